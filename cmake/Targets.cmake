@@ -1,0 +1,41 @@
+# Every library and program, and what each may use. A folder gives them its files in its own CMakeLists.txt:
+#
+#     zanderly_sources(game
+#         Camera.cpp
+#     )
+
+# The client's layers.
+zanderly_library(base PRIVATE PkgConfig::BaseLibraries simdjson::simdjson)
+target_include_directories(base PUBLIC src)
+zanderly_library(platform PCH StandardHeaders.h USES base PRIVATE PkgConfig::PlatformLibraries)
+zanderly_library(vexlin PCH StandardHeaders.h USES platform)
+zanderly_library(extensions PCH StandardHeaders.h USES platform)
+zanderly_library(game PCH StandardHeaders.h USES vexlin extensions)
+zanderly_program(zanderly game)
+
+# The stand-ins for the outside world.
+add_library(sandbox-headers INTERFACE)
+target_include_directories(sandbox-headers INTERFACE ${PROJECT_SOURCE_DIR})
+zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
+zanderly_program(zanderly-pack pack)
+zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers PRIVATE PkgConfig::HttpServer)
+zanderly_program(zanderly-sandbox sandbox)
+
+# Fixtures, layer by layer.
+add_library(test-headers INTERFACE)
+target_include_directories(test-headers INTERFACE tests)
+target_link_libraries(test-headers INTERFACE GTest::gmock)
+zanderly_library(platform-support PCH TestHeaders.h USES platform test-headers PRIVATE PkgConfig::HttpServer)
+zanderly_library(vexlin-support PCH TestHeaders.h USES vexlin platform-support)
+zanderly_library(game-support PCH TestHeaders.h USES game vexlin-support)
+zanderly_library(journey-support PCH TestHeaders.h USES sandbox game-support)
+
+zanderly_tests(base-tests base test-headers)
+zanderly_tests(platform-tests platform-support)
+zanderly_tests(vexlin-tests vexlin-support)
+zanderly_tests(extensions-tests extensions platform-support)
+zanderly_tests(game-tests game-support)
+zanderly_tests(pack-tests pack vexlin-support)
+zanderly_tests(journey-tests journey-support)
+
+zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson)

@@ -1,0 +1,270 @@
+#include "base/Errors.h"
+#include "base/Numbers.h"
+#include "base/ValueData.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
+namespace zanderly {
+namespace {
+
+constexpr std::size_t kIndexedFrom = 24;
+constexpr std::ptrdiff_t kAbsent = -1;
+
+/// How far past its end a list may be written; a position from bad data must not cost gigabytes.
+constexpr std::size_t kLargestGap = 1 << 20;
+
+std::size_t hashOf(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+/// The list position that a name spells in its plain form, as "12" does and "012" does not.
+std::ptrdiff_t parsePosition(std::string_view name) {
+    std::uint32_t position = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), position);
+    const bool plain = error == std::errc{} && end == name.data() + name.size() && (name[0] != '0' || name.size() == 1);
+    return plain ? static_cast<std::ptrdiff_t>(position) : kAbsent;
+}
+
+} // namespace
+
+Key::Key(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Text: _name = value.text(); break;
+    case Value::Kind::Number: *this = Key(value.toNumber()); break;
+    case Value::Kind::Undefined: _name = "undefined"; break;
+    case Value::Kind::Null: _name = "null"; break;
+    case Value::Kind::Boolean: _name = value.truthy() ? "true" : "false"; break;
+    default: _name = "[object Object]"; break;
+    }
+}
+
+std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
+    if (fields.size() >= kIndexedFrom) {
+        if (!_slots)
+            buildIndex();
+        for (std::size_t slot = hashOf(name);; ++slot) {
+            const std::uint32_t entry = _slots[slot & (_slotCount - 1)];
+            if (entry == 0 || fields[entry - 1].key.text() == name)
+                return static_cast<std::ptrdiff_t>(entry) - 1;
+        }
+    }
+    const auto count = std::ssize(fields);
+    const Field* const first = fields.data();
+    if (name.size() <= kInlineCapacity) {
+        const Value wanted(name);
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
+                return i;
+    } else {
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            if (first[i].key.is(Kind::Text) && first[i].key.text() == name)
+                return i;
+    }
+    return kAbsent;
+}
+
+void Value::RecordData::append(Value key, Value value) {
+    fields.push_back({std::move(key), std::move(value)});
+    if (_slots && fields.size() * 2 <= _slotCount)
+        addToIndex(fields.size() - 1);
+    else
+        _slots.reset();
+}
+
+void Value::RecordData::eraseAt(std::ptrdiff_t position) {
+    fields.erase(fields.begin() + position);
+    _slots.reset();
+}
+
+void Value::RecordData::clear() {
+    fields.clear();
+    _slots.reset();
+}
+
+void Value::RecordData::buildIndex() {
+    _slotCount = std::bit_ceil(std::max(fields.size() * 3, fields.capacity() * 2));
+    _slots = std::make_unique<std::uint32_t[]>(_slotCount);
+    for (std::size_t position = 0; position < fields.size(); ++position)
+        addToIndex(position);
+}
+
+void Value::RecordData::addToIndex(std::size_t position) {
+    std::size_t slot = hashOf(fields[position].key.text());
+    while (_slots[slot & (_slotCount - 1)] != 0)
+        ++slot;
+    _slots[slot & (_slotCount - 1)] = static_cast<std::uint32_t>(position + 1);
+}
+
+Value Value::list(std::initializer_list<Value> items) {
+    return listOf(std::vector<Value>(items));
+}
+
+Value Value::listOf(std::vector<Value> items) {
+    return {Kind::List, new ListData{{}, std::move(items)}};
+}
+
+Value Value::record(std::initializer_list<Field> fields) {
+    Value record(Kind::Record, new RecordData);
+    record.reserve(fields.size());
+    for (const Field& field : fields)
+        record.set(field.key, field.value);
+    return record;
+}
+
+std::vector<Value>& Value::listItems() const {
+    if (!isList())
+        throw TypeError("A value that is no list was used as one");
+    return static_cast<ListData*>(_head.shared)->items;
+}
+
+Value::RecordData& Value::recordData() const {
+    if (!isRecord())
+        throw TypeError("A value that is no record was used as one");
+    return *static_cast<RecordData*>(_head.shared);
+}
+
+std::size_t Value::size() const {
+    if (isList())
+        return listItems().size();
+    return isRecord() ? recordData().fields.size() : 0;
+}
+
+std::ptrdiff_t Value::positionOf(const Key& key) const {
+    if (isRecord())
+        return key._isNumber ? recordData().positionOf(zanderly::toText(key._number))
+                             : recordData().positionOf(key._name);
+    if (!isList())
+        return kAbsent;
+    if (!key._isNumber)
+        return parsePosition(key._name);
+    const std::uint32_t position = zanderly::toUint32(key._number);
+    return position == key._number ? static_cast<std::ptrdiff_t>(position) : kAbsent;
+}
+
+const Value* Value::find(const Key& key) const {
+    const auto position = static_cast<std::size_t>(positionOf(key));
+    if (position >= size())
+        return nullptr;
+    return isList() ? &listItems()[position] : &recordData().fields[position].value;
+}
+
+Value Value::operator[](Key key) const {
+    const Value* found = find(key);
+    return found ? *found : Value();
+}
+
+bool Value::has(Key key) const {
+    return find(key) != nullptr;
+}
+
+int Value::indexOf(const Value& item) const {
+    if (!isList())
+        return -1;
+    const auto& items = listItems();
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+Value Value::itemAt(std::size_t position) const {
+    return isList() ? listItems().at(position) : recordData().fields.at(position).value;
+}
+
+Field Value::fieldAt(std::size_t position) const {
+    return isList() ? Field{std::to_string(position), itemAt(position)} : recordData().fields.at(position);
+}
+
+void Value::set(Key key, Value value) const {
+    const std::ptrdiff_t found = positionOf(key);
+    const auto position = static_cast<std::size_t>(found);
+    if (isList()) {
+        auto& items = listItems();
+        if (found == kAbsent || position > items.size() + kLargestGap)
+            throw TypeError("A list was written at something that is not one of its positions");
+        if (position >= items.size())
+            items.resize(position + 1);
+        items[position] = std::move(value);
+    } else if (found != kAbsent) {
+        recordData().fields[position].value = std::move(value);
+    } else {
+        recordData().append(key._isNumber ? Value(zanderly::toText(key._number)) : Value(key._name), std::move(value));
+    }
+}
+
+bool Value::erase(Key key) const {
+    const std::ptrdiff_t position = positionOf(key);
+    if (static_cast<std::size_t>(position) >= size())
+        return false;
+    if (isList())
+        listItems().erase(listItems().begin() + position);
+    else
+        recordData().eraseAt(position);
+    return true;
+}
+
+void Value::push(Value item) const {
+    listItems().push_back(std::move(item));
+}
+
+void Value::insert(std::size_t position, Value item) const {
+    auto& items = listItems();
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())), std::move(item));
+}
+
+Value Value::pop() const {
+    auto& items = listItems();
+    if (items.empty())
+        return {};
+    Value last = std::move(items.back());
+    items.pop_back();
+    return last;
+}
+
+void Value::clear() const {
+    if (isList())
+        listItems().clear();
+    else
+        recordData().clear();
+}
+
+void Value::reserve(std::size_t count) const {
+    if (isList())
+        listItems().reserve(count);
+    else
+        recordData().fields.reserve(count);
+}
+
+std::string Value::className() const {
+    return isRecord() ? recordData().className.textOr() : std::string();
+}
+
+void Value::setClassName(std::string_view name) const {
+    recordData().className = name;
+}
+
+Value Value::shallowCopy() const {
+    if (isList())
+        return listOf(listItems());
+    if (!isRecord())
+        return *this;
+    Value copy = record();
+    copy.recordData().fields = recordData().fields;
+    copy.recordData().className = recordData().className;
+    return copy;
+}
+
+Value Value::clone() const {
+    if (isBytes())
+        return Value(Bytes(bytes().begin(), bytes().end()));
+    Value copy = shallowCopy();
+    if (isList())
+        for (Value& item : copy.listItems())
+            item = item.clone();
+    else if (isRecord())
+        for (Field& field : copy.recordData().fields)
+            field.value = field.value.clone();
+    return copy;
+}
+
+} // namespace zanderly
