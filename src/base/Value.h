@@ -64,6 +64,8 @@ public:
     static Value list(std::initializer_list<Value> items = {});
     static Value record(std::initializer_list<Field> fields = {});
     static Value listOf(std::vector<Value> items);
+    /// Where a key is repeated, its last value stands at its first place.
+    static Value recordOf(std::vector<Field> fields);
 
     /// A list of anything that converts to values, such as a vector of texts.
     template <class Items>
@@ -161,7 +163,7 @@ public:
 
     /// The class alias that a record carries in AMF3; empty for a plain one.
     std::string className() const;
-    void setClassName(std::string_view name) const;
+    void setClassName(Value name) const;
 
     /// A new list or record with the same members.
     Value shallowCopy() const;

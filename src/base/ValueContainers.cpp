@@ -65,6 +65,25 @@ std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     return kAbsent;
 }
 
+bool Value::RecordData::arePlainlyDistinct(const std::vector<Field>& fields) {
+    if (fields.size() >= kIndexedFrom)
+        return false;
+    // One bit for each key seen, so that only a key whose bit is taken needs comparing with those before it.
+    constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+    std::uint64_t seen = 0;
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        const Value& key = field->key;
+        if (!key.isText())
+            return false;
+        const std::uint64_t digest = key.isCounted() ? key.text().size() : key._head.word ^ key._tail;
+        const std::uint64_t bit = std::uint64_t{1} << (digest * kMixer >> 58);
+        if ((seen & bit) && std::any_of(fields.begin(), field, [&](const Field& other) { return other.key == key; }))
+            return false;
+        seen |= bit;
+    }
+    return true;
+}
+
 void Value::RecordData::append(Value key, Value value) {
     fields.push_back({std::move(key), std::move(value)});
     if (_slots && fields.size() * 2 <= _slotCount)
@@ -106,10 +125,18 @@ Value Value::listOf(std::vector<Value> items) {
 }
 
 Value Value::record(std::initializer_list<Field> fields) {
+    return recordOf(fields);
+}
+
+Value Value::recordOf(std::vector<Field> fields) {
     Value record(Kind::Record, new RecordData);
+    if (RecordData::arePlainlyDistinct(fields)) {
+        record.recordData().fields = std::move(fields);
+        return record;
+    }
     record.reserve(fields.size());
-    for (const Field& field : fields)
-        record.set(field.key, field.value);
+    for (Field& field : fields)
+        record.set(field.key, std::move(field.value));
     return record;
 }
 
@@ -239,8 +266,8 @@ std::string Value::className() const {
     return isRecord() ? recordData().className.textOr() : std::string();
 }
 
-void Value::setClassName(std::string_view name) const {
-    recordData().className = name;
+void Value::setClassName(Value name) const {
+    recordData().className = std::move(name);
 }
 
 Value Value::shallowCopy() const {

@@ -29,6 +29,9 @@ struct Value::ListData : Shared {
 
 /// Fields in insertion order. Small records are searched in line; large ones get a hash index when first searched.
 struct Value::RecordData : Shared {
+    /// Whether a quick look shows that all keys are texts and none is repeated.
+    static bool arePlainlyDistinct(const std::vector<Field>& fields);
+
     std::ptrdiff_t positionOf(std::string_view name);
     void append(Value key, Value value);
     void eraseAt(std::ptrdiff_t position);

@@ -1,0 +1,283 @@
+#include "base/Amf3.h"
+
+#include "base/Amf3Format.h"
+#include "base/DecodeLimits.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <iterator>
+
+namespace zanderly::amf3 {
+namespace {
+
+/// How much a document may hold once its references are followed, in values and characters. Without a bound, a few
+/// bytes of references to references would make cloning or encoding it endless.
+constexpr std::size_t kHeaviest = std::size_t{128} << 20;
+
+[[noreturn]] void fail(const char* reason) {
+    throw DecodeError(std::string("Invalid AMF3: ") + reason);
+}
+
+class Reader {
+public:
+    explicit Reader(ByteView bytes) : _rest(bytes) {
+        if (bytes.size() > kLongestDocument)
+            fail("the document is too long");
+    }
+
+    ByteView rest() const { return _rest; }
+
+    Value read() {
+        addWeight(1);
+        const auto marker = static_cast<Marker>(readByte());
+        switch (marker) {
+        case Marker::Undefined: return {};
+        case Marker::Null: return nullptr;
+        case Marker::False: return false;
+        case Marker::True: return true;
+        case Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
+        case Marker::Double: return readDouble();
+        case Marker::String: return readText();
+        default: return readShared(marker);
+        }
+    }
+
+private:
+    struct Traits {
+        Value className;
+        std::vector<Value> names;
+        bool isDynamic;
+    };
+
+    /// An entry of the reference table; undefined while it is still being read.
+    struct Shared {
+        Value value;
+        std::size_t weight = 0;
+        std::size_t height = 0;
+    };
+
+    void addWeight(std::size_t weight) {
+        if ((_weight += weight) > kHeaviest)
+            fail("the document expands too far");
+    }
+
+    void reachDepth(std::size_t depth) {
+        if (depth > kDeepestNesting)
+            fail("nested too deeply");
+        _deepest = std::max(_deepest, depth);
+    }
+
+    ByteView take(std::size_t count) {
+        if (count > _rest.size())
+            fail("the document is cut short");
+        return std::exchange(_rest, _rest.subspan(count)).first(count);
+    }
+
+    std::uint8_t readByte() { return take(1)[0]; }
+
+    std::uint32_t readU29() {
+        std::uint32_t number = 0;
+        for (int i = 0; i < 3; ++i) {
+            const std::uint8_t byte = readByte();
+            number = number << 7 | (byte & 0x7F);
+            if (byte < 0x80)
+                return number;
+        }
+        return number << 8 | readByte();
+    }
+
+    template <class Word>
+    Word readBigEndian() {
+        Word word = 0;
+        for (const std::uint8_t byte : take(sizeof(Word)))
+            word = word << 8 | byte;
+        return word;
+    }
+
+    double readDouble() { return std::bit_cast<double>(readBigEndian<std::uint64_t>()); }
+
+    Value readCharacters(std::size_t length) {
+        addWeight(length);
+        const std::string_view characters = asText(take(length));
+        return text::isValidUtf8(characters) ? Value(characters) : Value(text::repairUtf8(characters));
+    }
+
+    Value readText() {
+        const std::uint32_t header = readU29();
+        if (header == kInlineValue)
+            return _emptyText;
+        if (header & kInlineValue)
+            return _texts.emplace_back(readCharacters(header >> 1));
+        if (header >> 1 >= _texts.size())
+            fail("a reference to an unknown text");
+        const Value& known = _texts[header >> 1];
+        addWeight(known.text().size());
+        return known;
+    }
+
+    Value readShared(Marker marker) {
+        if (marker > Marker::Dictionary)
+            fail("an unknown kind of value");
+        const std::uint32_t header = readU29();
+        if (!(header & kInlineValue))
+            return follow(header >> 1);
+
+        const std::size_t slot = _shared.size();
+        _shared.emplace_back();
+        const std::size_t weightBefore = _weight;
+        const std::size_t deepestBefore = std::exchange(_deepest, 0);
+        reachDepth(++_depth);
+        Value value = readBody(marker, header);
+        --_depth;
+        _shared[slot] = {value, _weight - weightBefore, _deepest - _depth};
+        reachDepth(deepestBefore);
+        return value;
+    }
+
+    Value follow(std::size_t slot) {
+        if (slot >= _shared.size())
+            fail("a reference to an unknown value");
+        const Shared& shared = _shared[slot];
+        if (shared.value.isUndefined())
+            fail("a value contains itself");
+        addWeight(shared.weight);
+        reachDepth(_depth + shared.height);
+        return shared.value;
+    }
+
+    Value readBody(Marker marker, std::uint32_t header) {
+        const std::size_t count = header >> 1;
+        switch (marker) {
+        case Marker::Object: return readObject(readTraits(header));
+        case Marker::Array: return readArray(count);
+        case Marker::Date: return readDouble();
+        case Marker::Xml:
+        case Marker::XmlDocument: return readCharacters(count);
+        case Marker::ByteArray: return readBytes(count);
+        case Marker::Dictionary: return readDictionary(count);
+        default: return readVector(marker, count);
+        }
+    }
+
+    Value readBytes(std::size_t count) {
+        addWeight(count);
+        const ByteView bytes = take(count);
+        return Value(Bytes(bytes.begin(), bytes.end()));
+    }
+
+    template <class ReadItem>
+    Value readList(std::size_t count, ReadItem readItem) {
+        // A count is only a claim: room beyond this much is made as the items really arrive.
+        constexpr std::size_t kTrustedCount = 1024;
+        std::vector<Value> items;
+        items.reserve(std::min(count, kTrustedCount));
+        while (items.size() < count)
+            items.push_back(readItem());
+        return Value::listOf(std::move(items));
+    }
+
+    Value readVector(Marker marker, std::size_t count) {
+        readByte(); // Whether its length is fixed.
+        if (marker == Marker::ObjectVector) {
+            readText(); // The class of its items.
+            return readList(count, [this] { return read(); });
+        }
+        addWeight(count);
+        if (marker == Marker::DoubleVector)
+            return readList(count, [this] { return readDouble(); });
+        if (marker == Marker::UintVector)
+            return readList(count, [this] { return readBigEndian<std::uint32_t>(); });
+        return readList(count, [this] { return static_cast<std::int32_t>(readBigEndian<std::uint32_t>()); });
+    }
+
+    void readField(Value key) {
+        Value value = read();
+        _pending.push_back({std::move(key), std::move(value)});
+    }
+
+    void readNamedFields() {
+        for (Value key; (key = readText()) != _emptyText;)
+            readField(std::move(key));
+    }
+
+    /// Makes a record of the fields read since `first`.
+    Value takeRecord(std::size_t first) {
+        const auto begin = _pending.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<Field> fields(std::make_move_iterator(begin), std::make_move_iterator(_pending.end()));
+        _pending.resize(first);
+        return Value::recordOf(std::move(fields));
+    }
+
+    Value readArray(std::size_t count) {
+        const std::size_t first = _pending.size();
+        readNamedFields();
+        if (_pending.size() == first)
+            return readList(count, [this] { return read(); });
+        for (std::size_t position = 0; position < count; ++position)
+            readField(position);
+        return takeRecord(first);
+    }
+
+    Value readDictionary(std::size_t count) {
+        readByte(); // Whether its keys are weak.
+        const std::size_t first = _pending.size();
+        for (std::size_t i = 0; i < count; ++i)
+            readField(read());
+        return takeRecord(first);
+    }
+
+    const Traits& readTraits(std::uint32_t header) {
+        if (!(header & kInlineTraits)) {
+            if (header >> 2 >= _traits.size())
+                fail("a reference to an unknown class");
+            return _traits[header >> 2];
+        }
+        if (header & kExternalizable)
+            fail("an object in a private encoding");
+        Traits traits{readText(), {}, (header & kDynamic) != 0};
+        while (traits.names.size() < header >> 4)
+            traits.names.push_back(readText());
+        return _traits.emplace_back(std::move(traits));
+    }
+
+    Value readObject(const Traits& traits) {
+        const std::size_t first = _pending.size();
+        for (const Value& name : traits.names) {
+            addWeight(name.text().size());
+            readField(name);
+        }
+        if (traits.isDynamic)
+            readNamedFields();
+        Value record = takeRecord(first);
+        if (traits.className != _emptyText)
+            record.setClassName(traits.className);
+        return record;
+    }
+
+    const Value _emptyText = "";
+    ByteView _rest;
+    std::vector<Value> _texts;
+    std::vector<Shared> _shared;
+    std::deque<Traits> _traits;
+    std::vector<Field> _pending;
+    std::size_t _weight = 0;
+    std::size_t _depth = 0;
+    std::size_t _deepest = 0;
+};
+
+} // namespace
+
+Value decode(ByteView bytes) {
+    return decodeNext(bytes);
+}
+
+Value decodeNext(ByteView& bytes) {
+    Reader reader(bytes);
+    Value value = reader.read();
+    bytes = reader.rest();
+    return value;
+}
+
+} // namespace zanderly::amf3
