@@ -1,0 +1,12 @@
+#include "base/Allocator.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    zanderly::tuneAllocator();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,153 @@
+#include "base/Amf3.h"
+#include "base/Compression.h"
+#include "base/Crypto.h"
+#include "base/Json.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace zanderly {
+namespace {
+
+Bytes hex(std::string digits) {
+    std::erase(digits, ' ');
+    return crypto::fromHex(digits);
+}
+
+std::string repeated(std::string_view piece, int count) {
+    std::string all;
+    while (count-- > 0)
+        all += piece;
+    return all;
+}
+
+TEST(JsonTest, RoundTripsInOrder) {
+    const std::string text = R"({"z":[1,-2.5,1e+21,true,null],"a":{"":"é\"\\\n\u0001"}})";
+    EXPECT_EQ(json::encode(json::decode(text)), text);
+    EXPECT_EQ(json::encode(json::decode(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
+    EXPECT_EQ(json::encode(Value::record({{"gone", Value()}, {"n", Value::list({kNaN, Value()})}})),
+              R"({"n":[null,null]})");
+}
+
+TEST(JsonTest, RefusesBadDocuments) {
+    for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1] x"),
+                                    std::string("\"\xFF\""), repeated("[", 200) + repeated("]", 200)})
+        EXPECT_THROW(json::decode(text), DecodeError) << text;
+}
+
+TEST(Amf3Test, ReadsEveryKindOfValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"04 81 00", "128"},
+        {"04 ff ff ff ff", "-1"},
+        {"05 3f f8 00 00 00 00 00 00", "1.5"},
+        {"08 01 40 8f 40 00 00 00 00 00", "1000"},
+        {"09 07 01 06 05 68 69 06 00 02", R"(["hi","hi",false])"},
+        {"09 03 03 61 03 01 04 07", R"({"a":true,"0":7})"},
+        {"09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02", R"([{"x":1},{"x":2},{"x":1}])"},
+        {"0a 0b 01 03 61 01 01", R"({"a":null})"},
+        {"0d 03 00 ff ff ff fe", "[-2]"},
+        {"0e 03 00 ff ff ff fe", "[4294967294]"},
+        {"0f 03 01 40 00 00 00 00 00 00 00", "[2]"},
+        {"10 03 00 03 2a 03", "[true]"},
+        {"11 03 00 04 05 06 03 76", R"({"5":"v"})"},
+    };
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(json::encode(amf3::decode(hex(bytes))), expected) << bytes;
+}
+
+TEST(Amf3Test, RoundTripsSharingAliasesAndBytes) {
+    const Value point = Value::record({{"x", 1}, {"y", -0.5}});
+    point.setClassName("Point");
+    const Value root = Value::record({
+        {"points", Value::list({point, point, point.clone()})},
+        {"edges", Value::list({16383, 16384, 2097152, 268435455, 268435456, -268435456, -268435457, kNaN, Value()})},
+        {"bytes", Value(hex("00 ff"))},
+        {"odd", Value::record({{"", "empty key"}})},
+    });
+    const Bytes encoded = amf3::encode(root);
+    const Value read = amf3::decode(encoded);
+    EXPECT_TRUE(deepEquals(read, root)) << read;
+    EXPECT_EQ(read["points"][0], read["points"][1]);
+    EXPECT_EQ(read["points"][2].className(), "Point");
+    for (std::size_t size = 0; size < encoded.size(); ++size)
+        EXPECT_THROW(amf3::decode(ByteView(encoded).first(size)), DecodeError) << size;
+}
+
+TEST(Amf3Test, RefusesHostileDocuments) {
+    // Lists that each hold the one before: once for depth, twice for a size that doubles.
+    std::string chain = "09 82 01 01 09 01 01";
+    std::string doubling = "09 51 01 09 01 01";
+    for (int i = 1; i < 128; ++i)
+        chain +=
+            i < 64 ? text::format("09 03 01 09 {:02x}", i * 2) : text::format("09 03 01 09 81 {:02x}", i * 2 - 128);
+    for (int i = 1; i < 40; ++i)
+        doubling += text::format("09 05 01 09 {0:02x} 09 {0:02x}", i * 2);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"09 ff ff ff ff 01", "cut short"},
+        {"06 ff ff ff ff", "expands too far"},
+        {"09 03 01 09 00", "contains itself"},
+        {"06 02", "unknown text"},
+        {"0a 05", "unknown class"},
+        {"12", "unknown kind"},
+        {repeated("09 03 01", 200), "too deeply"},
+        {chain, "too deeply"},
+        {doubling, "expands too far"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        try {
+            amf3::decode(hex(bytes));
+            ADD_FAILURE() << "accepted " << bytes;
+        } catch (const DecodeError& error) {
+            EXPECT_TRUE(text::contains(error.what(), reason)) << error.what() << " for " << bytes;
+        }
+    }
+}
+
+TEST(CompressionTest, RoundTripsAndRefusesDamageAndBombs) {
+    using namespace compression;
+    const Bytes plain = toBytes(repeated("village ", 50'000));
+    for (const Format format : {Format::Raw, Format::Zlib}) {
+        const Bytes packed = deflate(plain, format);
+        EXPECT_EQ(inflate(packed, format), plain);
+        EXPECT_THROW(inflate(ByteView(packed).first(packed.size() / 2), format), DecodeError);
+        EXPECT_THROW(inflate(packed, format, plain.size() - 1), DecodeError);
+    }
+}
+
+TEST(CryptoTest, MatchesPublishedVectors) {
+    using namespace crypto;
+    EXPECT_EQ(md5Hex(asBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+
+    const Bytes key = hex("2b7e151628aed2a6abf7158809cf4f3c");
+    const Bytes iv = hex("000102030405060708090a0b0c0d0e0f");
+    const Bytes plain = hex("6bc1bee22e409f96e93d7e117393172a");
+    const Bytes cipher = aesEncrypt(plain, key, iv, Padding::None);
+    EXPECT_EQ(toHex(cipher), "7649abac8119b246cee98e9b12e9197d");
+    EXPECT_EQ(aesDecrypt(aesEncrypt(plain, key, iv), key, iv), plain);
+    EXPECT_THROW(aesDecrypt(cipher, key, iv), DecodeError);
+
+    for (const auto& [bytes, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(toBase64(asBytes(bytes)), encoded);
+        EXPECT_EQ(fromBase64(encoded), toBytes(bytes));
+    }
+    EXPECT_THROW(fromBase64("Z=g="), DecodeError);
+    EXPECT_THROW(fromHex("abc"), DecodeError);
+}
+
+TEST(TextTest, HandlesUnicodeEscapesAndFormats) {
+    EXPECT_EQ(text::utf16Length("aé🐒"), 4u);
+    EXPECT_EQ(text::toUtf16("🐒"), u"🐒");
+    EXPECT_EQ(text::fromUtf16(u"🐒\xD800"), "🐒\uFFFD");
+    EXPECT_EQ(text::repairUtf8("a\xC3"), "a\uFFFD");
+    EXPECT_EQ(text::toUpper("école"), "ÉCOLE");
+    EXPECT_EQ(text::percentEncode("a b&é"), "a%20b%26%C3%A9");
+    EXPECT_EQ(text::percentDecode("a%20b%zz%2"), "a b%zz%2");
+    EXPECT_EQ(text::replaceAll(",a,,", ",", ",,"), ",,a,,,,");
+    EXPECT_EQ(text::format("{} {:02} {} {:.1f} {}", "a", 7, 1e20, 2.25, Value(true)),
+              "a 07 100000000000000000000 2.2 true");
+}
+
+} // namespace
+} // namespace zanderly
