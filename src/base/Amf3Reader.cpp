@@ -20,9 +20,12 @@ constexpr std::size_t kHeaviest = std::size_t{128} << 20;
     throw DecodeError(std::string("Invalid AMF3: ") + reason);
 }
 
+/// Thrown by a reader that keeps no table of lists and records when it meets a reference to one.
+struct TableNeeded {};
+
 class Reader {
 public:
-    explicit Reader(ByteView bytes) : _rest(bytes) {
+    Reader(ByteView bytes, bool keepsTable) : _rest(bytes), _keepsTable(keepsTable) {
         if (bytes.size() > kLongestDocument)
             fail("the document is too long");
     }
@@ -39,15 +42,20 @@ public:
         case Marker::True: return true;
         case Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
         case Marker::Double: return readDouble();
-        case Marker::String: return readText();
+        case Marker::String: return readText().value;
         default: return readShared(marker);
         }
     }
 
 private:
+    struct Text {
+        Value value;
+        std::size_t length;
+    };
+
     struct Traits {
-        Value className;
-        std::vector<Value> names;
+        Text className;
+        std::vector<Text> names;
         bool isDynamic;
     };
 
@@ -69,15 +77,15 @@ private:
         _deepest = std::max(_deepest, depth);
     }
 
-    ByteView take(std::size_t count) {
+    [[gnu::always_inline]] ByteView take(std::size_t count) {
         if (count > _rest.size())
             fail("the document is cut short");
         return std::exchange(_rest, _rest.subspan(count)).first(count);
     }
 
-    std::uint8_t readByte() { return take(1)[0]; }
+    [[gnu::always_inline]] std::uint8_t readByte() { return take(1)[0]; }
 
-    std::uint32_t readU29() {
+    [[gnu::always_inline]] std::uint32_t readU29() {
         std::uint32_t number = 0;
         for (int i = 0; i < 3; ++i) {
             const std::uint8_t byte = readByte();
@@ -104,18 +112,19 @@ private:
         return text::isValidUtf8(characters) ? Value(characters) : Value(text::repairUtf8(characters));
     }
 
-    Value readText() {
+    /// The result is valid until the next text is read.
+    [[gnu::always_inline]] const Text& readText() {
         const std::uint32_t header = readU29();
-        if (header == kInlineValue)
-            return _emptyText;
         if (header & kInlineValue)
-            return _texts.emplace_back(readCharacters(header >> 1));
+            return header == kInlineValue ? _emptyText : readNewText(header >> 1);
         if (header >> 1 >= _texts.size())
             fail("a reference to an unknown text");
-        const Value& known = _texts[header >> 1];
-        addWeight(known.text().size());
+        const Text& known = _texts[header >> 1];
+        addWeight(known.length);
         return known;
     }
+
+    const Text& readNewText(std::size_t length) { return _texts.emplace_back(Text{readCharacters(length), length}); }
 
     Value readShared(Marker marker) {
         if (marker > Marker::Dictionary)
@@ -123,20 +132,29 @@ private:
         const std::uint32_t header = readU29();
         if (!(header & kInlineValue))
             return follow(header >> 1);
+        return _keepsTable ? readIntoTable(marker, header) : readNested(marker, header);
+    }
 
-        const std::size_t slot = _shared.size();
-        _shared.emplace_back();
-        const std::size_t weightBefore = _weight;
-        const std::size_t deepestBefore = std::exchange(_deepest, 0);
+    Value readNested(Marker marker, std::uint32_t header) {
         reachDepth(++_depth);
         Value value = readBody(marker, header);
         --_depth;
-        _shared[slot] = {value, _weight - weightBefore, _deepest - _depth};
+        return value;
+    }
+
+    Value readIntoTable(Marker marker, std::uint32_t header) {
+        Shared& entry = _shared.emplace_back();
+        const std::size_t weightBefore = _weight;
+        const std::size_t deepestBefore = std::exchange(_deepest, 0);
+        Value value = readNested(marker, header);
+        entry = {value, _weight - weightBefore, _deepest - _depth};
         reachDepth(deepestBefore);
         return value;
     }
 
     Value follow(std::size_t slot) {
+        if (!_keepsTable)
+            throw TableNeeded();
         if (slot >= _shared.size())
             fail("a reference to an unknown value");
         const Shared& shared = _shared[slot];
@@ -198,8 +216,8 @@ private:
     }
 
     void readNamedFields() {
-        for (Value key; (key = readText()) != _emptyText;)
-            readField(std::move(key));
+        for (const Text* key = &readText(); key->length > 0; key = &readText())
+            readField(key->value);
     }
 
     /// Makes a record of the fields read since `first`.
@@ -244,22 +262,23 @@ private:
 
     Value readObject(const Traits& traits) {
         const std::size_t first = _pending.size();
-        for (const Value& name : traits.names) {
-            addWeight(name.text().size());
-            readField(name);
+        for (const Text& name : traits.names) {
+            addWeight(name.length);
+            readField(name.value);
         }
         if (traits.isDynamic)
             readNamedFields();
         Value record = takeRecord(first);
-        if (traits.className != _emptyText)
-            record.setClassName(traits.className);
+        if (traits.className.length > 0)
+            record.setClassName(traits.className.value);
         return record;
     }
 
-    const Value _emptyText = "";
+    const Text _emptyText{"", 0};
     ByteView _rest;
-    std::vector<Value> _texts;
-    std::vector<Shared> _shared;
+    bool _keepsTable;
+    std::vector<Text> _texts;
+    std::deque<Shared> _shared;
     std::deque<Traits> _traits;
     std::vector<Field> _pending;
     std::size_t _weight = 0;
@@ -274,10 +293,18 @@ Value decode(ByteView bytes) {
 }
 
 Value decodeNext(ByteView& bytes) {
-    Reader reader(bytes);
-    Value value = reader.read();
-    bytes = reader.rest();
-    return value;
+    const auto read = [&bytes](bool keepsTable) {
+        Reader reader(bytes, keepsTable);
+        Value value = reader.read();
+        bytes = reader.rest();
+        return value;
+    };
+    // The table costs a third of the time and most documents never refer to it, so it is kept only on a second try.
+    try {
+        return read(false);
+    } catch (const TableNeeded&) {
+        return read(true);
+    }
 }
 
 } // namespace zanderly::amf3
