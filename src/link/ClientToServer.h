@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "base/Value.h"
+#include "link/ServerMessages.h"
+
+#include <functional>
+
+namespace zanderly::link {
+
+class AppActivationMonitor;
+class ReloadView;
+class RetryMediator;
+
+/// The session with the game server. It logs in, wraps every message in its envelope, and decides what a lost
+/// connection does before, during and after loading. The messages themselves are listed in `ServerMessages`.
+class ClientToServer : public ServerMessages {
+public:
+    /// Fires just before any reload of the game starts.
+    Signal<> gameWillReload;
+    /// Fires at the first success after a failure.
+    Signal<> reconnected;
+
+    ClientToServer();
+
+    /// Sends the first login.
+    void initCommunication();
+    void create_msg(const Value& type, std::string_view action, const Value& data) override;
+
+    const std::string& session_id() const;
+    /// Also rewrites the messages that wait to be sent.
+    void setSessionId(std::string_view id);
+    bool isReconnecting() const { return _isReconnecting; }
+
+    /// Arms the long poll, for good.
+    void createHangingRequest();
+    /// Abandons the request under way; nothing is sent until a reconnect.
+    void disableSending();
+    /// Forgets the waiting messages and logs in behind the waiting screen. The callback runs at the first success.
+    void resetAndReconnect(std::function<void()> callback);
+    /// Announces a reload now and runs it in the next frame.
+    void reloadOnNextFrame();
+
+    void setActivationMonitor(AppActivationMonitor& monitor);
+    void addActivationListeners();
+
+    void setErrorHandlingBeforeLoader();
+    void setErrorHandlingDuringLoader();
+    void onFailDuringGameplay();
+
+private:
+    std::string getSessionInitMessage() const;
+
+    void setErrorHandlingDuringGameplay();
+    void onFailBeforeLoader();
+    void onFailDuringLoader();
+    void noteFailure();
+    void onReconnected();
+    void logInAgain();
+    void reconnectDuringLoader();
+    void reloadAfterFailure();
+    void reloadGame();
+    void showWaitingScreen();
+    void hideWaitingScreen();
+
+    Ref<RetryMediator> _mediator;
+    Ref<ReloadView> _reloadView;
+    Ref<AppActivationMonitor> _monitor;
+    bool _isReconnecting = false;
+};
+
+} // namespace zanderly::link
