@@ -1,0 +1,69 @@
+#pragma once
+
+#include "vexlin/scene/Node.h"
+
+namespace zanderly::vexlin {
+class Device;
+}
+
+namespace zanderly::views {
+
+/// The fixed stack of nodes on which the whole game draws. The twelve world layers move and zoom with the camera; the
+/// six above them stay in stage coordinates. The members stand in the order of drawing.
+class Layers : public virtual Object {
+public:
+    explicit Layers(vexlin::Device& device);
+
+    const Ref<vexlin::Node> background = make<vexlin::Node>();
+    const Ref<vexlin::Node> groundPatches = make<vexlin::Node>();
+    const Ref<vexlin::Node> fxBackground = make<vexlin::Node>();
+    const Ref<vexlin::Node> paths = make<vexlin::Node>();
+    const Ref<vexlin::Node> objectBackground = make<vexlin::Node>();
+    const Ref<vexlin::Node> object = make<vexlin::Node>();
+    const Ref<vexlin::Node> grid = make<vexlin::Node>();
+    const Ref<vexlin::Node> move = make<vexlin::Node>();
+    const Ref<vexlin::Node> indicator = make<vexlin::Node>();
+    const Ref<vexlin::Node> ingameGuiLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> ingameHudLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> dropLayer = make<vexlin::Node>();
+
+    const Ref<vexlin::Node> fxLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> guiLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> popupLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> tutorialLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> tooltipLayer = make<vexlin::Node>();
+    const Ref<vexlin::Node> introLayer = make<vexlin::Node>();
+
+    /// The layer that content names by its member's name; empty for an unknown one.
+    Ref<vexlin::Node> byName(std::string_view name) const;
+    /// The layers that placement takes out of the hit test while an object is being placed.
+    std::array<Ref<vexlin::Node>, 2> objectLayers() const { return {paths, object}; }
+
+    /// Draws one frame.
+    void render();
+
+    /// A point p of a world layer then shows on the stage at (p + (x, y)) × zoom.
+    void setLayersPosition(double x, double y, double zoom);
+    /// Puts every layer back at the origin; the zoom stays.
+    void resetLayers();
+
+    /// Empties the layers of the village's objects and paths.
+    void reset();
+    void clearIngameGuiLayer();
+    void clear();
+
+    /// While they are disabled the world layers are neither drawn nor hit, and their clips stand still.
+    void disableWorldLayers();
+    void enableWorldLayers();
+    /// The same for all but the tutorial and the intro, which lie below the other fixed layers afterwards.
+    void disableAllGameLayers();
+    void enableAllGameLayers();
+
+    void setTouchEnabled(bool enabled);
+
+private:
+    Ref<vexlin::Device> _device;
+    const Ref<vexlin::Node> _worldLayers = make<vexlin::Node>();
+};
+
+} // namespace zanderly::views
