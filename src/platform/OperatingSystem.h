@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Service.h"
+
+#include <string>
+#include <string_view>
+
+namespace zanderly::platform {
+
+/// What the device says about itself.
+struct SystemInfo {
+    /// The operating system's name and version, as "Linux 6.1.0".
+    std::string description;
+    /// Who made the runtime and for what, as "Zanderly Linux". It contains "Android" on that system.
+    std::string manufacturer;
+    /// As "en".
+    std::string language;
+    /// As "en_US".
+    std::string locale;
+};
+
+/// The back end for the small things that are asked of the device.
+class OperatingSystem : public Service<OperatingSystem> {
+public:
+    virtual ~OperatingSystem() = default;
+
+    virtual SystemInfo info() const = 0;
+    virtual bool isNetworkConnected() const = 0;
+    virtual bool open(const std::string& address) = 0;
+    virtual void writeDebugLine(std::string_view line) = 0;
+};
+
+SystemInfo systemInfo();
+
+/// Whether the device has a network at all; it says nothing about any server.
+bool isNetworkConnected();
+
+/// Hands a web, mail, text-message or store address to the system's handler. Answers false if that fails, and for
+/// anything else, such as the path of a file.
+bool openUrl(std::string_view address);
+
+/// Writes a line to the debug output, which players do not see.
+void trace(std::string_view line);
+
+} // namespace zanderly::platform
