@@ -1,0 +1,66 @@
+#pragma once
+
+#include "script/Result.h"
+#include "script/behaviours/ActionKey.h"
+
+#include <unordered_map>
+
+namespace zanderly::script {
+
+class Action;
+class ActionDescriptor;
+class BehaviourDescriptor;
+class ControllerDescriptor;
+class ExecutionContext;
+class IBehaviour;
+class ITarget;
+class Sequence;
+
+/// Knows every kind of behaviour and controller, and is the one way in which an action is run.
+class BehaviourManager final : public virtual Object {
+public:
+    /// Makes all descriptors and the game's behaviours anew from the content and the player state, and sets
+    /// `G::property`.
+    void init();
+    /// Makes a kind known until the next `init`, in place of any other of the same name.
+    void add(BehaviourDescriptor& descriptor);
+
+    // Empty for an unknown kind.
+    Ref<BehaviourDescriptor> behaviour(std::string_view kind) const;
+    Ref<ControllerDescriptor> controller(std::string_view kind) const;
+
+    const std::vector<Ref<ControllerDescriptor>>& getControllerDescriptors() const { return _controllerDescriptors; }
+    /// The action of that type and name of every kind that has one.
+    std::vector<Ref<ActionDescriptor>> getActionDescriptors(const ActionKey& key) const;
+
+    /// Runs the action on the first of the target's behaviours that has it; the target may be empty. Where none has, a
+    /// "satisfies" pushes false and anything else fails.
+    Result exec(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context);
+    Result action(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context);
+    Result satisfies(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context);
+
+    // The same in a context of their own.
+    Result exec(const Ref<ITarget>& target, const ActionKey& key);
+    Result action(const Ref<ITarget>& target, std::string_view name);
+
+    /// A script of the content tables, parsed only the first time. Take it over with `Sequence::addExpressions`.
+    const Sequence& contentScript(const Value& records);
+
+private:
+    struct ParsedScript {
+        Value records;
+        Ref<Sequence> sequence;
+    };
+
+    void initGameBehaviours();
+    Ref<Action> getAction(const Ref<ITarget>& target, const ActionKey& key) const;
+    Result execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context);
+    Result execClient(Action& action, ExecutionContext& context);
+
+    std::vector<Ref<BehaviourDescriptor>> _behaviourDescriptors;
+    std::vector<Ref<ControllerDescriptor>> _controllerDescriptors;
+    std::vector<Ref<IBehaviour>> _gameBehaviours;
+    std::unordered_map<const void*, ParsedScript> _contentScripts;
+};
+
+} // namespace zanderly::script

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "script/Result.h"
+#include "script/behaviours/ActionKey.h"
+
+#include <functional>
+
+namespace zanderly::script {
+
+class Action;
+class BehaviourDescriptor;
+class ExecutionContext;
+class Notification;
+
+/// Carries an action out: it takes its arguments from the context's data stack and leaves its answers there.
+using ActionHandler = std::function<Result(Action&, ExecutionContext&)>;
+
+/// One thing that scripts may call on a kind of behaviour.
+class ActionDescriptor final : public virtual Object {
+public:
+    ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback);
+
+    const ActionKey& key() const { return _key; }
+    ActionType getType() const { return _key.type(); }
+    std::string_view getName() const { return _key.name(); }
+    BehaviourDescriptor& getBehaviour() const { return *_behaviour; }
+    const ActionHandler& getCallback() const { return _callback; }
+
+    /// The announcement of a run on the context's current target: [target type, action type, name].
+    [[nodiscard]] Notification getNotification(ExecutionContext& context) const;
+
+private:
+    Weak<BehaviourDescriptor> _behaviour;
+    ActionKey _key;
+    ActionHandler _callback;
+};
+
+} // namespace zanderly::script

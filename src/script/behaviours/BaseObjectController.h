@@ -1,0 +1,35 @@
+#pragma once
+
+#include "script/Result.h"
+#include "script/behaviours/BaseObjectBehaviour.h"
+
+namespace zanderly::vexlin {
+class TouchEvent;
+}
+
+namespace zanderly::script {
+
+class IInterfaceDescriptor;
+class InitializerDescriptor;
+
+/// The base of every controller: one piece of a world object's game logic. A kind names itself in a constant `kKind`,
+/// by which `object.controller<Kind>()` finds it. `init` comes first, then `setData`.
+class BaseObjectController : public BaseObjectBehaviour {
+public:
+    using BaseObjectBehaviour::BaseObjectBehaviour;
+
+    /// As in "controller_hero"; empty after `destroy`.
+    std::string_view kind() const;
+
+    void init() override;
+    /// Sets the controller up from its entry in the object's record, or from what `prepareData` built.
+    virtual Result setData(const Value& data);
+    /// Answers true to consume a tap on the object.
+    virtual bool onClick(vexlin::TouchEvent& event);
+    /// What a tap on the object opens, if this controller decides that.
+    virtual Ref<IInterfaceDescriptor> getInterfaceDescriptor();
+    /// All that the kind offers, unfiltered.
+    virtual std::vector<Ref<InitializerDescriptor>> getInitializerDescriptors() const;
+};
+
+} // namespace zanderly::script

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "script/language/ExecutionContext.h"
+
+namespace zanderly::script {
+
+/// A script that is parsed once and run many times, each time from its start and with an empty data stack.
+///
+///     _test = ReusableContext::of(row["satisfies"]);
+///     const bool holds = _test->executeTargets({target}).pop("satisfies").truthy();
+class ReusableContext final : public ExecutionContext {
+public:
+    using ExecutionContext::ExecutionContext;
+
+    /// A context whose one macro is that list of script records.
+    static Ref<ReusableContext> of(const Value& records);
+
+    /// Runs with the targets as the front macro's members. The stack it answers holds until the next run.
+    Stack& executeTargets(std::initializer_list<Ref<ITarget>> targets = {});
+
+    ExecutionContext& execute() override;
+    void clean() override;
+
+private:
+    void reset() override;
+    Ref<ReusableContext> copyForNestedRun() const;
+
+    /// The macros that the run under way began with; those it starts itself are dropped at its end.
+    std::vector<Ref<Macro>> _reusableMacroStack;
+    bool _running = false;
+};
+
+} // namespace zanderly::script
