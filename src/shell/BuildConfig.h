@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What is fixed when the client is built. The settings among it can be overridden before the game starts.
+namespace zanderly::BuildConfig {
+
+inline constexpr std::string_view partnerCode = "DF";
+/// An invitation link is this word, "invitation?token=" and the player's token.
+inline constexpr std::string_view schemeURL = "zedadezuzez";
+
+struct Settings {
+    std::string serverAddress;
+    /// Ends in "/".
+    std::string assetsUrl;
+    std::string supportMailAddress = "support@zanderly.example";
+    std::string facebookAppLinkURL;
+    // The analytics service's application keys.
+    std::string flurryAppiOSID;
+    std::string flurryAppAndroidID;
+    /// Shows log messages on the screen.
+    bool loggingEnabled = false;
+};
+
+Settings& settings();
+
+inline const std::string& serverAddress() {
+    return settings().serverAddress;
+}
+
+inline const std::string& assetsUrl() {
+    return settings().assetsUrl;
+}
+
+} // namespace zanderly::BuildConfig

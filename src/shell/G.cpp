@@ -1,0 +1,110 @@
+#include "shell/G.h"
+
+#include "link/ContentError.h"
+#include "shell/Logger.h"
+
+namespace zanderly {
+namespace {
+
+template <class... Fields>
+void clear(Fields&... fields) {
+    ((fields = Fields()), ...);
+}
+
+} // namespace
+
+Ref<shell::Config> G::cfg;
+Ref<link::Content> G::cnt;
+Ref<link::ClientToServer> G::c2s;
+Ref<link::Dispatcher> G::dispatcher;
+Ref<shell::Options> G::options;
+Ref<link::LoadingManager> G::loadMgr;
+Ref<world::GameManager> G::gameMgr;
+Ref<link::LanguageManager> G::languageMgr;
+Ref<shell::TimeManager> G::timeMgr;
+Ref<link::AssetManager> G::assetMgr;
+Ref<shell::MusicManager> G::musicMgr;
+Ref<shell::GameState> G::stateMgr;
+Ref<shell::NotificationManager> G::notificationManager;
+Ref<gui::GUITextureManager> G::guiTextureManager;
+Ref<shell::NativeDialogManager> G::dialogMgr;
+Ref<script::BehaviourManager> G::behaviours;
+Ref<social::IdentityManager> G::identityMgr;
+Ref<link::AnalyticsManager> G::analyticsMgr;
+Ref<world::BanterEventManager> G::banterEventMgr;
+Ref<shell::EventBus> G::eventBus;
+Ref<gui::MobileUIScale> G::uiScale;
+Ref<economy::LevelChecker> G::levelCheck;
+Ref<shell::RandomUtil> G::rndUtil;
+Ref<shell::ConcurrentRandom> G::concurrentRandom;
+Ref<gui::FontAtlasManager> G::fontAtlasMgr;
+Ref<world::PathFinder> G::pathFinder;
+Ref<link::Spinner> G::spinner;
+Ref<shell::Managers> G::mgrs;
+Ref<world::TileMap> G::tileMap;
+Ref<world::Stash> G::stash;
+Ref<script::ClientActionCache> G::clientActions;
+Ref<world::WorldObjectManager> G::objects;
+Ref<world::OwnershipsManager> G::ownerships;
+Ref<world::CategoryCache> G::categories;
+Ref<world::ExpansionManager> G::expansions;
+Ref<world::VillageManager> G::village;
+Ref<script::MacroManager> G::macros;
+Ref<world::Player> G::player;
+Ref<script::PlayerProperties> G::property;
+Ref<interaction::LockManager> G::unlockMgr;
+Ref<world::ObjectRemovalCache> G::removals;
+Ref<economy::AlertsManager> G::alertsMgr;
+Ref<shell::SoundEffectManager> G::sndEffectMgr;
+Ref<ui::PopupManager> G::popwMgr;
+Ref<ui::HUD> G::gui;
+Ref<shell::UserInputManager> G::inputMgr;
+Ref<shell::SwipeUtil> G::swipeUtil;
+Ref<economy::Packets> G::packets;
+Ref<economy::Statistics> G::statistics;
+Ref<economy::CostUtil> G::costUtil;
+Ref<economy::DropManager> G::dropMgr;
+Ref<script::Uris> G::uris;
+Ref<world::VisitManager> G::visitMgr;
+Ref<shell::Main> G::main;
+Ref<vexlin::Device> G::device;
+Ref<views::Layers> G::layers;
+Ref<link::AssetsDownloadManager> G::assetsDownloadManager;
+Ref<world::Camera> G::camera;
+Ref<social::Identity> G::identity;
+Ref<world::EditorManager> G::editorMgr;
+Value G::playerState;
+
+bool G::introFinish;
+bool G::loaderInit;
+bool G::contentInit;
+bool G::playerStateInit;
+bool G::rendererInit;
+bool G::hasBeenInitialized;
+bool G::newVersionAvailable;
+int G::renderingTime;
+
+Signal<> G::enterFrame;
+Signal<> G::sessionReceived;
+Signal<> G::villageInited;
+Signal<const link::ContentError&> G::contentErrorReported;
+
+void G::destroy() {
+    shell::Logger::removeAllLoggers();
+    clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
+    clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
+          notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
+          eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner);
+    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, player,
+          property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, inputMgr, swipeUtil, packets);
+    clear(statistics, costUtil, dropMgr, uris, visitMgr);
+    clear(main, device, layers, assetsDownloadManager, camera, identity, editorMgr);
+    clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
+          hasBeenInitialized, newVersionAvailable);
+}
+
+void G::handleContentError(std::string_view infoType, const Value& infoData) {
+    contentErrorReported.dispatch(link::ContentError(infoType, infoData));
+}
+
+} // namespace zanderly

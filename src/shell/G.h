@@ -1,0 +1,210 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "base/Value.h"
+
+namespace zanderly {
+
+namespace economy {
+class AlertsManager;
+class CostUtil;
+class DropManager;
+class LevelChecker;
+class Packets;
+class Statistics;
+} // namespace economy
+
+namespace gui {
+class FontAtlasManager;
+class GUITextureManager;
+class MobileUIScale;
+} // namespace gui
+
+namespace interaction {
+class LockManager;
+} // namespace interaction
+
+namespace link {
+class AnalyticsManager;
+class AssetManager;
+class AssetsDownloadManager;
+class ClientToServer;
+class Content;
+struct ContentError;
+class Dispatcher;
+class LanguageManager;
+class LoadingManager;
+class Spinner;
+} // namespace link
+
+namespace script {
+class BehaviourManager;
+class ClientActionCache;
+class MacroManager;
+class PlayerProperties;
+class Uris;
+} // namespace script
+
+namespace shell {
+class ConcurrentRandom;
+class Config;
+class EventBus;
+class GameState;
+class Main;
+class Managers;
+class MusicManager;
+class NativeDialogManager;
+class NotificationManager;
+class Options;
+class RandomUtil;
+class SoundEffectManager;
+class SwipeUtil;
+class TimeManager;
+class UserInputManager;
+} // namespace shell
+
+namespace social {
+class Identity;
+class IdentityManager;
+} // namespace social
+
+namespace ui {
+class HUD;
+class PopupManager;
+} // namespace ui
+
+namespace vexlin {
+class Device;
+} // namespace vexlin
+
+namespace views {
+class Layers;
+} // namespace views
+
+namespace world {
+class BanterEventManager;
+class Camera;
+class CategoryCache;
+class EditorManager;
+class ExpansionManager;
+class GameManager;
+class ObjectRemovalCache;
+class OwnershipsManager;
+class PathFinder;
+class Player;
+class Stash;
+class Tile;
+struct TileCoords;
+class TileMap;
+class VillageManager;
+class VisitManager;
+class WorldObjectManager;
+} // namespace world
+
+/// The registry through which the parts of the game reach each other. Read a field at each use: a reload replaces some.
+struct G {
+    G() = delete;
+
+    /// Builds the services. Needs the platform's runtime.
+    static void create();
+    /// Lets go of everything, so that `create` can begin afresh.
+    static void destroy();
+    /// Builds the world's managers and the screens that outlive a reload. Needs the player state and the content.
+    static void initNeeded();
+    /// Builds and starts what lives from one initialisation of the game to the next.
+    static void prepareManagers();
+
+    /// Reports a problem of the content or the protocol, of a kind in `InfoType`. The game goes on.
+    static void handleContentError(std::string_view infoType, const Value& infoData);
+
+    // Empty outside the map.
+    static Ref<world::Tile> getTile(int column, int row);
+    static Ref<world::Tile> getTileByCoords(world::TileCoords coords);
+
+    // Services that live as long as the process. A reload replaces `eventBus`, an initialisation `rndUtil`.
+    static Ref<shell::Config> cfg;
+    static Ref<link::Content> cnt;
+    static Ref<link::ClientToServer> c2s;
+    static Ref<link::Dispatcher> dispatcher;
+    static Ref<shell::Options> options;
+    static Ref<link::LoadingManager> loadMgr;
+    static Ref<world::GameManager> gameMgr;
+    static Ref<link::LanguageManager> languageMgr;
+    static Ref<shell::TimeManager> timeMgr;
+    static Ref<link::AssetManager> assetMgr;
+    static Ref<shell::MusicManager> musicMgr;
+    static Ref<shell::GameState> stateMgr;
+    static Ref<shell::NotificationManager> notificationManager;
+    static Ref<gui::GUITextureManager> guiTextureManager;
+    static Ref<shell::NativeDialogManager> dialogMgr;
+    static Ref<script::BehaviourManager> behaviours;
+    static Ref<social::IdentityManager> identityMgr;
+    static Ref<link::AnalyticsManager> analyticsMgr;
+    static Ref<world::BanterEventManager> banterEventMgr;
+    static Ref<shell::EventBus> eventBus;
+    static Ref<gui::MobileUIScale> uiScale;
+    static Ref<economy::LevelChecker> levelCheck;
+    static Ref<shell::RandomUtil> rndUtil;
+    static Ref<shell::ConcurrentRandom> concurrentRandom;
+    static Ref<gui::FontAtlasManager> fontAtlasMgr;
+    static Ref<world::PathFinder> pathFinder;
+    static Ref<link::Spinner> spinner;
+
+    // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
+    static Ref<shell::Managers> mgrs;
+    static Ref<world::TileMap> tileMap;
+    static Ref<world::Stash> stash;
+    static Ref<script::ClientActionCache> clientActions;
+    static Ref<world::WorldObjectManager> objects;
+    static Ref<world::OwnershipsManager> ownerships;
+    static Ref<world::CategoryCache> categories;
+    static Ref<world::ExpansionManager> expansions;
+    static Ref<world::VillageManager> village;
+    static Ref<script::MacroManager> macros;
+    static Ref<world::Player> player;
+    static Ref<script::PlayerProperties> property;
+    static Ref<interaction::LockManager> unlockMgr;
+    static Ref<world::ObjectRemovalCache> removals;
+    static Ref<economy::AlertsManager> alertsMgr;
+    static Ref<shell::SoundEffectManager> sndEffectMgr;
+    static Ref<ui::PopupManager> popwMgr;
+    static Ref<ui::HUD> gui;
+    static Ref<shell::UserInputManager> inputMgr;
+    static Ref<shell::SwipeUtil> swipeUtil;
+    static Ref<economy::Packets> packets;
+
+    // Built anew at every initialisation.
+    static Ref<economy::Statistics> statistics;
+    static Ref<economy::CostUtil> costUtil;
+    static Ref<economy::DropManager> dropMgr;
+    static Ref<script::Uris> uris;
+    static Ref<world::VisitManager> visitMgr;
+
+    // Set during start-up, or as the server's replies arrive.
+    static Ref<shell::Main> main;
+    static Ref<vexlin::Device> device;
+    static Ref<views::Layers> layers;
+    static Ref<link::AssetsDownloadManager> assetsDownloadManager;
+    static Ref<world::Camera> camera;
+    static Ref<social::Identity> identity;
+    static Ref<world::EditorManager> editorMgr;
+    static Value playerState;
+
+    static bool introFinish;         ///< The intro has ended.
+    static bool loaderInit;          ///< The libraries of pictures, clips and fonts are loaded.
+    static bool contentInit;         ///< Content is installed; false again during a reload.
+    static bool playerStateInit;     ///< A player state has arrived; false again during a reload.
+    static bool rendererInit;        ///< The GPU context exists.
+    static bool hasBeenInitialized;  ///< The game has been initialised at least once.
+    static bool newVersionAvailable; ///< The server has demanded a newer client.
+    static int renderingTime;        ///< Milliseconds that the last frame took to draw.
+
+    static Signal<> enterFrame;
+    static Signal<> sessionReceived;
+    /// All world objects of the player state exist.
+    static Signal<> villageInited;
+    /// Nothing in the game listens; tests and tools do.
+    static Signal<const link::ContentError&> contentErrorReported;
+};
+
+} // namespace zanderly
