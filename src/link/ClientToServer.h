@@ -25,6 +25,8 @@ public:
 
     /// Sends the first login.
     void initCommunication();
+    /// Asks for the player's state and identity as soon as the next login is answered.
+    void requestStateOnSession();
     void create_msg(const Value& type, std::string_view action, const Value& data) override;
 
     const std::string& session_id() const;
@@ -46,16 +48,18 @@ public:
 
     void setErrorHandlingBeforeLoader();
     void setErrorHandlingDuringLoader();
+    void setErrorHandlingDuringGameplay();
     void onFailDuringGameplay();
 
 private:
     std::string getSessionInitMessage() const;
+    void requestState();
 
-    void setErrorHandlingDuringGameplay();
     void onFailBeforeLoader();
     void onFailDuringLoader();
     void noteFailure();
     void onReconnected();
+    void paced(void (ClientToServer::*reconnect)());
     void logInAgain();
     void reconnectDuringLoader();
     void reloadAfterFailure();
@@ -66,6 +70,9 @@ private:
     Ref<RetryMediator> _mediator;
     Ref<ReloadView> _reloadView;
     Ref<AppActivationMonitor> _monitor;
+    ListenerId _reconnectCallback{};
+    /// The earliest time of the next attempt to reconnect, in milliseconds since the program's start.
+    std::int64_t _nextAttemptAt = 0;
     bool _isReconnecting = false;
 };
 

@@ -18,6 +18,8 @@ public:
 
     /// Takes the data of "set_content", and installs the tables that it holds or names.
     void setContent(const Value& data);
+    /// Gives up a check or download that is under way.
+    void cancelLoading();
     /// Installs a record of tables and lets the game go on with them.
     void initContent(const Value& tables);
     /// Only replaces the tables: nothing is sorted, started or announced. All that a unit test needs.

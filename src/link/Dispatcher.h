@@ -11,16 +11,11 @@ public:
 
     /// Data that is a text is read as JSON first. An action that nobody handles is a content error.
     void dispatchEvent(std::string_view action, const Value& data);
+    /// Has the game built anew when the next content is installed, as a reload needs.
+    void initializeOnContent();
 
 private:
-    using Handler = void (*)(Dispatcher& dispatcher, const Value& data);
-    static Handler handlerOf(std::string_view action);
-
-    void set_state(const Value& data);
     void initializer();
-    void update_required(const Value& data);
-    void invalid_authentication();
-    void multiple_logins();
 };
 
 } // namespace zanderly::link

@@ -1,0 +1,38 @@
+#include "link/AssetManager.h"
+
+#include "base/Text.h"
+#include "shell/Enums.h"
+#include "shell/G.h"
+
+namespace zanderly::link {
+
+namespace {
+
+/// Filled before the program starts, and only read afterwards.
+text::Map<DisplayClass>& displayClasses() {
+    static text::Map<DisplayClass> classes;
+    return classes;
+}
+
+} // namespace
+
+DisplayClassEntry::DisplayClassEntry(std::string_view name, DisplayClass displayClass) {
+    displayClasses().emplace(name, displayClass);
+}
+
+DisplayClass AssetManager::getClass(std::string_view name, bool showError) const {
+    if (const auto found = displayClasses().find(name); found != displayClasses().end())
+        return found->second;
+    if (showError)
+        G::handleContentError(shell::InfoType::CLASS_NOT_AVAILIBLE, Value::record({{"className", name}}));
+    return nullptr;
+}
+
+Ref<platform::DisplayObject> AssetManager::getAsset(std::string_view name) const {
+    const DisplayClass create = getClass(name, false);
+    if (!create)
+        throw std::invalid_argument(text::format("MISSING - {}", name));
+    return create();
+}
+
+} // namespace zanderly::link

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <string_view>
+
+namespace zanderly::platform {
+class DisplayObject;
+}
+
+namespace zanderly::link {
+
+/// Makes one of the display objects that are built into the application.
+using DisplayClass = Ref<platform::DisplayObject> (*)();
+
+/// Enters a display class under its name. Define one beside the code that draws it:
+///
+///     const link::DisplayClassEntry kEntry("anim_trogger", &createThrobber);
+struct DisplayClassEntry {
+    DisplayClassEntry(std::string_view name, DisplayClass displayClass);
+};
+
+/// Finds the built-in display classes by name, for the screens that are shown before the renderer is up.
+class AssetManager : public virtual Object {
+public:
+    /// Null if there is none, which is a content error unless `showError` is off.
+    DisplayClass getClass(std::string_view name, bool showError = true) const;
+    /// A new instance. Throws if there is no such class.
+    Ref<platform::DisplayObject> getAsset(std::string_view name) const;
+};
+
+} // namespace zanderly::link

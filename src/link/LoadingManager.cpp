@@ -1,0 +1,42 @@
+#include "link/LoadingManager.h"
+
+#include "platform/net/LoaderQueue.h"
+#include "shell/Logger.h"
+
+namespace zanderly::link {
+
+namespace {
+
+constexpr std::size_t kMaxConnections = 8;
+
+} // namespace
+
+void LoadingManager::constructed() {
+    createQueue();
+}
+
+void LoadingManager::createQueue() {
+    _mainLoader = make<platform::LoaderQueue>("mainLoader", kMaxConnections, true);
+    _mainLoader->itemFailed.add(this,
+                                [](const std::string& error) { shell::Logger::warn("MainLoader ERROR: {}", error); });
+}
+
+void LoadingManager::addLoaderToQueue(platform::QueuedLoader& loader, bool autoLoad, Mode mode) {
+    loader.setName(loader.url());
+    if (mode == Mode::APPEND)
+        _mainLoader->append(loader);
+    else
+        _mainLoader->prepend(loader);
+
+    if (mode == Mode::PRIORITIZE)
+        _mainLoader->prioritize(loader, autoLoad);
+    else if (autoLoad)
+        loader.load();
+}
+
+void LoadingManager::stopEverything() {
+    _mainLoader->dispose();
+    createQueue();
+}
+
+} // namespace zanderly::link

@@ -1,0 +1,99 @@
+#include "link/session/BaseMediator.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "platform/OperatingSystem.h"
+#include "platform/net/UrlLoader.h"
+
+namespace zanderly::link {
+
+namespace {
+
+constexpr platform::Millis kLongPollTimeout = 300'000;
+constexpr int kStatusOk = 200;
+
+void traceUnusualStatus(const platform::HttpResponse& response) {
+    if (response.status == kStatusOk)
+        return;
+    const Value headers = Value::list();
+    for (const platform::HttpHeader& header : response.headers)
+        headers.push(Value::record({{"name", header.name}, {"value", header.value}}));
+    platform::trace(text::format("Http status resulted in {} headers {} url {}", response.status, json::encode(headers),
+                                 response.url));
+}
+
+} // namespace
+
+void BaseMediator::initService(std::string_view address) {
+    if (_loader)
+        _loader->close();
+    _host = address;
+    _loader = make<platform::UrlLoader>();
+    _loader->responded.add(this, &traceUnusualStatus);
+    _loader->completed.add(this, &BaseMediator::handleCompletion);
+    _loader->failed.add(this, &BaseMediator::handleFailure);
+}
+
+void BaseMediator::addMessage(std::string body) {
+    if (_queue.empty() && !_sendingInProgress)
+        sendMessage(std::move(body));
+    else
+        _queue.push_back(std::move(body));
+}
+
+void BaseMediator::sendMessage(std::string body) {
+    if (!_sendingEnabled)
+        return;
+    _loader->load(createRequest(std::move(body)));
+    _sendingInProgress = true;
+}
+
+void BaseMediator::createHangingRequest(LongPullFlag flag) {
+    if (flag == LongPullFlag::IS_FIRST)
+        _longPollArmed = true;
+    if (_sendingInProgress || !_longPollArmed)
+        return;
+    platform::HttpRequest request = createRequest(longPollBody());
+    request.idleTimeout = kLongPollTimeout;
+    if (_sendingEnabled)
+        _loader->load(request);
+}
+
+void BaseMediator::disableSending() {
+    _sendingEnabled = false;
+    _sendingInProgress = false;
+    if (_loader)
+        _loader->close();
+}
+
+platform::HttpRequest BaseMediator::createRequest(std::string body) const {
+    // The body is plain JSON, whatever the content type says.
+    return {.url = _host,
+            .method = platform::HttpMethod::Post,
+            .body = std::move(body),
+            .contentType = "application/x-www-form-urlencoded",
+            .userAgent = " ",
+            .headers = {{"ACCEPT", "*/*"}}};
+}
+
+void BaseMediator::handleCompletion() {
+    onComplete(_loader->text());
+    if (_loader->isLoading())
+        return; // A handler has started the next request.
+
+    _sendingInProgress = false;
+    if (_queue.empty()) {
+        createHangingRequest();
+    } else if (_sendingEnabled) {
+        sendMessage(std::move(_queue.front()));
+        _queue.pop_front();
+    }
+}
+
+void BaseMediator::handleFailure(const std::string& error) {
+    disableSending();
+    platform::trace("IOError: " + error);
+    onIOError();
+}
+
+} // namespace zanderly::link

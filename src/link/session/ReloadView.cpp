@@ -1,0 +1,67 @@
+#include "link/session/ReloadView.h"
+
+#include "extensions/Device.h"
+#include "link/Content.h"
+#include "link/Notice.h"
+#include "platform/OperatingSystem.h"
+#include "shell/Common.h"
+#include "shell/G.h"
+
+namespace zanderly::link {
+
+namespace {
+
+struct ReconnectTexts {
+    int title;
+    int message;
+    std::string_view messageWithoutTexts;
+};
+
+constexpr ReconnectTexts kTechnicalBreak{37, 38,
+                                         "It looks, we've got a technical break! Stay tuned and try for a moment!"};
+constexpr ReconnectTexts kOffline{40, 41,
+                                  "You can't play offline. This game requires Internet connection. Please, go online!"};
+constexpr int kButtonText = 39;
+
+bool isDesktop() {
+    const std::string system = platform::systemInfo().description;
+    return text::contains(system, "Windows") || text::contains(text::toLower(system), "mac os");
+}
+
+} // namespace
+
+void ReloadView::showReloadImage() {
+    // TODO(gui): keep one RefreshBackground in _reloadImage, and add it on top of the display list at the stage's
+    // centre
+}
+
+void ReloadView::hideReloadImage() {
+    // TODO(gui): take _reloadImage off the display list if it is there
+}
+
+void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen) {
+    _reconnectChosen = std::move(reconnectChosen);
+    if (showBackdrop)
+        showReloadImage();
+    if (!extensions::Device::isSupported()) {
+        chooseReconnect();
+        return;
+    }
+
+    const ReconnectTexts& texts = platform::isNetworkConnected() && !isDesktop() ? kTechnicalBreak : kOffline;
+    const std::string title = G::cnt->getLockit(texts.title);
+    const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
+    showNotice(hasTexts ? title : shell::Common::getAppName(),
+               hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts),
+               hasTexts ? G::cnt->getLockit(kButtonText) : "Refresh", [self = Weak(this)] {
+                   if (self)
+                       self->chooseReconnect();
+               });
+}
+
+void ReloadView::chooseReconnect() {
+    if (const auto chosen = std::exchange(_reconnectChosen, nullptr))
+        chosen();
+}
+
+} // namespace zanderly::link

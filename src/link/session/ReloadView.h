@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <functional>
+
+namespace zanderly::link {
+
+/// What the player sees while the connection is lost: the reconnect dialog, and the backdrop that covers the game.
+class ReloadView : public virtual Object {
+public:
+    void showReloadImage();
+    void hideReloadImage();
+
+    /// Calls back when the player chooses to reconnect, or at once on a device that cannot ask. The callback of an
+    /// earlier dialog is forgotten.
+    void showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen);
+
+private:
+    void chooseReconnect();
+
+    std::function<void()> _reconnectChosen;
+};
+
+} // namespace zanderly::link
