@@ -42,6 +42,8 @@ struct TouchEvent : PointerEvent {
 
     std::int32_t touchPointId;
     bool isPrimaryTouchPoint = false;
+    /// Set by a listener that has used the touch up; it then goes no further up the scene graph.
+    mutable bool isTouchPointCanceled = false;
     /// Zero where the device does not report it.
     Size contactSize;
     double pressure = 0;

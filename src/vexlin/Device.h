@@ -96,7 +96,6 @@ protected:
 private:
     void createRenderers();
     void onContextCreated();
-    void initialize();
     void restoreAfterContextLoss();
     void onEnterFrame();
     void setAppActivated(bool activated);
@@ -108,7 +107,7 @@ private:
     std::array<double, 3> _clearColor{1, 1, 1};
     bool _appActivated = true;
     double _timeStep = 0;
-    double _lastFrameTime = 0;
+    std::int64_t _lastFrameTime = 0;
     Stats _stats;
 
     Ref<NativeLoaders> _nativeLoaders;

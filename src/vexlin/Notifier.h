@@ -4,7 +4,7 @@
 #include "vexlin/Events.h"
 
 namespace zanderly::platform {
-class TouchEvent;
+struct TouchEvent;
 }
 
 namespace zanderly::vexlin {

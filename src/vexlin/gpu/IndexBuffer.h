@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace zanderly::platform {
-class GpuIndexBuffer;
+class GpuBuffer;
 }
 
 namespace zanderly::vexlin {
@@ -41,7 +41,7 @@ private:
     void createOnGpu();
 
     Weak<Device> _device;
-    Ref<platform::GpuIndexBuffer> _buffer;
+    Ref<platform::GpuBuffer> _buffer;
     std::vector<std::uint16_t> _data;
 };
 

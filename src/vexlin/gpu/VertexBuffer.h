@@ -1,20 +1,20 @@
 #pragma once
 
 #include "base/Object.h"
+#include "platform/gpu/GpuTypes.h"
 
 #include <span>
 #include <vector>
 
 namespace zanderly::platform {
-class GpuVertexBuffer;
+class GpuBuffer;
 }
 
 namespace zanderly::vexlin {
 
 class Device;
 
-/// What one input of a vertex program receives. `Bytes4` is four bytes, each read as a number from 0 to 1.
-enum class VertexElement { Float1, Float2, Float3, Float4, Bytes4 };
+using platform::VertexElement;
 
 /// Interleaved vertices on the GPU, with the copy that they are written to first and are restored from after a context
 /// loss.
@@ -47,7 +47,7 @@ private:
     void createOnGpu();
 
     Weak<Device> _device;
-    Ref<platform::GpuVertexBuffer> _buffer;
+    Ref<platform::GpuBuffer> _buffer;
     std::size_t _numVertices = 0;
     std::size_t _data32PerVertex = 0;
     std::vector<VertexElement> _format;

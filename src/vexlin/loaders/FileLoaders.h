@@ -3,9 +3,12 @@
 #include "base/Value.h"
 #include "vexlin/loaders/Loader.h"
 
+#include <optional>
+
 namespace zanderly::platform {
 class Bitmap;
-}
+struct SharedBitmap;
+} // namespace zanderly::platform
 
 namespace zanderly::vexlin {
 
@@ -22,6 +25,7 @@ private:
     void start() override;
     bool fetch() override;
     void dropData() override { _text = std::string(); }
+    bool keep(std::optional<std::string> text);
 
     std::string _text;
 };
@@ -39,12 +43,13 @@ private:
     void start() override;
     bool fetch() override;
     void dropData() override { _bytes = Bytes(); }
+    bool keep(std::optional<Bytes> bytes);
 
     Bytes _bytes;
     bool _inflated = false;
 };
 
-/// Reads and decodes an image. It ends in a later turn even when it reads synchronously.
+/// Reads and decodes an image. It completes in a later turn even when it reads synchronously.
 class BitmapLoader final : public Loader {
 public:
     using Loader::Loader;
@@ -58,8 +63,9 @@ private:
     void start() override;
     bool fetch() override;
     void dropData() override;
+    void decode(Bytes file);
 
-    Ref<platform::Bitmap> _bitmap;
+    Ref<platform::SharedBitmap> _bitmap;
 };
 
 } // namespace zanderly::vexlin

@@ -55,7 +55,7 @@ private:
     bool _async;
     bool _isCompleted = false;
     int _loadingTime = 0;
-    double _loadingStartTime = 0;
+    std::int64_t _loadingStartTime = 0;
 };
 
 } // namespace zanderly::vexlin

@@ -72,7 +72,7 @@ private:
     };
 
     struct Request {
-        std::function<Ref<Loader>()> start;
+        std::function<Ref<Loader>()> createLoader;
         std::vector<Requester> requesters;
     };
 
@@ -81,7 +81,7 @@ private:
     template <class Kind>
     Ref<Kind> start(const std::string& name, const std::string& url, bool async, const LoaderListener& onComplete);
 
-    void begin(const Request& request);
+    void begin(Loader& loader);
     void onRequestEnded(const std::string& url);
     void onStatus(const std::string& code, const std::string& url);
 

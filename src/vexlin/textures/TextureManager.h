@@ -9,12 +9,10 @@
 
 namespace zanderly::platform {
 class Bitmap;
-class VideoStream;
+class VideoSource;
 } // namespace zanderly::platform
 
 namespace zanderly::vexlin {
-
-class Loader;
 
 /// The registry of textures by id. It reads their files on demand and again after a context loss, and sends
 /// `events::kTexturesRestored` on the device whenever the last requested one is uploaded, has failed or is disposed.
@@ -42,7 +40,7 @@ public:
     /// Registers a texture in place of any other of that id, and keeps the bitmap for restoring it.
     Ref<TextureResource> createTextureBitmapData(std::uint32_t id, const platform::Bitmap& bitmap);
     /// The same for a video, which is closed when the texture is disposed or replaced.
-    Ref<TextureResource> createVideoTexture(std::uint32_t id, platform::VideoStream& stream);
+    Ref<TextureResource> createVideoTexture(std::uint32_t id, platform::VideoSource& stream);
 
     void disposeTexture(std::uint32_t id);
 
@@ -54,7 +52,7 @@ public:
     void restoreAfterContextLoss();
 
 private:
-    /// What a texture without a file is uploaded from.
+    /// How a texture without a file gets its pixels, and lets go of them.
     struct TextureSource {
         std::function<void()> upload;
         std::function<void()> dispose;
@@ -67,9 +65,10 @@ private:
 
     void loadFile(TextureResource& resource, const std::string& url);
     template <class Kind>
+    void requestFile(TextureResource& resource, const std::string& url);
+    template <class Kind>
     void onFileRead(TextureResource& resource, Kind& loader);
-    bool isRegistered(const TextureResource& resource) const;
-    void stopWaitingFor(std::uint32_t id);
+    void stopWaitingFor(const TextureResource& resource);
     void restore(TextureResource& resource);
     void announceIfRestored();
 

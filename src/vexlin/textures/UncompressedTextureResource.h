@@ -14,12 +14,11 @@ class UncompressedTextureResource : public TextureResource {
 public:
     explicit UncompressedTextureResource(Device& device, std::uint32_t id = 0) : TextureResource(device, id, true) {}
 
-    /// Uploads the pixels that the bitmap has now; it stays the caller's and may be reused at once. `isRTT` asks for a
-    /// texture that can be rendered into.
-    void loadFromBitmapData(const platform::Bitmap& bitmap, bool isRTT = false);
+    /// Uploads the pixels that the bitmap has now; it stays the caller's and may be reused at once.
+    void loadFromBitmapData(const platform::Bitmap& bitmap);
 
 private:
-    void upload(const platform::Bitmap& bitmap, bool isRTT);
+    void upload(const platform::Bitmap& bitmap);
 };
 
 } // namespace zanderly::vexlin

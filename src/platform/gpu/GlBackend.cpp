@@ -1,0 +1,81 @@
+#include "platform/gpu/GlContext.h"
+#include "platform/gpu/GpuBackend.h"
+#include "platform/image/Bitmap.h"
+
+#include <GLES3/gl3.h>
+
+namespace zanderly::platform {
+namespace {
+
+// One triangle that covers the screen, made without any buffer.
+constexpr std::string_view kOverlayVertexCode = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 2, (gl_VertexID & 1) * 2);
+    gl_Position = vec4(uv.x * 2.0 - 1.0, 1.0 - uv.y * 2.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kOverlayFragmentCode = R"(
+uniform sampler2D overlay;
+in vec2 uv;
+out vec4 color;
+void main() { color = texture(overlay, uv); })";
+
+class GlBackend final : public GpuBackend {
+public:
+    ~GlBackend() override { _screen->dispose(); }
+
+    Ref<GpuContext> createContext() override { return _scene = make<GlContext>(); }
+
+    void setOverlay(const Bitmap& overlay) override {
+        if (overlay.empty())
+            return _overlay.reset();
+        if (!_overlay)
+            _overlay = _screen->createTexture();
+        _overlay->upload(overlay);
+    }
+
+    void compose(int width, int height, std::uint32_t background) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        if (hasScene())
+            _scene->copyBackBuffer();
+        else
+            _screen->clear((background >> 16 & 0xFF) / 255.0, (background >> 8 & 0xFF) / 255.0,
+                           (background & 0xFF) / 255.0, 1);
+        if (_overlay)
+            drawOverlay();
+        if (_scene)
+            _scene->setRenderTarget(nullptr);
+    }
+
+    Bitmap readScene() override { return hasScene() ? _scene->readBackBuffer() : Bitmap(); }
+
+private:
+    bool hasScene() const { return _scene && _scene->hasPicture(); }
+
+    // This disturbs the scene's texture, program and blending, which the renderer sets anew in each frame.
+    void drawOverlay() {
+        if (!_overlayProgram)
+            _overlayProgram = _screen->createProgram(kOverlayVertexCode, kOverlayFragmentCode);
+        _screen->setProgram(_overlayProgram.get());
+        _screen->setTextureAt(0, _overlay.get(), {.nearest = true});
+        _screen->setBlendFactors(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
+        _screen->setVertexBuffer(nullptr, {});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    /// Holds what the overlay needs, apart from the scene so that it outlives a loss.
+    Ref<GlContext> _screen = make<GlContext>();
+    Ref<GlContext> _scene;
+    Ref<GpuTexture> _overlay;
+    Ref<GpuProgram> _overlayProgram;
+};
+
+} // namespace
+
+std::unique_ptr<GpuBackend> makeOpenGlBackend() {
+    return std::make_unique<GlBackend>();
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,59 @@
+#include "platform/gpu/Gpu.h"
+
+#include "platform/Stage.h"
+#include "platform/Window.h"
+#include "platform/gpu/GpuBackend.h"
+
+namespace zanderly::platform {
+
+Gpu::Gpu(std::unique_ptr<GpuBackend> backend)
+    : _backend(std::move(backend)), _presentListener(loop().framePresent.addUnowned([this] { showFrame(); })) {}
+
+Gpu::~Gpu() {
+    loop().framePresent.remove(_presentListener);
+    loop().cancel(_creation);
+    if (_context)
+        _context->dispose();
+}
+
+void Gpu::requestContext() {
+    if (!loop().isPending(_creation))
+        _creation = loop().afterUnowned(0, [this] { createContext(); });
+}
+
+void Gpu::loseContext() {
+    if (!_context)
+        return;
+    _context->dispose();
+    requestContext();
+}
+
+void Gpu::setOverlay(Bitmap overlay) {
+    _overlay = std::move(overlay);
+    _backend->setOverlay(_overlay);
+}
+
+Bitmap Gpu::screenshot() {
+    constexpr std::uint32_t kOpaque = 0xFF000000;
+    composing.dispatch();
+    Bitmap picture = _backend->readScene();
+    if (picture.empty())
+        picture = Bitmap(stage().width(), stage().height(), kOpaque | stage().color());
+    picture.drawOver(_overlay);
+    return picture;
+}
+
+void Gpu::createContext() {
+    if (_context)
+        _context->dispose();
+    _context = _backend->createContext();
+    contextCreated.dispatch();
+}
+
+void Gpu::showFrame() {
+    composing.dispatch();
+    _backend->compose(stage().width(), stage().height(), stage().color());
+    stage().window().swapBuffers();
+}
+
+} // namespace zanderly::platform

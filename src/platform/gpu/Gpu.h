@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Loop.h"
+#include "platform/image/Bitmap.h"
+
+namespace zanderly::platform {
+
+class GpuBackend;
+class GpuContext;
+
+/// Hands out the GPU context, and ends each frame by showing its picture with the display list's over it.
+class Gpu : public Service<Gpu> {
+public:
+    explicit Gpu(std::unique_ptr<GpuBackend> backend);
+    ~Gpu();
+
+    /// In a later turn after `requestContext`, and again after every loss.
+    Signal<> contextCreated;
+    /// Just before the screen is put together: the moment to bring the overlay up to date.
+    Signal<> composing;
+
+    void requestContext();
+    /// The latest context, which may be lost; empty before the first.
+    const Ref<GpuContext>& context() const { return _context; }
+    /// Loses the context as a phone would. A new one follows in a later turn.
+    void loseContext();
+
+    /// A picture of the stage's size to show over the scene. An empty one removes it, and costs nothing.
+    void setOverlay(Bitmap overlay);
+
+    /// What the screen shows.
+    Bitmap screenshot();
+
+private:
+    void createContext();
+    void showFrame();
+
+    std::unique_ptr<GpuBackend> _backend;
+    Ref<GpuContext> _context;
+    Bitmap _overlay;
+    CallId _creation{};
+    ListenerId _presentListener;
+};
+
+inline Gpu& gpu() {
+    return Gpu::current();
+}
+
+} // namespace zanderly::platform

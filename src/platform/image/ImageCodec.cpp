@@ -1,0 +1,100 @@
+#include "platform/image/ImageCodec.h"
+
+#include "base/Errors.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <mutex>
+
+namespace zanderly::platform {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngStart = "\x89PNG";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+constexpr std::size_t kPngWidthAt = 16;
+constexpr std::size_t kPngHeightAt = 20;
+constexpr std::size_t kPngOverhead = 4096;
+constexpr std::uint8_t kJpegMarker = 0xFF;
+
+std::uint32_t bigEndianAt(ByteView file, std::size_t offset, std::size_t size) {
+    if (offset + size > file.size())
+        throw DecodeError("The picture is cut short");
+    std::uint32_t number = 0;
+    for (const std::uint8_t byte : file.subspan(offset, size))
+        number = number << 8 | byte;
+    return number;
+}
+
+bool beginsJpegFrame(std::uint32_t kind) {
+    return kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+}
+
+std::uint32_t longestJpegSide(ByteView file) {
+    for (std::size_t at = kJpegStart.size(); bigEndianAt(file, at, 1) == kJpegMarker;) {
+        const std::uint32_t kind = bigEndianAt(file, at + 1, 1);
+        if (beginsJpegFrame(kind))
+            return std::max(bigEndianAt(file, at + 5, 2), bigEndianAt(file, at + 7, 2));
+        at += kind == kJpegMarker ? 1 : 2 + bigEndianAt(file, at + 2, 2);
+    }
+    throw DecodeError("The picture is damaged");
+}
+
+/// From the header, so that a small file cannot make the decoder allocate gigabytes.
+std::uint32_t longestSide(ByteView file) {
+    if (asText(file).starts_with(kPngStart))
+        return std::max(bigEndianAt(file, kPngWidthAt, 4), bigEndianAt(file, kPngHeightAt, 4));
+    if (asText(file).starts_with(kJpegStart))
+        return longestJpegSide(file);
+    throw DecodeError("The picture is neither PNG nor JPEG");
+}
+
+void prepareCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+} // namespace
+
+Bitmap decodeImage(ByteView file) {
+    if (longestSide(file) > Bitmap::kMaxSide || file.size() > INT_MAX)
+        throw DecodeError("The picture is too large");
+    prepareCodecs();
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!argb)
+        throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
+
+    Bitmap bitmap(argb->w, argb->h);
+    const auto* straight = static_cast<const std::uint32_t*>(argb->pixels);
+    std::transform(straight, straight + bitmap.pixels().size(), bitmap.pixels().data(), premultiplied);
+    return bitmap;
+}
+
+Bytes encodePng(const Bitmap& bitmap) {
+    prepareCodecs();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, bitmap.width(), bitmap.height(), 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (!surface)
+        throw std::runtime_error(SDL_GetError());
+    std::ranges::transform(bitmap.pixels(), static_cast<std::uint32_t*>(surface->pixels), unpremultiplied);
+
+    // Room for pixels that do not compress at all.
+    Bytes file(bitmap.pixels().size_bytes() * 3 / 2 + kPngOverhead);
+    SDL_RWops* output = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    const bool written = IMG_SavePNG_RW(surface.get(), output, SDL_FALSE) == 0;
+    file.resize(static_cast<std::size_t>(SDL_RWtell(output)));
+    SDL_RWclose(output);
+    if (!written)
+        throw std::runtime_error(SDL_GetError());
+    return file;
+}
+
+} // namespace zanderly::platform

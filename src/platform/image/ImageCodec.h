@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "platform/image/Bitmap.h"
+
+namespace zanderly::platform {
+
+/// Decodes a PNG or JPEG file; any thread may. Throws `DecodeError` if it is neither, damaged or too large.
+Bitmap decodeImage(ByteView file);
+
+Bytes encodePng(const Bitmap& bitmap);
+
+} // namespace zanderly::platform

@@ -1,0 +1,147 @@
+#include "vexlin/Device.h"
+
+#include "platform/Stage.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/gpu/GpuContext.h"
+#include "vexlin/gpu/RenderBatcher.h"
+#include "vexlin/gpu/RenderState.h"
+#include "vexlin/loaders/LoaderManager.h"
+#include "vexlin/loaders/NativeLoaders.h"
+#include "vexlin/materials/MaterialManager.h"
+#include "vexlin/scene/ImageRenderer.h"
+#include "vexlin/scene/RenderPass.h"
+#include "vexlin/scene/TouchRouter.h"
+#include "vexlin/textures/AssetProfile.h"
+#include "vexlin/textures/TextureManager.h"
+
+#include <algorithm>
+
+namespace zanderly::vexlin {
+namespace {
+
+constexpr double kMillisPerSecond = 1000;
+constexpr std::array kTouchTypes{events::kTouchBegin, events::kTouchMove, events::kTouchEnd, events::kTouchTap};
+
+} // namespace
+
+Device::Device(std::uint32_t totalMemory)
+    : _lastFrameTime(platform::clock().now()), _rootNode(make<Node>()),
+      _materialMgr(std::make_unique<MaterialManager>()), _assetsProfile(std::make_unique<AssetProfile>(totalMemory)),
+      _touchRouter(std::make_unique<TouchRouter>()) {}
+
+Device::~Device() = default;
+
+void Device::constructed() {
+    _nativeLoaders = make<NativeLoaders>();
+    _loaderMgr = make<LoaderManager>(*this);
+    _textureMgr = make<TextureManager>(*this);
+    // TODO(vexlin/clips): make _clipDataMgr and _fontMgr here, and init them in onContextCreated if they need it
+    _renderState = std::make_unique<RenderState>(*this);
+    _renderBatcher = std::make_unique<RenderBatcher>(*this);
+    createRenderers();
+
+    platform::loop().activated.add(this, [this] { setAppActivated(true); });
+    platform::loop().deactivated.add(this, [this] { setAppActivated(false); });
+    platform::loop().frameEnter.add(this, &Device::onEnterFrame);
+    platform::stage().resized.add(this, &Device::reshape);
+}
+
+void Device::createRenderers() {
+    _renderPass = std::make_unique<RenderPass>(*this);
+    _renderPass->setRenderer(RenderableType::Image, std::make_unique<ImageRenderer>(*this));
+    // TODO(vexlin/clips): set the renderers of Audible, Clip, Text, Shape, Particles and NativeText
+    // TODO(platform/display): DebugSprite (a display-list drawing that follows its node) and its renderer's overlay
+}
+
+void Device::requestContext3d() {
+    platform::gpu().contextCreated.add(this, &Device::onContextCreated);
+    platform::gpu().requestContext();
+}
+
+bool Device::isContextValid() const {
+    return _context && _context->isValid();
+}
+
+void Device::disposeContext() {
+    if (isContextValid())
+        _context->dispose();
+}
+
+void Device::onContextCreated() {
+    if (std::exchange(_context, platform::gpu().context()))
+        return restoreAfterContextLoss();
+    reshape();
+    _textureMgr->init();
+    _renderBatcher->init();
+    dispatch(events::kContextCreated);
+}
+
+void Device::restoreAfterContextLoss() {
+    if (!isContextValid())
+        throw std::runtime_error("Error. Fatal. You have to rewrite the whole engine or change technology.");
+    reshape();
+    _loaderMgr->reset();
+    _textureMgr->restoreAfterContextLoss();
+    _renderState->restoreAfterContextLoss();
+    restoreBuffers.dispatch();
+    _renderBatcher->resetBatching();
+    resetStateVariables();
+    dispatch(events::kContextRecreated);
+}
+
+void Device::reshape() {
+    _screenWidth = platform::stage().width();
+    _screenHeight = platform::stage().height();
+    if (isContextValid())
+        _context->configureBackBuffer(_screenWidth, _screenHeight);
+    _screenConstants = {2.0f / static_cast<float>(std::max(_screenWidth, 1)),
+                        -2.0f / static_cast<float>(std::max(_screenHeight, 1)), -1, 1};
+}
+
+double Device::time() const {
+    return static_cast<double>(platform::clock().now()) / kMillisPerSecond;
+}
+
+void Device::onEnterFrame() {
+    const platform::Millis now = platform::clock().now();
+    _timeStep = static_cast<double>(now - std::exchange(_lastFrameTime, now)) / kMillisPerSecond;
+    dispatch(events::kEnterFrame);
+}
+
+void Device::setAppActivated(bool activated) {
+    _appActivated = activated;
+    dispatch(activated ? events::kActivate : events::kDeactivate);
+}
+
+void Device::clear() {
+    if (isContextValid())
+        _context->clear(_clearColor[0], _clearColor[1], _clearColor[2], 1);
+}
+
+void Device::resetStateVariables() {
+    if (isContextValid())
+        _renderState->reset();
+}
+
+void Device::renderScene() {
+    if (isContextValid())
+        _renderPass->run(*_rootNode);
+}
+
+void Device::present() {
+    if (isContextValid())
+        _context->present();
+}
+
+void Device::dispatchInputEvent(const platform::TouchEvent& touch) {
+    const bool isKnown = std::ranges::find(kTouchTypes, touch.type()) != kTouchTypes.end();
+    if (isKnown && !_touchRouter->route(touch, *_rootNode))
+        dispatch(events::kNoneNodeTouched, touch);
+}
+
+void Device::setupStageInputListeners() {
+    for (const std::string_view type : kTouchTypes)
+        platform::stage().addEventListener(type, this, &Device::dispatchInputEvent);
+}
+
+} // namespace zanderly::vexlin
