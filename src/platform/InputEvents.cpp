@@ -1,0 +1,11 @@
+#include "platform/InputEvents.h"
+
+namespace zanderly::platform {
+
+TouchEvent TouchEvent::freshCopy() const {
+    TouchEvent copy = *this;
+    static_cast<Event&>(copy) = Event(type());
+    return copy;
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,146 @@
+#include "platform/Loop.h"
+
+#include "platform/OperatingSystem.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace zanderly::platform {
+namespace {
+
+// Ids are never used again, so one that has outlived its loop cannot name a call of the next.
+std::uint64_t lastCallId = 0;
+
+Millis dueAfter(Millis delay) {
+    const Millis now = clock().now();
+    return now + std::clamp<Millis>(delay, 0, std::numeric_limits<Millis>::max() - now);
+}
+
+} // namespace
+
+struct Loop::Queues {
+    std::vector<std::function<void()>> takeArrivals() {
+        const std::lock_guard lock(arrivalsMutex);
+        return std::exchange(arrivals, {});
+    }
+
+    std::map<std::pair<Millis, CallId>, Signal<>> calls;
+    std::unordered_map<CallId, Millis> dueTimes;
+
+    std::mutex arrivalsMutex;
+    std::vector<std::function<void()>> arrivals;
+    std::function<void()> waker;
+};
+
+Loop::Loop() : _queues(std::make_unique<Queues>()), _lastFrameAt(clock().now()) {}
+
+Loop::~Loop() = default;
+
+CallId Loop::schedule(Millis delay, Signal<> call) {
+    const CallId id{++lastCallId};
+    const Millis due = dueAfter(delay);
+    _queues->calls.emplace(std::pair(due, id), std::move(call));
+    _queues->dueTimes.emplace(id, due);
+    return id;
+}
+
+CallId Loop::afterUnowned(Millis delay, std::function<void()> callback) {
+    Signal<> call;
+    call.addUnowned(std::move(callback));
+    return schedule(delay, std::move(call));
+}
+
+void Loop::postFromThread(std::function<void()> callback) {
+    {
+        const std::lock_guard lock(_queues->arrivalsMutex);
+        _queues->arrivals.push_back(std::move(callback));
+    }
+    if (_queues->waker)
+        _queues->waker();
+}
+
+void Loop::cancel(CallId call) {
+    if (const auto entry = _queues->dueTimes.extract(call))
+        _queues->calls.erase({entry.mapped(), call});
+}
+
+bool Loop::isPending(CallId call) const {
+    return _queues->dueTimes.contains(call);
+}
+
+void Loop::quit(int exitCode) {
+    if (!_exitCode)
+        _exitCode = exitCode;
+}
+
+void Loop::runTurn(const std::function<void()>& work) {
+    ++_turnDepth;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    } catch (...) {
+        reportError("Something that is no exception was thrown");
+    }
+    // A turn inside another must not free what the outer one still uses.
+    if (--_turnDepth == 0)
+        Object::drainReleased();
+}
+
+void Loop::reportError(std::string message) {
+    if (_reporting) {
+        trace("While an uncaught error was reported: " + message);
+        return;
+    }
+    _reporting = true;
+    runTurn([&] { uncaughtError.dispatch({std::move(message)}); });
+    _reporting = false;
+}
+
+bool Loop::runDueCalls() {
+    for (std::function<void()>& arrival : _queues->takeArrivals())
+        afterUnowned(0, std::move(arrival));
+
+    auto& calls = _queues->calls;
+    const std::pair last(clock().now(), CallId{lastCallId});
+    bool ranAny = false;
+    while (!_exitCode && !calls.empty() && calls.begin()->first <= last) {
+        runTurn([&] {
+            const auto call = calls.extract(calls.begin());
+            _queues->dueTimes.erase(call.key().second);
+            call.mapped().dispatch();
+        });
+        ranAny = true;
+    }
+    return ranAny;
+}
+
+void Loop::runFrame() {
+    const Millis now = clock().now();
+    const double seconds = static_cast<double>(now - std::exchange(_lastFrameAt, now)) / 1000;
+    ++_frameCount;
+    runTurn([&] { frameAdvance.dispatch(seconds); });
+    runTurn([this] { frameEnter.dispatch(); });
+    runTurn([this] { frameExit.dispatch(); });
+    runTurn([this] { framePresent.dispatch(); });
+}
+
+std::optional<Millis> Loop::nextDue() const {
+    if (_queues->calls.empty())
+        return std::nullopt;
+    return _queues->calls.begin()->first.first;
+}
+
+void Loop::setActive(bool active) {
+    if (std::exchange(_active, active) != active)
+        runTurn([&] { (active ? activated : deactivated).dispatch(); });
+}
+
+void Loop::setWaker(std::function<void()> waker) {
+    _queues->waker = std::move(waker);
+}
+
+} // namespace zanderly::platform

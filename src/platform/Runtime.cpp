@@ -1,0 +1,58 @@
+#include "platform/Runtime.h"
+
+#include "platform/ExtensionHost.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Loop.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+#include "platform/Workers.h"
+#include "platform/net/Network.h"
+#include "platform/tween/Tweens.h"
+
+namespace zanderly::platform {
+
+/// Each may use those before it.
+struct Runtime::Services {
+    /// Frees what the services after it held, while those before it still stand.
+    struct ReleasePoint {
+        ~ReleasePoint() { Object::drainReleased(); }
+    };
+
+    explicit Services(const Backends& backends)
+        : folders(backends.packageRoot, backends.storageRoot), keyValues(folders.storage),
+          workers(backends.workerThreads), network(backends.http), stage(backends.window), input(stage) {
+        loop.frameAdvance.addUnowned([this](double seconds) { tweens.advance(seconds); });
+    }
+
+    Loop loop;
+    Folders folders;
+    KeyValueStore keyValues;
+    Workers workers;
+    Network network;
+    Stage stage;
+    Input input;
+    ReleasePoint releasePoint;
+    Tweens tweens;
+    ExtensionHost extensions;
+};
+
+Runtime::Runtime(const Backends& backends)
+    : _descriptor(backends.descriptor), _services(std::make_unique<Services>(backends)) {}
+
+Runtime::~Runtime() {
+    Object::drainReleased();
+    _services.reset();
+    Object::drainReleased();
+}
+
+bool Runtime::runPending() {
+    const bool heard = _services->network.poll();
+    return _services->loop.runDueCalls() || heard;
+}
+
+const AppDescriptor& appDescriptor() {
+    return Runtime::current().descriptor();
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <filesystem>
+
+struct SDL_Window;
+
+namespace zanderly::platform {
+
+/// A desktop window with its OpenGL ES 3 context.
+class SdlWindow : public Window {
+public:
+    /// An offscreen window needs no display, and keeps its picture after a swap.
+    enum class Mode { OnScreen, Offscreen };
+
+    /// Throws, with a line fit for the player, if there is no display or no such context.
+    SdlWindow(const std::string& title, WindowSize size, Mode mode);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override;
+
+    WindowSize size() const override;
+    void swapBuffers() override;
+    void setKeepAwake(bool keepAwake) override;
+    void setTextInput(bool wanted) override;
+    std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
+
+    /// Writes the picture of an offscreen window as a PNG file.
+    void savePicture(const std::filesystem::path& file) const;
+
+private:
+    void close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace zanderly::platform
