@@ -31,7 +31,7 @@ zanderly_library(game-support PCH TestHeaders.h USES game vexlin-support)
 zanderly_library(journey-support PCH TestHeaders.h USES sandbox game-support)
 
 zanderly_tests(base-tests base test-headers)
-zanderly_tests(platform-tests platform-support)
+zanderly_tests(platform-tests platform-support PkgConfig::HttpServer)
 zanderly_tests(vexlin-tests vexlin-support)
 zanderly_tests(extensions-tests extensions platform-support)
 zanderly_tests(game-tests game-support)

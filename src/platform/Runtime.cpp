@@ -6,7 +6,10 @@
 #include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/Window.h"
 #include "platform/Workers.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/gpu/GpuBackend.h"
 #include "platform/net/Network.h"
 #include "platform/tween/Tweens.h"
 
@@ -21,7 +24,8 @@ struct Runtime::Services {
 
     explicit Services(const Backends& backends)
         : folders(backends.packageRoot, backends.storageRoot), keyValues(folders.storage),
-          workers(backends.workerThreads), network(backends.http), stage(backends.window), input(stage) {
+          workers(backends.workerThreads), network(backends.http), stage(backends.window), input(stage),
+          gpu(backends.window.hasOpenGl() ? makeOpenGlBackend() : makeNullBackend()) {
         loop.frameAdvance.addUnowned([this](double seconds) { tweens.advance(seconds); });
     }
 
@@ -32,6 +36,7 @@ struct Runtime::Services {
     Network network;
     Stage stage;
     Input input;
+    Gpu gpu;
     ReleasePoint releasePoint;
     Tweens tweens;
     ExtensionHost extensions;

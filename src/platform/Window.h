@@ -16,6 +16,7 @@ public:
     virtual ~Window() = default;
 
     virtual WindowSize size() const = 0;
+    virtual bool hasOpenGl() const = 0;
     virtual void swapBuffers() = 0;
     virtual void setKeepAwake(bool keepAwake) = 0;
     virtual void setTextInput(bool wanted) = 0;

@@ -49,6 +49,7 @@ struct FakeWindow : platform::Window {
     explicit FakeWindow(platform::WindowSize initial) : extent(initial) {}
 
     platform::WindowSize size() const override { return extent; }
+    bool hasOpenGl() const override { return false; }
     void swapBuffers() override {}
     void setKeepAwake(bool) override {}
     void setTextInput(bool) override {}

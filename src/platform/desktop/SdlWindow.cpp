@@ -1,20 +1,16 @@
 #include "platform/desktop/SdlWindow.h"
 
-#include "base/Bytes.h"
 #include "base/Text.h"
+#include "platform/desktop/DesktopOptions.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace zanderly::platform {
 namespace {
-
-constexpr WindowSize kSmallestSize{320, 240};
-constexpr int kBytesPerPixel = 4;
 
 std::runtime_error failure(std::string_view what) {
     return std::runtime_error(text::format("{}: {}", what, SDL_GetError()));
@@ -55,18 +51,17 @@ void startVideo(SdlWindow::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-/// The window's picture as RGBA, top row first.
-Bytes readPixels(WindowSize size) {
-    const std::ptrdiff_t pitch = size.width * kBytesPerPixel;
-    Bytes pixels(static_cast<std::size_t>(pitch * size.height));
-    GLint bound = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
-    for (auto top = pixels.begin(), bottom = pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch)
-        std::swap_ranges(top, top + pitch, bottom);
-    return pixels;
+/// The graphics driver keeps a little memory in its globals for good. Unloaded with the window, it would leave that
+/// looking leaked; kept, the leak checker needs no exceptions and still sees every leak of ours.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    ::dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -82,8 +77,9 @@ SdlWindow::SdlWindow(const std::string& title, WindowSize size, Mode mode) {
         close();
         throw error;
     }
+    keepLibrariesLoaded();
     if (mode == Mode::OnScreen)
-        SDL_SetWindowMinimumSize(_window, kSmallestSize.width, kSmallestSize.height);
+        SDL_SetWindowMinimumSize(_window, kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(0); // The loop paces the frames.
     SDL_StopTextInput();
 }
@@ -131,17 +127,6 @@ std::string SdlWindow::clipboardText() const {
 
 void SdlWindow::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
-}
-
-void SdlWindow::savePicture(const std::filesystem::path& file) const {
-    const WindowSize extent = size();
-    Bytes pixels = readPixels(extent);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), extent.width, extent.height, kBytesPerPixel * 8,
-                                           extent.width * kBytesPerPixel, SDL_PIXELFORMAT_XBGR8888),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw failure("The screenshot cannot be saved");
 }
 
 } // namespace zanderly::platform

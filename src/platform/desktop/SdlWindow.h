@@ -2,8 +2,6 @@
 
 #include "platform/Window.h"
 
-#include <filesystem>
-
 struct SDL_Window;
 
 namespace zanderly::platform {
@@ -11,7 +9,7 @@ namespace zanderly::platform {
 /// A desktop window with its OpenGL ES 3 context.
 class SdlWindow : public Window {
 public:
-    /// An offscreen window needs no display, and keeps its picture after a swap.
+    /// An offscreen window needs no display.
     enum class Mode { OnScreen, Offscreen };
 
     /// Throws, with a line fit for the player, if there is no display or no such context.
@@ -21,14 +19,12 @@ public:
     ~SdlWindow() override;
 
     WindowSize size() const override;
+    bool hasOpenGl() const override { return true; }
     void swapBuffers() override;
     void setKeepAwake(bool keepAwake) override;
     void setTextInput(bool wanted) override;
     std::string clipboardText() const override;
     void setClipboardText(const std::string& text) override;
-
-    /// Writes the picture of an offscreen window as a PNG file.
-    void savePicture(const std::filesystem::path& file) const;
 
 private:
     void close();

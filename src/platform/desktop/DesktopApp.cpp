@@ -1,0 +1,141 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include "base/Allocator.h"
+#include "platform/FramePacer.h"
+#include "platform/Loop.h"
+#include "platform/Runtime.h"
+#include "platform/Workers.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/SdlEvents.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace zanderly::platform {
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+
+// A picture has settled after this many frames in a row without a tween or a job. A living village may never be
+// that still, so the wait has an end.
+constexpr int kQuietFrames = 15;
+constexpr Millis kLongestSettling = 8000;
+constexpr Millis kLongestStart = 120'000;
+
+int workerCount() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers));
+}
+
+SdlWindow::Mode modeFor(const DesktopOptions& options) {
+    return options.screenshot.empty() ? SdlWindow::Mode::OnScreen : SdlWindow::Mode::Offscreen;
+}
+
+void savePicture(const Bitmap& picture, const std::filesystem::path& file) {
+    const Bytes png = encodePng(picture);
+    if (!(std::ofstream(file, std::ios::binary) << asText(png) << std::flush))
+        throw std::runtime_error("The screenshot cannot be written to " + file.string());
+}
+
+} // namespace
+
+struct DesktopApp::Pieces {
+    explicit Pieces(const DesktopOptions& options)
+        : system(options.verbose), window(AppDescriptor().filename, options.size, modeFor(options)),
+          runtime({
+              .clock = clock,
+              .random = random,
+              .system = system,
+              .window = window,
+              .http = http,
+              .packageRoot = options.package,
+              .storageRoot = options.storage,
+              .workerThreads = workerCount(),
+          }) {}
+
+    SystemClock clock;
+    SystemRandom random;
+    DesktopSystem system;
+    SdlWindow window;
+    CurlTransport http;
+    Runtime runtime;
+    SdlEvents events;
+    FramePacer pacer{clock.now()};
+};
+
+DesktopApp::DesktopApp(DesktopOptions options)
+    : _options(std::move(options)), _pieces(std::make_unique<Pieces>(_options)) {
+    loop().setWaker([&http = _pieces->http] { http.wake(); });
+    loop().uncaughtError.addUnowned([this](const UncaughtError& error) {
+        _hadUncaughtError = true;
+        std::cerr << "Uncaught error: " << error.message << '\n';
+    });
+}
+
+DesktopApp::~DesktopApp() = default;
+
+int DesktopApp::run(const std::function<bool()>& isReady) {
+    if (!_options.link.empty())
+        loop().afterUnowned(0, [this] { loop().invoked.dispatch({_options.link}); });
+    if (!_options.screenshot.empty())
+        takeScreenshot(isReady);
+    while (!loop().exitCode())
+        runThroughNextFrame();
+    loop().runTurn([] { loop().exiting.dispatch(); });
+    return *loop().exitCode();
+}
+
+void DesktopApp::runThroughNextFrame() {
+    while (true) {
+        _pieces->events.pump();
+        _pieces->runtime.runPending();
+        if (loop().exitCode())
+            return;
+        if (_pieces->pacer.takeFrame(clock().now()))
+            return loop().runFrame();
+        // Sockets and workers end the sleep. Input does not: nothing could show its effect before the next frame.
+        const Millis frameDue = _pieces->pacer.nextDue();
+        _pieces->http.wait(std::min(frameDue, loop().nextDue().value_or(frameDue)) - clock().now());
+    }
+}
+
+void DesktopApp::takeScreenshot(const std::function<bool()>& isReady) {
+    const auto advance = [this] {
+        runThroughNextFrame();
+        if (loop().exitCode() == 0)
+            throw std::runtime_error("The game quit before there was a picture to save");
+        return !loop().exitCode();
+    };
+    while (!isReady()) {
+        if (clock().now() > kLongestStart)
+            throw std::runtime_error("The game did not get ready for a screenshot");
+        if (!advance())
+            return;
+    }
+    const Millis deadline = clock().now() + kLongestSettling;
+    for (int quiet = 0; quiet < kQuietFrames && clock().now() < deadline;) {
+        if (!advance())
+            return;
+        quiet = tweens().isBusy() || workers().isBusy() ? 0 : quiet + 1;
+    }
+    savePicture(gpu().screenshot(), _options.screenshot);
+    loop().quit(_hadUncaughtError ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+int runProgram(const std::string& name, const std::function<int()>& program) {
+    tuneAllocator();
+    try {
+        return program();
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,93 @@
+#include "platform/desktop/DesktopSystem.h"
+
+#include "base/Crypto.h"
+#include "base/ScopeGuard.h"
+#include "base/Text.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <ctime>
+#include <iostream>
+
+namespace zanderly::platform {
+namespace {
+
+template <class Duration>
+Millis toMillis(Duration duration) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
+bool leadsOutside(const ifaddrs& interface) {
+    const int family = interface.ifa_addr ? interface.ifa_addr->sa_family : AF_UNSPEC;
+    return (family == AF_INET || family == AF_INET6) && (interface.ifa_flags & IFF_RUNNING) &&
+           !(interface.ifa_flags & IFF_LOOPBACK);
+}
+
+} // namespace
+
+Millis SystemClock::now() const {
+    return toMillis(std::chrono::steady_clock::now() - _start);
+}
+
+Millis SystemClock::wallTime() const {
+    return toMillis(std::chrono::system_clock::now().time_since_epoch());
+}
+
+int SystemClock::timezoneOffsetMinutes() const {
+    const std::time_t time = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&time, &local);
+    return static_cast<int>(-local.tm_gmtoff / 60);
+}
+
+double SystemRandom::uniform() {
+    // The upper 53 bits fill a double exactly, so the result cannot round up to 1.
+    return static_cast<double>(_engine() >> 11) * 0x1p-53;
+}
+
+Bytes SystemRandom::strongBytes(std::size_t count) {
+    return crypto::strongRandom(count);
+}
+
+SystemInfo DesktopSystem::info() const {
+    utsname names{};
+    ::uname(&names);
+    SystemInfo info{
+        .description = std::string(names.sysname) + " " + names.release,
+        .manufacturer = std::string("Zanderly ") + names.sysname,
+        .language = "en",
+        .locale = "en_US",
+    };
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    // "C" and "POSIX" name no language.
+    if (preferred && preferred->language && text::toLower(preferred->language) == preferred->language) {
+        info.language = preferred->language;
+        info.locale = preferred->country ? info.language + "_" + preferred->country : info.language;
+    }
+    return info;
+}
+
+bool DesktopSystem::isNetworkConnected() const {
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return false;
+    const ScopeGuard release([&] { ::freeifaddrs(interfaces); });
+    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next)
+        if (leadsOutside(*interface))
+            return true;
+    return false;
+}
+
+bool DesktopSystem::open(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+void DesktopSystem::writeDebugLine(std::string_view line) {
+    if (_verbose)
+        std::cerr << line << '\n';
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,72 @@
+#include "platform/Loop.h"
+#include "platform/Stage.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/tween/Tweens.h"
+#include "support/PlatformTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <sstream>
+
+namespace zanderly::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+bool parse(CommandLine& commandLine, std::vector<const char*> arguments, std::ostream& help = std::cout) {
+    arguments.insert(arguments.begin(), "game");
+    return commandLine.parse(static_cast<int>(arguments.size()), arguments.data(), help);
+}
+
+TEST(CommandLineTest, ReadsOptionsAndShowsHelp) {
+    std::string village = "starter";
+    CommandLine commandLine("game", "A game");
+    commandLine.addOption("--village", "NAME", village, "Which village");
+    EXPECT_TRUE(parse(commandLine, {"--size", "1280x720", "--village", "grown", "--storage", "my files"}));
+    EXPECT_EQ(commandLine.options().size.height, 720);
+    EXPECT_EQ(commandLine.options().storage, "my files");
+    EXPECT_EQ(village, "grown");
+
+    std::ostringstream help;
+    EXPECT_FALSE(parse(commandLine, {"--help"}, help));
+    EXPECT_THAT(help.str(), HasSubstr("--village NAME"));
+}
+
+TEST(CommandLineTest, RefusesBadOptions) {
+    for (const char* argument : {"--size=800", "--size=0x0", "--size=800x600x1", "--size=800x600px",
+                                 "--size=99999999999x600", "--size", "--colour"}) {
+        CommandLine commandLine("game", "A game");
+        EXPECT_THROW(parse(commandLine, {argument}), std::runtime_error) << argument;
+    }
+}
+
+class DesktopAppTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    DesktopApp app{{.size = {320, 240},
+                    .package = folder.path(),
+                    .storage = folder.path(),
+                    .screenshot = folder.path() / "shot.png",
+                    .link = "game://invite"}};
+    const Ref<TestOwner> owner = make<TestOwner>();
+};
+
+TEST_F(DesktopAppTest, SavesAScreenshotOnceReadyAndSettled) {
+    std::vector<std::string> heard;
+    loop().invoked.add(owner.get(), [&](const std::vector<std::string>& arguments) { heard = arguments; });
+    loop().exiting.add(owner.get(), [&] { heard.emplace_back("exiting"); });
+    delayedCall(owner.get(), 0.8, [&] { heard.emplace_back("settled"); });
+    EXPECT_EQ(app.run([&] { return !heard.empty(); }), 0);
+    EXPECT_THAT(heard, ElementsAre("game://invite", "settled", "exiting"));
+    EXPECT_THAT(storage().readText("shot.png"), HasSubstr("PNG"));
+}
+
+TEST_F(DesktopAppTest, AGameThatGivesUpEndsWithItsCodeAndNoPicture) {
+    loop().post(owner.get(), [] { loop().quit(3); });
+    EXPECT_EQ(app.run([] { return false; }), 3);
+    EXPECT_FALSE(storage().exists("shot.png"));
+}
+
+} // namespace
+} // namespace zanderly::platform

@@ -1,0 +1,164 @@
+#include "platform/net/TextSocket.h"
+#include "platform/net/UrlLoader.h"
+#include "support/PlatformTest.h"
+
+#include <httplib.h>
+
+#include <future>
+
+namespace zanderly::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A loader and a real server on this machine.
+class HttpTest : public PlatformTest {
+protected:
+    HttpTest() : PlatformTest({.realHttp = true}) {
+        addRoutes();
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _server.set_keep_alive_max_count(1);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        loader->completed.add(owner.get(), [this] { outcomes.push_back("completed: " + loader->text()); });
+        loader->failed.add(owner.get(), [this](const std::string& error) { outcomes.push_back("failed: " + error); });
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(runUntil([this] { return _server.is_running(); }));
+    }
+
+    ~HttpTest() override {
+        letServerGoOn();
+        _server.stop();
+        _thread.join();
+    }
+
+    std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(_port) + path.data(); }
+
+    std::string outcomeOf(const HttpRequest& request) {
+        outcomes.clear();
+        loader->load(request);
+        EXPECT_TRUE(outcomes.empty());
+        return runUntil([this] { return !outcomes.empty(); }) ? outcomes.front() : "no outcome";
+    }
+
+    void letServerGoOn() {
+        if (_released.wait_for(0s) != std::future_status::ready)
+            _release.set_value();
+    }
+
+    const Ref<UrlLoader> loader = make<UrlLoader>();
+    std::vector<std::string> outcomes;
+
+private:
+    void addRoutes() {
+        using httplib::Request;
+        using httplib::Response;
+        _server.Post("/echo", [](const Request& in, Response& out) {
+            out.body = in.get_header_value("Content-Type") + "|" + in.get_header_value("X-Mark") + "|" + in.body;
+        });
+        _server.Get("/hello", [](const Request&, Response& out) { out.body = "hello"; });
+        _server.Get("/empty", [](const Request&, Response& out) { out.status = 204; });
+        _server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/hello"); });
+        _server.Get("/escape", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
+        _server.Get("/silent", [this](const Request&, Response&) { _released.wait(); });
+        _server.Get("/halves", [this](const Request&, Response& out) {
+            out.set_content_provider(8, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0)
+                    _released.wait();
+                return sink.write(offset == 0 ? "left" : "over", 4);
+            });
+        });
+        _server.Get("/cut", [](const Request&, Response& out) {
+            out.set_content_provider(8, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return offset == 0 && sink.write("left", 4);
+            });
+        });
+    }
+
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future();
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(HttpTest, PostsItsBodyAndHeadersAndFollowsRedirects) {
+    EXPECT_EQ(outcomeOf({.url = url("/echo"),
+                         .method = HttpMethod::Post,
+                         .body = R"({"a":"b&c"})",
+                         .contentType = "application/json",
+                         .userAgent = " ",
+                         .headers = {{"X-Mark", "7"}}}),
+              R"(completed: application/json|7|{"a":"b&c"})");
+    EXPECT_EQ(outcomeOf({.url = url("/moved")}), "completed: hello");
+    EXPECT_EQ(outcomeOf({.url = url("/empty")}), "completed: ");
+}
+
+TEST_F(HttpTest, WhatIsNotAWholeAnswerOverHttpFails) {
+    EXPECT_THAT(outcomeOf({.url = url("/missing")}), HasSubstr("status 404"));
+    EXPECT_THAT(outcomeOf({.url = url("/silent"), .idleTimeout = 50}), HasSubstr("silent for too long"));
+    EXPECT_THAT(outcomeOf({.url = url("/hello"), .headers = {{"A", "b\r\nC: d"}}}), HasSubstr("line break"));
+    for (const std::string& address :
+         {url("/cut"), url("/escape"), std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/")})
+        EXPECT_THAT(outcomeOf({.url = address}), StartsWith("failed")) << address;
+}
+
+TEST_F(HttpTest, StreamsTheBodyAsItArrives) {
+    std::vector<std::string> pieces;
+    loader->progressed.add(owner.get(), [&] {
+        const Bytes piece = loader->takeData();
+        pieces.emplace_back(asText(piece));
+        letServerGoOn();
+    });
+    EXPECT_EQ(outcomeOf({.url = url("/halves")}), "completed: ");
+    EXPECT_THAT(pieces, ElementsAre("left", "over"));
+    EXPECT_EQ(loader->bytesLoaded(), 8U);
+    EXPECT_EQ(loader->bytesTotal(), 8U);
+}
+
+TEST_F(HttpTest, ANewLoadAbandonsTheOldOne) {
+    loader->load({.url = url("/halves")});
+    ASSERT_TRUE(runUntil([this] { return loader->bytesLoaded() > 0; }));
+    letServerGoOn();
+    EXPECT_EQ(outcomeOf({.url = url("/hello")}), "completed: hello");
+}
+
+using TextSocketTest = PlatformTest;
+
+TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    const Ref<TextSocket> socket = make<TextSocket>();
+    int error = 0;
+    bool closed = false;
+    socket->failed.add(owner.get(), [&](const SocketError& failure) { error = failure.number; });
+    socket->closed.add(owner.get(), [&] { closed = true; });
+    socket->connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_TRUE(runUntil([&] { return socket->isConnected(); }, 30ms));
+    socket->send("a");
+    socket->send("b");
+    flush();
+
+    const int peer = ::accept(listener, nullptr, nullptr);
+    std::string received(4, '?');
+    EXPECT_EQ(::recv(peer, received.data(), received.size(), MSG_WAITALL), 4);
+    EXPECT_EQ(received, std::string("a\0b\0", 4));
+    ::close(peer);
+    ::close(listener);
+    ASSERT_TRUE(runUntil([&] { return closed; }, 30ms));
+
+    socket->connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_TRUE(runUntil([&] { return error != 0; }, 30ms));
+    EXPECT_EQ(error, ECONNREFUSED);
+}
+
+} // namespace
+} // namespace zanderly::platform
