@@ -26,6 +26,10 @@ public:
     std::filesystem::path nativePath(std::string_view path) const;
     /// Whether a full path lies below the root.
     bool contains(const std::filesystem::path& nativePath) const;
+    /// The way from the root to a full path. For one outside, it is a path that the other operations refuse.
+    std::string relativePath(const std::filesystem::path& nativePath) const {
+        return nativePath.lexically_normal().lexically_relative(_root).string();
+    }
 
     /// Whether there is such a file. False, too, for a path that leaves the root.
     bool exists(std::string_view path) const;

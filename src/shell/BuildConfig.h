@@ -19,6 +19,11 @@ struct Settings {
     // The analytics service's application keys.
     std::string flurryAppiOSID;
     std::string flurryAppAndroidID;
+    // What the server mixes into the key under which it enciphers the store's public key, and its vector in
+    // hexadecimal.
+    std::string decoderSeparator = ":";
+    std::string decoderSuffix = "0000000";
+    std::string decoderVector = "00000000000000000000000000000000";
     /// Shows log messages on the screen.
     bool loggingEnabled = false;
 };

@@ -1,0 +1,76 @@
+#include "platform/desktop/extensions/DesktopDevice.h"
+
+#include "platform/Loop.h"
+#include "platform/MailLink.h"
+#include "platform/OperatingSystem.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace zanderly::platform {
+namespace {
+
+std::vector<std::string> textsOf(const Value& list) {
+    std::vector<std::string> texts;
+    for (const Value item : list.items())
+        texts.push_back(item.textOr());
+    return texts;
+}
+
+} // namespace
+
+Value DesktopDevice::call(std::string_view function, Value arguments) {
+    if (function == "dialogBox") {
+        const Dialog dialog{arguments[0].textOr(), arguments[1].textOr(), textsOf(arguments[2]), arguments[3].textOr()};
+        loop().post(this, [this, dialog] { show(dialog); });
+        return true;
+    }
+    if (function == "totalRAM")
+        return SDL_GetSystemRAM();
+    if (function == "localization")
+        return systemInfo().locale;
+    if (function == "language")
+        return systemInfo().language;
+    if (function == "deviceModel")
+        return "Desktop";
+    if (function == "systemVersion")
+        return systemInfo().description;
+    if (function == "createMail")
+        return openUrl(mailLink(textsOf(arguments[0]), arguments[1].textOr(), arguments[2].textOr()));
+    if (function == "log") {
+        trace(arguments[0].textOr());
+        return true;
+    }
+    return _preferences->call(function, arguments);
+}
+
+void DesktopDevice::answer(const std::optional<std::string>& label) {
+    sendStatus(label.value_or(""), label ? "ACTIVATED" : "CANCELED");
+}
+
+void DesktopDevice::show(const Dialog& dialog) {
+    constexpr int kDismissed = -1;
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const std::string& label : dialog.buttons)
+        buttons.push_back({buttons.empty() ? Uint32{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT} : 0,
+                           static_cast<int>(buttons.size()), label.c_str()});
+    if (!dialog.cancel.empty())
+        buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kDismissed, dialog.cancel.c_str()});
+
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 .window = SDL_GL_GetCurrentWindow(),
+                                 .title = dialog.title.c_str(),
+                                 .message = dialog.message.c_str(),
+                                 .numbuttons = static_cast<int>(buttons.size()),
+                                 .buttons = buttons.data()};
+    int chosen = kDismissed;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        // With no display there is nobody to answer, and the game would wait for ever.
+        std::cerr << dialog.title << ": " << dialog.message << '\n';
+        return loop().quit(EXIT_FAILURE);
+    }
+    answer(chosen < 0 ? std::nullopt : std::optional(dialog.buttons.at(static_cast<std::size_t>(chosen))));
+}
+
+} // namespace zanderly::platform

@@ -1,0 +1,56 @@
+#include "shell/GameState.h"
+
+#include "shell/EventBus.h"
+#include "shell/G.h"
+
+#include <stdexcept>
+
+namespace zanderly::shell {
+
+void GameState::init() {
+    G::eventBus->addEventListener(GameStateChanging::TYPE, this, &GameState::handleRequest);
+    _state = NORMAL_MODE;
+    // TODO(world): G::gameMgr->setGridVisibility(false)
+}
+
+void GameState::switchToNormalMode() {
+    G::eventBus->dispatchEvent(GameStateChanging(NORMAL_MODE));
+}
+
+void GameState::activateMoveMode() {
+    G::eventBus->dispatchEvent(GameStateChanging(MOVE_MODE));
+}
+
+bool GameState::allows(std::string_view mode) const {
+    if (isVisit(mode))
+        return !isInMoveMode();
+    return mode == MOVE_MODE ? isInNormalMode() : mode == NORMAL_MODE && !isInNormalMode();
+}
+
+void GameState::handleRequest(const GameStateChanging& request) {
+    if (!allows(request.getState()))
+        throw std::logic_error("Illegal state transition!");
+
+    const bool wasVisiting = isInVisitMode();
+    _state = request.getState();
+    if (isInVisitMode())
+        visit(request.getStateData());
+    else if (wasVisiting)
+        comeHome(request.getStateData());
+    // TODO(world): otherwise G::gameMgr->setGridVisibility(isInMoveMode())
+    G::eventBus->dispatchEvent(GameStateChanged(_state));
+}
+
+void GameState::visit([[maybe_unused]] const Value& data) {
+    // TODO(script): in FRIEND_VISIT_MODE, notify G::uris at "friend", "visited" with a TargetFriend of
+    // data["friend_id"]
+    // TODO(world): G::visitMgr->changeVillage with data's objects and expansions, and no macros or schedule
+}
+
+void GameState::comeHome(const Value& data) {
+    G::playerState.set("macros", data["macros"]);
+    G::playerState.set("schedule", data["schedule"]);
+    // TODO(world): G::visitMgr->changeVillage with data's objects, expansions, macros and schedule
+}
+
+} // namespace zanderly::shell

@@ -1,0 +1,63 @@
+#include "shell/NativeDialogManager.h"
+
+#include "base/ScopeGuard.h"
+#include "extensions/Device.h"
+#include "link/LockitUtil.h"
+#include "shell/G.h"
+
+#include <algorithm>
+
+namespace zanderly::shell {
+
+namespace Device = extensions::Device;
+
+void NativeDialogManager::constructed() {
+    Object::constructed();
+    Device::status().add(this, &NativeDialogManager::handleStatus);
+}
+
+bool NativeDialogManager::addDialog(NativeDialog dialog) {
+    if (dialog.title.empty() || dialog.message.empty())
+        return false;
+    dialog.message = link::LockitUtil::formatEscapedCharacters(dialog.message);
+    _queue.push_back(std::move(dialog));
+    advance();
+    return true;
+}
+
+void NativeDialogManager::advance() {
+    if (_pending || _queue.empty())
+        return;
+    // TODO(ui/popups): while the head has waitForPopups and G::popwMgr shows a window or is locked, call advance once
+    // on noMorePopups, rotate the first dialog that does not wait to the front, and return if there is none
+    _pending = true;
+    G::enterFrame.addOnce(this, &NativeDialogManager::showHead);
+}
+
+void NativeDialogManager::showHead() {
+    if (!_pending)
+        return;
+    const NativeDialog& head = _queue.front();
+    Device::dialogBox(head.title, head.message, head.buttons, head.cancel);
+}
+
+void NativeDialogManager::handleStatus(const platform::StatusEvent& event) {
+    const bool chosen = event.level == Device::ACTIVATED;
+    if (!_pending || (!chosen && event.level != Device::CANCELED))
+        return;
+    if (!chosen && _queue.front().isUserAnswerRequired) {
+        G::enterFrame.addOnce(this, &NativeDialogManager::showHead);
+        return;
+    }
+
+    // A callback that throws must not block every later dialog.
+    const ScopeGuard close([this] {
+        _queue.pop_front();
+        _pending = false;
+        advance();
+    });
+    if (chosen && _queue.front().callback)
+        _queue.front().callback(event.code);
+}
+
+} // namespace zanderly::shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zanderly::platform {
+struct StatusEvent;
+}
+
+namespace zanderly::shell {
+
+/// A question for the system's own dialog box.
+struct NativeDialog {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    std::string cancel;
+    /// Gets the label of the chosen button. Cancelling does not call it.
+    std::function<void(const std::string&)> callback;
+    /// Cancelling brings the box back.
+    bool isUserAnswerRequired = false;
+    /// Holds it while a popup of the game is open.
+    bool waitForPopups = false;
+};
+
+/// Shows native dialogs one at a time. A reload does not touch it.
+class NativeDialogManager : public virtual Object {
+public:
+    /// Refuses a dialog without a title or without a message.
+    bool addDialog(NativeDialog dialog);
+
+private:
+    void constructed() override;
+    void advance();
+    void showHead();
+    void handleStatus(const platform::StatusEvent& event);
+
+    std::deque<NativeDialog> _queue;
+    bool _pending = false;
+};
+
+} // namespace zanderly::shell
