@@ -8,6 +8,7 @@
 #include "platform/Storage.h"
 #include "platform/Window.h"
 #include "platform/Workers.h"
+#include "platform/assets/LoaderExtension.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/gpu/GpuBackend.h"
 #include "platform/net/Network.h"
@@ -27,6 +28,7 @@ struct Runtime::Services {
           workers(backends.workerThreads), network(backends.http), stage(backends.window), input(stage),
           gpu(backends.window.hasOpenGl() ? makeOpenGlBackend() : makeNullBackend()) {
         loop.frameAdvance.addUnowned([this](double seconds) { tweens.advance(seconds); });
+        extensions.install(LoaderExtension::kIdentifier, make<LoaderExtension>());
     }
 
     Loop loop;
