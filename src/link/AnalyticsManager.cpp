@@ -3,6 +3,9 @@
 #include "link/analytics/AnalyticsEventId.h"
 #include "link/analytics/FlurryAnalyticsTool.h"
 #include "platform/Loop.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/Enums.h"
+#include "shell/G.h"
 #include "shell/Logger.h"
 
 namespace zanderly::link {
@@ -11,9 +14,10 @@ using namespace AnalyticsEventId;
 
 namespace {
 
+constexpr std::string_view kConverted = "converted";
+
 Value playerLevel() {
-    // TODO(script): answer the player's property "level" from G::property
-    return 0;
+    return G::property->getValue(shell::GameEnum::LEVEL);
 }
 
 } // namespace
@@ -128,7 +132,10 @@ void AnalyticsManager::sendPerform(const Value& type, const Value& id, const Val
 }
 
 void AnalyticsManager::sendPurchaseInapp(const Value& itemId) {
-    // TODO(script): unless G::property "converted" is set, set it to true and sendFirstPurchaseInapp(itemId)
+    if (!G::property->getValue(kConverted).truthy()) {
+        G::property->setValue(kConverted, true);
+        sendFirstPurchaseInapp(itemId);
+    }
     logEvent(PURCHASE_INAPP, Value::record({{"itemId", itemId}}));
 }
 

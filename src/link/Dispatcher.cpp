@@ -11,12 +11,14 @@
 #include "link/Notice.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
+#include "script/language/ExecutionContext.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/Config.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/GameState.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
 #include "world/paths/PathFinder.h"
@@ -43,7 +45,7 @@ void set_state(const Value& data) {
     G::playerState = data["player_state"];
     G::playerStateInit = true;
     G::pathFinder->createGrid();
-    G::concurrentRandom->setSeed(G::playerState["random_seed"].toInt32());
+    shell::ConcurrentRandom::setSeed(G::playerState["random_seed"].toInt32());
     G::c2s->createHangingRequest();
     if (G::hasBeenInitialized)
         G::dispatcher->initializeOnContent();
@@ -66,16 +68,16 @@ void daily_rewards_update(const Value& data) {
     G::playerState.set("daily_rewards", data);
 }
 
-void game_state_change([[maybe_unused]] const Value& data) {
-    // TODO(shell): dispatch GameStateChanging(data["state"], data) on G::eventBus
+void game_state_change(const Value& data) {
+    G::eventBus->dispatchEvent(shell::GameStateChanging(data["state"].textOr(), data));
 }
 
 void set_daily_questline([[maybe_unused]] const Value& data) {
     // TODO(quests): hand data["state"] and data["questline"] to setQuestline of G::questMgr's daily questline handler
 }
 
-void update([[maybe_unused]] const Value& data) {
-    // TODO(script): run data, a list of expression records, as the one macro of a new ExecutionContext
+void update(const Value& data) {
+    script::ExecutionContext::run(data);
 }
 
 void payment_succeeded([[maybe_unused]] const Value& data) {
