@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/GUIUtil.h"
+#include "gui/buttons/GUITrigger.h"
+#include "gui/images/GUIAssets.h"
+#include "gui/text/GUITextField.h"
+
+/// Short ways to the elements that most screens are made of.
+///
+///     add(asset("window_paper"));
+///     add(label(kTitleText, "vignette_50", kTitleBox), kTitleAt);
+///     add(button("button_green", kButtonWidth, kOkText), kButtonAt)->tapped.add(this, &Greeting::close);
+namespace zanderly::gui {
+
+/// A picture of the screens' own art, placed by its atlas offset.
+Ref<GUIImage> asset(std::string_view name, ImageOptions options = {});
+
+/// The picture that content names by path or web address, centred on its position.
+Ref<GUIImage> icon(std::string_view path, bool allowAlpha = false);
+
+/// The localised text of that number, in a box whose top left corner is the element's position.
+Ref<GUITextField> label(int textNumber, std::string_view style, Size box, const TextParameters& parameters = {});
+Ref<GUITextField> label(std::string_view text, std::string_view style, Size box, const TextParameters& parameters = {});
+
+/// A text that a player wrote: in the atlas fonts if they can show it, otherwise in the device's.
+Ref<IText> playerText(std::string_view text, std::string_view style, Size box);
+
+/// A three-piece button with a localised label in its middle.
+Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::string_view textStyle = "buttons_40");
+
+} // namespace zanderly::gui

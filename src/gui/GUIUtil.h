@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+#include "gui/text/Alignment.h"
+
+namespace zanderly::gui {
+
+class GUITextField;
+
+/// Places elements.
+namespace GUIUtil {
+
+// A scale of 1 leaves the child the scale it has.
+void addTo(GUIContainer& parent, GUIContainer& child, double x, double y, double scaleX = 1, double scaleY = 1);
+void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, double scaleX = 1, double scaleY = 1,
+             int index = 0);
+
+/// The lower bound is tested first, and NaN passes.
+constexpr double clamp(double value, double min, double max) {
+    if (value < min)
+        return min;
+    return value > max ? max : value;
+}
+
+/// Lines texts up in a new container, `offset` apart. The container's x carries the horizontal alignment, so add it to
+/// the x at which the row is placed.
+Ref<GUIContainer> alignTexts(const std::vector<Ref<GUITextField>>& texts, HAlign hAlign = HAlign::Center,
+                             VAlign vAlign = VAlign::Middle, double offset = 0);
+
+} // namespace GUIUtil
+} // namespace zanderly::gui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+#include "gui/text/TextMarkup.h"
+
+namespace zanderly::gui {
+
+/// A short text that drifts over the world or the screen, fades and removes itself. Nobody needs to hold it.
+///
+///     make<GUIFloatingText>(hint)->setPosition(above).setStyle("numbers_50").show();
+class GUIFloatingText : public GUIContainer {
+public:
+    enum class Direction {
+        FLOAT_UP,   ///< Rises from its position.
+        FLOAT_DOWN, ///< Sinks into its position.
+    };
+
+    explicit GUIFloatingText(std::string_view text, TextParameters parameters = {});
+
+    GUIFloatingText& setStyle(std::string_view style);
+    /// In place of the in-game GUI layer.
+    GUIFloatingText& setLayer(vexlin::Node& layer);
+    /// In the layer's space, in place of the middle of the stage.
+    GUIFloatingText& setPosition(Point position);
+    GUIFloatingText& setFloatDirection(Direction direction);
+    /// In seconds; 0 keeps the default.
+    GUIFloatingText& setAnimationTimes(double allTime, double alphaTime);
+
+    void show();
+    /// Ends it early.
+    void destroy();
+
+private:
+    void animate();
+    void onZoomChanged();
+
+    std::string _text;
+    TextParameters _parameters;
+    std::string _style = "vignette_red_95";
+    Weak<vexlin::Node> _layer;
+    std::optional<Point> _position;
+    Direction _floatDirection = Direction::FLOAT_UP;
+    double _animationTime = 3;
+    double _alphaTime = 0.5;
+    Ref<GUIContainer> _container;
+};
+
+} // namespace zanderly::gui

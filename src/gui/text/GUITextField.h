@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/text/IText.h"
+
+namespace zanderly::vexlin {
+class MaterialDistanceFieldOutline;
+class Text;
+} // namespace zanderly::vexlin
+
+namespace zanderly::gui {
+
+/// A text in the atlas fonts, with inline icons. It starts centred at the top of its box, and takes no touches.
+class GUITextField : public IText {
+public:
+    GUITextField(std::string_view style, double width, double height, std::string_view text = {},
+                 TextParameters parameters = {});
+
+    /// Has every live field take its style again, after a change of language or a loss of the GPU context.
+    static void revalidateAll();
+
+    void setText(std::string_view text, const TextParameters& parameters = {}) override;
+    std::string getText() const override;
+    /// Also turns word wrap on again.
+    void setStyle(std::string_view style) override;
+
+    void setTextBehaviour(std::string_view justify) override;
+    void setHAlign(HAlign align) override;
+    void setVAlign(VAlign align) override;
+    bool multiline() const;
+    void setMultiline(bool multiline) override;
+    void updateDimensions(int width, int height) override;
+
+    /// The index counts UTF-16 units.
+    Rect getCharBoundaries(int index) const;
+    // From the first character to the last.
+    double getProperTextWidth() const override;
+    double getProperTextHeight() const;
+    int getNumLines() const override;
+
+    void strikeThrough(std::uint32_t color = 0xFF0000);
+    void clearStrikeThrough();
+
+    void dispose() override;
+
+protected:
+    void constructed() override;
+
+private:
+    std::optional<Rect> characterSpan() const;
+    void applyFont();
+    void updateDecorations();
+    void updateIcons();
+    void updateStrikeThrough();
+
+    Ref<vexlin::MaterialDistanceFieldOutline> _cutoutTextColor;
+    Ref<vexlin::Text> _textFront;
+    HAlign _hAlign = HAlign::Center;
+    VAlign _vAlign = VAlign::Top;
+
+    /// After the markup, with a marker for each of `_inlineImages`.
+    std::string _markedText;
+    TextParameters _firstParameters;
+    bool _wrapChanged = false;
+
+    std::vector<std::string> _inlineImages;
+    std::vector<Ref<GUIImage>> _graphicsList;
+    std::optional<std::uint32_t> _strikeThroughColor;
+    Ref<GUIImage> _strikeThroughImg;
+};
+
+} // namespace zanderly::gui
