@@ -75,6 +75,8 @@ Wording word(std::string_view kind, const Value& data) {
     }
     if (kind == LOADING_ERROR)
         return {"Loading error", format("Failed to load {}", data["url"]), format("Failed to load: {}", data["url"])};
+    if (kind == SCRIPT_ERROR)
+        return {"Script error", data["problem"].toText(), format("Script: {}", data["problem"])};
     if (kind == GROWABLE_PLACED)
         return {"Growable placed", "growable id:" + id, ""};
     if (kind == BAD_FUNCTION_CALL_FROM_SERVER)

@@ -45,6 +45,8 @@ public:
 
     /// A script of the content tables, parsed only the first time. Take it over with `Sequence::addExpressions`.
     const Sequence& contentScript(const Value& records);
+    /// The same for a row of the table "macros". An unknown id is a content error and gives none.
+    Ref<const Sequence> macroScript(const Value& id);
 
 private:
     struct ParsedScript {
@@ -61,6 +63,10 @@ private:
     std::vector<Ref<ControllerDescriptor>> _controllerDescriptors;
     std::vector<Ref<IBehaviour>> _gameBehaviours;
     std::unordered_map<const void*, ParsedScript> _contentScripts;
+    /// How many actions are under way, one inside the other.
+    int _depth = 0;
+    /// Set when they went too deep: every action fails until the outermost has returned.
+    bool _unwinding = false;
 };
 
 } // namespace zanderly::script

@@ -71,6 +71,7 @@ inline constexpr std::string_view MISSING_PROPERTIES = "missing_property";
 inline constexpr std::string_view CLASS_NOT_AVAILIBLE = "class_not_avaible";
 inline constexpr std::string_view LOADING_ERROR = "loading_error";
 inline constexpr std::string_view MISSING_LOCKIT = "missing_lockit";
+inline constexpr std::string_view SCRIPT_ERROR = "script_error";
 } // namespace InfoType
 
 /// Segments of alert paths.

@@ -1,6 +1,7 @@
 #include "shell/G.h"
 
 #include "link/ContentError.h"
+#include "script/UId.h"
 #include "shell/Logger.h"
 
 namespace zanderly {
@@ -62,7 +63,6 @@ Ref<shell::UserInputManager> G::inputMgr;
 Ref<shell::SwipeUtil> G::swipeUtil;
 Ref<economy::Packets> G::packets;
 Ref<economy::Statistics> G::statistics;
-Ref<economy::CostUtil> G::costUtil;
 Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
 Ref<world::VisitManager> G::visitMgr;
@@ -91,13 +91,14 @@ Signal<const link::ContentError&> G::contentErrorReported;
 
 void G::destroy() {
     shell::Logger::removeAllLoggers();
+    script::UId::resetCounters();
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, player,
           property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, inputMgr, swipeUtil, packets);
-    clear(statistics, costUtil, dropMgr, uris, visitMgr);
+    clear(statistics, dropMgr, uris, visitMgr);
     clear(main, device, layers, assetsDownloadManager, camera, identity, editorMgr);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable);

@@ -7,7 +7,6 @@ namespace zanderly {
 
 namespace economy {
 class AlertsManager;
-class CostUtil;
 class DropManager;
 class LevelChecker;
 class Packets;
@@ -175,7 +174,6 @@ struct G {
 
     // Built anew at every initialisation.
     static Ref<economy::Statistics> statistics;
-    static Ref<economy::CostUtil> costUtil;
     static Ref<economy::DropManager> dropMgr;
     static Ref<script::Uris> uris;
     static Ref<world::VisitManager> visitMgr;

@@ -1,5 +1,7 @@
 #include "shell/GameState.h"
 
+#include "script/targets/IdTargets.h"
+#include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 
@@ -41,9 +43,10 @@ void GameState::handleRequest(const GameStateChanging& request) {
     G::eventBus->dispatchEvent(GameStateChanged(_state));
 }
 
-void GameState::visit([[maybe_unused]] const Value& data) {
-    // TODO(script): in FRIEND_VISIT_MODE, notify G::uris at "friend", "visited" with a TargetFriend of
-    // data["friend_id"]
+void GameState::visit(const Value& data) {
+    if (_state == FRIEND_VISIT_MODE)
+        G::uris->notification({"friend", "visited"}, *make<script::TargetFriend>(data["friend_id"].textOr()))
+            .dispatch();
     // TODO(world): G::visitMgr->changeVillage with data's objects and expansions, and no macros or schedule
 }
 

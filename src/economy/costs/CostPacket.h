@@ -39,7 +39,6 @@ public:
     /// Throws `std::invalid_argument` for a store pack.
     void add(IPacket& packet, std::int32_t count);
 
-    Value getRawCost() override;
     PacketTypes getType() const override { return PacketTypes::MULTIPACKET; }
 
 private:
@@ -48,8 +47,9 @@ private:
         double count;
     };
 
+    void updateCost();
+
     std::vector<Member> _packets;
-    bool _costIsCurrent = true;
 };
 
 } // namespace zanderly::economy

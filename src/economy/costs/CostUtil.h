@@ -14,6 +14,8 @@ bool canAfford(const Value& packet);
 std::uint32_t canAffordListCount(const Value& cost);
 std::uint32_t canAffordCount(const Value& packet);
 
+/// Subtracts each pair and reports it to analytics, whether the player has it or not.
+void charge(const Value& cost, std::string_view source);
 /// Charges the list, or else opens the missing-requirements popup and answers false.
 bool checkAndCharge(const Value& cost, std::string_view source);
 

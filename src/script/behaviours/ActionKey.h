@@ -23,6 +23,9 @@ std::optional<ActionType> parseActionType(const Value& name);
 /// The type and name of an action, hashed once so that finding it compares numbers. Scripts make theirs when parsed.
 class ActionKey {
 public:
+    /// The name of the action that the stack target runs for every name it does not know.
+    static constexpr std::string_view kCatchAll = "";
+
     ActionKey(ActionType type, std::string_view name);
 
     ActionType type() const { return _type; }

@@ -29,8 +29,6 @@ public:
     Macro& setContext(ExecutionContext& context);
     /// Appends what the members' modifiers add to that row of the table "macros", then the row's own script.
     Macro& setupActions(const Value& id);
-    /// Appends the script of that row of the table "macros" alone. A missing row is a content error and answers false.
-    bool addContentActions(const Value& id);
 
     virtual Macro& setMembers(Members members);
     /// Replaces one member, making room for it if need be.
@@ -55,7 +53,7 @@ public:
 
 private:
     std::vector<Ref<world::WorldObject>> memberObjects() const;
-    void onMemberDestroyed(world::WorldObject& destroyed);
+    void onMemberDestroyed();
 
     Weak<ExecutionContext> _context;
     Members _members;

@@ -22,7 +22,10 @@ public:
     void clean() override;
 
 private:
-    void reset() override;
+    void reset() override {}
+    /// Makes ready for the next run, however this one ended.
+    void rewind();
+    /// A script may set off its own test, which must not disturb the run under way.
     Ref<ReusableContext> copyForNestedRun() const;
 
     /// The macros that the run under way began with; those it starts itself are dropped at its end.

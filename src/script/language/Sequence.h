@@ -14,7 +14,7 @@ class Expression;
 class Sequence : public virtual Object {
 public:
     /// Shares the other's expressions, later additions included, and takes over its cursor.
-    void copySequence(Sequence& from);
+    void copySequence(const Sequence& from);
     /// Appends the other's expressions, and rewinds.
     Sequence& addExpressions(const Sequence& other);
     /// Appends a list of script records.

@@ -83,6 +83,7 @@ private:
 
     void constructed() override;
     void init(const Value& record);
+    void setSlot(Slot which, const Ref<script::IBehaviour>& behaviour);
 
     script::UId _uid;
     Value _data;

@@ -1,0 +1,177 @@
+#include "script/BehaviourManager.h"
+
+#include "base/ScopeGuard.h"
+#include "link/Content.h"
+#include "script/Kind.h"
+#include "script/ScriptError.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/targets/TargetGame.h"
+#include "script/targets/TargetStack.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::script {
+
+namespace {
+
+/// In the order in which they are asked for an action.
+constexpr std::string_view kGameBehaviours[] = {"properties", "dialog", "spawn", "statistics", "game"};
+
+/// How deep actions may set off further actions, through handlers, listeners and their filters.
+constexpr int kMaxDepth = 64;
+
+template <class Descriptor>
+Ref<Descriptor> findKind(const std::vector<Ref<Descriptor>>& descriptors, std::string_view kind) {
+    for (const Ref<Descriptor>& descriptor : descriptors) {
+        if (descriptor->getType() == kind)
+            return descriptor;
+    }
+    return nullptr;
+}
+
+template <class Descriptor>
+void addKind(std::vector<Ref<Descriptor>>& descriptors, Descriptor& added) {
+    std::erase(descriptors, findKind(descriptors, added.getType()));
+    descriptors.push_back(added);
+}
+
+Ref<Action> firstAction(const std::vector<Ref<IBehaviour>>& behaviours, const ActionKey& key) {
+    for (const Ref<IBehaviour>& behaviour : behaviours) {
+        if (Ref<Action> action = behaviour->getAction(key))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void BehaviourManager::init() {
+    _behaviourDescriptors.clear();
+    _controllerDescriptors.clear();
+    _contentScripts.clear();
+    for (const KindRegistry::Entry& entry : KindRegistry::entries())
+        add(*entry.makeDescriptor());
+    initGameBehaviours();
+}
+
+void BehaviourManager::initGameBehaviours() {
+    const auto game = make<TargetGame>();
+    _gameBehaviours.clear();
+    for (const std::string_view kind : kGameBehaviours) {
+        if (const auto descriptor = behaviour(kind))
+            _gameBehaviours.push_back(descriptor->create(*game));
+    }
+    G::property = _gameBehaviours.front().as<PlayerProperties>();
+    for (const Ref<IBehaviour>& made : _gameBehaviours)
+        made->init();
+}
+
+void BehaviourManager::add(BehaviourDescriptor& descriptor) {
+    if (auto* controllerKind = dynamic_cast<ControllerDescriptor*>(&descriptor))
+        addKind(_controllerDescriptors, *controllerKind);
+    else
+        addKind(_behaviourDescriptors, descriptor);
+}
+
+Ref<BehaviourDescriptor> BehaviourManager::behaviour(std::string_view kind) const {
+    return findKind(_behaviourDescriptors, kind);
+}
+
+Ref<ControllerDescriptor> BehaviourManager::controller(std::string_view kind) const {
+    return findKind(_controllerDescriptors, kind);
+}
+
+std::vector<Ref<ActionDescriptor>> BehaviourManager::getActionDescriptors(const ActionKey& key) const {
+    std::vector<Ref<ActionDescriptor>> actions;
+    const auto appendActions = [&](const auto& descriptors) {
+        for (const auto& descriptor : descriptors) {
+            if (auto found = descriptor->getActionDescriptor(key))
+                actions.push_back(std::move(found));
+        }
+    };
+    appendActions(_behaviourDescriptors);
+    appendActions(_controllerDescriptors);
+    return actions;
+}
+
+Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {
+    if (_depth == kMaxDepth && !std::exchange(_unwinding, true))
+        reportScriptError("Actions set each other off without end");
+    if (_unwinding)
+        return Result::Failed;
+    ++_depth;
+    const ScopeGuard leave([this] {
+        if (--_depth == 0)
+            _unwinding = false;
+    });
+    // TODO(script): in a DummyContext, go by getDummyFor(target). Without a dummy, on as below. An "obtain" or
+    // "satisfies" other than "property" goes on with the dummy's mock(), if it has one. Anything else is execDummy:
+    // make the dummy the current target; fail if getActionDescriptors(key) is empty; run each but the first, from the
+    // last down, in a fork() that is then executed; run the first here; answer Ok. Bind them with
+    // getBehaviour().getAction(descriptor, nullptr)->setProperties(the current dummy's properties()).
+    return execTarget(target, key, context);
+}
+
+Result BehaviourManager::action(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context) {
+    return exec(target, {ActionType::Action, name}, context);
+}
+
+Result BehaviourManager::satisfies(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context) {
+    return exec(target, {ActionType::Satisfies, name}, context);
+}
+
+Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key) {
+    return getAction(target, key) ? exec(target, key, *make<ExecutionContext>()) : Result::Failed;
+}
+
+Result BehaviourManager::action(const Ref<ITarget>& target, std::string_view name) {
+    return exec(target, {ActionType::Action, name});
+}
+
+const Sequence& BehaviourManager::contentScript(const Value& records) {
+    ParsedScript& script = _contentScripts[records.identity()];
+    if (!script.sequence)
+        script = {records, make<Sequence>()->parseExpressions(records)};
+    return *script.sequence;
+}
+
+Ref<const Sequence> BehaviourManager::macroScript(const Value& id) {
+    const Value row = G::cnt->getData(T::MACROS, id);
+    if (!row.isNullish())
+        return contentScript(row["actions"]);
+    reportScriptError(text::format("Unknown macro: {}", id));
+    return nullptr;
+}
+
+Ref<Action> BehaviourManager::getAction(const Ref<ITarget>& target, const ActionKey& key) const {
+    if (!target)
+        return nullptr;
+    if (target->type() == TargetGame::TYPE)
+        return firstAction(_gameBehaviours, key);
+    if (const auto object = target->worldObject())
+        return firstAction(object->behaviours, key);
+    const auto ownBehaviour = target.as<BaseTargetBehaviour>();
+    return ownBehaviour ? ownBehaviour->getAction(key) : nullptr;
+}
+
+Result BehaviourManager::execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {
+    const Ref<Action> found = getAction(target, key);
+    if (!found) {
+        if (key.type() != ActionType::Satisfies)
+            return Result::Failed;
+        context.getDataStack().push("satisfies", false);
+        return Result::Ok;
+    }
+    context.setCurrentTarget(target);
+    return key.type() == ActionType::Client ? execClient(*found, context) : found->exec(context);
+}
+
+Result BehaviourManager::execClient(Action& action, ExecutionContext& context) {
+    if (action.exec(context) == Result::Failed)
+        return Result::Failed;
+    // TODO(script): when the context is a Schedule, G::macros->pause(schedule)
+    return Result::Paused;
+}
+
+} // namespace zanderly::script

@@ -1,0 +1,78 @@
+#include "script/UId.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "script/targets/RunTargets.h"
+#include "script/targets/TargetObject.h"
+#include "script/targets/TargetUId.h"
+
+namespace zanderly::script {
+
+namespace {
+
+constexpr std::array kCountedTypes{TargetObject::TYPE, TargetMacro::TYPE, TargetSchedule::TYPE};
+std::array<std::int32_t, kCountedTypes.size()> firstFreeId{};
+
+std::int32_t* counterOf(std::string_view type) {
+    const auto found = std::ranges::find(kCountedTypes, type);
+    return found == kCountedTypes.end() ? nullptr : &firstFreeId[found - kCountedTypes.begin()];
+}
+
+Value textOrNull(const Value& value) {
+    return value.isNullish() ? Value::null() : Value(value.toText());
+}
+
+/// Takes what stands before the separator off the text, and the separator with it.
+std::string_view takeUntil(std::string_view& text, std::string_view separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(text.size(), taken.size() + separator.size()));
+    return taken;
+}
+
+} // namespace
+
+UId::UId() : UId(-1, nullptr, nullptr, nullptr) {}
+
+UId::UId(const Value& record) : UId(record["id"].toInt32(), record["source"], record["origin"], record["type"]) {}
+
+UId::UId(std::int32_t id, const Value& source, const Value& origin, const Value& type)
+    : _id(id), _source(textOrNull(source)), _origin(textOrNull(origin)), _type(textOrNull(type)),
+      _text(text::format("{}[{}]@{}{}{}", id, _type, _source, getOrigin().empty() ? "" : ":", getOrigin())) {
+    std::int32_t* counter = counterOf(getType());
+    if (counter && getSource() == SOURCE_CLIENT && id >= *counter)
+        *counter = toInt32(id + 1.0);
+}
+
+UId UId::newFree(std::string_view type) {
+    const std::int32_t* counter = counterOf(type);
+    return {counter ? *counter : 0, SOURCE_CLIENT, nullptr, type};
+}
+
+UId UId::fromString(std::string_view text) {
+    const std::int32_t id = toInt32(parseNumber(takeUntil(text, "[")));
+    const std::string_view type = takeUntil(text, "]@");
+    const std::string_view source = takeUntil(text, ":");
+    return {id, source, text.empty() ? Value::null() : Value(text), type};
+}
+
+void UId::resetCounters() {
+    firstFreeId = {};
+}
+
+Value UId::getRaw() const {
+    return Value::record({{"id", _id}, {"source", _source}, {"origin", _origin}, {"type", _type}});
+}
+
+Ref<ITarget> UId::getTarget() const {
+    // TODO(world): for the type "object", a TargetObject on G::objects->getObject(*this), if there is one
+    // TODO(script): for "macro" and "schedule", a TargetMacro or TargetSchedule on what G::macros has registered
+    if (counterOf(getType()))
+        return nullptr;
+    throw std::logic_error("Unhandled uid type: " + _type.toText());
+}
+
+Ref<ITarget> UId::asTarget() const {
+    return make<TargetUId>(*this);
+}
+
+} // namespace zanderly::script

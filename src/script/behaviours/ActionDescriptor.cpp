@@ -1,0 +1,32 @@
+#include "script/behaviours/ActionDescriptor.h"
+
+#include "script/behaviours/BehaviourDescriptor.h"
+#include "script/language/ExecutionContext.h"
+#include "script/targets/IDummy.h"
+
+namespace zanderly::script {
+
+namespace {
+
+std::string_view segmentOf(ActionType type) {
+    switch (type) {
+    case ActionType::Obtain: return "obtain";
+    case ActionType::Satisfies: return "satisfies";
+    case ActionType::Action:
+    case ActionType::Client: break;
+    }
+    return "action";
+}
+
+} // namespace
+
+ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback)
+    : _behaviour(behaviour), _key(std::move(key)), _callback(std::move(callback)) {}
+
+Notification ActionDescriptor::getNotification(ExecutionContext& context) const {
+    ITarget& target = *context.getCurrentTarget();
+    const auto* dummy = context.isSimulation() ? dynamic_cast<const IDummy*>(&target) : nullptr;
+    return context.notification(target, {dummy ? dummy->mockType() : target.type(), segmentOf(getType()), getName()});
+}
+
+} // namespace zanderly::script

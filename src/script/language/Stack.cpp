@@ -1,0 +1,58 @@
+#include "script/language/Stack.h"
+
+namespace zanderly::script {
+
+Stack::Stack(const Value& pairs) {
+    pushMultiple(pairs);
+    std::ranges::reverse(_entries);
+}
+
+Ref<Stack> Stack::clone() const {
+    const auto copy = make<Stack>();
+    copy->_entries = _entries;
+    return copy;
+}
+
+Value Stack::contentsRaw() const {
+    const Value pairs = Value::list();
+    for (const Entry& entry : contents())
+        pairs.push(Value::list({entry.key, entry.value}));
+    return pairs;
+}
+
+void Stack::pushMultiple(const Value& pairs) {
+    for (const Value pair : pairs.items())
+        push(pair[0], pair[1]);
+}
+
+Value Stack::peek(const Value& key) const {
+    const std::ptrdiff_t position = find(key);
+    return position < 0 ? Value::null() : _entries[position].value;
+}
+
+Value Stack::pop(const Value& key) {
+    const std::ptrdiff_t position = find(key);
+    if (position < 0)
+        return nullptr;
+    Value value = std::move(_entries[position].value);
+    _entries.erase(_entries.begin() + position);
+    return value;
+}
+
+Value Stack::popMultiple(const Value& keys) {
+    const Value values = Value::record();
+    for (const Value key : keys.items()) {
+        if (const Value value = pop(key); !value.isNullish())
+            values.set(key.toText(), value);
+    }
+    return values;
+}
+
+std::ptrdiff_t Stack::find(const Value& key) const {
+    std::ptrdiff_t position = std::ssize(_entries) - 1;
+    while (position >= 0 && !looseEquals(_entries[position].key, key))
+        --position;
+    return position;
+}
+
+} // namespace zanderly::script
