@@ -5,6 +5,7 @@ namespace zanderly::platform {
 TouchEvent TouchEvent::freshCopy() const {
     TouchEvent copy = *this;
     static_cast<Event&>(copy) = Event(type());
+    copy.isTouchPointCanceled = false;
     return copy;
 }
 

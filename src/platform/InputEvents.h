@@ -37,7 +37,7 @@ struct TouchEvent : PointerEvent {
     TouchEvent(std::string_view type, Point at, std::int32_t id = kMouseId)
         : PointerEvent(type, at), touchPointId(id) {}
 
-    /// The same touch as a new event, neither stopped nor prevented.
+    /// The same touch as a new event, not stopped, prevented or cancelled.
     TouchEvent freshCopy() const;
 
     std::int32_t touchPointId;
