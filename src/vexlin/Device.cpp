@@ -3,14 +3,20 @@
 #include "platform/Stage.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/gpu/GpuContext.h"
+#include "vexlin/clips/ClipDataManager.h"
+#include "vexlin/clips/ClipRenderer.h"
+#include "vexlin/fonts/FontManager.h"
 #include "vexlin/gpu/RenderBatcher.h"
 #include "vexlin/gpu/RenderState.h"
 #include "vexlin/loaders/LoaderManager.h"
 #include "vexlin/loaders/NativeLoaders.h"
 #include "vexlin/materials/MaterialManager.h"
+#include "vexlin/particles/ParticlesRenderer.h"
 #include "vexlin/scene/ImageRenderer.h"
 #include "vexlin/scene/RenderPass.h"
 #include "vexlin/scene/TouchRouter.h"
+#include "vexlin/shapes/ShapeRenderer.h"
+#include "vexlin/text/TextRenderer.h"
 #include "vexlin/textures/AssetProfile.h"
 #include "vexlin/textures/TextureManager.h"
 
@@ -35,7 +41,8 @@ void Device::constructed() {
     _nativeLoaders = make<NativeLoaders>();
     _loaderMgr = make<LoaderManager>(*this);
     _textureMgr = make<TextureManager>(*this);
-    // TODO(vexlin/clips): make _clipDataMgr and _fontMgr here, and init them in onContextCreated if they need it
+    _clipDataMgr = make<ClipDataManager>(*this);
+    _fontMgr = make<FontManager>(*this);
     _renderState = std::make_unique<RenderState>(*this);
     _renderBatcher = std::make_unique<RenderBatcher>(*this);
     createRenderers();
@@ -49,7 +56,11 @@ void Device::constructed() {
 void Device::createRenderers() {
     _renderPass = std::make_unique<RenderPass>(*this);
     _renderPass->setRenderer(RenderableType::Image, std::make_unique<ImageRenderer>(*this));
-    // TODO(vexlin/clips): set the renderers of Audible, Clip, Text, Shape, Particles and NativeText
+    _renderPass->setRenderer(RenderableType::Clip, std::make_unique<ClipRenderer>(*this));
+    _renderPass->setRenderer(RenderableType::Text, std::make_unique<TextRenderer>(*this));
+    _renderPass->setRenderer(RenderableType::Shape, std::make_unique<ShapeRenderer>(*this));
+    _renderPass->setRenderer(RenderableType::Particles, std::make_unique<ParticlesRenderer>(*this));
+    // TODO(vexlin/sound): set the renderers of Audible and NativeText
     // TODO(platform/display): DebugSprite (a display-list drawing that follows its node) and its renderer's overlay
 }
 

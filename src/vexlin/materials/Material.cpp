@@ -21,7 +21,7 @@ void Material::bind(Device& device, TextureResource& texture) {
 }
 
 void Material::setConstant(std::size_t index, double x, double y, double z, double w) {
-    _constants.at(index) = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
+    _constants.at(index) = constantOf(x, y, z, w);
     _numConstants = std::max(_numConstants, index + 1);
 }
 

@@ -14,6 +14,10 @@ class TextureResource;
 /// One constant of a GPU program.
 using Constant = std::array<float, 4>;
 
+constexpr Constant constantOf(double x, double y, double z, double w) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
+}
+
 /// Decides how geometry is drawn: by which program, with which constants, and how it is blended. Renderables that
 /// share one material and one texture are drawn together. Texture colour is premultiplied by its alpha.
 class Material : public virtual Object {

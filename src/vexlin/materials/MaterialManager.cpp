@@ -1,12 +1,16 @@
 #include "vexlin/materials/MaterialManager.h"
 
+#include "vexlin/particles/MaterialParticles.h"
+#include "vexlin/text/MaterialDistanceFieldOutline.h"
+
 namespace zanderly::vexlin {
 
-// TODO(vexlin/particles): make _materialLinearParticlesDefault here
 MaterialManager::MaterialManager()
     : _materialBasicDefault(make<MaterialBasic>()), _materialBasicAlphaDefault(make<MaterialBasicAlpha>()),
-      _materialExpansion(make<MaterialExpansion>()) {}
+      _materialExpansion(make<MaterialExpansion>()), _materialLinearParticlesDefault(make<MaterialLinearParticles>()) {}
 
-// TODO(vexlin/text): define newMaterialDistanceFieldOutline here
+Ref<MaterialDistanceFieldOutline> MaterialManager::newMaterialDistanceFieldOutline() const {
+    return make<MaterialDistanceFieldOutline>();
+}
 
 } // namespace zanderly::vexlin

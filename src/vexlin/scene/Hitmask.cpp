@@ -1,23 +1,11 @@
 #include "vexlin/scene/Hitmask.h"
 
 #include "base/Value.h"
+#include "vexlin/shapes/Geom.h"
 
 #include <cmath>
 
 namespace zanderly::vexlin {
-namespace {
-
-double signedArea(std::span<const Point> path) {
-    double sum = 0;
-    Point before = path.back();
-    for (const Point point : path) {
-        sum += before.x * point.y - point.x * before.y;
-        before = point;
-    }
-    return sum / 2;
-}
-
-} // namespace
 
 void Hitmask::fromObject(const Value& object) {
     const Value path = object["path"];
@@ -68,7 +56,7 @@ void Hitmask::revalidate() {
 void Hitmask::changeThickness(double offset) {
     const std::vector<Point> old = _path;
     const std::size_t count = old.size();
-    const double outwards = signedArea(old) < 0 ? 1 : -1;
+    const double outwards = Geom::polygonArea(old) < 0 ? 1 : -1;
     for (std::size_t i = 0; i < count; ++i) {
         const Point arriving = (old[i] - old[(i + count - 1) % count]).withLength(1);
         const Point leaving = (old[(i + 1) % count] - old[i]).withLength(1);
