@@ -9,9 +9,12 @@
 #include "platform/Window.h"
 #include "platform/Workers.h"
 #include "platform/assets/LoaderExtension.h"
+#include "platform/audio/Audio.h"
+#include "platform/display/DisplayList.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/gpu/GpuBackend.h"
 #include "platform/net/Network.h"
+#include "platform/text/Fonts.h"
 #include "platform/tween/Tweens.h"
 
 namespace zanderly::platform {
@@ -26,7 +29,7 @@ struct Runtime::Services {
     explicit Services(const Backends& backends)
         : folders(backends.packageRoot, backends.storageRoot), keyValues(folders.storage),
           workers(backends.workerThreads), network(backends.http), stage(backends.window), input(stage),
-          gpu(backends.window.hasOpenGl() ? makeOpenGlBackend() : makeNullBackend()) {
+          gpu(backends.window.hasOpenGl() ? makeOpenGlBackend() : makeNullBackend()), audio(backends.speaker) {
         loop.frameAdvance.addUnowned([this](double seconds) { tweens.advance(seconds); });
         extensions.install(LoaderExtension::kIdentifier, make<LoaderExtension>());
     }
@@ -39,7 +42,10 @@ struct Runtime::Services {
     Stage stage;
     Input input;
     Gpu gpu;
+    Fonts fonts;
+    Audio audio;
     ReleasePoint releasePoint;
+    Ref<DisplayList> displayList = make<DisplayList>();
     Tweens tweens;
     ExtensionHost extensions;
 };

@@ -12,6 +12,7 @@ class Clock;
 class HttpTransport;
 class OperatingSystem;
 class RandomSource;
+class Speaker;
 class Window;
 
 /// What a runtime stands on: the desktop's real things, or a test's. They must outlive it.
@@ -21,6 +22,8 @@ struct Backends {
     OperatingSystem& system;
     Window& window;
     HttpTransport& http;
+    /// Null for silence.
+    Speaker* speaker = nullptr;
 
     std::filesystem::path packageRoot;
     std::filesystem::path storageRoot;

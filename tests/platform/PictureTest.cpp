@@ -42,7 +42,7 @@ struct GpuTest : PlatformTest {
 TEST_F(GpuTest, TheWindowAndTheScreenshotShowTheOverlayOverTheStageColourOrTheScene) {
     Bitmap overlay(8, 8);
     overlay.setPixel(1, 2, 0xFFFF0000);
-    gpu().setOverlay(overlay);
+    gpu().setOverlay({overlay});
     stage().setColor(0x0000FF);
     const auto expectShown = [this](std::uint32_t behind) {
         frame();

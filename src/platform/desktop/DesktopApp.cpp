@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/Workers.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/MixerSpeaker.h"
 #include "platform/desktop/SdlEvents.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/gpu/Gpu.h"
@@ -48,22 +49,24 @@ void savePicture(const Bitmap& picture, const std::filesystem::path& file) {
 struct DesktopApp::Pieces {
     explicit Pieces(const DesktopOptions& options)
         : system(options.verbose), window(AppDescriptor().filename, options.size, modeFor(options)),
-          runtime({
-              .clock = clock,
-              .random = random,
-              .system = system,
-              .window = window,
-              .http = http,
-              .packageRoot = options.package,
-              .storageRoot = options.storage,
-              .workerThreads = workerCount(),
-          }) {}
+          speaker(options.screenshot.empty() ? openMixerSpeaker() : nullptr), runtime({
+                                                                                  .clock = clock,
+                                                                                  .random = random,
+                                                                                  .system = system,
+                                                                                  .window = window,
+                                                                                  .http = http,
+                                                                                  .speaker = speaker.get(),
+                                                                                  .packageRoot = options.package,
+                                                                                  .storageRoot = options.storage,
+                                                                                  .workerThreads = workerCount(),
+                                                                              }) {}
 
     SystemClock clock;
     SystemRandom random;
     DesktopSystem system;
     SdlWindow window;
     CurlTransport http;
+    std::unique_ptr<Speaker> speaker;
     Runtime runtime;
     SdlEvents events;
     FramePacer pacer{clock.now()};

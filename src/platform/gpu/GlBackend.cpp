@@ -7,7 +7,7 @@
 namespace zanderly::platform {
 namespace {
 
-// One triangle that covers the screen, made without any buffer.
+// One triangle that covers the viewport, made without any buffer.
 constexpr std::string_view kOverlayVertexCode = R"(
 out vec2 uv;
 void main() {
@@ -27,12 +27,13 @@ public:
 
     Ref<GpuContext> createContext() override { return _scene = make<GlContext>(); }
 
-    void setOverlay(const Bitmap& overlay) override {
-        if (overlay.empty())
+    void setOverlay(const Overlay& overlay) override {
+        if (overlay.picture.empty())
             return _overlay.reset();
         if (!_overlay)
             _overlay = _screen->createTexture();
-        _overlay->upload(overlay);
+        _overlay->upload(overlay.picture);
+        _overlayArea = {overlay.left, overlay.top, overlay.picture.width(), overlay.picture.height()};
     }
 
     void compose(int width, int height, std::uint32_t background) override {
@@ -44,7 +45,7 @@ public:
             _screen->clear((background >> 16 & 0xFF) / 255.0, (background >> 8 & 0xFF) / 255.0,
                            (background & 0xFF) / 255.0, 1);
         if (_overlay)
-            drawOverlay();
+            drawOverlay(height);
         if (_scene)
             _scene->setRenderTarget(nullptr);
     }
@@ -52,10 +53,19 @@ public:
     Bitmap readScene() override { return hasScene() ? _scene->readBackBuffer() : Bitmap(); }
 
 private:
+    struct Area {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+
     bool hasScene() const { return _scene && _scene->hasPicture(); }
 
     // This disturbs the scene's texture, program and blending, which the renderer sets anew in each frame.
-    void drawOverlay() {
+    void drawOverlay(int screenHeight) {
+        const auto [left, top, width, height] = _overlayArea;
+        glViewport(left, screenHeight - top - height, width, height);
         if (!_overlayProgram)
             _overlayProgram = _screen->createProgram(kOverlayVertexCode, kOverlayFragmentCode);
         _screen->setProgram(_overlayProgram.get());
@@ -69,6 +79,7 @@ private:
     Ref<GlContext> _screen = make<GlContext>();
     Ref<GlContext> _scene;
     Ref<GpuTexture> _overlay;
+    Area _overlayArea{};
     Ref<GpuProgram> _overlayProgram;
 };
 

@@ -28,7 +28,7 @@ void Gpu::loseContext() {
     requestContext();
 }
 
-void Gpu::setOverlay(Bitmap overlay) {
+void Gpu::setOverlay(Overlay overlay) {
     _overlay = std::move(overlay);
     _backend->setOverlay(_overlay);
 }
@@ -39,7 +39,7 @@ Bitmap Gpu::screenshot() {
     Bitmap picture = _backend->readScene();
     if (picture.empty())
         picture = Bitmap(stage().width(), stage().height(), kOpaque | stage().color());
-    picture.drawOver(_overlay);
+    picture.drawOver(_overlay.picture, _overlay.left, _overlay.top);
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Loop.h"
-#include "platform/image/Bitmap.h"
+#include "platform/gpu/Overlay.h"
 
 namespace zanderly::platform {
 
@@ -25,8 +25,8 @@ public:
     /// Loses the context as a phone would. A new one follows in a later turn.
     void loseContext();
 
-    /// A picture of the stage's size to show over the scene. An empty one removes it, and costs nothing.
-    void setOverlay(Bitmap overlay);
+    /// An empty picture removes it, and costs nothing.
+    void setOverlay(Overlay overlay);
 
     /// What the screen shows.
     Bitmap screenshot();
@@ -37,7 +37,7 @@ private:
 
     std::unique_ptr<GpuBackend> _backend;
     Ref<GpuContext> _context;
-    Bitmap _overlay;
+    Overlay _overlay;
     CallId _creation{};
     ListenerId _presentListener;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/Overlay.h"
 
 #include <memory>
 
@@ -12,8 +13,8 @@ public:
     virtual ~GpuBackend() = default;
 
     virtual Ref<GpuContext> createContext() = 0;
-    /// An empty bitmap removes it.
-    virtual void setOverlay(const Bitmap& overlay) = 0;
+    /// An empty picture removes it.
+    virtual void setOverlay(const Overlay& overlay) = 0;
     /// Fills the window's buffer; the colour, 0xRRGGBB, shows until a context has presented something.
     virtual void compose(int width, int height, std::uint32_t background) = 0;
     /// The last presented back buffer; empty if there is none.

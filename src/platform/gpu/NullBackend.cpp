@@ -43,7 +43,7 @@ private:
 
 struct NullBackend final : GpuBackend {
     Ref<GpuContext> createContext() override { return make<NullContext>(); }
-    void setOverlay(const Bitmap&) override {}
+    void setOverlay(const Overlay&) override {}
     void compose(int, int, std::uint32_t) override {}
     Bitmap readScene() override { return {}; }
 };

@@ -47,10 +47,10 @@ void Bitmap::fill(std::uint32_t argb) {
     std::ranges::fill(_pixels, argb);
 }
 
-void Bitmap::drawOver(const Bitmap& top) {
-    for (int y = 0; y < std::min(_height, top._height); ++y) {
-        for (int x = 0; x < std::min(_width, top._width); ++x)
-            setPixel(x, y, blended(top.pixel(x, y), pixel(x, y)));
+void Bitmap::drawOver(const Bitmap& other, int left, int top) {
+    for (int y = 0; y < other._height; ++y) {
+        for (int x = 0; x < other._width; ++x)
+            setPixel(left + x, top + y, blended(other.pixel(x, y), pixel(left + x, top + y)));
     }
 }
 

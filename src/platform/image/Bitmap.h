@@ -29,8 +29,8 @@ public:
     std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t argb);
     void fill(std::uint32_t argb);
-    /// Blends another bitmap over this one, corner on corner.
-    void drawOver(const Bitmap& top);
+    /// Blends another bitmap over this one, with its top left corner at that place.
+    void drawOver(const Bitmap& other, int left = 0, int top = 0);
 
     bool operator==(const Bitmap&) const = default;
 

@@ -1,0 +1,54 @@
+#include "platform/text/Fonts.h"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+namespace zanderly::platform {
+
+struct Fonts::Library {
+    Library() {
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+
+        // Without hinting a text has the same measure at whatever scale it is drawn.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, false);
+    }
+
+    ~Library() {
+        g_object_unref(context);
+        g_object_unref(map);
+        FcConfigDestroy(config);
+    }
+
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+};
+
+Fonts::Fonts() = default;
+
+Fonts::~Fonts() = default;
+
+bool Fonts::registerFile(const std::filesystem::path& file) {
+    if (!FcConfigAppFontAddFile(library().config, reinterpret_cast<const FcChar8*>(file.c_str())))
+        return false;
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(library().map));
+    return true;
+}
+
+PangoContext* Fonts::context() {
+    return library().context;
+}
+
+Fonts::Library& Fonts::library() {
+    if (!_library)
+        _library = std::make_unique<Library>();
+    return *_library;
+}
+
+} // namespace zanderly::platform
