@@ -1,6 +1,21 @@
 #include "extensions/Bridge.h"
 
+#include <optional>
+
 namespace zanderly::extensions {
+namespace {
+
+std::optional<Bridges> programBridges;
+
+} // namespace
+
+void Bridges::open() {
+    programBridges.emplace();
+}
+
+void Bridges::close() {
+    programBridges.reset();
+}
 
 Ref<platform::ExtensionContext> Bridge::context() const {
     auto& contexts = Bridges::current().contexts;

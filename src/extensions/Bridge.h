@@ -12,6 +12,10 @@ class Preferences;
 /// Every bridge has two variants. Where the program has installed the extension, calls go to it; elsewhere they answer
 /// at once with neutral values, and no status event ever arrives.
 struct Bridges : platform::Service<Bridges> {
+    // For a program. A test may hold one as a field instead.
+    static void open();
+    static void close();
+
     std::map<std::string, Ref<platform::ExtensionContext>, std::less<>> contexts;
     Signal<const platform::StatusEvent&> silence;
     Ref<Preferences> preferences;

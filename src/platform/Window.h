@@ -19,6 +19,7 @@ public:
     virtual bool hasOpenGl() const = 0;
     virtual void swapBuffers() = 0;
     virtual void setKeepAwake(bool keepAwake) = 0;
+    virtual void setFullScreen(bool fullScreen) = 0;
     virtual void setTextInput(bool wanted) = 0;
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -1,8 +1,10 @@
 #include "shell/G.h"
 
+#include "extensions/Bridge.h"
 #include "link/ContentError.h"
 #include "script/UId.h"
 #include "shell/Logger.h"
+#include "world/tiles/TileMap.h"
 
 namespace zanderly {
 namespace {
@@ -102,6 +104,15 @@ void G::destroy() {
     clear(main, device, layers, assetsDownloadManager, camera, identity, editorMgr);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable);
+    extensions::Bridges::close();
+}
+
+Ref<world::Tile> G::getTile(int column, int row) {
+    return getTileByCoords({.column = column, .row = row});
+}
+
+Ref<world::Tile> G::getTileByCoords(world::TileCoords coords) {
+    return tileMap->getTile(coords);
 }
 
 void G::handleContentError(std::string_view infoType, const Value& infoData) {

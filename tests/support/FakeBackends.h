@@ -52,6 +52,7 @@ struct FakeWindow : platform::Window {
     bool hasOpenGl() const override { return false; }
     void swapBuffers() override {}
     void setKeepAwake(bool) override {}
+    void setFullScreen(bool) override {}
     void setTextInput(bool) override {}
     std::string clipboardText() const override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }

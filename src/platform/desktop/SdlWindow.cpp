@@ -106,6 +106,10 @@ void SdlWindow::swapBuffers() {
     SDL_GL_SwapWindow(_window);
 }
 
+void SdlWindow::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(SDL_GL_GetCurrentWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void SdlWindow::setKeepAwake(bool keepAwake) {
     if (keepAwake)
         SDL_DisableScreenSaver();

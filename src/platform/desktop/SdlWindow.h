@@ -22,6 +22,7 @@ public:
     bool hasOpenGl() const override { return true; }
     void swapBuffers() override;
     void setKeepAwake(bool keepAwake) override;
+    void setFullScreen(bool fullScreen) override;
     void setTextInput(bool wanted) override;
     std::string clipboardText() const override;
     void setClipboardText(const std::string& text) override;

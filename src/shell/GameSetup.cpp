@@ -1,0 +1,104 @@
+// What the registry builds, and in which order: each service may use only those before it.
+
+#include "economy/Statistics.h"
+#include "economy/costs/CostUtil.h"
+#include "economy/costs/Packets.h"
+#include "extensions/Bridge.h"
+#include "link/AnalyticsManager.h"
+#include "link/AssetManager.h"
+#include "link/ClientToServer.h"
+#include "link/Content.h"
+#include "link/Dispatcher.h"
+#include "link/LanguageManager.h"
+#include "link/LoadingManager.h"
+#include "link/Spinner.h"
+#include "script/BehaviourManager.h"
+#include "script/uris/Uris.h"
+#include "shell/ConcurrentRandom.h"
+#include "shell/Config.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "shell/NativeDialogManager.h"
+#include "shell/Options.h"
+#include "shell/RandomUtil.h"
+#include "shell/TimeManager.h"
+#include "shell/managers/Managers.h"
+#include "social/IdentityManager.h"
+#include "world/paths/PathFinder.h"
+#include "world/tiles/TileMap.h"
+
+namespace zanderly {
+
+void G::create() {
+    extensions::Bridges::open();
+    cfg = make<shell::Config>();
+    cnt = make<link::Content>();
+    spinner = make<link::Spinner>();
+    c2s = make<link::ClientToServer>();
+    dispatcher = make<link::Dispatcher>();
+    options = make<shell::Options>();
+    loadMgr = make<link::LoadingManager>();
+    // TODO(world): gameMgr
+    languageMgr = make<link::LanguageManager>();
+    timeMgr = make<shell::TimeManager>();
+    assetMgr = make<link::AssetManager>();
+    // TODO(shell): musicMgr
+    stateMgr = make<shell::GameState>();
+    // TODO(shell): notificationManager
+    // TODO(gui): guiTextureManager
+    dialogMgr = make<shell::NativeDialogManager>();
+    behaviours = make<script::BehaviourManager>();
+    identityMgr = make<social::IdentityManager>();
+    // TODO(social): invokeMgr
+    analyticsMgr = make<link::AnalyticsManager>();
+    // TODO(economy): dailyRewardChainsMgr
+    // TODO(behaviours/heroes): banterEventMgr
+    eventBus = make<shell::EventBus>();
+    // TODO(gui): uiScale
+    // TODO(economy): levelCheck
+    rndUtil = make<shell::RandomUtil>();
+    concurrentRandom = make<shell::ConcurrentRandom>();
+    // TODO(gui): fontAtlasMgr
+    // TODO(quests): achvMgr
+    pathFinder = make<world::PathFinder>();
+}
+
+void G::initNeeded() {
+    mgrs = make<shell::Managers>();
+    tileMap = make<world::TileMap>();
+    // TODO(world): stash, clientActions, objects, ownerships, categories, expansions, village, macros
+    // TODO(quests): tutorial, showMe
+    stateMgr->init();
+    // TODO(social): authorization
+    // TODO(world): player
+    // TODO(script): property, for a new TargetGame
+    // TODO(interaction): unlockMgr
+    // TODO(world): removals
+    // TODO(economy): alertsMgr
+    // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    // TODO(shell): sndEffectMgr
+    // TODO(ui/popups): popwMgr
+    // TODO(ui/hud): gui
+    // TODO(shell): inputMgr, swipeUtil
+    packets = make<economy::Packets>();
+}
+
+void G::prepareManagers() {
+    statistics = make<economy::Statistics>();
+    costUtil = make<economy::CostUtil>();
+    rndUtil = make<shell::RandomUtil>();
+    tileMap->initialize();
+    // TODO(world): categories->initialize()
+    // TODO(quests): tutorial->initialize()
+    // TODO(economy): dropMgr
+    uris = make<script::Uris>();
+    // Before the quests, which ask for prices.
+    packets->initialize();
+    // TODO(quests): achvMgr->init(), then a new questMgr and its init()
+    // TODO(views): the animation event handler's init()
+    // TODO(economy): levelCheck->init(), alertsMgr->init()
+    // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
+}
+
+} // namespace zanderly

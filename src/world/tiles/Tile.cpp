@@ -1,0 +1,41 @@
+#include "world/tiles/Tile.h"
+
+#include "world/tiles/TransformationUtil.h"
+
+#include <cstdlib>
+
+namespace zanderly::world {
+
+Tile::Tile(TileCoords address)
+    : coords(address), center(address.bounds().center()), transformedCenter(TransformationUtil::tileToWorld(center)) {}
+
+std::array<Point, 5> Tile::corners() const {
+    const Rect square = coords.bounds();
+    return {square.topLeft(), square.bottomRight(), Point{square.left(), square.bottom()},
+            Point{square.right(), square.top()}, center};
+}
+
+bool Tile::hasPointObjectAtCenter() const {
+    // TODO(world): whether worldToTile of any of _pointObjects' getPosition() is within 1e-6 of center
+    return false;
+}
+
+void Tile::reset() {
+    // TODO(interaction): give the tile a pavement, made on first use at transformedCenter, and clean it here
+    _listeners.clear();
+    _fogged = true;
+}
+
+void Tile::playTapAnimation() const {
+    // TODO(views): start a TapDust at transformedCenter
+}
+
+bool Tile::optionalCornerReqMet(PathfinderNode node) const {
+    return std::abs(node.x - coords.column) <= 1 && std::abs(node.y - coords.row) <= 1;
+}
+
+std::vector<PathfinderNode> Tile::getEndNodes(PathfinderNode topLeft) {
+    return {topLeft, topLeft + Grid::kEast, topLeft + Grid::kSouth, topLeft + Grid::kSouthEast};
+}
+
+} // namespace zanderly::world

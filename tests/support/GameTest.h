@@ -1,0 +1,28 @@
+#pragma once
+
+#include "link/Content.h"
+#include "shell/G.h"
+#include "support/RendererTest.h"
+
+namespace zanderly {
+
+/// The fixture for the game's parts without a server: the registry with its services, the layers on a renderer, a
+/// scripted device, and `G::enterFrame` following the frames. A content error that the test did not take with
+/// `takeContentErrors` fails it.
+class GameTest : public RendererTest {
+public:
+    /// Installs tables written as JSON: `{"masks": [{"id": "a", "value": [[3]]}]}`.
+    void setTables(std::string_view json);
+    std::vector<std::string> takeContentErrors() { return std::exchange(_contentErrors, {}); }
+
+    const Ref<ScriptedExtension> deviceExtension;
+
+protected:
+    explicit GameTest(PlatformOptions options = {});
+    ~GameTest() override;
+
+private:
+    std::vector<std::string> _contentErrors;
+};
+
+} // namespace zanderly
