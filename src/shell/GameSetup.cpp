@@ -1,7 +1,6 @@
 // What the registry builds, and in which order: each service may use only those before it.
 
 #include "economy/Statistics.h"
-#include "economy/costs/CostUtil.h"
 #include "economy/costs/Packets.h"
 #include "extensions/Bridge.h"
 #include "link/AnalyticsManager.h"
@@ -86,7 +85,6 @@ void G::initNeeded() {
 
 void G::prepareManagers() {
     statistics = make<economy::Statistics>();
-    costUtil = make<economy::CostUtil>();
     rndUtil = make<shell::RandomUtil>();
     tileMap->initialize();
     // TODO(world): categories->initialize()
