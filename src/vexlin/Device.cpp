@@ -12,6 +12,7 @@
 #include "vexlin/loaders/NativeLoaders.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/particles/ParticlesRenderer.h"
+#include "vexlin/scene/DebugSprite.h"
 #include "vexlin/scene/ImageRenderer.h"
 #include "vexlin/scene/RenderPass.h"
 #include "vexlin/scene/TouchRouter.h"
@@ -61,7 +62,7 @@ void Device::createRenderers() {
     _renderPass->setRenderer(RenderableType::Shape, std::make_unique<ShapeRenderer>(*this));
     _renderPass->setRenderer(RenderableType::Particles, std::make_unique<ParticlesRenderer>(*this));
     // TODO(vexlin/sound): set the renderers of Audible and NativeText
-    // TODO(platform/display): DebugSprite (a display-list drawing that follows its node) and its renderer's overlay
+    _renderPass->setRenderer(RenderableType::DebugSprite, std::make_unique<DebugRenderer>(*this));
 }
 
 void Device::requestContext3d() {

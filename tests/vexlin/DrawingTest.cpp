@@ -2,6 +2,7 @@
 #include "support/RendererTest.h"
 #include "vexlin/gpu/RenderBatcher.h"
 #include "vexlin/gpu/RenderState.h"
+#include "vexlin/scene/DebugSprite.h"
 
 namespace zanderly::vexlin {
 namespace {
@@ -169,6 +170,18 @@ TEST_F(DrawingTest, ATextureCanBeRenderedInto) {
     device->setClearColor(0, 0, 0);
     show(*target);
     EXPECT_EQ(picture().pixel(8, 8), kGreen);
+}
+
+TEST_F(DrawingTest, ADebugSpriteFollowsItsNodeOverEverythingElse) {
+    const auto marker = make<DebugSprite>();
+    marker->sprite().graphics().drawRect({0, 0, 10, 10}, {});
+    const auto node = show(*marker, {20, 20});
+    node->setScale(2);
+    show(*square(kRed, 90))->setTouchEnabled(false);
+    EXPECT_EQ(picture().pixel(38, 38), kBlack);
+    EXPECT_EQ(device->rootNode().getHitNode(38, 38), node);
+    node->setVisible(false);
+    EXPECT_EQ(picture().pixel(38, 38), kRed);
 }
 
 } // namespace
