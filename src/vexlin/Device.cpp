@@ -17,6 +17,8 @@
 #include "vexlin/scene/RenderPass.h"
 #include "vexlin/scene/TouchRouter.h"
 #include "vexlin/shapes/ShapeRenderer.h"
+#include "vexlin/sound/AudibleRenderer.h"
+#include "vexlin/text/NativeTextRenderer.h"
 #include "vexlin/text/TextRenderer.h"
 #include "vexlin/textures/AssetProfile.h"
 #include "vexlin/textures/TextureManager.h"
@@ -61,7 +63,8 @@ void Device::createRenderers() {
     _renderPass->setRenderer(RenderableType::Text, std::make_unique<TextRenderer>(*this));
     _renderPass->setRenderer(RenderableType::Shape, std::make_unique<ShapeRenderer>(*this));
     _renderPass->setRenderer(RenderableType::Particles, std::make_unique<ParticlesRenderer>(*this));
-    // TODO(vexlin/sound): set the renderers of Audible and NativeText
+    _renderPass->setRenderer(RenderableType::NativeText, std::make_unique<NativeTextRenderer>(*this));
+    _renderPass->setRenderer(RenderableType::Audible, std::make_unique<AudibleRenderer>(*this));
     _renderPass->setRenderer(RenderableType::DebugSprite, std::make_unique<DebugRenderer>(*this));
 }
 
