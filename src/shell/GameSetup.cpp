@@ -12,6 +12,8 @@
 #include "link/LoadingManager.h"
 #include "link/Spinner.h"
 #include "script/BehaviourManager.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/targets/TargetGame.h"
 #include "script/uris/Uris.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/Config.h"
@@ -71,7 +73,7 @@ void G::initNeeded() {
     stateMgr->init();
     // TODO(social): authorization
     // TODO(world): player
-    // TODO(script): property, for a new TargetGame
+    property = make<script::PlayerProperties>(*make<script::TargetGame>());
     // TODO(interaction): unlockMgr
     // TODO(world): removals
     // TODO(economy): alertsMgr

@@ -1,0 +1,48 @@
+#include "support/ScriptTest.h"
+
+#include "script/language/ReusableContext.h"
+#include "script/targets/TargetObject.h"
+#include "script/uris/Uris.h"
+
+namespace zanderly {
+namespace {
+
+MATCHER_P(HasContent, expected, "is " + json::encode(expected)) {
+    return deepEquals(arg, expected);
+}
+
+/// Adds the fields of a JSON record that are missing.
+Value withDefaults(const Value& record, std::string_view defaults) {
+    for (const auto [key, value] : json::decode(defaults).fields()) {
+        if (!record.has(key))
+            record.set(key, value);
+    }
+    return record;
+}
+
+} // namespace
+
+testing::Matcher<const Value&> IsJson(std::string_view expected) {
+    return HasContent(json::decode(expected));
+}
+
+void ScriptTest::startScripts(std::string_view tables, std::string_view properties) {
+    G::cnt->setTables(withDefaults(parse(tables), R"({"properties": [{"id": "gold"}]})"));
+    G::playerState = Value::record({{"properties", parse(properties)}});
+    G::behaviours->init();
+    G::uris = make<script::Uris>();
+}
+
+Ref<world::WorldObject> ScriptTest::makeObject(std::string_view record) {
+    const Value data = withDefaults(parse(record), R"({"properties": {}, "controllers": [], "macros": []})");
+    if (!data.has("uid"))
+        data.set("uid", script::UId::newFree().getRaw());
+    return world::WorldObject::createWorldObject(data);
+}
+
+Ref<script::Stack> ScriptTest::run(std::string_view records, const Ref<world::WorldObject>& member) {
+    const auto target = member ? make<script::TargetObject>(*member) : nullptr;
+    return script::ReusableContext::of(parse(records))->executeTargets({target});
+}
+
+} // namespace zanderly
