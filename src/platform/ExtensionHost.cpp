@@ -38,7 +38,10 @@ void ExtensionContext::dispose() {
 }
 
 void ExtensionHost::install(std::string_view identifier, Ref<NativeExtension> extension) {
-    _extensions.insert_or_assign(std::string(identifier), std::move(extension));
+    if (extension)
+        _extensions.insert_or_assign(std::string(identifier), std::move(extension));
+    else
+        _extensions.erase(std::string(identifier));
 }
 
 bool ExtensionHost::has(std::string_view identifier) const {

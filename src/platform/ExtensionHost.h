@@ -57,7 +57,7 @@ private:
 /// The extensions that this device has, by identifier.
 class ExtensionHost : public Service<ExtensionHost> {
 public:
-    /// Takes the place of an earlier one for the contexts made from now on.
+    /// Takes the place of an earlier one for the contexts made from now on. An empty one only removes it.
     void install(std::string_view identifier, Ref<NativeExtension> extension);
     bool has(std::string_view identifier) const;
 
