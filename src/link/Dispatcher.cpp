@@ -23,6 +23,8 @@
 #include "social/IdentityManager.h"
 #include "world/paths/PathFinder.h"
 
+#include <algorithm>
+
 namespace zanderly::link {
 
 namespace {

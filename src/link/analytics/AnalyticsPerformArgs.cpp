@@ -1,11 +1,15 @@
 #include "link/analytics/AnalyticsPerformArgs.h"
 
 #include "link/ContentDataUtil.h"
+#include "script/properties/Properties.h"
+#include "world/objects/WorldObject.h"
 
 namespace zanderly::link {
 
-Ref<AnalyticsObjectArg> AnalyticsObjectArg::fromProperties([[maybe_unused]] std::string_view propertyName) {
-    // TODO(world): set _extractor to read the world object's property propertyName (captured as a string), 0 if absent
+Ref<AnalyticsObjectArg> AnalyticsObjectArg::fromProperties(std::string_view propertyName) {
+    _extractor = [name = std::string(propertyName)](world::WorldObject& target) {
+        return target.properties->getValue(name);
+    };
     return this;
 }
 
