@@ -25,6 +25,8 @@
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
 #include "shell/managers/Managers.h"
+#include "shell/sound/MusicManager.h"
+#include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
@@ -44,7 +46,7 @@ void G::create() {
     languageMgr = make<link::LanguageManager>();
     timeMgr = make<shell::TimeManager>();
     assetMgr = make<link::AssetManager>();
-    // TODO(shell): musicMgr
+    musicMgr = make<shell::MusicManager>();
     stateMgr = make<shell::GameState>();
     // TODO(shell): notificationManager
     // TODO(gui): guiTextureManager
@@ -78,7 +80,7 @@ void G::initNeeded() {
     // TODO(world): removals
     // TODO(economy): alertsMgr
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
-    // TODO(shell): sndEffectMgr
+    sndEffectMgr = make<shell::SoundEffectManager>();
     // TODO(ui/popups): popwMgr
     // TODO(ui/hud): gui
     // TODO(shell): inputMgr, swipeUtil

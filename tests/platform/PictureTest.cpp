@@ -40,9 +40,9 @@ struct GpuTest : PlatformTest {
 };
 
 TEST_F(GpuTest, TheWindowAndTheScreenshotShowTheOverlayOverTheStageColourOrTheScene) {
-    Bitmap overlay(8, 8);
-    overlay.setPixel(1, 2, 0xFFFF0000);
-    gpu().setOverlay({overlay});
+    Bitmap overlay(3, 2);
+    overlay.setPixel(0, 0, 0xFFFF0000);
+    gpu().setOverlay({overlay, 1, 2});
     stage().setColor(0x0000FF);
     const auto expectShown = [this](std::uint32_t behind) {
         frame();

@@ -67,6 +67,7 @@ void TestPlatform::startRuntime() {
         .system = system,
         .window = *_state->window,
         .http = _state->realHttp ? static_cast<HttpTransport&>(*_state->realHttp) : http,
+        .speaker = _state->options.speaker,
         .packageRoot = _state->options.packageRoot,
         .storageRoot = _state->files.path() / "storage",
         .workerThreads = _state->options.workerThreads,

@@ -5,6 +5,7 @@
 #include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/audio/Speaker.h"
 #include "support/FakeBackends.h"
 #include "support/ScriptedExtension.h"
 #include "support/ScriptedHttp.h"
@@ -25,6 +26,8 @@ struct PlatformOptions {
     /// In place of an empty temporary folder.
     std::filesystem::path packageRoot;
     int workerThreads = 0;
+    /// In place of silence.
+    platform::Speaker* speaker = nullptr;
 };
 
 /// A whole runtime on a manual clock with temporary storage, driven by hand. Tests derive from `PlatformTest`;

@@ -3,6 +3,20 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// Fontconfig loses a few hundred bytes whenever it reads its configuration, which Pango also does on a thread of its
+// own. Only memory that Fontconfig itself has allocated is passed over.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+#endif
+
 namespace zanderly::platform {
 
 struct Fonts::Library {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zanderly::shell::LoggerInitializer {
+
+/// Has uncaught errors logged and, if asked, attaches the sinks that show messages on the screen. Call it once.
+void initialize(bool enable);
+
+} // namespace zanderly::shell::LoggerInitializer
