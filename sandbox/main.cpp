@@ -1,55 +1,51 @@
-#include "platform/Stage.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
-#include "platform/display/DisplayList.h"
-#include "platform/display/TextField.h"
-#include "platform/tween/Tweens.h"
+#include "sandbox/AnalyticsLog.h"
+#include "sandbox/VillageKeeper.h"
+#include "sandbox/server/HttpFront.h"
+#include "sandbox/server/LocalServer.h"
+#include "shell/BuildConfig.h"
+#include "shell/startup/DesktopClient.h"
 
+#include <ctime>
 #include <iostream>
+#include <thread>
 
 namespace zanderly::sandbox {
 namespace {
 
-using namespace platform;
-
 constexpr const char* kProgram = "zanderly-sandbox";
-constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr double kCardWidth = 800;
 
-void addLine(Sprite& card, std::string_view text, double size, double top) {
-    const Ref<TextField> line = make<TextField>();
-    line->setFormat({.font = "Quicksand", .size = size, .color = kWhite, .bold = true, .align = TextAlign::Center});
-    line->setBox({kCardWidth, size});
-    line->setPosition({-kCardWidth / 2, top});
-    line->setText(text);
-    card.addChild(*line);
-}
-
-void showTitleCard() {
-    const Ref<Sprite> card = make<Sprite>();
-    addLine(*card, "🌳🏡🐑", 120, -140);
-    addLine(*card, "Zanderly", 96, 10);
-    const auto centre = [&card = *card] { card.setPosition({stage().width() / 2.0, stage().height() / 2.0}); };
-    centre();
-    stage().resized.add(card.get(), centre);
-    stage().setColor(kMeadowGreen);
-    displayList().addChild(*card);
-    card->setScale(0.1);
-    tween(*card, 0.8).scale(1).ease(Ease::backOut());
+[[noreturn]] void serveUntilInterrupted(const HttpFront& front) {
+    std::cout << "Serving at " << front.url() << std::endl;
+    while (true)
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 int play(int argc, char** argv) {
     std::string village = "starter";
-    CommandLine commandLine(kProgram, "Zanderly, played against a server on this machine.");
+    bool serveOnly = false;
+    platform::CommandLine commandLine(kProgram, "Zanderly, played against a server on this machine.");
     commandLine.addOption("--village", "NAME", village, "The sample village: starter (default), grown or crowded");
+    commandLine.addFlag("--serve", serveOnly, "Run only the server, for a zanderly started with --server");
+    shell::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;
 
-    DesktopApp app(commandLine.options());
-    // TODO(shell): in place of the card, start the local server with `village` and Main; ready once the game is shown
-    showTitleCard();
-    return app.run([] { return true; });
+    const platform::DesktopOptions& options = commandLine.options();
+    LocalServer server({.package = options.package,
+                        .saves = options.storage / "server",
+                        .village = village,
+                        .clock = [] { return static_cast<double>(std::time(nullptr)); }});
+    const HttpFront front(server);
+    if (serveOnly)
+        serveUntilInterrupted(front);
+
+    BuildConfig::settings().serverAddress = front.url();
+    BuildConfig::settings().assetsUrl = front.url() + "assets/";
+    platform::DesktopApp app(options);
+    AnalyticsLog::install();
+    return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/Config.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Main.h"
 #include "shell/Logger.h"
 
 namespace zanderly::link {
@@ -112,7 +113,7 @@ void ClientToServer::reloadOnNextFrame() {
 }
 
 void ClientToServer::reloadGame() {
-    // TODO(shell): G::main->reload()
+    G::main->reload();
 }
 
 void ClientToServer::setActivationMonitor(AppActivationMonitor& monitor) {
@@ -131,7 +132,7 @@ void ClientToServer::setErrorHandlingBeforeLoader() {
 void ClientToServer::setErrorHandlingDuringLoader() {
     _mediator->onFail.remove(this, &ClientToServer::onFailBeforeLoader);
     _mediator->onFail.addOnce(this, &ClientToServer::onFailDuringLoader);
-    // TODO(shell): G::main->loadingBarCompleted.addOnce(this, &ClientToServer::setErrorHandlingDuringGameplay)
+    G::main->loadingBarCompleted.addOnce(this, &ClientToServer::setErrorHandlingDuringGameplay);
 }
 
 void ClientToServer::setErrorHandlingDuringGameplay() {
@@ -146,7 +147,7 @@ void ClientToServer::onFailBeforeLoader() {
 
 void ClientToServer::onFailDuringLoader() {
     noteFailure();
-    // TODO(shell): G::main->loadingBarCompleted.remove(this, &ClientToServer::setErrorHandlingDuringGameplay)
+    G::main->loadingBarCompleted.remove(this, &ClientToServer::setErrorHandlingDuringGameplay);
     if (!extensions::Device::isSupported())
         platform::loop().after(this, kReconnectPause, &ClientToServer::reconnectDuringLoader);
     else if (_monitor && _monitor->shouldAutoReload() && platform::isNetworkConnected())

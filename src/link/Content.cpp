@@ -5,6 +5,7 @@
 #include "link/content/TablePreparation.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/Main.h"
 #include "shell/T.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void Content::initContent(const Value& tables) {
     setTables(tables);
     G::contentInit = true;
     if (!G::hasBeenInitialized && !std::exchange(_startUpContinued, true)) {
-        // TODO(shell): G::main->continueInit()
+        G::main->continueInit();
     }
     // TODO(economy): clean G::iapMgr if there is one, make a new IAPManager there and call its requestProductInfo()
     // TODO(world): make a new EditorManager in G::editorMgr, and take isEditor from it

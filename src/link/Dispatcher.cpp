@@ -18,6 +18,7 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Main.h"
 #include "shell/GameState.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
@@ -245,7 +246,7 @@ void Dispatcher::initializeOnContent() {
 }
 
 void Dispatcher::initializer() {
-    // TODO(shell): G::main->init()
+    G::main->init();
     // TODO(ui): G::gui->reinitAfterReload()
 }
 

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/ContentError.h"
+#include "shell/Main.h"
 #include "views/Layers.h"
 
 namespace zanderly {
@@ -10,6 +11,7 @@ namespace zanderly {
 GameTest::GameTest(PlatformOptions options)
     : RendererTest(std::move(options)), deviceExtension(installExtension(extensions::Device::kIdentifier)) {
     G::create();
+    G::main = make<shell::Main>();
     G::device = device;
     G::layers = make<views::Layers>(*device);
     G::contentErrorReported.addUnowned(

@@ -72,6 +72,10 @@ void CommandLine::addOption(const std::string& name, const std::string& valueNam
     _parser->add_option(name, target, help)->option_text(valueName);
 }
 
+void CommandLine::addFlag(const std::string& name, bool& target, const std::string& help) {
+    _parser->add_flag(name, target, help);
+}
+
 bool CommandLine::parse(int argc, const char* const* argv, std::ostream& helpOutput) {
     try {
         _parser->parse(argc, argv);

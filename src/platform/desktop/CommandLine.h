@@ -15,6 +15,7 @@ public:
 
     /// Adds an option such as `--village NAME`. `parse` writes to the target, whose present value is the default.
     void addOption(const std::string& name, const std::string& valueName, std::string& target, const std::string& help);
+    void addFlag(const std::string& name, bool& target, const std::string& help);
 
     /// Answers false if help was asked for, and writes it. Throws one line about a bad option.
     bool parse(int argc, const char* const* argv, std::ostream& helpOutput);

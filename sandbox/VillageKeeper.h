@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <string>
+
+namespace zanderly::sandbox {
+
+class LocalServer;
+
+/// Keeps the local server's copy of the village up to date, from the game's thread and between turns: soon after each
+/// message, before a reload, and at exit. Make it once the game has been launched.
+class VillageKeeper : public virtual Object {
+public:
+    explicit VillageKeeper(LocalServer& server) : _server(server) {}
+
+    /// Takes a snapshot now, if the player's own village stands.
+    void save();
+
+private:
+    void constructed() override;
+    void saveIfHeard();
+
+    LocalServer& _server;
+    std::uint64_t _savedAtRequest = 0;
+    std::int64_t _nextSaveAt = 0;
+};
+
+} // namespace zanderly::sandbox

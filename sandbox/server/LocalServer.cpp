@@ -1,0 +1,184 @@
+#include "sandbox/server/LocalServer.h"
+
+#include "base/Crypto.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "sandbox/server/Routes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zanderly::sandbox {
+namespace {
+
+using platform::Folder;
+
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
+constexpr std::size_t kMostRemembered = 2000;
+constexpr std::string_view kDownload = "GET";
+
+std::string readSampleVillage(const Folder& samples, const std::string& name) {
+    if (!samples.exists("server.json"))
+        throw std::runtime_error("The sample package is not built: there is nothing in " + samples.root().string());
+    const std::string path = text::format("villages/{}.json", name);
+    if (name.find_first_of("/.") != std::string::npos || !samples.exists(path))
+        throw std::runtime_error(text::format("There is no village \"{}\"; the samples are {}", name,
+                                              text::replaceAll(text::join(samples.list("villages"), ", "), ".json", "")));
+    return samples.readText(path);
+}
+
+} // namespace
+
+LocalServer::LocalServer(ServerOptions options)
+    : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
+      _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
+      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_samples, _options.village)),
+      _settings(json::decode(_samples.readText("server.json"))) {}
+
+void LocalServer::setBaseUrl(std::string url) {
+    const std::lock_guard lock(_mutex);
+    _baseUrl = std::move(url);
+}
+
+LocalServer::Reply LocalServer::post(std::string_view body) {
+    const std::lock_guard lock(_mutex);
+    Value message;
+    try {
+        message = json::decode(body);
+    } catch (const DecodeError&) {
+        return {.status = kBadRequest};
+    }
+    return withFaults(message["action"].textOr(), [&] { return answerMessage(message); });
+}
+
+LocalServer::Reply LocalServer::get(std::string_view path) {
+    const std::lock_guard lock(_mutex);
+    remember(std::string(kDownload), std::string(path));
+    return withFaults(path, [&] { return serveFile(path); });
+}
+
+LocalServer::Reply LocalServer::withFaults(std::string_view name, const std::function<Reply()>& answer) {
+    const auto fault =
+        std::ranges::find_if(_faults, [name](const Fault& each) { return each.times > 0 && name.ends_with(each.target); });
+    if (fault == _faults.end())
+        return answer();
+    --fault->times;
+    Reply reply = fault->drop ? Reply{.status = kUnavailable} : answer();
+    if (fault->corrupt)
+        reply.body.resize(reply.body.size() / 2);
+    reply.delay = fault->delay;
+    return reply;
+}
+
+LocalServer::Reply LocalServer::answerMessage(const Value& message) {
+    const std::string action = message["action"].textOr();
+    if (action == "login")
+        return logIn(message);
+    if (_sessionId.empty() || message["sid"] != _sessionId)
+        return {.status = kForbidden};
+
+    ++_requestCount;
+    if (action == "long_poll")
+        return {.heldPoll = _requestCount};
+    remember(action, json::encode(message["data"]));
+    Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl};
+    route(message["type"].textOr(), action, exchange);
+    return {.body = exchange.lines + std::exchange(_pushes, {})};
+}
+
+LocalServer::Reply LocalServer::logIn(const Value& message) {
+    const std::string playerId = message["id"].textOr();
+    if (!_accounts.logIn(playerId, message["data"]["secret"].textOr()))
+        return {.body = replyLine("invalid_authentication", Value::record())};
+
+    ++_requestCount;
+    remember("login", json::encode(playerId));
+    _playerId = playerId;
+    _sessionId = crypto::toHex(crypto::strongRandom(16));
+    const Value session = Value::record({{"session_id", _sessionId}, {"identity_id", Accounts::identityOf(playerId)}});
+    return {.body = replyLine("session_inited", session) +
+                    replyLine("set_time", Value::record({{"timestamp", std::floor(_options.clock())}}))};
+}
+
+LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
+    constexpr std::string_view kDigestEnding = ".md5";
+    if (path.starts_with("content/")) {
+        const bool wantsDigest = path.ends_with(kDigestEnding);
+        path.remove_suffix(wantsDigest ? kDigestEnding.size() : 0);
+        if (_package.exists(path)) {
+            const Bytes file = _package.read(path);
+            return {.body = wantsDigest ? crypto::md5Hex(file) : std::string(asText(file))};
+        }
+    } else if (path.starts_with("assets/")) {
+        // Every platform and version gets the same packs.
+        const std::string file = "assets" + std::string(path.substr(path.rfind('/')));
+        if (_samples.exists(file))
+            return {.body = std::string(asText(_samples.read(file)))};
+    }
+    return {.status = kNotFound};
+}
+
+std::optional<std::string> LocalServer::answerPoll(std::uint64_t poll) {
+    const std::lock_guard lock(_mutex);
+    // The client abandons a poll whenever it sends something else, so pushes must not go to one that is not the latest.
+    if (poll != _requestCount)
+        return "";
+    return _pushes.empty() ? std::nullopt : std::optional(std::exchange(_pushes, {}));
+}
+
+std::uint64_t LocalServer::requestCount() const {
+    const std::lock_guard lock(_mutex);
+    return _requestCount;
+}
+
+void LocalServer::saveVillage(std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    if (!_playerId.empty())
+        _accounts.saveVillage(_playerId, json);
+}
+
+void LocalServer::push(std::string_view action, const Value& data) {
+    const std::lock_guard lock(_mutex);
+    _pushes += replyLine(action, data);
+}
+
+void LocalServer::interfere(Fault fault) {
+    const std::lock_guard lock(_mutex);
+    _faults.push_back(std::move(fault));
+}
+
+void LocalServer::setContentRevision(int revision) {
+    const std::lock_guard lock(_mutex);
+    _settings.set("revision", revision);
+}
+
+void LocalServer::remember(std::string action, std::string data) {
+    if (_heard.size() == kMostRemembered)
+        _heard.pop_front();
+    _heard.push_back({std::move(action), std::move(data)});
+}
+
+std::vector<Value> LocalServer::heard(std::string_view action) const {
+    const std::lock_guard lock(_mutex);
+    std::vector<Value> messages;
+    for (const Heard& message : _heard)
+        if (message.action == action)
+            messages.push_back(json::decode(message.data));
+    return messages;
+}
+
+Value LocalServer::last(std::string_view action) const {
+    const std::vector<Value> messages = heard(action);
+    return messages.empty() ? Value() : messages.back();
+}
+
+int LocalServer::downloads(std::string_view pathEnd) const {
+    const std::lock_guard lock(_mutex);
+    return static_cast<int>(std::ranges::count_if(
+        _heard, [pathEnd](const Heard& request) { return request.action == kDownload && request.data.ends_with(pathEnd); }));
+}
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "sandbox/server/Accounts.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace zanderly::sandbox {
+
+/// Where the local server finds its files and keeps its players.
+struct ServerOptions {
+    /// The built package. The packer's files for the server lie beside it, in "server".
+    std::filesystem::path package;
+    std::filesystem::path saves;
+    std::string village = "starter";
+    /// Seconds since 1970.
+    std::function<double()> clock;
+};
+
+/// Stands in for the game, content and asset servers. It does not replay the rules: it keeps what the client's
+/// snapshots say. It knows nothing of sockets, and any thread may call it: only text goes in and out.
+class LocalServer {
+public:
+    struct Reply {
+        int status = 200;
+        std::string body;
+        /// For a long poll, which is answered by `answerPoll`.
+        std::optional<std::uint64_t> heldPoll;
+        std::chrono::milliseconds delay{};
+    };
+
+    /// What a test can do to a request.
+    struct Fault {
+        /// A message's action, or the end of a file's path.
+        std::string target;
+        int times = 1;
+        /// Refuses it, unheard.
+        bool drop = false;
+        bool corrupt = false;
+        std::chrono::milliseconds delay{};
+    };
+
+    /// Throws, with a line fit for the player, if the samples or the village are missing.
+    explicit LocalServer(ServerOptions options);
+
+    /// The address under which the server is reached, ending in "/".
+    void setBaseUrl(std::string url);
+
+    Reply post(std::string_view body);
+    /// The path has no leading "/".
+    Reply get(std::string_view path);
+    /// The body for a held poll, once there is something to push or a later request has taken its place.
+    std::optional<std::string> answerPoll(std::uint64_t poll);
+
+    /// Grows with every message that is heard.
+    std::uint64_t requestCount() const;
+    /// Stores a player state for whoever logged in last.
+    void saveVillage(std::string_view json);
+
+    /// Sends an action with the held poll, or else with the next reply.
+    void push(std::string_view action, const Value& data);
+    void interfere(Fault fault);
+    /// Changes what the content is announced as, so that the packaged copy is not taken for it.
+    void setContentRevision(int revision);
+
+    /// The data of the latest messages with that action, oldest first.
+    std::vector<Value> heard(std::string_view action) const;
+    /// Undefined if there was none.
+    Value last(std::string_view action) const;
+    /// How often a file whose path ends so was asked for.
+    int downloads(std::string_view pathEnd) const;
+
+private:
+    struct Heard {
+        std::string action;
+        std::string data;
+    };
+
+    Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
+    Reply answerMessage(const Value& message);
+    Reply logIn(const Value& message);
+    Reply serveFile(std::string_view path) const;
+    void remember(std::string action, std::string data);
+
+    mutable std::mutex _mutex;
+    ServerOptions _options;
+    platform::Folder _package;
+    platform::Folder _samples;
+    Accounts _accounts;
+    Value _settings;
+    std::string _baseUrl;
+
+    std::string _playerId;
+    std::string _sessionId;
+    std::string _pushes;
+    std::uint64_t _requestCount = 0;
+    std::vector<Fault> _faults;
+    std::deque<Heard> _heard;
+};
+
+} // namespace zanderly::sandbox

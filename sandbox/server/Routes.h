@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sandbox/server/Accounts.h"
+
+namespace zanderly::sandbox {
+
+/// One line of a reply, ready to be sent.
+std::string replyLine(std::string_view action, const Value& data);
+
+/// One message of a player who has logged in, and all that answering it may need.
+struct Exchange {
+    void reply(std::string_view action, const Value& payload) { lines += replyLine(action, payload); }
+
+    Value data;
+    const std::string& playerId;
+    const Accounts& accounts;
+    /// The packer's files for the server, and the record that "server.json" holds.
+    const platform::Folder& samples;
+    const Value& settings;
+    /// Ends in "/".
+    const std::string& baseUrl;
+    std::string lines{};
+};
+
+/// Answers the message if it has an answer; most are only reports.
+void route(std::string_view type, std::string_view action, Exchange& exchange);
+
+} // namespace zanderly::sandbox

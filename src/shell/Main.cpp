@@ -1,0 +1,193 @@
+// The start-up, which happens once. What every load repeats is in MainGame.cpp.
+
+#include "shell/Main.h"
+
+#include "base/Errors.h"
+#include "extensions/Device.h"
+#include "gui/atlas/GUITextureManager.h"
+#include "gui/images/GUIAssets.h"
+#include "gui/text/FontAtlasManager.h"
+#include "gui/text/GUITextField.h"
+#include "gui/text/TextUtil.h"
+#include "link/AnalyticsManager.h"
+#include "link/AssetsDownloadManager.h"
+#include "link/ClientToServer.h"
+#include "link/LanguageManager.h"
+#include "link/LoadingManager.h"
+#include "link/session/AppActivationMonitor.h"
+#include "platform/Loop.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+#include "platform/net/LoaderQueue.h"
+#include "shell/Common.h"
+#include "shell/Config.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/Logger.h"
+#include "shell/Options.h"
+#include "shell/events/LoadingEvents.h"
+#include "shell/startup/EngineLibraries.h"
+#include "shell/startup/Splashes.h"
+#include "vexlin/Device.h"
+#include "vexlin/Events.h"
+#include "vexlin/Log.h"
+#include "views/Layers.h"
+
+namespace zanderly::shell {
+namespace {
+
+constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
+
+void clearToMeadowGreen() {
+    G::device->setClearColor(0.31, 0.62, 0.17);
+}
+
+[[noreturn]] void refusePackage(std::string_view reason) {
+    throw std::runtime_error(text::format("{} is no usable game package: {}", platform::package().root().string(), reason));
+}
+
+} // namespace
+
+void Main::launch() {
+    if (!platform::package().exists(Config::FLASH_VARS_PATH))
+        refusePackage(text::format("it lacks {}", Config::FLASH_VARS_PATH));
+    try {
+        G::create();
+        G::main = make<Main>();
+        G::main->start();
+    } catch (const DecodeError& error) {
+        refusePackage(error.what());
+    }
+}
+
+void Main::start() {
+    platform::stage().setKeepAwake(true);
+    // TODO(shell): LoggerInitializer with BuildConfig::settings().loggingEnabled, in place of this line
+    platform::loop().uncaughtError.add(this, [](const platform::UncaughtError& error) { Logger::error(error.message); });
+    // TODO(shell): on every uncaught error, clear the input manager's touch points if it exists
+    // TODO(vexlin): AudibleRenderer's constants: distance factor 0.00009 * dpi * dpi, epsilon 0.07, volume factor 9
+    if (G::options->newInstall())
+        G::analyticsMgr->sendApplicationInstallEvent();
+
+    _splashes = make<Splashes>();
+    _splashes->ready.addOnce(this, [this] {
+        startCommunication();
+        _splashes->showMaker();
+        G::analyticsMgr->sendSplashShow();
+    });
+    readConfiguration();
+    G::languageMgr->init();
+}
+
+void Main::readConfiguration() {
+    G::cfg->setExternalConfiguration(Common::loadFromAMF(Config::FLASH_VARS_PATH).value_or(Value()));
+    G::analyticsMgr->sendPlayerId(G::cfg->getPlayerId());
+}
+
+void Main::startCommunication() {
+    Logger::warn("Starting communication.");
+    G::c2s->requestStateOnSession();
+    G::c2s->setActivationMonitor(*make<link::AppActivationMonitor>());
+    G::c2s->initCommunication();
+    G::c2s->addActivationListeners();
+    G::c2s->setErrorHandlingBeforeLoader();
+    loadingBarCompleted.add(this, [] { G::c2s->game_loaded(); });
+    createRenderer();
+    platform::loop().frameEnter.add(this, [] { G::enterFrame.dispatch(); });
+}
+
+void Main::createRenderer() {
+    Logger::warn("Added main to stage.");
+    G::device = make<vexlin::Device>(extensions::Device::totalRAM());
+    G::layers = make<views::Layers>(*G::device);
+    gui::TextUtil::init();
+}
+
+// These three follow each other a frame apart, so that the title splash is on the screen before the heavy work.
+
+void Main::continueInit() {
+    platform::stage().setColor(kMeadowGreen);
+    _splashes->showTitle();
+    G::enterFrame.addOnce(this, &Main::startMainLoader);
+}
+
+void Main::startMainLoader() {
+    G::loadMgr->mainLoader().load();
+    Logger::warn("Started main loader.");
+    G::enterFrame.addOnce(this, &Main::startMusic);
+}
+
+void Main::startMusic() {
+    // TODO(shell): G::musicMgr->initMusicAndAmbientStartList()
+    Logger::warn("Started music.");
+    G::enterFrame.addOnce(this, &Main::startGame);
+}
+
+void Main::startGame() {
+    Logger::warn("Starting engines in 3... 2... 1...");
+    G::device->addSingleTimeListener(vexlin::events::kContextCreated, this, &Main::handleContextCreated);
+    G::device->requestContext3d();
+    vexlin::Log::setCallback([](const std::string& line) { Logger::warn(line); });
+    G::eventBus->addEventListener(AssetsDownloadEvent::ASSETS_DOWNLOADED, this, &Main::continueStarting);
+    G::assetsDownloadManager = make<link::AssetsDownloadManager>();
+    G::assetsDownloadManager->init();
+}
+
+void Main::handleContextCreated() {
+    G::device->addListener(vexlin::events::kContextRecreated, this, &Main::handleContextRecreated);
+    G::rendererInit = true;
+    Logger::warn("Context3d created.");
+    _splashes->hide();
+    clearToMeadowGreen();
+    G::layers->render();
+    platform::loop().frameExit.add(G::layers.get(), &views::Layers::render);
+
+    G::eventBus->addEventListener(IntroEvent::INTRO_FINISHED, this, &Main::handleIntroFinished);
+    // TODO(views): play a new Intro, which sends this event itself
+    G::eventBus->dispatchEvent(IntroEvent(IntroEvent::INTRO_FINISHED));
+}
+
+void Main::handleContextRecreated() {
+    Logger::warn("Context3d recreated. Reloading.");
+    G::loadMgr->stopEverything();
+    gui::GUIAssets::reset();
+    gui::GUITextField::revalidateAll();
+    // TODO(gui): MobileLoader::createWaitingForTextures()
+    // The loss has dropped the renderer's loaders.
+    if (_libraries && !G::loaderInit)
+        continueStarting();
+}
+
+void Main::handleIntroFinished() {
+    Logger::warn("Intro finished");
+    // TODO(gui): MobileLoader::createWaitingForTextures(), then MobileLoader::createWaitingForVillageInit()
+    clearToMeadowGreen();
+    G::enterFrame.addOnce(this, [this] {
+        G::introFinish = true;
+        tryToInit();
+    });
+}
+
+void Main::continueStarting() {
+    _libraries = make<EngineLibraries>();
+    _libraries->installed.addOnce(this, [this] {
+        G::loaderInit = true;
+        Logger::warn("All engine files loaded.");
+        tryToInit();
+    });
+    _libraries->failed.addOnce(this, [](const std::string& reason) {
+        platform::loop().quit(EXIT_FAILURE);
+        refusePackage(reason);
+    });
+}
+
+void Main::tryToInit() {
+    const bool ready = G::introFinish && G::loaderInit && G::contentInit && G::playerStateInit && G::rendererInit;
+    if (!ready || G::newVersionAvailable || G::hasBeenInitialized)
+        return;
+    G::guiTextureManager->preloadTextures();
+    G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
+    startIniting();
+}
+
+} // namespace zanderly::shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Signal.h"
+
+namespace zanderly::shell {
+
+class EngineLibraries;
+class Splashes;
+
+/// The application: it takes the game from the first splash to a standing village, and builds it anew after a reload.
+///
+///     splashes -> login -> state -> content -> GPU context -> intro --+-> init -> loading screen -> play
+///                                           -> asset pack -> libraries +
+class Main : public virtual Object {
+public:
+    /// Creates the registry and starts the game. Throws, with a line fit for the player, if the package is unusable.
+    static void launch();
+
+    /// Fired by the loading screen at the end of every load.
+    Signal<> loadingBarCompleted;
+    bool isLoadingBarCompleted = false;
+    /// Touches are ignored until the first village has been built.
+    bool gameStarted() const { return _gameStarted; }
+
+    /// Goes on with the start-up, now that there is content.
+    void continueInit();
+    /// Builds one game from the present player state and content.
+    void init();
+    /// Tears the game down and logs in again; the server's replies then lead to `init`.
+    void reload();
+
+private:
+    void start();
+    void readConfiguration();
+    void startCommunication();
+    void createRenderer();
+    void startMainLoader();
+    void startMusic();
+    void startGame();
+    void handleContextCreated();
+    void handleContextRecreated();
+    void handleIntroFinished();
+    void continueStarting();
+    void tryToInit();
+    void startIniting();
+
+    Ref<Splashes> _splashes;
+    Ref<EngineLibraries> _libraries;
+    bool _gameStarted = false;
+};
+
+} // namespace zanderly::shell

@@ -1,0 +1,103 @@
+// Building one game and taking it down again. The order of the lines is the contract between the managers.
+
+#include "shell/Main.h"
+
+#include "gui/text/FontAtlasManager.h"
+#include "link/ClientToServer.h"
+#include "link/LanguageManager.h"
+#include "script/BehaviourManager.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/targets/IdTargets.h"
+#include "script/uris/Uris.h"
+#include "shell/Enums.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "shell/Logger.h"
+#include "vexlin/Device.h"
+#include "vexlin/textures/TextureManager.h"
+#include "world/camera/Camera.h"
+#include "world/paths/PathFinder.h"
+#include "world/tiles/TileMap.h"
+
+namespace zanderly::shell {
+namespace {
+
+/// Sheets that every village needs, in the order in which they are asked for.
+constexpr std::uint32_t kCommonTextures[] = {9, 7};
+
+void persistUnlockedArticles() {
+    std::vector<Ref<script::ITarget>> articles;
+    for (const Value id : G::property->getValue(GameEnum::UNLOCKED_ARTICLES).items())
+        articles.push_back(make<script::TargetAnimalArticle>(id.toText()));
+    G::uris->persist({"animal_articles", "unlocked"}, articles);
+}
+
+} // namespace
+
+void Main::startIniting() {
+    Logger::warn("Initializing game.");
+    G::c2s->setErrorHandlingDuringLoader();
+    for (const std::uint32_t texture : kCommonTextures)
+        G::device->textureMgr().loadTexture(texture);
+    loadingBarCompleted.addOnce(this, [] {
+        // TODO(shell): G::inputMgr->init()
+        G::device->setClearColor(0, 0, 0);
+    });
+    G::hasBeenInitialized = true;
+    // TODO(interaction): the edit-mode switcher's setTimes from the parameters "edit_mode_switch_delay_time" and
+    // "edit_mode_switch_wait_time", which are in seconds
+    G::camera = make<world::Camera>();
+    // TODO(world): G::gameMgr->prepare()
+    G::initNeeded();
+    init();
+    _gameStarted = true;
+    Logger::warn("Showing game.");
+    // TODO(world): the loop's activated and deactivated go to G::gameMgr's onActivate and onDeactivate
+}
+
+void Main::init() {
+    Logger::warn("Core init.");
+    G::behaviours->init();
+    G::prepareManagers();
+    Logger::warn("Managers created.");
+    // TODO(world): a new G::visitMgr, then G::gameMgr->initGame with the player state's objects, available_expansions,
+    // macros and schedule, in place of this line
+    G::villageInited.dispatch();
+    // TODO(economy): G::dailyRewardChainsMgr->init()
+    // TODO(behaviours/heroes): G::banterEventMgr->init()
+    persistUnlockedArticles();
+    Logger::warn("Game created.");
+    Logger::warn("Core init finished.");
+    // TODO(gui): the loading screen sets isLoadingBarCompleted and fires this, in place of this line
+    G::enterFrame.addOnce(this, [this] { isLoadingBarCompleted = true, loadingBarCompleted.dispatch(); });
+}
+
+void Main::reload() {
+    Logger::warn("RELOAD");
+    // TODO(economy): G::dropMgr->clean()
+    G::eventBus = G::eventBus->successor();
+    // TODO(ui/popups): G::popwMgr->clear()
+    // TODO(shell): G::inputMgr->resetTouchPoints()
+    // TODO(ui/ingame_hud): IngameHud::clean()
+    G::pathFinder->walkableMarked = false;
+    G::playerStateInit = false;
+    G::contentInit = false;
+    // TODO(world): G::gameMgr->destroyVillage(), then G::categories->uninitialize()
+    G::tileMap->uninitialize();
+    // TODO(quests): G::tutorial->uninitialize(), then G::questMgr->clean()
+    // TODO(behaviours/heroes): G::banterEventMgr->clean()
+    G::uris->destroy();
+    // TODO(world): G::gameMgr->resetLayers()
+    G::camera->reset();
+    G::c2s->requestStateOnSession();
+    isLoadingBarCompleted = false;
+    // TODO(economy): G::levelCheck->clean(), then G::alertsMgr->clean()
+    G::stateMgr->init();
+    // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
+    G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
+    // TODO(gui): the callback is MobileLoader::createWaitingForVillageInit
+    G::c2s->resetAndReconnect([] {});
+}
+
+} // namespace zanderly::shell

@@ -1,0 +1,149 @@
+#include "link/Content.h"
+#include "link/LanguageManager.h"
+#include "shell/Config.h"
+#include "shell/Logger.h"
+#include "shell/Main.h"
+#include "support/Journey.h"
+#include "support/TemporaryFolder.h"
+
+namespace zanderly {
+namespace {
+
+using platform::storage;
+using testing::HasSubstr;
+
+class BootJourney : public Journey {
+protected:
+    using Journey::Journey;
+
+    void answerDialog() {
+        playUntil([this] { return device().showing.has_value(); });
+        device().choose();
+    }
+};
+
+/// A copy of the sample package without its art, as a store would ship it.
+struct BarePackage {
+    BarePackage() {
+        for (const auto& entry : std::filesystem::directory_iterator(TestGame::withSamples().packageRoot))
+            if (entry.path().filename() != "our_assets" && entry.path().filename() != "popups_assets")
+                copy(entry.path(), folder.path() / entry.path().filename(), std::filesystem::copy_options::recursive);
+    }
+
+    TemporaryFolder folder;
+};
+
+class DownloadedArtJourney : private BarePackage, public BootJourney {
+protected:
+    DownloadedArtJourney() : BootJourney({.realHttp = true, .packageRoot = folder.path()}) {}
+};
+
+struct Transcript : shell::ILogger {
+    void log(shell::LogLevel, const std::string& line) override { all += line + '\n'; }
+    std::string all;
+};
+
+TEST_F(BootJourney, AFirstStartAsksForEverythingOnceAndLogsNoSecret) {
+    const Ref<Transcript> transcript = make<Transcript>();
+    shell::Logger::addLogger(transcript);
+    start();
+    for (const char* action : {"login", "get_state", "get", "get_content", "game_loaded"})
+        EXPECT_EQ(server().heard(action).size(), 1u) << action;
+    EXPECT_EQ(server().downloads(".amf"), 0);
+    EXPECT_GT(stock("gold"), 0);
+
+    const std::string written = transcript->all + text::join(system.traced, "\n") + storage().readText("analytics.log");
+    EXPECT_THAT(written, HasSubstr("Showing game."));
+    EXPECT_THAT(written, testing::Not(HasSubstr(G::cfg->clientSecret())));
+}
+
+TEST_F(BootJourney, NewContentIsDownloadedOnceUnlessItsCacheIsTamperedWith) {
+    startServer();
+    server().setContentRevision(7);
+    server().interfere({.target = ".amf", .corrupt = true});
+    launch();
+    answerDialog();
+    awaitLoad();
+    const std::string player = G::cfg->getPlayerId();
+
+    restart();
+    EXPECT_EQ(G::cfg->getPlayerId(), player);
+    EXPECT_EQ(server().downloads(".amf"), 2);
+
+    storage().append("content/sample.amf", asBytes("more"));
+    restart();
+    EXPECT_EQ(server().downloads(".amf"), 3);
+}
+
+TEST_F(DownloadedArtJourney, ThePackIsDownloadedOverSocketsVerifiedAndKept) {
+    start();
+    EXPECT_TRUE(storage().exists("asset_exp.zip"));
+    restart();
+    EXPECT_EQ(server().downloads(".zip"), 1);
+}
+
+TEST_F(BootJourney, AServerLostBeforeTheLoadingScreenIsAskedAgain) {
+    startServer();
+    for (const char* action : {"login", "get_state", "get_content"})
+        server().interfere({.target = action, .drop = true});
+    launch();
+    for (int failure = 0; failure < 3; ++failure)
+        answerDialog();
+    awaitLoad();
+    EXPECT_EQ(server().heard("game_loaded").size(), 1u);
+}
+
+TEST_F(BootJourney, AServerLostInPlayReloadsAndLostAgainWhileLoadingAsks) {
+    start();
+    server().interfere({.target = "long_poll", .drop = true});
+    server().interfere({.target = "get_state", .drop = true});
+    server().push("mapping", nullptr);
+    answerDialog();
+    EXPECT_FALSE(G::main->isLoadingBarCompleted);
+    awaitLoad();
+    EXPECT_EQ(server().heard("login").size(), 3u);
+    EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+}
+
+TEST_F(BootJourney, ARequiredUpdateStopsTheGameAndOffersTheDownload) {
+    startServer();
+    server().push("update_required", Value::record({{"download_url", "https://store.example/zanderly"}}));
+    launch();
+    answerDialog();
+    wait(5s);
+    EXPECT_THAT(system.opened, testing::ElementsAre("https://store.example/zanderly"));
+    EXPECT_FALSE(G::hasBeenInitialized);
+}
+
+TEST_F(BootJourney, AChangeOfLanguageReloadsAndLasts) {
+    start();
+    const std::string english = G::cnt->getLockit(46);
+    G::languageMgr->setLanguageChanged(true);
+    G::languageMgr->attemptLanguageChange("de_de");
+    awaitLoad();
+    restart();
+    EXPECT_NE(G::cnt->getLockit(46), english);
+}
+
+TEST_F(BootJourney, APushArrivesByLongPollOrRidesOnTheNextReply) {
+    start();
+    server().push("first_unknown", nullptr);
+    frame(2);
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(HasSubstr("first_unknown")));
+
+    server().push("second_unknown", nullptr);
+    G::main->loadingBarCompleted.dispatch();
+    frame(2);
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(HasSubstr("second_unknown")));
+}
+
+TEST_F(BootJourney, TheServerRefusesAWrongSecretOrSession) {
+    start();
+    const auto login = text::format(R"({{"action":"login","id":"{}","data":{{"secret":"guess"}}}})", G::cfg->getPlayerId());
+    EXPECT_THAT(server().post(login).body, HasSubstr("invalid_authentication"));
+    EXPECT_EQ(server().post(R"({"type":"player","action":"get_state","sid":"guess"})").status, 403);
+    EXPECT_EQ(server().get("content/../../server/server.json").status, 404);
+}
+
+} // namespace
+} // namespace zanderly

@@ -1,0 +1,37 @@
+#include "support/Journey.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/image/ImageCodec.h"
+#include "script/properties/PlayerProperties.h"
+
+namespace zanderly {
+
+Journey::Journey(PlatformOptions options)
+    : PlatformTest(withSamples(options)), TestGame(static_cast<TestPlatform&>(*this), options.realHttp),
+      _hasPixels(options.realPixels) {}
+
+Journey::~Journey() {
+    EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "Unexpected content errors or missing files";
+}
+
+double Journey::stock(std::string_view property) {
+    return G::property->getValue(property).orElse(0).toNumber();
+}
+
+void Journey::runOnServer(std::string_view script) {
+    server().push("update", json::decode(script));
+    frame(2);
+}
+
+void Journey::screenshot(std::string_view name) {
+    if (!_hasPixels)
+        return;
+    frame();
+    const platform::Folder folder(withSamples().packageRoot.parent_path() / "screenshots");
+    folder.write(text::format("{}-{}x{}.png", name, platform::stage().width(), platform::stage().height()),
+                 platform::encodePng(platform::gpu().screenshot()));
+}
+
+} // namespace zanderly

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/G.h"
+#include "support/PlatformTest.h"
+#include "support/TestGame.h"
+
+namespace zanderly {
+
+/// The fixture for playing the real game against the local server, on a manual clock and a GPU that draws nothing. A
+/// content error or missing file that the test did not take with `takeProblems` fails it.
+class Journey : public PlatformTest, public TestGame {
+public:
+    /// How much of a property the player has.
+    static double stock(std::string_view property);
+    /// Has the server send a script, written as JSON, and waits until it has run.
+    void runOnServer(std::string_view script);
+
+    /// Saves the screen as build/<preset>/screenshots/<name>-<width>x<height>.png. Does nothing without real pixels.
+    void screenshot(std::string_view name);
+
+protected:
+    explicit Journey(PlatformOptions options = {});
+    ~Journey() override;
+
+private:
+    bool _hasPixels;
+};
+
+/// A journey with real pixels, run at 4:3 and at 16:9.
+///
+///     using ShopScreens = ScreenJourney;
+///     INSTANTIATE_SCREENS(ShopScreens);
+///     TEST_P(ShopScreens, Opens) { ... screenshot("shop"); }
+class ScreenJourney : public Journey, public testing::WithParamInterface<int> {
+public:
+    static constexpr platform::WindowSize kSizes[] = {{1024, 768}, {1920, 1080}};
+
+protected:
+    ScreenJourney() : Journey({.size = kSizes[GetParam()], .realPixels = true}) {}
+};
+
+#define INSTANTIATE_SCREENS(Suite) INSTANTIATE_TEST_SUITE_P(Screens, Suite, testing::Values(0, 1))
+
+} // namespace zanderly

@@ -1,0 +1,139 @@
+#include "support/TestGame.h"
+
+#include "base/Text.h"
+#include "link/ClientToServer.h"
+#include "link/ContentError.h"
+#include "platform/desktop/extensions/DesktopDownloads.h"
+#include "sandbox/AnalyticsLog.h"
+#include "sandbox/VillageKeeper.h"
+#include "sandbox/server/HttpFront.h"
+#include "shell/BuildConfig.h"
+#include "shell/G.h"
+#include "shell/Main.h"
+#include "vexlin/Log.h"
+
+#include <thread>
+
+namespace zanderly {
+namespace {
+
+constexpr std::string_view kScriptedUrl = "http://sandbox.test/";
+constexpr platform::Millis kPatience = 60'000;
+
+} // namespace
+
+PlatformOptions TestGame::withSamples(PlatformOptions options) {
+    if (options.packageRoot.empty())
+        options.packageRoot = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+    return options;
+}
+
+TestGame::TestGame(TestPlatform& platform, bool overSockets) : _platform(platform), _overSockets(overSockets) {
+    vexlin::Log::setProblemCallback([this](const std::string& line) { _problems.push_back(line); });
+    _platform.http.onRequest = [this](ScriptedHttp::Exchange& exchange) { answer(exchange); };
+}
+
+TestGame::~TestGame() {
+    _platform.http.onRequest = nullptr;
+    _keeper.reset();
+    G::destroy();
+    Object::drainReleased();
+    vexlin::Log::setProblemCallback({});
+}
+
+void TestGame::startServer(const std::string& village) {
+    _front.reset();
+    // A server thread may not look at the manual clock while the test moves it.
+    const auto clock = [&time = _platform.clock, fixed = _overSockets] {
+        return static_cast<double>(fixed ? time.wallTimeAtStart : time.wallTime()) / 1000;
+    };
+    _server = std::make_unique<sandbox::LocalServer>(
+        sandbox::ServerOptions{withSamples().packageRoot, platform::storage().nativePath("server"), village, clock});
+    if (_overSockets)
+        _front = std::make_unique<sandbox::HttpFront>(*_server);
+    const std::string url = _front ? _front->url() : std::string(kScriptedUrl);
+    _server->setBaseUrl(url);
+    BuildConfig::settings().serverAddress = url;
+    BuildConfig::settings().assetsUrl = url + "assets/";
+}
+
+void TestGame::answer(ScriptedHttp::Exchange& exchange) {
+    const platform::HttpRequest& request = exchange.request;
+    if (!request.url.starts_with(kScriptedUrl))
+        return;
+    const sandbox::LocalServer::Reply reply = request.method == platform::HttpMethod::Post
+                                                  ? _server->post(request.body)
+                                                  : _server->get(request.url.substr(kScriptedUrl.size()));
+    if (reply.heldPoll) {
+        _heldPoll = [this, &exchange, poll = *reply.heldPoll] {
+            if (const auto body = exchange.isOpen() ? _server->answerPoll(poll) : std::nullopt)
+                exchange.respond(*body);
+        };
+    } else if (reply.delay > 0ms) {
+        platform::loop().afterUnowned(reply.delay.count(), [&exchange, reply] { exchange.respond(reply.body, reply.status); });
+    } else {
+        exchange.respond(reply.body, reply.status);
+    }
+}
+
+void TestGame::launch() {
+    if (!_server)
+        startServer();
+    _device = make<TestDevice>();
+    platform::extensions().install(TestDevice::kIdentifier, _device);
+    platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
+    sandbox::AnalyticsLog::install();
+    platform::loop().frameEnter.addUnowned([this] {
+        if (_heldPoll)
+            _heldPoll();
+    });
+    G::contentErrorReported.addUnowned([this](const link::ContentError& error) { _problems.push_back(error.toString()); });
+    shell::Main::launch();
+    _keeper = make<sandbox::VillageKeeper>(*_server);
+}
+
+void TestGame::playUntil(const std::function<bool()>& condition) {
+    for (const platform::Millis end = _platform.clock.now() + kPatience; !condition(); _platform.frame()) {
+        if (_platform.clock.now() > end)
+            throw std::runtime_error(text::format("The game never got there. Errors: {}. Problems: {}",
+                                                  text::join(_platform.takeErrors(), "; "), text::join(takeProblems(), "; ")));
+        if (_overSockets)
+            std::this_thread::sleep_for(10ms);
+    }
+}
+
+void TestGame::awaitLoad() {
+    const std::size_t earlier = _server->heard("game_loaded").size();
+    playUntil([&] { return G::main->isLoadingBarCompleted && _server->heard("game_loaded").size() > earlier; });
+    _platform.frame(2);
+}
+
+void TestGame::start(const std::string& village) {
+    startServer(village);
+    launch();
+    awaitLoad();
+}
+
+void TestGame::quit() {
+    platform::loop().runTurn([] { platform::loop().exiting.dispatch(); });
+    _keeper = nullptr;
+    _device = nullptr;
+    _heldPoll = nullptr;
+    G::destroy();
+    Object::drainReleased();
+    _platform.restartPlatform();
+}
+
+void TestGame::restart(std::chrono::milliseconds away) {
+    quit();
+    _platform.clock.elapsed += away.count();
+    launch();
+    awaitLoad();
+}
+
+void TestGame::reload() {
+    G::c2s->reloadOnNextFrame();
+    awaitLoad();
+}
+
+} // namespace zanderly

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/desktop/extensions/DesktopDevice.h"
+#include "sandbox/server/LocalServer.h"
+#include "support/TestPlatform.h"
+
+namespace zanderly::sandbox {
+class HttpFront;
+class VillageKeeper;
+} // namespace zanderly::sandbox
+
+namespace zanderly {
+
+/// A desktop's device whose dialog boxes wait for the test to `choose`.
+class TestDevice : public platform::DesktopDevice {
+public:
+    /// Presses the first button of the box that is showing; throws if there is none.
+    void choose() { answer(std::exchange(showing, std::nullopt).value().buttons.at(0)); }
+
+    std::optional<Dialog> showing;
+
+private:
+    void show(const Dialog& dialog) override { showing = dialog; }
+};
+
+/// The whole client and the local server on a test platform. Tests derive from `Journey`; benchmarks use this directly.
+class TestGame {
+public:
+    /// The options with the built sample package, unless they name another.
+    static PlatformOptions withSamples(PlatformOptions options = {});
+
+    explicit TestGame(TestPlatform& platform, bool overSockets = false);
+    ~TestGame();
+
+    /// Only the server, so that a test can set it up before `launch`.
+    void startServer(const std::string& village = "starter");
+    /// Starts the client, and the server if that has not happened, and returns at once.
+    void launch();
+    /// Runs frames until the condition holds; throws if it has not after a minute of the game's time.
+    void playUntil(const std::function<bool()>& condition);
+    /// Runs frames until the loading screen has completed and the server has been told.
+    void awaitLoad();
+    /// From nothing to a village that can be played.
+    void start(const std::string& village = "starter");
+
+    /// Ends the client as closing its window does. Hold none of its objects across this.
+    void quit();
+    /// Quits, lets that much time pass, and starts again over the same files.
+    void restart(std::chrono::milliseconds away = 0ms);
+    /// Reloads the running game, as a lost connection does.
+    void reload();
+
+    sandbox::LocalServer& server() { return *_server; }
+    TestDevice& device() const { return *_device; }
+
+    /// The content errors and missing files so far, which then count as expected.
+    std::vector<std::string> takeProblems() { return std::exchange(_problems, {}); }
+
+private:
+    void answer(ScriptedHttp::Exchange& exchange);
+
+    TestPlatform& _platform;
+    bool _overSockets;
+    std::unique_ptr<sandbox::LocalServer> _server;
+    std::unique_ptr<sandbox::HttpFront> _front;
+    Ref<sandbox::VillageKeeper> _keeper;
+    Ref<TestDevice> _device;
+    std::function<void()> _heldPoll;
+    std::vector<std::string> _problems;
+};
+
+} // namespace zanderly
