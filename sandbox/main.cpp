@@ -33,10 +33,10 @@ int play(int argc, char** argv) {
         return 0;
 
     const platform::DesktopOptions& options = commandLine.options();
-    LocalServer server({.package = options.package,
-                        .saves = options.storage / "server",
-                        .village = village,
-                        .clock = [] { return static_cast<double>(std::time(nullptr)); }});
+    LocalServer server(
+        {.package = options.package, .saves = options.storage / "server", .village = village, .clock = [] {
+             return static_cast<double>(std::time(nullptr));
+         }});
     const HttpFront front(server);
     if (serveOnly)
         serveUntilInterrupted(front);

@@ -14,7 +14,8 @@ int play(int argc, char** argv) {
     BuildConfig::Settings& settings = BuildConfig::settings();
     platform::CommandLine commandLine(kProgram, "Zanderly, played against a game server.");
     commandLine.addOption("--server", "URL", settings.serverAddress, "The game server");
-    commandLine.addOption("--assets", "URL", settings.assetsUrl, "The asset server (default: assets/ on the game server)");
+    commandLine.addOption("--assets", "URL", settings.assetsUrl,
+                          "The asset server (default: assets/ on the game server)");
     shell::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;

@@ -52,12 +52,14 @@ struct HttpFront::Listener {
 HttpFront::HttpFront(LocalServer& server) : _listener(std::make_unique<Listener>(server)) {
     Listener& listener = *_listener;
     // The body is read by hand: it is declared as a form, and the library would limit and parse it as one.
-    listener.http.Post("/", [&listener](const httplib::Request&, httplib::Response& response,
-                                        const httplib::ContentReader& read) {
-        std::string body;
-        read([&body](const char* piece, std::size_t length) { return body.append(piece, length).size() <= kLongestDocument; });
-        listener.send(listener.server.post(body), response);
-    });
+    listener.http.Post(
+        "/", [&listener](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&body](const char* piece, std::size_t length) {
+                return body.append(piece, length).size() <= kLongestDocument;
+            });
+            listener.send(listener.server.post(body), response);
+        });
     listener.http.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
         listener.send(listener.server.get(request.matches.str(1)), response);
     });

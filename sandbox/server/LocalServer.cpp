@@ -25,8 +25,9 @@ std::string readSampleVillage(const Folder& samples, const std::string& name) {
         throw std::runtime_error("The sample package is not built: there is nothing in " + samples.root().string());
     const std::string path = text::format("villages/{}.json", name);
     if (name.find_first_of("/.") != std::string::npos || !samples.exists(path))
-        throw std::runtime_error(text::format("There is no village \"{}\"; the samples are {}", name,
-                                              text::replaceAll(text::join(samples.list("villages"), ", "), ".json", "")));
+        throw std::runtime_error(
+            text::format("There is no village \"{}\"; the samples are {}", name,
+                         text::replaceAll(text::join(samples.list("villages"), ", "), ".json", "")));
     return samples.readText(path);
 }
 
@@ -61,8 +62,8 @@ LocalServer::Reply LocalServer::get(std::string_view path) {
 }
 
 LocalServer::Reply LocalServer::withFaults(std::string_view name, const std::function<Reply()>& answer) {
-    const auto fault =
-        std::ranges::find_if(_faults, [name](const Fault& each) { return each.times > 0 && name.ends_with(each.target); });
+    const auto fault = std::ranges::find_if(
+        _faults, [name](const Fault& each) { return each.times > 0 && name.ends_with(each.target); });
     if (fault == _faults.end())
         return answer();
     --fault->times;
@@ -177,8 +178,9 @@ Value LocalServer::last(std::string_view action) const {
 
 int LocalServer::downloads(std::string_view pathEnd) const {
     const std::lock_guard lock(_mutex);
-    return static_cast<int>(std::ranges::count_if(
-        _heard, [pathEnd](const Heard& request) { return request.action == kDownload && request.data.ends_with(pathEnd); }));
+    return static_cast<int>(std::ranges::count_if(_heard, [pathEnd](const Heard& request) {
+        return request.action == kDownload && request.data.ends_with(pathEnd);
+    }));
 }
 
 } // namespace zanderly::sandbox

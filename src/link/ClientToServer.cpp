@@ -14,8 +14,8 @@
 #include "shell/Config.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 #include "shell/Logger.h"
+#include "shell/Main.h"
 
 namespace zanderly::link {
 

@@ -43,7 +43,8 @@ void clearToMeadowGreen() {
 }
 
 [[noreturn]] void refusePackage(std::string_view reason) {
-    throw std::runtime_error(text::format("{} is no usable game package: {}", platform::package().root().string(), reason));
+    throw std::runtime_error(
+        text::format("{} is no usable game package: {}", platform::package().root().string(), reason));
 }
 
 } // namespace
@@ -63,7 +64,8 @@ void Main::launch() {
 void Main::start() {
     platform::stage().setKeepAwake(true);
     // TODO(shell): LoggerInitializer with BuildConfig::settings().loggingEnabled, in place of this line
-    platform::loop().uncaughtError.add(this, [](const platform::UncaughtError& error) { Logger::error(error.message); });
+    platform::loop().uncaughtError.add(this,
+                                       [](const platform::UncaughtError& error) { Logger::error(error.message); });
     // TODO(shell): on every uncaught error, clear the input manager's touch points if it exists
     // TODO(vexlin): AudibleRenderer's constants: distance factor 0.00009 * dpi * dpi, epsilon 0.07, volume factor 9
     if (G::options->newInstall())

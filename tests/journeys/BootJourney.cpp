@@ -139,7 +139,8 @@ TEST_F(BootJourney, APushArrivesByLongPollOrRidesOnTheNextReply) {
 
 TEST_F(BootJourney, TheServerRefusesAWrongSecretOrSession) {
     start();
-    const auto login = text::format(R"({{"action":"login","id":"{}","data":{{"secret":"guess"}}}})", G::cfg->getPlayerId());
+    const auto login =
+        text::format(R"({{"action":"login","id":"{}","data":{{"secret":"guess"}}}})", G::cfg->getPlayerId());
     EXPECT_THAT(server().post(login).body, HasSubstr("invalid_authentication"));
     EXPECT_EQ(server().post(R"({"type":"player","action":"get_state","sid":"guess"})").status, 403);
     EXPECT_EQ(server().get("content/../../server/server.json").status, 404);

@@ -70,7 +70,8 @@ void TestGame::answer(ScriptedHttp::Exchange& exchange) {
                 exchange.respond(*body);
         };
     } else if (reply.delay > 0ms) {
-        platform::loop().afterUnowned(reply.delay.count(), [&exchange, reply] { exchange.respond(reply.body, reply.status); });
+        platform::loop().afterUnowned(reply.delay.count(),
+                                      [&exchange, reply] { exchange.respond(reply.body, reply.status); });
     } else {
         exchange.respond(reply.body, reply.status);
     }
@@ -87,7 +88,8 @@ void TestGame::launch() {
         if (_heldPoll)
             _heldPoll();
     });
-    G::contentErrorReported.addUnowned([this](const link::ContentError& error) { _problems.push_back(error.toString()); });
+    G::contentErrorReported.addUnowned(
+        [this](const link::ContentError& error) { _problems.push_back(error.toString()); });
     shell::Main::launch();
     _keeper = make<sandbox::VillageKeeper>(*_server);
 }
@@ -96,7 +98,8 @@ void TestGame::playUntil(const std::function<bool()>& condition) {
     for (const platform::Millis end = _platform.clock.now() + kPatience; !condition(); _platform.frame()) {
         if (_platform.clock.now() > end)
             throw std::runtime_error(text::format("The game never got there. Errors: {}. Problems: {}",
-                                                  text::join(_platform.takeErrors(), "; "), text::join(takeProblems(), "; ")));
+                                                  text::join(_platform.takeErrors(), "; "),
+                                                  text::join(takeProblems(), "; ")));
         if (_overSockets)
             std::this_thread::sleep_for(10ms);
     }

@@ -15,7 +15,8 @@ namespace zanderly::shell::DesktopClient {
 /// Adds the options that override the build's settings, except the addresses of the servers.
 void addSettings(platform::CommandLine& commandLine);
 
-/// Plays until the application quits, takes the game down, and answers the exit code. What `makeCompanion` makes once the game is launched is held for as long as it runs.
+/// Plays until the application quits, takes the game down, and answers the exit code. What `makeCompanion` makes once
+/// the game is launched is held for as long as it runs.
 int run(platform::DesktopApp& app, const std::function<Ref<Object>()>& makeCompanion = {});
 
 } // namespace zanderly::shell::DesktopClient

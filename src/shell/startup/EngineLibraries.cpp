@@ -76,8 +76,9 @@ void EngineLibraries::install() {
     }
 
     Logger::warn("Initializing engine resources.");
-    device.textureMgr().loadTexturesConfigFromObject(ObjectUtil::merge(
-        {textureLibrary["textures"], takeJson("notepadTexturesLibrary"), takeJson("fontsTexturesLibrary"), fileMap["textures"]}));
+    device.textureMgr().loadTexturesConfigFromObject(
+        ObjectUtil::merge({textureLibrary["textures"], takeJson("notepadTexturesLibrary"),
+                           takeJson("fontsTexturesLibrary"), fileMap["textures"]}));
     device.clipDataMgr().loadClipDataConfigFromObject(
         ObjectUtil::merge({takeJson("clipLibrary"), takeJson("notepadClipLibrary")}));
     device.fontMgr().loadFontsConfigFromObject(takeJson("fontsLibrary"));
