@@ -1,6 +1,8 @@
 #include "vexlin/text/Text.h"
 
+#include "base/Json.h"
 #include "support/RendererTest.h"
+#include "vexlin/fonts/BitmapFont.h"
 #include "vexlin/fonts/FontManager.h"
 #include "vexlin/text/MaterialDistanceFieldOutline.h"
 
@@ -89,13 +91,12 @@ TEST_F(TextTest, AFontIsLoadedOnceItsFileAndItsAtlasAreThere) {
 }
 
 TEST_F(TextTest, AFontFollowsItsAtlasWhenThatIsDisposed) {
-    const auto blocks = font();
-    blocks->addUnownedListener(events::kFontLoaded, [&] { EXPECT_TRUE(blocks->textureResource()->isLoaded()); });
-    frame();
+    const auto blocks = make<BitmapFont>(*device);
+    blocks->fromObject(json::decode(kFontFile));
     for (const bool wasLoaded : {false, true}) {
         ASSERT_EQ(blocks->isLoaded(), wasLoaded);
         device->textureMgr().disposeTexture(kAtlasId);
-        font();
+        blocks->requestTexture();
         frame(2);
         EXPECT_TRUE(blocks->isLoaded());
         EXPECT_TRUE(blocks->textureResource()->isLoaded());
