@@ -19,6 +19,7 @@
 #include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "platform/net/LoaderQueue.h"
+#include "shell/BuildConfig.h"
 #include "shell/Common.h"
 #include "shell/Config.h"
 #include "shell/EventBus.h"
@@ -26,11 +27,14 @@
 #include "shell/Logger.h"
 #include "shell/Options.h"
 #include "shell/events/LoadingEvents.h"
+#include "shell/logging/LoggerInitializer.h"
+#include "shell/sound/MusicManager.h"
 #include "shell/startup/EngineLibraries.h"
 #include "shell/startup/Splashes.h"
 #include "vexlin/Device.h"
 #include "vexlin/Events.h"
 #include "vexlin/Log.h"
+#include "vexlin/sound/AudibleRenderer.h"
 #include "views/Layers.h"
 
 namespace zanderly::shell {
@@ -40,6 +44,14 @@ constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
 
 void clearToMeadowGreen() {
     G::device->setClearColor(0.31, 0.62, 0.17);
+}
+
+void configurePositionalSound() {
+    constexpr double kDistanceFactor = 0.00009;
+    constexpr double kEpsilon = 0.07;
+    constexpr double kVolumeFactor = 9;
+    const double dpi = platform::stage().dpi();
+    vexlin::AudibleRenderer::setConstants(kDistanceFactor * dpi * dpi, kEpsilon, kVolumeFactor);
 }
 
 [[noreturn]] void refusePackage(std::string_view reason) {
@@ -63,11 +75,9 @@ void Main::launch() {
 
 void Main::start() {
     platform::stage().setKeepAwake(true);
-    // TODO(shell): LoggerInitializer with BuildConfig::settings().loggingEnabled, in place of this line
-    platform::loop().uncaughtError.add(this,
-                                       [](const platform::UncaughtError& error) { Logger::error(error.message); });
+    LoggerInitializer::initialize(BuildConfig::settings().loggingEnabled);
     // TODO(shell): on every uncaught error, clear the input manager's touch points if it exists
-    // TODO(vexlin): AudibleRenderer's constants: distance factor 0.00009 * dpi * dpi, epsilon 0.07, volume factor 9
+    configurePositionalSound();
     if (G::options->newInstall())
         G::analyticsMgr->sendApplicationInstallEvent();
 
@@ -120,7 +130,7 @@ void Main::startMainLoader() {
 }
 
 void Main::startMusic() {
-    // TODO(shell): G::musicMgr->initMusicAndAmbientStartList()
+    G::musicMgr->initMusicAndAmbientStartList();
     Logger::warn("Started music.");
     G::enterFrame.addOnce(this, &Main::startGame);
 }

@@ -12,6 +12,7 @@ GameTest::GameTest(PlatformOptions options)
     : RendererTest(std::move(options)), deviceExtension(installExtension(extensions::Device::kIdentifier)) {
     G::create();
     G::main = make<shell::Main>();
+    G::hasBeenInitialized = true; // Installing content must not run the start-up.
     G::device = device;
     G::layers = make<views::Layers>(*device);
     G::contentErrorReported.addUnowned(
