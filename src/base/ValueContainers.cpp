@@ -178,6 +178,11 @@ const Value* Value::find(const Key& key) const {
 }
 
 Value Value::operator[](Key key) const {
+    if (key._isNumber && isList()) { // The common case of scripts and resource lists, without the general search.
+        const auto& items = static_cast<ListData*>(_head.shared)->items;
+        const std::int32_t position = zanderly::toInt32(key._number);
+        return position == key._number && position >= 0 && position < std::ssize(items) ? items[position] : Value();
+    }
     const Value* found = find(key);
     return found ? *found : Value();
 }

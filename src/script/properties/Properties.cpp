@@ -5,6 +5,8 @@
 #include "script/uris/Uris.h"
 #include "shell/G.h"
 
+#include <charconv>
+
 namespace zanderly::script {
 
 Properties::Properties(ITarget& target) : _target(target) {}
@@ -28,7 +30,10 @@ Value Properties::getValue(std::string_view key) const {
 }
 
 void Properties::setValue(std::string_view key, Value value) {
-    const Value oldValue = _properties[key];
+    replace(key, _properties[key], value);
+}
+
+void Properties::replace(std::string_view key, const Value& oldValue, const Value& value) {
     if (value.isNullish() || (value.isNumber() && value.toNumber() == 0))
         _properties.erase(key);
     else
@@ -37,8 +42,9 @@ void Properties::setValue(std::string_view key, Value value) {
 }
 
 void Properties::add(std::string_view key, double amount) {
-    const double held = getValue(key).toNumber();
-    setValue(key, (std::isnan(held) ? 0 : held) + amount);
+    const Value oldValue = _properties[key];
+    const double held = oldValue.toNumber();
+    replace(key, oldValue, (std::isnan(held) ? 0 : held) + amount);
 }
 
 void Properties::multiAdd(const Value& resources) {
@@ -59,7 +65,9 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
     if (oldValue == newValue)
         return;
     const std::int32_t amount = toInt32(std::abs(static_cast<double>(newValue) - oldValue));
-    G::uris->notification({"properties", "set", key, std::to_string(newValue)}, *_target).dispatch();
+    std::array<char, sizeof "-2147483648"> digits;
+    const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
+    G::uris->notification({"properties", "set", key, written}, *_target).dispatch();
     G::uris->notification({"properties", newValue > oldValue ? "add" : "subtract", key}, *_target, amount).dispatch();
 }
 

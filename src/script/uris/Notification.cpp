@@ -11,6 +11,8 @@ Notification::Notification(std::vector<Ref<Listener>> listeners, std::int32_t am
 }
 
 void Notification::dispatch() const {
+    if (_listeners.empty())
+        return;
     // A copy, since a listener may destroy whatever holds this notification.
     const std::int32_t amount = _amount;
     for (const Ref<Listener>& listener : std::vector(_listeners))

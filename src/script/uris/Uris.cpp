@@ -8,6 +8,8 @@ namespace zanderly::script {
 Notification Uris::notification(UriPath path, ITarget& dispatcher, std::int32_t amount,
                                 const Ref<ExecutionContext>& context) {
     std::vector<Ref<Listener>> listeners = listenersAlong(path);
+    if (listeners.empty())
+        return {};
     std::erase_if(listeners, [&](const Ref<Listener>& listener) { return !listener->accepts(dispatcher, context); });
     return {std::move(listeners), amount};
 }

@@ -35,8 +35,16 @@ public:
     void destroy();
 
 private:
+    /// Tells most segments apart without reading them.
+    struct ShorterFirst {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+
     struct Address {
-        std::map<std::string, std::unique_ptr<Address>, std::less<>> children;
+        std::map<std::string, std::unique_ptr<Address>, ShorterFirst> children;
         std::map<std::string, Ref<Listener>, std::less<>> listeners;
         Ref<PersistentSet> persistent;
 
