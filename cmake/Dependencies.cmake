@@ -9,5 +9,5 @@ pkg_check_modules(BaseLibraries REQUIRED IMPORTED_TARGET fmt libcrypto libutf8pr
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer egl glesv2 pangocairo pangoft2 fontconfig libcurl libzip libavformat libavcodec libavutil
     libswscale libswresample)
-pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 pangocairo fontconfig libzip)
+pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 pangocairo fontconfig libzip zlib)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -16,9 +16,12 @@ zanderly_program(zanderly game)
 # The stand-ins for the outside world.
 add_library(sandbox-headers INTERFACE)
 target_include_directories(sandbox-headers INTERFACE ${PROJECT_SOURCE_DIR})
+add_library(sample-paths INTERFACE)
+target_compile_definitions(sample-paths INTERFACE
+    ZANDERLY_PACKAGE_DIR="${CMAKE_BINARY_DIR}/package" ZANDERLY_SERVER_DIR="${CMAKE_BINARY_DIR}/server")
 zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
 zanderly_program(zanderly-pack pack)
-zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers PRIVATE PkgConfig::HttpServer)
+zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer)
 zanderly_program(zanderly-sandbox sandbox)
 
 # Fixtures, layer by layer.
@@ -27,7 +30,7 @@ target_include_directories(test-headers INTERFACE tests)
 target_link_libraries(test-headers INTERFACE GTest::gmock)
 zanderly_library(platform-support PCH TestHeaders.h USES platform test-headers PRIVATE PkgConfig::HttpServer)
 zanderly_library(vexlin-support PCH TestHeaders.h USES vexlin platform-support)
-zanderly_library(game-support PCH TestHeaders.h USES game vexlin-support)
+zanderly_library(game-support PCH TestHeaders.h USES game vexlin-support sample-paths)
 zanderly_library(journey-support PCH TestHeaders.h USES sandbox game-support)
 
 zanderly_tests(base-tests base test-headers)
@@ -35,7 +38,7 @@ zanderly_tests(platform-tests platform-support PkgConfig::HttpServer)
 zanderly_tests(vexlin-tests vexlin-support)
 zanderly_tests(extensions-tests extensions platform-support PkgConfig::HttpServer)
 zanderly_tests(game-tests game-support)
-zanderly_tests(pack-tests pack vexlin-support)
+zanderly_tests(pack-tests pack vexlin-support sample-paths)
 zanderly_tests(journey-tests journey-support)
 
 zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson)
