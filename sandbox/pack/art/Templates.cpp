@@ -9,6 +9,14 @@ namespace {
 constexpr int kDeepestCall = 40;
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz_0123456789";
 
+/// An argument as part of a longer text. A formula is bracketed, so that it stays whole within another.
+std::string asOperand(const Value& argument) {
+    const std::string_view written = argument.text();
+    const bool isFormula = written.find_first_of("+-*/") != std::string_view::npos &&
+                           written.find_first_not_of("+-*/()%.0123456789wh ") == std::string_view::npos;
+    return isFormula ? text::format("({})", written) : argument.toText();
+}
+
 /// Puts the arguments in for every "$name". A field that is nothing else takes the argument whole, list or record.
 void substitute(Node& node, const Node& arguments) {
     for (Node& child : node.children)
@@ -29,7 +37,7 @@ void substitute(Node& node, const Node& arguments) {
             node.key = std::move(key);
             return;
         }
-        const std::string value = argument->expect(Node::Kind::Scalar).scalar.toText();
+        const std::string value = asOperand(argument->expect(Node::Kind::Scalar).scalar);
         written.replace(at, end - at, value);
         at += value.size();
         node.place = argument->place;

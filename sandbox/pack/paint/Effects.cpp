@@ -19,8 +19,6 @@ constexpr double kShadowDrop = 0.5;
 constexpr double kGlowStrength = 2;
 constexpr double kBevelLight = 0.6;
 constexpr double kBevelShade = 0.32;
-/// The brightness that takes on a dye unchanged.
-constexpr double kDyedBrightness = 0.62;
 
 std::uint32_t channel(double share, int shift) {
     return static_cast<std::uint32_t>(toInt32(std::clamp(share, 0.0, 1.0) * 255 + 0.5)) << shift;
@@ -59,10 +57,26 @@ void underlay(Raster& raster, Color color, Coverage coverage) {
     }
 }
 
+double brightness(Color color) {
+    return 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue;
+}
+
+double meanBrightness(const Raster& raster) {
+    Color sum{.alpha = 0};
+    for (const std::uint32_t pixel : raster.pixels) {
+        sum.red += pixel >> 16 & 255;
+        sum.green += pixel >> 8 & 255;
+        sum.blue += pixel & 255;
+        sum.alpha += alphaOf(pixel);
+    }
+    return brightness(sum) / std::max(sum.alpha, 1.0);
+}
+
+/// What is as bright as the drawing's mean takes on the dye; the rest stays lighter or darker.
 void dye(Raster& raster, Color dye) {
-    recolor(raster, [dye](Color color, int, int) {
-        const double excess = 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue - kDyedBrightness;
-        return color.mixed(excess > 0 ? dye.mixed(kWhite, excess * 2) : dye.mixed(kBlack, -excess * 1.2), dye.alpha);
+    recolor(raster, [dye, mean = meanBrightness(raster)](Color color, int, int) {
+        const double excess = brightness(color) - mean;
+        return color.mixed(dye.mixed(excess > 0 ? kWhite : kBlack, std::abs(excess)), dye.alpha);
     });
 }
 
