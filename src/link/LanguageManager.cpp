@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "extensions/Device.h"
+#include "gui/text/FontAtlasManager.h"
 #include "link/ClientToServer.h"
 #include "shell/Common.h"
 #include "shell/G.h"
@@ -61,7 +62,7 @@ void LanguageManager::attemptLanguageChange(std::string_view id) {
         loadTexts(file.empty() ? readTextFile(kFallbackLanguage) : file);
     }
     if (std::exchange(_languageChanged, false)) {
-        // TODO(gui): G::fontAtlasMgr->unloadFontAtlas()
+        G::fontAtlasMgr->unloadFontAtlas();
         G::c2s->reloadOnNextFrame();
     }
 }

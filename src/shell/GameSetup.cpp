@@ -3,6 +3,9 @@
 #include "economy/Statistics.h"
 #include "economy/costs/Packets.h"
 #include "extensions/Bridge.h"
+#include "gui/MobileUIScale.h"
+#include "gui/atlas/GUITextureManager.h"
+#include "gui/text/FontAtlasManager.h"
 #include "link/AnalyticsManager.h"
 #include "link/AssetManager.h"
 #include "link/ClientToServer.h"
@@ -49,7 +52,7 @@ void G::create() {
     musicMgr = make<shell::MusicManager>();
     stateMgr = make<shell::GameState>();
     // TODO(shell): notificationManager
-    // TODO(gui): guiTextureManager
+    guiTextureManager = make<gui::GUITextureManager>();
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
@@ -58,11 +61,11 @@ void G::create() {
     // TODO(economy): dailyRewardChainsMgr
     // TODO(behaviours/heroes): banterEventMgr
     eventBus = make<shell::EventBus>();
-    // TODO(gui): uiScale
+    uiScale = make<gui::MobileUIScale>();
     // TODO(economy): levelCheck
     rndUtil = make<shell::RandomUtil>();
     concurrentRandom = make<shell::ConcurrentRandom>();
-    // TODO(gui): fontAtlasMgr
+    fontAtlasMgr = make<gui::FontAtlasManager>();
     // TODO(quests): achvMgr
     pathFinder = make<world::PathFinder>();
 }

@@ -50,6 +50,7 @@ private:
     void applyFont();
     void updateDecorations();
     void updateIcons();
+    void placeIcons();
     void updateStrikeThrough();
 
     Ref<vexlin::MaterialDistanceFieldOutline> _cutoutTextColor;

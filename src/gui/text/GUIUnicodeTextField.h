@@ -27,10 +27,6 @@ public:
     double getProperTextWidth() const override;
     int getNumLines() const override { return 1; }
 
-    // The alpha goes into the text's colour, not into the node.
-    double alpha() const override { return _textAlpha; }
-    void setAlpha(double alpha) override;
-
     void dispose() override;
 
 private:
@@ -39,7 +35,6 @@ private:
     void show(std::string_view text, const TextParameters& parameters);
 
     Ref<vexlin::NativeText> _nativeText;
-    double _textAlpha = 1;
 };
 
 } // namespace zanderly::gui

@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace zanderly::platform {
 namespace {
@@ -60,8 +61,8 @@ void prepareCodecs() {
 
 } // namespace
 
-Bitmap decodeImage(ByteView file) {
-    if (longestSide(file) > Bitmap::kMaxSide || file.size() > INT_MAX)
+Bitmap decodeImage(ByteView file, int maxSide) {
+    if (std::cmp_greater(longestSide(file), maxSide) || file.size() > INT_MAX)
         throw DecodeError("The picture is too large");
     prepareCodecs();
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),

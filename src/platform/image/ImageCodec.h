@@ -6,7 +6,7 @@
 namespace zanderly::platform {
 
 /// Decodes a PNG or JPEG file; any thread may. Throws `DecodeError` if it is neither, damaged or too large.
-Bitmap decodeImage(ByteView file);
+Bitmap decodeImage(ByteView file, int maxSide = Bitmap::kMaxSide);
 
 Bytes encodePng(const Bitmap& bitmap);
 

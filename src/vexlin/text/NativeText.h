@@ -2,6 +2,7 @@
 
 #include "platform/image/Glow.h"
 #include "platform/text/TextFormat.h"
+#include "vexlin/scene/Hitmask.h"
 #include "vexlin/scene/Renderable.h"
 #include "vexlin/text/Alignment.h"
 
@@ -18,7 +19,8 @@ class Material;
 class UncompressedTextureResource;
 
 /// A string in any script, for what the bitmap fonts cannot show. The platform's text engine draws it into a texture of
-/// its own in the first frame after a change; until a setter has been called it shows nothing. Touches pass through it.
+/// its own in the first frame after a change; until a setter has been called it shows nothing. Touches pass through it,
+/// unless `updateBounds` has been called.
 class NativeText : public Renderable {
 public:
     /// The longest side of the picture; a larger text is drawn at a lower resolution.
@@ -59,6 +61,10 @@ public:
     Material& material() const { return *_material; }
     void setMaterial(Material& material);
 
+    /// Makes the box, as it is now, take touches.
+    void updateBounds() { _hitmask.emplace().setRect({0, 0, _view.width, _view.height}); }
+    Hitmask* getHitmask() final { return _hitmask ? &*_hitmask : nullptr; }
+
     /// Releases the texture; nothing is drawn afterwards.
     void dispose();
 
@@ -95,6 +101,7 @@ private:
     Size _view;
     Rect _quad;
     Point _uvExtent;
+    std::optional<Hitmask> _hitmask;
     Alignment _horizontalAlignment = Alignment::Start;
     Alignment _verticalAlignment = Alignment::Start;
     bool _downscaleToViewSize = false;

@@ -1,0 +1,48 @@
+#include "gui/Elements.h"
+
+#include "gui/text/FontAtlasManager.h"
+#include "gui/text/GUIUnicodeTextField.h"
+#include "link/Content.h"
+#include "shell/G.h"
+
+namespace zanderly::gui {
+namespace {
+
+constexpr int kButtonCapWidth = 40;
+
+} // namespace
+
+Ref<GUIImage> asset(std::string_view name, ImageOptions options) {
+    return GUIAssets::getAsset(name, std::move(options));
+}
+
+Ref<GUIImage> icon(std::string_view path, bool allowAlpha) {
+    const Ref<GUIImage> image = make<GUIImage>();
+    GUIAssets::drawImage(*image, path, {.center = true, .allowAlpha = allowAlpha});
+    return image;
+}
+
+Ref<GUITextField> label(int textNumber, std::string_view style, Size box, const TextParameters& parameters) {
+    return label(G::cnt->getLockit(textNumber), style, box, parameters);
+}
+
+Ref<GUITextField> label(std::string_view text, std::string_view style, Size box, const TextParameters& parameters) {
+    return make<GUITextField>(style, box.width, box.height, text, parameters);
+}
+
+Ref<IText> playerText(std::string_view text, std::string_view style, Size box) {
+    if (G::fontAtlasMgr->containsUnsupportedCharacter(text))
+        return make<GUIUnicodeTextField>(style, box.width, box.height, text);
+    return label(text, style, box);
+}
+
+Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::string_view textStyle) {
+    const Ref<GUITrigger> trigger = make<GUITrigger>();
+    trigger->setExtendableStyle(style, kButtonCapWidth, width)
+        .addTextField(textStyle, HAlign::Center, VAlign::Middle)
+        .create()
+        .setText(G::cnt->getLockit(textNumber));
+    return trigger;
+}
+
+} // namespace zanderly::gui
