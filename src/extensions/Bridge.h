@@ -36,6 +36,8 @@ public:
         : _identifier(identifier), _opened(opened) {}
 
     bool isPresent() const { return platform::extensions().has(_identifier); }
+    /// Empty where the extension is missing.
+    Ref<platform::ExtensionContext> context() const;
     Status& status() const;
 
     Value call(std::string_view function, Arguments arguments = {}) const;
@@ -47,8 +49,6 @@ public:
     Value callForRecord(std::string_view function, Arguments arguments = {}) const;
 
 private:
-    Ref<platform::ExtensionContext> context() const;
-
     std::string_view _identifier;
     void (*_opened)(Status&);
 };

@@ -24,6 +24,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/NotificationManager.h"
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
@@ -51,7 +52,7 @@ void G::create() {
     assetMgr = make<link::AssetManager>();
     musicMgr = make<shell::MusicManager>();
     stateMgr = make<shell::GameState>();
-    // TODO(shell): notificationManager
+    notificationManager = make<shell::NotificationManager>();
     guiTextureManager = make<gui::GUITextureManager>();
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();

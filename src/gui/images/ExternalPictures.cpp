@@ -62,7 +62,7 @@ void ExternalPictures::download(const std::string& url) {
 void ExternalPictures::onDownloaded(platform::QueuedLoader& loader) {
     G::loadMgr->mainLoader().remove(loader);
     try {
-        onArrival(loader.url(), platform::decodeImage(loader.data(), kLongestWebSide));
+        onArrival(loader.url(), platform::decodeBoundedImage(loader.data(), kLongestWebSide));
     } catch (const DecodeError& error) {
         _refused.insert(loader.url());
         shell::Logger::warn("Unusable picture {}: {}", loader.url(), error.what());

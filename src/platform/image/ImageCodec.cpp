@@ -61,7 +61,11 @@ void prepareCodecs() {
 
 } // namespace
 
-Bitmap decodeImage(ByteView file, int maxSide) {
+Bitmap decodeImage(ByteView file) {
+    return decodeBoundedImage(file, Bitmap::kMaxSide);
+}
+
+Bitmap decodeBoundedImage(ByteView file, int maxSide) {
     if (std::cmp_greater(longestSide(file), maxSide) || file.size() > INT_MAX)
         throw DecodeError("The picture is too large");
     prepareCodecs();
