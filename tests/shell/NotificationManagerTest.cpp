@@ -15,6 +15,7 @@ TEST_F(NotificationManagerTest, ReplacesWhatIsScheduledOnlyWhenThereIsSomethingT
     const auto update = [](const Value& notifications) { G::notificationManager->updateNativeQueue(notifications); };
 
     service->answer("isSupported", true);
+    G::hasBeenInitialized = false;
     update(list);
     G::hasBeenInitialized = true;
     update(Value::list());
