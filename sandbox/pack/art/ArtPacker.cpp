@@ -11,6 +11,7 @@
 #include "sandbox/pack/art/FontAtlas.h"
 #include "sandbox/pack/art/Sheets.h"
 #include "sandbox/pack/art/Synthesizer.h"
+#include "sandbox/pack/art/TextStyles.h"
 #include "sandbox/pack/paint/Png.h"
 
 #include <cmath>
@@ -265,6 +266,15 @@ private:
     std::string _allKeys;
 };
 
+void packStyles(const ArtSources& sources, Output& output) {
+    const Value styles = Value::record();
+    for (const Manifest& manifest : sources.manifests) {
+        for (const Node& recipe : manifest.styles)
+            styles.set(recipe.key, makeTextStyle(recipe, sources.palette));
+    }
+    output.write(Output::inPackage("library/text_styles.json"), toBytes(json::encode(styles)));
+}
+
 } // namespace
 
 void packArt(const ArtSources& sources, Output& output) {
@@ -272,6 +282,7 @@ void packArt(const ArtSources& sources, Output& output) {
     for (const Manifest& manifest : sources.manifests)
         packer.pack(manifest);
     packer.finish();
+    packStyles(sources, output);
 }
 
 ArtNames artNames(const ArtSources& sources) {

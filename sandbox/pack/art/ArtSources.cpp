@@ -25,6 +25,7 @@ constexpr Section kSections[] = {
     {"textures", &Manifest::textures},
     {"files", &Manifest::files},
     {"fonts", &Manifest::fonts},
+    {"styles", &Manifest::styles},
     {"sounds", &Manifest::sounds},
 };
 

@@ -17,6 +17,7 @@ struct Manifest {
     /// Loose pictures by their paths in the package.
     std::vector<Node> files;
     std::vector<Node> fonts;
+    std::vector<Node> styles;
     std::vector<Node> sounds;
 };
 

@@ -37,7 +37,7 @@ std::vector<const Node*> nodesAt(const ContentSources& sources, const std::strin
         for (const Node* root : {&sources.tables, &sources.villages, &sources.server})
             collect(*root, steps, found);
     } else if (steps.front() == "villages") {
-        steps.front() = "*";
+        steps.front() = std::string("*");
         collect(sources.villages, steps, found);
     } else {
         steps.insert(steps.begin() + 1, "*");

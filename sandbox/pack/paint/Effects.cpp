@@ -136,7 +136,7 @@ Raster Effects::apply(const Raster& drawn, double pixelsPerUnit) const {
         bevel(raster, _bevel * pixelsPerUnit);
     if (_outline.width > 0) {
         const Plane distances = Plane::of(raster).distances();
-        const double edge = _outline.width * pixelsPerUnit + 0.5;
+        const double edge = _outline.width * pixelsPerUnit + 1;
         underlay(raster, _outline.color, [&](int x, int y) { return edge - distances.at(x, y); });
     }
     if (_glow.width > 0) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zanderly::pack {
 
@@ -12,6 +13,8 @@ namespace {
 /// Three box filters in a row are close to a Gaussian one.
 constexpr int kBlurPasses = 3;
 constexpr float kFar = 1e9f;
+/// The mean of the distances to several contours places a soft edge more finely than whole pixels could.
+constexpr float kCoverageThresholds[] = {0.15f, 0.45f, 0.75f};
 
 using Line = std::vector<float>;
 
@@ -122,15 +125,16 @@ Plane Plane::inverted() const {
 }
 
 Plane Plane::distances() const {
-    Plane result = *this;
-    // A partly covered pixel tells how far its centre lies from the edge.
-    for (float& value : result.values) {
-        const float gap = std::max(0.f, 0.5f - value);
-        value = value < 0.1f ? kFar : gap * gap;
+    Plane result{width, height, Line(values.size())};
+    Envelope envelope;
+    for (const float threshold : kCoverageThresholds) {
+        Plane squares = *this;
+        for (float& value : squares.values)
+            value = value < threshold ? kFar : 0;
+        changeLines(squares, std::ref(envelope));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            result.values[i] += std::sqrt(squares.values[i]) / std::size(kCoverageThresholds);
     }
-    changeLines(result, Envelope());
-    for (float& value : result.values)
-        value = std::sqrt(value);
     return result;
 }
 

@@ -17,7 +17,7 @@ struct Plane {
     /// Softened so that each value spreads about `reach` pixels.
     Plane blurred(double reach) const;
     Plane inverted() const;
-    /// For a coverage: how many pixels each one lies from the covered area.
+    /// For a coverage: how far each pixel lies from the nearest covered one.
     Plane distances() const;
 
     int width = 0;
