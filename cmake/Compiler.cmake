@@ -17,8 +17,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-range-loop-analysis "SHELL:-Xclang -fno-pch-timestamp")
 else()
-    # g++ 12 reports the last two inside std::string and std::optional where nothing is wrong.
-    add_compile_options(-Wno-range-loop-construct -Wno-restrict -Wno-maybe-uninitialized)
+    # g++ 12 reports the last three inside std::string and std::optional where nothing is wrong.
+    add_compile_options(-Wno-range-loop-construct -Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized)
 endif()
 
 if(ZANDERLY_SANITIZE)
