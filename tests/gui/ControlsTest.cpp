@@ -30,7 +30,7 @@ protected:
 TEST_F(GuiButtonTest, IsBuiltFromItsPieces) {
     const auto face = trigger->getChildAt(1);
     EXPECT_EQ(face->getChildAt(0)->x(), -75);
-    EXPECT_EQ(face->getChildAt(1)->scaleX(), 151.0 / 37);
+    EXPECT_EQ(face->getChildAt(1)->scaleX(), 154.0 / 37);
     EXPECT_EQ(face->getChildAt(2)->x(), 75);
     EXPECT_EQ(trigger->getChildAt(2)->scaleX(), 0.4);
     EXPECT_EQ(trigger->label()->getText(), "Go 1");

@@ -13,8 +13,9 @@ namespace {
 
 /// By how much the inside picture is shorter than an end piece.
 constexpr double kInsideShortfall = 2;
-/// The inside reaches a little over the far end, so that no seam shows.
+/// The inside reaches a little over the far end, so that no seam shows, but not so far as to square it off.
 constexpr double kInsideOverlap = 1.04;
+constexpr double kLongestOverlap = 3;
 
 } // namespace
 
@@ -103,7 +104,8 @@ void GUIProgressBar::redraw() {
     if (inside > 0) {
         _begin->resetCropping();
         _end->resetCropping();
-        scaleAlong(*_fill, inside / (_graphicSize - kInsideShortfall) * kInsideOverlap);
+        const double length = std::min(inside * kInsideOverlap, inside + kLongestOverlap);
+        scaleAlong(*_fill, length / (_graphicSize - kInsideShortfall));
     } else {
         const int half = filled / 2;
         _begin->cropWidthTo(half);

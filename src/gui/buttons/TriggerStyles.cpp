@@ -8,6 +8,8 @@ namespace {
 
 /// By how much the middle picture is narrower than a cap.
 constexpr double kMiddleShortfall = 3;
+/// The middle reaches under the right cap, since rounding each to whole pixels would leave a seam at most scales.
+constexpr double kMiddleOverlap = 3;
 
 } // namespace
 
@@ -46,7 +48,8 @@ Ref<GUIContainer> ExtendableStyle::setup(bool allowAlpha) {
     };
     const int left = toInt32(-0.5 * _width + _graphicWidth);
     addPiece("_left", left, 1);
-    _middle = addPiece("_inside", left, (_width - 2 * _graphicWidth) / (_graphicWidth - kMiddleShortfall));
+    _middle =
+        addPiece("_inside", left, (_width - 2 * _graphicWidth + kMiddleOverlap) / (_graphicWidth - kMiddleShortfall));
     addPiece(_hasTwoEndings ? "_right" : "_left", -left, _hasTwoEndings ? 1 : -1);
     return face;
 }
