@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "sandbox/pack/art/ArtSources.h"
-#include "sandbox/pack/paint/Formula.h"
+#include "sandbox/pack/paint/Copies.h"
 #include "sandbox/pack/paint/Painter.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ bool ClipAnimation::moves() const {
 }
 
 Pose ClipAnimation::poseOf(const ClipPart& part, int frame) const {
-    const Pose own = part.motion.at(frame, frameCount);
+    const Pose own = part.motion.at(frame, frameCount).within({part.place});
     return part.isStill ? own : own.within(motion.at(frame, frameCount));
 }
 
@@ -57,7 +57,7 @@ ClipRecipe::ClipRecipe(Node recipe, Studio& studio)
     // Whatever is left of the recipe is a drawing, which lies beneath the listed parts.
     std::vector<ClipPart> parts;
     if (!recipe.children.empty())
-        parts.push_back(readPart(std::move(recipe), studio));
+        appendPart(parts, std::move(recipe), studio);
     appendParts(parts, listed ? &*listed : nullptr, studio);
 
     for (const Node& field : animations.expect(Node::Kind::Record).children) {
@@ -90,30 +90,38 @@ void ClipRecipe::appendParts(std::vector<ClipPart>& parts, const Node* list, Stu
     if (!list)
         return;
     for (const Node& layer : list->children)
-        parts.push_back(readPart(layer, studio));
+        appendPart(parts, layer, studio);
 }
 
-ClipPart ClipRecipe::readPart(Node layer, Studio& studio) {
+void ClipRecipe::appendPart(std::vector<ClipPart>& parts, Node layer, Studio& studio) {
     const Formula formula(kUsualBox);
     const std::optional<Node> pivot = layer.take("pivot");
     const std::optional<Node> still = layer.take("still");
+    const std::optional<Node> lattice = layer.take("lattice");
     ClipPart part{.isStill = still && still->scalar.truthy()};
     if (const std::optional<Node> motion = layer.take("motion"))
         part.motion = Motion(*motion, pivot ? formula.point(*pivot) : formula.point(layer, "at"));
+    part.drawing = addDrawing(std::move(layer), studio);
+    for (const Matrix& place : lattice ? planted(*lattice) : std::vector<Matrix>(1))
+        parts.emplace_back(part).place = place;
+}
 
-    Drawing drawing = studio.plan(std::move(layer), _detail);
-    part.drawing = std::ranges::find(_drawings, drawing.key, &Drawing::key) - _drawings.begin();
-    if (part.drawing == _drawings.size()) {
+std::size_t ClipRecipe::addDrawing(Node layer, Studio& studio) {
+    const double detail = Formula().number(layer, "detail", _detail);
+    layer.take("detail");
+    Drawing drawing = studio.plan(std::move(layer), detail);
+    const std::size_t position = std::ranges::find(_drawings, drawing.key, &Drawing::key) - _drawings.begin();
+    if (position == _drawings.size()) {
         _key += drawing.key;
         _drawings.push_back(std::move(drawing));
     }
-    return part;
+    return position;
 }
 
 std::vector<Sprite> ClipRecipe::paint(Studio& studio) const {
     std::vector<Sprite> sprites;
     for (const Drawing& drawing : _drawings)
-        sprites.push_back(Sprite::loose(studio.paint(drawing), _detail));
+        sprites.push_back(Sprite::loose(studio.paint(drawing), drawing.detail));
     return sprites;
 }
 

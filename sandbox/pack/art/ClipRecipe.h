@@ -12,6 +12,8 @@ struct ClipPart {
     Motion motion;
     /// Takes no part in the animation's own motion, as a shadow on the ground.
     bool isStill = false;
+    /// Where this one of several copies stands.
+    Matrix place;
 };
 
 /// One named animation of a clip.
@@ -40,7 +42,8 @@ public:
     std::vector<Sprite> paint(Studio& studio) const;
 
 private:
-    ClipPart readPart(Node layer, Studio& studio);
+    void appendPart(std::vector<ClipPart>& parts, Node layer, Studio& studio);
+    std::size_t addDrawing(Node layer, Studio& studio);
     void appendParts(std::vector<ClipPart>& parts, const Node* list, Studio& studio);
     ClipAnimation readAnimation(Node settings, const std::vector<ClipPart>& usualParts, Studio& studio);
 

@@ -2,12 +2,12 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "sandbox/pack/paint/Copies.h"
 #include "sandbox/pack/paint/Effects.h"
 #include "sandbox/pack/paint/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace zanderly::pack {
 
@@ -38,35 +38,6 @@ Matrix placement(const Node& layer, const Formula& outer) {
         matrix.concat(planeMatrix(*plane));
     const Point at = outer.point(layer, "at");
     return matrix.translate(at.x, at.y);
-}
-
-std::vector<Matrix> repeated(const Node& repeat, const Matrix& first, const Formula& outer) {
-    allowFields(repeat, "count step turn");
-    const Point step = outer.point(repeat, "step");
-    const double turn = toRadians(outer.number(repeat, "turn", 0));
-    std::vector<Matrix> copies;
-    for (int i = 0; i < outer.number(repeat, "count", 1); ++i)
-        copies.push_back(Matrix(first).rotate(turn * i).translate(step.x * i, step.y * i));
-    return copies;
-}
-
-std::vector<Matrix> scattered(const Node& scatter, const Matrix& first, const Formula& outer) {
-    allowFields(scatter, "count over tiles seed");
-    std::minstd_rand random(toUint32(outer.number(scatter, "seed", 1)) * 7919 + 104729);
-    const auto draw = [&random] { return static_cast<double>(random()) / std::minstd_rand::max() - 0.5; };
-    const Node* tiles = scatter.find("tiles");
-    const Node* over = tiles ? tiles : scatter.find("over");
-    const Point area = over ? outer.pair(*over) : Point{outer.box().width, outer.box().height};
-    const Matrix toBox = tiles ? Matrix{kHalfTile.x, kHalfTile.y, -kHalfTile.x, kHalfTile.y} : Matrix{};
-
-    std::vector<Matrix> copies;
-    for (int i = 0; i < outer.number(scatter, "count", 1); ++i) {
-        const Point offset = toBox.transformOffset({draw() * area.x, draw() * area.y});
-        copies.push_back(Matrix(first).translate(offset.x, offset.y));
-    }
-    // Nearer copies cover farther ones.
-    std::ranges::stable_sort(copies, {}, &Matrix::ty);
-    return copies;
 }
 
 std::vector<Matrix> placements(const Node& layer, const Formula& outer) {
