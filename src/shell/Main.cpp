@@ -36,6 +36,7 @@
 #include "vexlin/Log.h"
 #include "vexlin/sound/AudibleRenderer.h"
 #include "views/Layers.h"
+#include "views/intro/Intro.h"
 
 namespace zanderly::shell {
 namespace {
@@ -155,8 +156,8 @@ void Main::handleContextCreated() {
     platform::loop().frameExit.add(G::layers.get(), &views::Layers::render);
 
     G::eventBus->addEventListener(IntroEvent::INTRO_FINISHED, this, &Main::handleIntroFinished);
-    // TODO(views): play a new Intro, which sends this event itself
-    G::eventBus->dispatchEvent(IntroEvent(IntroEvent::INTRO_FINISHED));
+    _intro = make<views::Intro>();
+    _intro->play();
 }
 
 void Main::handleContextRecreated() {

@@ -2,6 +2,10 @@
 
 #include "base/Signal.h"
 
+namespace zanderly::views {
+class Intro;
+}
+
 namespace zanderly::shell {
 
 class EngineLibraries;
@@ -45,6 +49,7 @@ private:
     void startIniting();
 
     Ref<Splashes> _splashes;
+    Ref<views::Intro> _intro;
     Ref<EngineLibraries> _libraries;
     bool _gameStarted = false;
 };

@@ -1,5 +1,6 @@
 #include "world/tiles/Tile.h"
 
+#include "views/effects/TapDust.h"
 #include "world/tiles/TransformationUtil.h"
 
 #include <cstdlib>
@@ -27,7 +28,7 @@ void Tile::reset() {
 }
 
 void Tile::playTapAnimation() const {
-    // TODO(views): start a TapDust at transformedCenter
+    views::TapDust::start(transformedCenter);
 }
 
 bool Tile::optionalCornerReqMet(PathfinderNode node) const {
