@@ -8,6 +8,25 @@
 #include <cmath>
 
 namespace zanderly::gui {
+namespace {
+
+struct ElementNode final : vexlin::Node {
+    Weak<GUIContainer> element;
+};
+
+} // namespace
+
+GUIContainer::GUIContainer() : _node(make<ElementNode>()) {}
+
+void GUIContainer::constructed() {
+    Object::constructed();
+    static_cast<ElementNode&>(*_node).element = this;
+}
+
+Ref<GUIContainer> GUIContainer::of(const vexlin::Node& node) {
+    const auto* own = dynamic_cast<const ElementNode*>(&node);
+    return own ? own->element.lock() : nullptr;
+}
 
 void GUIContainer::place(GUIContainer& child, Point at, double scale) {
     GUIUtil::addTo(*this, child, at.x, at.y, scale, scale);

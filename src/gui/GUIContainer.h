@@ -16,7 +16,11 @@ public:
     /// How tutorial steps and hints find a control. The values are a contract with the content.
     std::string containerId;
 
+    GUIContainer();
+
     vexlin::Node& node() const { return *_node; }
+    /// The element whose node that is, if any.
+    static Ref<GUIContainer> of(const vexlin::Node& node);
 
     /// Places and appends a child, and hands it back: `_icon = add(asset("gui_icon_star"), kIconAt, 0.8)`. A scale of
     /// 1 leaves the child the scale it has.
@@ -117,13 +121,15 @@ public:
     }
 
 protected:
+    void constructed() override;
+
     /// Where `addListener` listens: the element's own node, unless only some of its pieces are to react.
     virtual std::vector<Ref<vexlin::Node>> touchNodes() const { return {_node}; }
 
 private:
     void place(GUIContainer& child, Point at, double scale);
 
-    const Ref<vexlin::Node> _node = make<vexlin::Node>();
+    const Ref<vexlin::Node> _node;
     std::vector<Ref<GUIContainer>> _children;
     bool _visible = true;
     bool _mouseEnabled = true;

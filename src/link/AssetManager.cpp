@@ -1,6 +1,10 @@
 #include "link/AssetManager.h"
 
 #include "base/Text.h"
+#include "platform/Storage.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Sprite.h"
+#include "platform/image/ImageCodec.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 
@@ -29,10 +33,16 @@ DisplayClass AssetManager::getClass(std::string_view name, bool showError) const
 }
 
 Ref<platform::DisplayObject> AssetManager::getAsset(std::string_view name) const {
-    const DisplayClass create = getClass(name, false);
-    if (!create)
+    if (const DisplayClass create = getClass(name, false))
+        return create();
+    const std::string path = text::format("library/{}.png", name);
+    if (!platform::package().exists(path))
         throw std::invalid_argument(text::format("MISSING - {}", name));
-    return create();
+    const auto picture = make<platform::Picture>(platform::decodeImage(platform::package().read(path)));
+    picture->setPosition(-picture->bounds().center());
+    const auto centred = make<platform::Sprite>();
+    centred->addChild(*picture);
+    return centred;
 }
 
 } // namespace zanderly::link

@@ -25,7 +25,7 @@ class AssetManager : public virtual Object {
 public:
     /// Null if there is none, which is a content error unless `showError` is off.
     DisplayClass getClass(std::string_view name, bool showError = true) const;
-    /// A new instance. Throws if there is no such class.
+    /// A new instance, or else the package's picture "library/NAME.png" around its origin. Throws if there is neither.
     Ref<platform::DisplayObject> getAsset(std::string_view name) const;
 };
 

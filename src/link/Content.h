@@ -31,6 +31,7 @@ public:
                   std::initializer_list<std::string_view> optionalParameters = {}, std::string_view key = "id");
     /// The `value` of a row of the table "parameters"; undefined if there is none.
     Value getParameter(std::string_view name);
+    bool hasTable(std::string_view table) const { return _contentStorage.has(table); }
     /// The live list of a table's rows, or a deep copy. A missing table is reported and gives an empty list.
     Value getTable(std::string_view table, bool getCopy = false) const;
 

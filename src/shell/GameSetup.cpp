@@ -28,10 +28,13 @@
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
+#include "shell/input/SwipeUtil.h"
+#include "shell/input/UserInputManager.h"
 #include "shell/managers/Managers.h"
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "ui/popups/PopupManager.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
 
@@ -85,9 +88,10 @@ void G::initNeeded() {
     // TODO(economy): alertsMgr
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
-    // TODO(ui/popups): popwMgr
+    popwMgr = make<ui::PopupManager>();
     // TODO(ui/hud): gui
-    // TODO(shell): inputMgr, swipeUtil
+    inputMgr = make<shell::UserInputManager>();
+    swipeUtil = make<shell::SwipeUtil>();
     packets = make<economy::Packets>();
 }
 

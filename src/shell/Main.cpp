@@ -6,6 +6,7 @@
 #include "extensions/Device.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/GUIAssets.h"
+#include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/TextUtil.h"
@@ -77,7 +78,6 @@ void Main::launch() {
 void Main::start() {
     platform::stage().setKeepAwake(true);
     LoggerInitializer::initialize(BuildConfig::settings().loggingEnabled);
-    // TODO(shell): on every uncaught error, clear the input manager's touch points if it exists
     configurePositionalSound();
     if (G::options->newInstall())
         G::analyticsMgr->sendApplicationInstallEvent();
@@ -165,7 +165,7 @@ void Main::handleContextRecreated() {
     G::loadMgr->stopEverything();
     gui::GUIAssets::reset();
     gui::GUITextField::revalidateAll();
-    // TODO(gui): MobileLoader::createWaitingForTextures()
+    gui::MobileLoader::createWaitingForTextures();
     // The loss has dropped the renderer's loaders.
     if (_libraries && !G::loaderInit)
         continueStarting();
@@ -173,7 +173,8 @@ void Main::handleContextRecreated() {
 
 void Main::handleIntroFinished() {
     Logger::warn("Intro finished");
-    // TODO(gui): MobileLoader::createWaitingForTextures(), then MobileLoader::createWaitingForVillageInit()
+    gui::MobileLoader::createWaitingForTextures();
+    gui::MobileLoader::createWaitingForVillageInit();
     clearToMeadowGreen();
     G::enterFrame.addOnce(this, [this] {
         G::introFinish = true;

@@ -2,6 +2,7 @@
 
 #include "shell/Main.h"
 
+#include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
 #include "link/ClientToServer.h"
 #include "link/LanguageManager.h"
@@ -14,6 +15,8 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Logger.h"
+#include "shell/input/UserInputManager.h"
+#include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 #include "world/camera/Camera.h"
@@ -41,7 +44,7 @@ void Main::startIniting() {
     for (const std::uint32_t texture : kCommonTextures)
         G::device->textureMgr().loadTexture(texture);
     loadingBarCompleted.addOnce(this, [] {
-        // TODO(shell): G::inputMgr->init()
+        G::inputMgr->init();
         G::device->setClearColor(0, 0, 0);
     });
     G::hasBeenInitialized = true;
@@ -69,16 +72,14 @@ void Main::init() {
     persistUnlockedArticles();
     Logger::warn("Game created.");
     Logger::warn("Core init finished.");
-    // TODO(gui): the loading screen sets isLoadingBarCompleted and fires this, in place of this line
-    G::enterFrame.addOnce(this, [this] { isLoadingBarCompleted = true, loadingBarCompleted.dispatch(); });
 }
 
 void Main::reload() {
     Logger::warn("RELOAD");
     // TODO(economy): G::dropMgr->clean()
     G::eventBus = G::eventBus->successor();
-    // TODO(ui/popups): G::popwMgr->clear()
-    // TODO(shell): G::inputMgr->resetTouchPoints()
+    G::popwMgr->clear();
+    G::inputMgr->resetTouchPoints();
     // TODO(ui/ingame_hud): IngameHud::clean()
     G::pathFinder->walkableMarked = false;
     G::playerStateInit = false;
@@ -96,8 +97,7 @@ void Main::reload() {
     G::stateMgr->init();
     // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
-    // TODO(gui): the callback is MobileLoader::createWaitingForVillageInit
-    G::c2s->resetAndReconnect([] {});
+    G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }
 
 } // namespace zanderly::shell

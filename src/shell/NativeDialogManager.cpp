@@ -4,6 +4,7 @@
 #include "extensions/Device.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "ui/popups/PopupManager.h"
 
 #include <algorithm>
 
@@ -28,8 +29,13 @@ bool NativeDialogManager::addDialog(NativeDialog dialog) {
 void NativeDialogManager::advance() {
     if (_pending || _queue.empty())
         return;
-    // TODO(ui/popups): while the head has waitForPopups and G::popwMgr shows a window or is locked, call advance once
-    // on noMorePopups, rotate the first dialog that does not wait to the front, and return if there is none
+    if (_queue.front().waitForPopups && G::popwMgr && (G::popwMgr->showsWindow() || G::popwMgr->getLocked())) {
+        G::popwMgr->noMorePopups.addOnce(this, &NativeDialogManager::advance);
+        const auto impatient = std::ranges::find(_queue, false, &NativeDialog::waitForPopups);
+        if (impatient == _queue.end())
+            return;
+        std::rotate(_queue.begin(), impatient, impatient + 1);
+    }
     _pending = true;
     G::enterFrame.addOnce(this, &NativeDialogManager::showHead);
 }

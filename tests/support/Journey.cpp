@@ -5,6 +5,7 @@
 #include "platform/gpu/Gpu.h"
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly {
 
@@ -23,6 +24,15 @@ double Journey::stock(std::string_view property) {
 void Journey::runOnServer(std::string_view script) {
     server().push("update", json::decode(script));
     frame(2);
+}
+
+std::string Journey::currentPopup() {
+    return G::popwMgr->getCurrentPopupType();
+}
+
+void Journey::awaitPopup(std::string_view name) {
+    playUntil([name] { return currentPopup() == name; });
+    wait(500ms);
 }
 
 void Journey::screenshot(std::string_view name) {

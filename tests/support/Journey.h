@@ -2,6 +2,7 @@
 
 #include "shell/G.h"
 #include "support/PlatformTest.h"
+#include "support/Screen.h"
 #include "support/TestGame.h"
 
 namespace zanderly {
@@ -14,6 +15,16 @@ public:
     static double stock(std::string_view property);
     /// Has the server send a script, written as JSON, and waits until it has run.
     void runOnServer(std::string_view script);
+
+    using PlatformTest::drag;
+    using PlatformTest::tap;
+    /// Touches an element where it can be hit: `tap(screen::control("close"))`, `tap(screen::text("Collect"))`.
+    void tap(const Ref<gui::GUIContainer>& element) { tap(screen::pointOn(*element)); }
+    void drag(const Ref<gui::GUIContainer>& element, Point to) { drag(screen::pointOn(*element), to); }
+    /// The name of the current popup; empty without one.
+    static std::string currentPopup();
+    /// Runs frames until that popup is current and has finished opening.
+    void awaitPopup(std::string_view name);
 
     /// Saves the screen as build/<preset>/screenshots/<name>-<width>x<height>.png. Does nothing without real pixels.
     void screenshot(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "extensions/Device.h"
 #include "link/LanguageManager.h"
+#include "platform/image/ImageCodec.h"
 
 namespace zanderly {
 
@@ -15,6 +16,7 @@ constexpr std::string_view kDialogTexts =
 } // namespace
 
 LinkTest::LinkTest() {
+    packageFiles().write("library/loader_bg_ipad.png", platform::encodePng(platform::Bitmap(2, 2)));
     BuildConfig::settings().serverAddress = "http://game/";
     G::cfg->setExternalConfiguration(
         Value::record({{"configurations", R"({"server": {}, "player": {"partner_code": "DF"}})"}}));

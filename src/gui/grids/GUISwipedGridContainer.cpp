@@ -4,6 +4,7 @@
 #include "gui/scroll/GUIScrollView.h"
 #include "platform/Stage.h"
 #include "shell/G.h"
+#include "shell/input/UserInputManager.h"
 
 #include <cmath>
 
@@ -17,8 +18,9 @@ constexpr double kFlickSpeed = 1;
 
 void GUISwipedGridContainer::constructed() {
     GUIGridContainer::constructed();
-    // TODO(shell): listen to G::inputMgr's touchBegin, touchMove and touchEnd with onTouchBegin, onTouchMove,
-    // onTouchEnd
+    G::inputMgr->addEventListener(platform::TouchEvent::kBegin, this, &GUISwipedGridContainer::onTouchBegin);
+    G::inputMgr->addEventListener(platform::TouchEvent::kMove, this, &GUISwipedGridContainer::onTouchMove);
+    G::inputMgr->addEventListener(platform::TouchEvent::kEnd, this, &GUISwipedGridContainer::onTouchEnd);
 }
 
 GUISwipedGridContainer& GUISwipedGridContainer::setMinimumSwipeToPageChange(double length) {

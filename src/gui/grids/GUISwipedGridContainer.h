@@ -23,10 +23,6 @@ public:
 protected:
     void constructed() override;
 
-    void onTouchBegin();
-    void onTouchMove();
-    void onTouchEnd();
-
 private:
     struct Sample {
         double x = 0;
@@ -40,6 +36,9 @@ private:
     };
 
     static Sample sampleNow();
+    void onTouchBegin();
+    void onTouchMove();
+    void onTouchEnd();
 
     double _minSwipeToPageChange = 250;
     bool _tweening = true;

@@ -1,9 +1,11 @@
 #include "link/session/ReloadView.h"
 
 #include "extensions/Device.h"
+#include "gui/loading/MenuWindow.h"
 #include "link/Content.h"
 #include "link/Notice.h"
 #include "platform/OperatingSystem.h"
+#include "platform/display/DisplayList.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 
@@ -31,12 +33,14 @@ bool isDesktop() {
 } // namespace
 
 void ReloadView::showReloadImage() {
-    // TODO(gui): keep one RefreshBackground in _reloadImage, and add it on top of the display list at the stage's
-    // centre
+    if (!_reloadImage)
+        _reloadImage = make<gui::RefreshBackground>();
+    platform::displayList().addChild(*_reloadImage);
 }
 
 void ReloadView::hideReloadImage() {
-    // TODO(gui): take _reloadImage off the display list if it is there
+    if (const Ref<gui::RefreshBackground> image = std::exchange(_reloadImage, nullptr))
+        image->removeFromParent();
 }
 
 void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen) {

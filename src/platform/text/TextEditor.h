@@ -28,6 +28,7 @@ public:
     /// Characters and ranges, as "a-z 0-9?!". "^" switches between allowing and forbidding, and "\" takes the next
     /// character as it is. A letter that is allowed only in its other case is entered in that.
     void restrict(std::string_view characterSet);
+    bool allows(char32_t character) const;
 
     bool isMasked() const { return _isMasked; }
     /// A masked text cannot be copied.
@@ -47,7 +48,6 @@ private:
         bool isAllowed;
     };
 
-    bool allows(char32_t character) const;
     std::u32string admitted(char32_t character) const;
     void pressShortcut(const KeyboardEvent& key);
     void copySelection() const;

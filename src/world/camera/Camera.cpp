@@ -5,6 +5,8 @@
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
+#include "shell/input/UserInputManager.h"
+#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/camera/Tweener.h"
 
@@ -120,8 +122,8 @@ void Camera::applyZoom(double zoom) {
 }
 
 void Camera::springBack() {
-    // TODO(shell): return while G::inputMgr is zooming
-    // TODO(ui/popups): return while G::popwMgr has a current popup
+    if ((G::inputMgr && G::inputMgr->isZooming()) || (G::popwMgr && G::popwMgr->showsWindow()))
+        return;
     const double zoom = _limits.springBack(_zoom);
     if (std::abs(zoom - _zoom) <= kSmallestZoomStep)
         return;

@@ -1,0 +1,89 @@
+#include "gui/loading/MobileLoader.h"
+
+#include "gui/loading/LoaderLayouts.h"
+#include "link/AnalyticsManager.h"
+#include "platform/display/DisplayList.h"
+#include "shell/G.h"
+#include "shell/Logger.h"
+#include "shell/Main.h"
+#include "shell/input/UserInputManager.h"
+#include "vexlin/Device.h"
+
+namespace zanderly::gui {
+namespace {
+
+Ref<PlainLayout> createLayout(MobileLoader::Layout layout) {
+    if (layout == MobileLoader::Layout::PROGRESS_LAYOUT)
+        return make<FullLoaderLayout>(getLoaderConfig(FULL_LOADER_CONFIG));
+    if (layout == MobileLoader::Layout::TEXT_LAYOUT)
+        return make<TextLoaderLayout>(getLoaderConfig(TEXT_LOADER_CONFIG));
+    return make<PlainLayout>(getLoaderConfig(PLAIN_LOADER_CONFIG));
+}
+
+} // namespace
+
+MobileLoader::MobileLoader(SingletonChecker, Layout layout) : _layout(createLayout(layout)) {}
+
+void MobileLoader::constructed() {
+    MenuWindow::constructed();
+    addChild(*_layout);
+    _layout->destroyed.addOnce(this, &MobileLoader::destroy);
+}
+
+Ref<MobileLoader> MobileLoader::instance() {
+    for (const Ref<DisplayObject>& shown : platform::displayList().children()) {
+        if (const Ref<MobileLoader> loader = shown.as<MobileLoader>())
+            return loader;
+    }
+    return nullptr;
+}
+
+MobileLoader& MobileLoader::createLoaderIfNeeded(Layout layout) {
+    if (const Ref<MobileLoader> showing = instance())
+        return *showing;
+    const auto loader = make<MobileLoader>(SingletonChecker(), layout);
+    platform::displayList().addChild(*loader);
+    shell::Logger::warn("Showing MobileLoader.");
+    return *loader;
+}
+
+void MobileLoader::createWaitingForVillageInit(Layout layout) {
+    MobileLoader& loader = createLoaderIfNeeded(layout);
+    loader._waitsForVillage = true;
+    G::villageInited.addOnce(&loader, &MobileLoader::villageInited);
+}
+
+void MobileLoader::createWaitingForTextures(Layout layout) {
+    MobileLoader& loader = createLoaderIfNeeded(layout);
+    loader._waitsForTextures = true;
+    G::device->addSingleTimeListener(vexlin::events::kTexturesRestored, &loader, &MobileLoader::texturesLoaded);
+}
+
+void MobileLoader::villageInited() {
+    shell::Logger::warn("Village inited!");
+    _waitsForVillage = false;
+    onLoadEvent();
+}
+
+void MobileLoader::texturesLoaded() {
+    shell::Logger::warn("Textures reloaded");
+    _waitsForTextures = false;
+    onLoadEvent();
+}
+
+void MobileLoader::onLoadEvent() {
+    if (!_waitsForVillage && !_waitsForTextures)
+        _layout->onFinished();
+}
+
+void MobileLoader::destroy() {
+    // It goes first, so that a listener can bring up the next loading screen.
+    endSubscriptions();
+    removeFromParent();
+    G::inputMgr->resetTouchPoints();
+    G::main->isLoadingBarCompleted = true;
+    G::main->loadingBarCompleted.dispatch();
+    G::analyticsMgr->sendGameLoadEnd();
+}
+
+} // namespace zanderly::gui

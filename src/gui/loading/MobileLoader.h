@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/loading/MenuWindow.h"
+
+namespace zanderly::gui {
+
+class PlainLayout;
+
+/// The loading screen. There is at most one, held by the display list; it leaves when all that it waits for has come,
+/// and then tells `Main` that the load is complete.
+class MobileLoader : public MenuWindow {
+    struct SingletonChecker {};
+
+public:
+    enum class Layout { PLAIN_LAYOUT, PROGRESS_LAYOUT, TEXT_LAYOUT };
+
+    // If one is showing, it keeps its layout and only waits for this too.
+    static void createWaitingForVillageInit(Layout layout = Layout::PROGRESS_LAYOUT);
+    static void createWaitingForTextures(Layout layout = Layout::PROGRESS_LAYOUT);
+
+    /// The one that is showing, if any.
+    static Ref<MobileLoader> instance();
+
+    MobileLoader(SingletonChecker, Layout layout);
+
+private:
+    static MobileLoader& createLoaderIfNeeded(Layout layout);
+
+    void constructed() override;
+    void villageInited();
+    void texturesLoaded();
+    void onLoadEvent();
+    void destroy();
+
+    Ref<PlainLayout> _layout;
+    bool _waitsForVillage = false;
+    bool _waitsForTextures = false;
+};
+
+} // namespace zanderly::gui

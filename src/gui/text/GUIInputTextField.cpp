@@ -1,0 +1,251 @@
+#include "gui/text/GUIInputTextField.h"
+
+#include "extensions/Device.h"
+#include "gui/text/FontAtlasManager.h"
+#include "gui/text/GUITextField.h"
+#include "gui/text/GUIUnicodeTextField.h"
+#include "gui/text/StageTextField.h"
+#include "platform/display/DisplayList.h"
+#include "platform/tween/Tweens.h"
+#include "shell/G.h"
+#include "shell/TimeManager.h"
+#include "shell/input/SwipeUtil.h"
+#include "shell/input/UserInputManager.h"
+#include "vexlin/Device.h"
+#include "views/Layers.h"
+
+#include <algorithm>
+
+namespace zanderly::gui {
+namespace {
+
+using platform::displayList;
+using platform::KeyCode;
+
+constexpr platform::Millis kKeyboardRiseTime = 500;
+constexpr double kSceneMoveSeconds = 0.25;
+/// Room for the caret beside the last character.
+constexpr double kCaretRoom = 4;
+
+/// Visits the fields that can be seen, in the order of drawing.
+void collectFields(const vexlin::Node& node, const GUIInputTextField& editing, auto visit) {
+    const Ref<GUIInputTextField> field = GUIContainer::of(node).as<GUIInputTextField>();
+    if (field && (node.isVisible() || field == &editing))
+        visit(*field);
+    if (!node.isVisible())
+        return;
+    for (const Ref<vexlin::Node>& child : node.children())
+        collectFields(*child, editing, visit);
+}
+
+void lowerSceneUnlessEditing() {
+    if (!displayList().focus())
+        G::device->rootNode().setY(0);
+}
+
+} // namespace
+
+GUIInputTextField::GUIInputTextField(std::string_view style, double width, double height)
+    : _style(style), _box{width, height}, _nativeTextField(make<platform::TextField>()) {
+    platform::TextFormat format = getTextFormat(style);
+    format.align = platform::TextAlign::Left;
+    _nativeTextField->setFormat(format);
+    _nativeTextField->setBox(_box);
+    _nativeTextField->setAutoSize(platform::TextAlign::Left);
+    _nativeTextField->setEditable(true);
+}
+
+GUIInputTextField::~GUIInputTextField() {
+    _nativeTextField->removeFromParent();
+}
+
+void GUIInputTextField::constructed() {
+    GUIContainer::constructed();
+    showText({});
+    addListener(vexlin::events::kTouchBegin, this, &GUIInputTextField::onFocusIn);
+    _nativeTextField->focusLost.add(this, &GUIInputTextField::onFocusOut);
+    _nativeTextField->keyPressed.add(this, &GUIInputTextField::onKeyDown);
+    _nativeTextField->changed.add(this, [this] {
+        followCaret();
+        onChangeSignal.dispatch();
+    });
+}
+
+void GUIInputTextField::setText(std::string_view text, const TextParameters& parameters) {
+    if (text == _text)
+        return;
+    _text = std::string(text);
+    showText(parameters);
+}
+
+void GUIInputTextField::setStrippedText(std::string_view characterSet, std::string_view text,
+                                        const TextParameters& parameters) {
+    platform::TextEditor sieve;
+    sieve.restrict(characterSet);
+    std::u32string kept = text::toCodePoints(text);
+    std::erase_if(kept, [&](char32_t character) { return !sieve.allows(character); });
+    setText(text::fromCodePoints(kept), parameters);
+}
+
+void GUIInputTextField::showText(const TextParameters& parameters) {
+    const std::string shown = _nativeTextField->isMasked() ? std::string(text::toCodePoints(_text).size(), '*') : _text;
+    const bool needsUnicode = G::fontAtlasMgr->containsUnsupportedCharacter(shown);
+    if (!_guiText || needsUnicode != static_cast<bool>(_guiText.as<GUIUnicodeTextField>()))
+        createTextField(needsUnicode);
+    _guiText->setText(shown, parameters);
+}
+
+void GUIInputTextField::createTextField(bool needsUnicode) {
+    discard(_guiText);
+    if (needsUnicode)
+        _guiText = add(make<GUIUnicodeTextField>(_style, _box.width, _box.height));
+    else
+        _guiText = add(make<GUITextField>(_style, _box.width, _box.height));
+    _guiText->setHAlign(_hAlign);
+    _guiText->setVAlign(_vAlign);
+    _guiText->setMouseEnabled(true);
+}
+
+void GUIInputTextField::setHAlign(HAlign align) {
+    _hAlign = align;
+    _guiText->setHAlign(align);
+}
+
+void GUIInputTextField::setVAlign(VAlign align) {
+    _vAlign = align;
+    _guiText->setVAlign(align);
+}
+
+void GUIInputTextField::setMaxChars(int maxChars) {
+    _nativeTextField->setMaxChars(static_cast<std::size_t>(std::max(maxChars, 0)));
+}
+
+void GUIInputTextField::restrict(std::string_view characterSet) {
+    _nativeTextField->restrict(characterSet);
+}
+
+void GUIInputTextField::displayAsPassword(bool masked) {
+    _nativeTextField->setMasked(masked);
+    showText({});
+}
+
+void GUIInputTextField::disable() {
+    _enabled = false;
+    removeFocus();
+}
+
+void GUIInputTextField::dispose() {
+    disable();
+    onChangeSignal.removeAll();
+    onCompleteSignal.removeAll();
+    GUIContainer::dispose();
+}
+
+void GUIInputTextField::onFocusIn() {
+    if (!_enabled || std::exchange(_editing, true))
+        return;
+    placeNativeField();
+    // First, since the field that loses the focus undoes all that follows.
+    displayList().setFocus(_nativeTextField);
+    setVisible(false);
+    G::layers->disableWorldLayers();
+    G::swipeUtil->disable();
+    platform::stage().addEventListener(platform::Stage::kSoftKeyboardActivate, this,
+                                       &GUIInputTextField::onSoftKeyboardActivate);
+}
+
+void GUIInputTextField::placeNativeField() {
+    platform::TextField& field = *_nativeTextField;
+    field.setText(_text);
+    field.selectAll();
+    field.setScrollRect(Rect{0, 0, _box.width, _box.height});
+    field.setScale(std::min({derivedScaleX(), derivedScaleY(), 1.0}));
+    const double spare =
+        std::max(0.0, _box.height - field.charBounds(0).value_or(Rect{0, 0, 0, field.format().size}).height);
+    field.setPosition({derivedX(), derivedY() + vexlin::alignedOffset(forRenderer(_vAlign), spare) * field.scaleY()});
+    displayList().addChild(field);
+    followCaret();
+}
+
+void GUIInputTextField::onFocusOut() {
+    if (!_editing)
+        return;
+    removeFocus();
+    G::inputMgr->resetTouchPoints();
+    const std::string typed = _nativeTextField->text();
+    setText(text::trim(typed));
+    onCompleteSignal.dispatch();
+}
+
+void GUIInputTextField::removeFocus() {
+    if (!std::exchange(_editing, false))
+        return;
+    if (displayList().focus() == _nativeTextField)
+        displayList().setFocus(nullptr);
+    _nativeTextField->removeFromParent();
+    setVisible(true);
+    G::swipeUtil->enable();
+    G::layers->enableWorldLayers();
+
+    platform::stage().removeEventListeners(this);
+    platform::loop().cancel(_positionUpdatesStart);
+    G::timeMgr->timer.removeOwner(this);
+    platform::tweens().killTweensOf(G::device->rootNode());
+    platform::tweens().killTweensOf(*_nativeTextField);
+    // Owned by the scene, since the field may be gone by then.
+    G::enterFrame.addOnce(&G::device->rootNode(), [] { lowerSceneUnlessEditing(); });
+}
+
+void GUIInputTextField::onKeyDown(const platform::KeyboardEvent& key) {
+    if (key.keyCode != KeyCode::Enter && key.keyCode != KeyCode::Escape && key.keyCode != KeyCode::Tab) {
+        followCaret();
+        return;
+    }
+    key.stopImmediatePropagation();
+    key.preventDefault();
+    if (key.keyCode != KeyCode::Tab)
+        onFocusOut();
+    else if (const Ref<GUIInputTextField> next = nextField())
+        next->onFocusIn();
+}
+
+Ref<GUIInputTextField> GUIInputTextField::nextField() const {
+    std::vector<Ref<GUIInputTextField>> fields;
+    collectFields(G::device->rootNode(), *this, [&](GUIInputTextField& field) {
+        if (field._enabled)
+            fields.emplace_back(field);
+    });
+    const auto own = std::ranges::find(fields, this, &Ref<GUIInputTextField>::get);
+    if (own == fields.end())
+        return nullptr;
+    return own + 1 == fields.end() ? fields.front() : *(own + 1);
+}
+
+void GUIInputTextField::followCaret() {
+    platform::TextField& field = *_nativeTextField;
+    const std::size_t caret = field.caretIndex();
+    const Rect character = caret == 0 ? Rect{} : field.charBounds(caret - 1).value_or(Rect{});
+    Rect window = field.scrollRect().value();
+    window.x = std::max(window.x, character.right() + kCaretRoom - window.width);
+    window.x = std::max(0.0, std::min({window.x, character.left(), field.textWidth() + kCaretRoom - window.width}));
+    field.setScrollRect(window);
+}
+
+void GUIInputTextField::onSoftKeyboardActivate() {
+    platform::loop().cancel(_positionUpdatesStart);
+    _positionUpdatesStart = platform::loop().after(
+        this, kKeyboardRiseTime, [this] { G::timeMgr->callAndAddToTimer(this, &GUIInputTextField::updatePosition); });
+}
+
+void GUIInputTextField::updatePosition() {
+    vexlin::Node& scene = G::device->rootNode();
+    platform::TextField& field = *_nativeTextField;
+    const double covered = extensions::Device::virtualKeyboardHeight() + _keyboardMargin * derivedScaleY();
+    const int overlap = toInt32(field.y() + field.height() - (platform::stage().height() - covered));
+    // The scene rises just far enough, and never sinks below its place.
+    const double rise = std::max(overlap, scene.y());
+    platform::tween(scene, kSceneMoveSeconds).y(scene.y() - rise).ease(platform::Ease::linear());
+    platform::tween(field, kSceneMoveSeconds).y(field.y() - rise).ease(platform::Ease::linear());
+}
+
+} // namespace zanderly::gui

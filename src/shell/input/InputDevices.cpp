@@ -1,0 +1,102 @@
+#include "shell/input/InputDevices.h"
+
+#include "link/Content.h"
+#include "platform/Loop.h"
+#include "platform/display/DisplayList.h"
+#include "shell/G.h"
+#include "shell/Logger.h"
+#include "shell/NativeDialogManager.h"
+#include "shell/input/UserInputManager.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/Camera.h"
+
+namespace zanderly::shell {
+namespace {
+
+using platform::KeyboardEvent;
+using platform::KeyCode;
+using platform::MouseEvent;
+using platform::stage;
+using platform::TouchEvent;
+
+constexpr double kZoomIn = 1.1;
+constexpr double kZoomOut = 0.9;
+
+constexpr int kCancelText = 52;
+constexpr int kConfirmText = 53;
+constexpr int kLeaveQuestionText = 55;
+
+/// As with a pinch, not behind a popup; nor while the keys go to a text field.
+bool mayZoom() {
+    return !G::popwMgr->showsWindow() && !platform::displayList().focus();
+}
+
+void askToLeave() {
+    const std::string confirm = G::cnt->getLockit(kConfirmText);
+    G::dialogMgr->addDialog({.title = confirm,
+                             .message = G::cnt->getLockit(kLeaveQuestionText),
+                             .buttons = {confirm},
+                             .cancel = G::cnt->getLockit(kCancelText),
+                             .callback = [confirm](const std::string& chosen) {
+                                 if (chosen == confirm)
+                                     platform::loop().quit();
+                             }});
+}
+
+} // namespace
+
+InputDevices::InputDevices(UserInputManager& manager) : _manager(manager) {}
+
+void InputDevices::constructed() {
+    Object::constructed();
+    stage().addEventListener(KeyboardEvent::kDown, this, &InputDevices::onKeyDown);
+    stage().addEventListener(MouseEvent::kWheel, this, &InputDevices::onMouseWheel);
+    if (!stage().supportsTouchEvents()) {
+        emulateTouch(MouseEvent::kDown, TouchEvent::kBegin);
+        emulateTouch(MouseEvent::kMove, TouchEvent::kMove);
+        emulateTouch(MouseEvent::kUp, TouchEvent::kEnd);
+        emulateTouch(MouseEvent::kClick, TouchEvent::kTap);
+    }
+}
+
+void InputDevices::emulateTouch(std::string_view mouseType, std::string_view touchType) {
+    stage().addEventListener(mouseType, this, [touchType](const MouseEvent& mouse) {
+        TouchEvent touch(touchType, mouse.position);
+        touch.modifiers = mouse.modifiers;
+        touch.timestamp = mouse.timestamp;
+        touch.targetIsStage = mouse.targetIsStage;
+        stage().dispatchEvent(touch);
+    });
+}
+
+void InputDevices::onKeyDown(const KeyboardEvent& key) {
+    if (key.keyCode == KeyCode::Back) {
+        handleBackButton(key);
+    } else if ((key.keyCode == KeyCode::Z || key.keyCode == KeyCode::X) && mayZoom()) {
+        const double current = G::camera->currentZoom();
+        const double zoom = current * (key.keyCode == KeyCode::Z ? kZoomOut : kZoomIn);
+        Logger::warn("[UserInputManager:keyDownListener] newCameraZoom = {} G.camera.currentZoom = {}", zoom, current);
+        G::camera->setZoom(zoom);
+    }
+    // TODO(world): F2 and F3 call G::gameMgr->setGridVisibility with true and false
+}
+
+void InputDevices::onMouseWheel(const MouseEvent& wheel) {
+    if (!mayZoom())
+        return;
+    const double zoom = G::camera->currentZoom() * (wheel.delta < 0 ? kZoomOut : kZoomIn);
+    Logger::warn("[UserInputManager:onMouseWheel] event.delta = {}", wheel.delta);
+    Logger::warn("[UserInputManager:onMouseWheel] newCameraZoom = {}", zoom);
+    G::camera->setZoom(zoom);
+}
+
+void InputDevices::handleBackButton(const KeyboardEvent& key) {
+    key.preventDefault();
+    key.stopImmediatePropagation();
+    if (G::popwMgr->showsWindow())
+        _manager->backSignal.dispatch();
+    else
+        askToLeave();
+}
+
+} // namespace zanderly::shell

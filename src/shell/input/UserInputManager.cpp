@@ -1,0 +1,194 @@
+#include "shell/input/UserInputManager.h"
+
+#include "platform/Loop.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "shell/Main.h"
+#include "shell/input/InputDevices.h"
+#include "shell/logging/PopupLogger.h"
+#include "ui/popups/PopupManager.h"
+#include "vexlin/Device.h"
+#include "views/Layers.h"
+#include "world/camera/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zanderly::shell {
+namespace {
+
+using platform::MouseEvent;
+using platform::stage;
+using platform::TouchEvent;
+
+/// The inches that a gesture must move to count as a drag.
+constexpr double SWIPE_EPSILON = 0.15;
+
+bool isDragFrom(Point start) {
+    return distance(start, stage().pointer()) / stage().dpi() > SWIPE_EPSILON;
+}
+
+/// The borders count as inside.
+bool isOnStage(Point point) {
+    return point.x >= 0 && point.x <= stage().width() && point.y >= 0 && point.y <= stage().height();
+}
+
+bool isPointerOnInterface() {
+    const Point pointer = stage().pointer();
+    // TODO(ui/widgets): also while HeroTip::showsTip()
+    return G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
+           (G::popwMgr->showsWindow() && !G::popwMgr->isBlendSwipeActive());
+}
+
+} // namespace
+
+void UserInputManager::init() {
+    if (_devices)
+        return;
+    _devices = make<InputDevices>(*this);
+    oldMousePos = stage().pointer();
+    G::device->addListener(vexlin::events::kNoneNodeTouched, this, &UserInputManager::moveToPoint);
+    stage().addEventListener(TouchEvent::kBegin, this, &UserInputManager::onTouchBegin);
+    stage().addEventListener(TouchEvent::kMove, this, &UserInputManager::onTouchMove);
+    stage().addEventListener(TouchEvent::kEnd, this, &UserInputManager::onTouchEnd);
+    stage().addEventListener(TouchEvent::kTap, this, &UserInputManager::onTap);
+    // An error may have cut a gesture's bookkeeping short.
+    platform::loop().uncaughtError.add(this, &UserInputManager::resetTouchPoints);
+}
+
+void UserInputManager::resetTouchPoints() {
+    _touchPoints.clear();
+}
+
+void UserInputManager::lock(Object& registrar, LockCheck check) {
+    unlock(registrar);
+    _lockChecks.push_back({registrar, std::move(check)});
+}
+
+void UserInputManager::unlock(const Object& registrar) {
+    std::erase_if(_lockChecks, [&](const Lock& held) { return !held.registrar || held.registrar == &registrar; });
+}
+
+bool UserInputManager::isLocked(const TouchEvent& touch) const {
+    // Over a copy, since a check may unlock.
+    return std::ranges::any_of(std::vector(_lockChecks),
+                               [&](const Lock& held) { return held.registrar && held.check(touch); });
+}
+
+void UserInputManager::deliver(const TouchEvent& touch) {
+    if (isLocked(touch))
+        return;
+    dispatchEvent(touch.freshCopy());
+    G::device->dispatchInputEvent(touch);
+}
+
+void UserInputManager::onTouchBegin(const TouchEvent& touch) {
+    if (PopupLogger::isShown())
+        return;
+    _touchOnGUI = isPointerOnInterface();
+    if (!G::main->gameStarted())
+        return;
+    // TODO(ui/ingame_hud): set deleteClick if the touch is not on the GUI and IngameHud::getCurrentIngameHud() exists
+    _beginPosition = oldMousePos = stage().pointer();
+    G::enterFrame.add(this, &UserInputManager::swipe);
+    stage().addEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
+    if (!touch.modifiers.shift)
+        addTouchPoint(touch);
+    deliver(touch);
+}
+
+void UserInputManager::addTouchPoint(const TouchEvent& touch) {
+    mouseMoved = false;
+    // A finger whose tap never arrived must not make its own next touch a pinch.
+    removeTouchPoint(touch.touchPointId);
+    const int size = toInt32(std::max(touch.contactSize.width, touch.contactSize.height) / 2);
+    _touchPoints.push_back({touch.touchPointId, touch.position, size});
+    if (_touchPoints.size() == 2) {
+        _zoomStartValue = G::camera->currentZoom();
+        _zoomTouchStartDistance = pinchDistance();
+        _startedZooming = true;
+    }
+    // TODO(interaction): with more than one touch point, the edit-mode switcher's stopWait()
+}
+
+void UserInputManager::removeTouchPoint(std::int32_t id) {
+    std::erase_if(_touchPoints, [id](const TouchPoint& point) { return point.id == id; });
+}
+
+double UserInputManager::pinchDistance() const {
+    return distance(_touchPoints[0].point, _touchPoints[1].point);
+}
+
+void UserInputManager::onTouchMove(const TouchEvent& touch) {
+    const auto moved = std::ranges::find(_touchPoints, touch.touchPointId, &TouchPoint::id);
+    if (moved != _touchPoints.end())
+        moved->point = touch.position;
+    if (isLocked(touch))
+        return;
+    dispatchEvent(touch.freshCopy());
+    if (_touchPoints.size() != 2 || G::popwMgr->showsWindow())
+        return;
+    mouseMoved = true;
+    // Two fingers that came down on one point have no ratio until they part.
+    if (_zoomTouchStartDistance == 0)
+        _zoomTouchStartDistance = pinchDistance();
+    else
+        G::camera->setZoom(_zoomStartValue * (pinchDistance() / _zoomTouchStartDistance));
+}
+
+void UserInputManager::onTouchEnd(const TouchEvent& touch) {
+    deliver(touch);
+}
+
+void UserInputManager::onTap(const TouchEvent& touch) {
+    removeTouchPoint(touch.touchPointId);
+    if (_startedZooming) {
+        _startedZooming = !_touchPoints.empty();
+        return;
+    }
+    if (G::main->gameStarted() && !std::exchange(deleteClick, false) && touch.targetIsStage)
+        deliver(touch);
+}
+
+void UserInputManager::onMouseUpOnMap() {
+    stage().removeEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
+    G::enterFrame.remove(this, &UserInputManager::swipe);
+    G::enterFrame.addOnce(this, &UserInputManager::resetDeleteClick);
+}
+
+void UserInputManager::swipe() {
+    if (_touchPoints.size() == 2)
+        return;
+    if (isDragFrom(oldMousePos))
+        deleteClick = true;
+    // TODO(interaction): if Placement::swipeObject((pointer - oldMousePos) / dpi), return, having moved the camera's
+    // centre by edgeScrollStep (shell/input/EdgeScroll.h) if deleteClick is set and that gives a step
+    if (!_touchOnGUI)
+        moveWorld();
+}
+
+void UserInputManager::moveWorld() {
+    if (_startedZooming || G::camera->isLocked())
+        return;
+    const Point pointer = stage().pointer();
+    const bool moved = isDragFrom(_beginPosition);
+    deleteClick = deleteClick || moved;
+    if (!isOnStage(pointer) && !G::camera->inFullscreen()) {
+        onMouseUpOnMap();
+        return;
+    }
+    const Point step = pointer - std::exchange(oldMousePos, pointer);
+    G::camera->moveCenter(-Point{std::trunc(step.x), std::trunc(step.y)} / G::camera->currentZoom());
+    mouseMoved = mouseMoved || moved;
+    // TODO(interaction): if moved, the edit-mode switcher's stopWait()
+}
+
+void UserInputManager::moveToPoint(const TouchEvent& touch) {
+    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode())
+        return;
+    // TODO(world): only with a G::player hero, and for the world point under the truncated tap: if it is on the map and
+    // its tile has a collider, dispatch the tap on that object's node. Otherwise, if the (clamped) tile is not the one
+    // nearest to the hero, playTapAnimation (only when on the map) and G::player->moveHero(tile)
+}
+
+} // namespace zanderly::shell

@@ -1,0 +1,25 @@
+#include "ui/popups/PopupEntry.h"
+
+#include "base/Text.h"
+
+namespace zanderly::ui {
+namespace {
+
+/// Filled before the program starts, and only read afterwards.
+text::Map<PopupClass>& popupClasses() {
+    static text::Map<PopupClass> classes;
+    return classes;
+}
+
+} // namespace
+
+void PopupClass::enter(std::string_view name, PopupClass popupClass) {
+    popupClasses().emplace(name, popupClass);
+}
+
+std::optional<PopupClass> PopupClass::find(std::string_view name) {
+    const auto found = popupClasses().find(name);
+    return found == popupClasses().end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,235 @@
+#include "ui/popups/PopupManager.h"
+
+#include "base/ScopeGuard.h"
+#include "base/Text.h"
+#include "gui/MobileUIScale.h"
+#include "shell/Enums.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/StageUtil.h"
+#include "shell/events/ScreenEvents.h"
+#include "ui/popups/PopupEntry.h"
+#include "vexlin/Device.h"
+#include "views/Layers.h"
+
+#include <algorithm>
+
+namespace zanderly::ui {
+namespace {
+
+using shell::ClosedEvent;
+using shell::OpenedEvent;
+using shell::OpeningEvent;
+
+constexpr std::size_t kMostArguments = 6;
+
+void reportProblem(std::string_view name, std::string_view problem) {
+    G::handleContentError(shell::InfoType::SCRIPT_ERROR,
+                          Value::record({{"problem", text::format("Popup \"{}\": {}", name, problem)}}));
+}
+
+Point stageCenter() {
+    return {shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
+}
+
+} // namespace
+
+bool PopupManager::PopupData::isValid() const {
+    const std::optional<PopupClass> popupClass = PopupClass::find(name);
+    if (!popupClass)
+        reportProblem(name, "There is no such popup.");
+    else if (arguments.size() > kMostArguments)
+        reportProblem(name, "Not supported number of parameters!");
+    else if (!popupClass->accepts(arguments))
+        reportProblem(name, "The arguments do not fit.");
+    else
+        return true;
+    return false;
+}
+
+bool PopupManager::PopupData::duplicates(const PopupData& other) const {
+    if (name != other.name || arguments.size() != other.arguments.size())
+        return false;
+    // Each describes its shortfall afresh, and one of them waiting is enough.
+    if (name == PopupEnum::MISSING_REQUIREMENTS_POPUP)
+        return true;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const bool isFunction = static_cast<bool>(arguments[index].as<popup_arguments::AnyCallback>());
+        if (!isFunction && !deepEquals(arguments[index], other.arguments[index]))
+            return false;
+    }
+    return true;
+}
+
+void PopupManager::constructed() {
+    GUIContainer::constructed();
+    G::layers->popupLayer->addChild(node());
+    shell::StageUtil::screenResized().add(this, [this] {
+        if (_blend)
+            _blend->setPosition(stageCenter());
+    });
+}
+
+void PopupManager::addPopupWithList(std::string_view name, const Value& arguments) {
+    request({std::string(name), Value::listOf(arguments.items().toVector())});
+}
+
+void PopupManager::request(PopupData data) {
+    if (postpone([this, data] { request(data); }) || !data.isValid())
+        return;
+    if (numChildren() == 0 && !_locked && !_currentPopup) {
+        showPopup(data, true);
+    } else if (std::ranges::none_of(_queuedPopups, [&](const PopupData& held) { return held.duplicates(data); })) {
+        _queuedPopups.push_back(data);
+        G::eventBus->dispatchEvent(OpeningEvent(OpeningEvent::TYPE_POPUP, data.name));
+    }
+}
+
+void PopupManager::replaceCurrent(PopupData data) {
+    if (postpone([this, data] { replaceCurrent(data); }) || !data.isValid())
+        return;
+    removeCurrentPopup();
+    showPopup(data, true);
+}
+
+bool PopupManager::postpone(std::function<void()> action) {
+    if (_building)
+        _postponed.push_back(std::move(action));
+    return _building;
+}
+
+void PopupManager::showPopup(const PopupData& data, bool announce) {
+    Ref<PopupWindow> popup;
+    {
+        _building = true;
+        const ScopeGuard built([this] { _building = false; });
+        if (announce)
+            G::eventBus->dispatchEvent(OpeningEvent(OpeningEvent::TYPE_POPUP, data.name));
+        popup = createPopup(data);
+        if (popup)
+            present(*popup);
+    }
+    for (const std::function<void()>& action : std::exchange(_postponed, {}))
+        action();
+    if (!popup)
+        showNext();
+}
+
+Ref<PopupWindow> PopupManager::createPopup(const PopupData& data) {
+    try {
+        const Ref<PopupWindow> popup = PopupClass::find(data.name)->create(data.arguments);
+        popup->setScale(G::uiScale->scale());
+        popup->windowTypeName = data.name;
+        return popup;
+    } catch (const std::exception& error) {
+        reportProblem(data.name, error.what());
+        return nullptr;
+    }
+}
+
+void PopupManager::present(PopupWindow& popup) {
+    G::layers->indicator->setVisible(false);
+    makeCurrent(popup);
+    popup.removed.addOnce(this, [this, shown = Weak(popup)] { handleRemoval(*shown); });
+    popup.showed.dispatch();
+    G::eventBus->dispatchEvent(OpenedEvent(OpenedEvent::TYPE_POPUP, popup.windowTypeName));
+}
+
+void PopupManager::makeCurrent(PopupWindow& popup) {
+    Ref<gui::GUIImage> oldBlend = std::exchange(_blend, popup.getBlend());
+    discard(oldBlend);
+    if (_blend) {
+        _blend->setScaleX(_blend->scaleX() * G::uiScale->scale());
+        _blend->setScaleY(_blend->scaleY() * G::uiScale->scale());
+        add(_blend, stageCenter());
+    }
+    _currentPopup = popup;
+    addChildAt(popup, numChildren());
+}
+
+void PopupManager::handleRemoval(PopupWindow& popup) {
+    G::eventBus->dispatchEvent(ClosedEvent(ClosedEvent::TYPE_POPUP, popup.windowTypeName));
+    if (_currentPopup != &popup)
+        return;
+    _currentPopup.reset();
+    discard(_blend);
+    G::layers->indicator->setVisible(true);
+    showNext();
+}
+
+void PopupManager::showNext() {
+    if (postpone([this] { showNext(); }) || _locked || _currentPopup)
+        return;
+    if (const std::vector<Ref<PopupWindow>> covered = popupsFromTheTop(); !covered.empty()) {
+        makeCurrent(*covered.front());
+    } else if (_queuedPopups.empty()) {
+        noMorePopups.dispatch();
+    } else {
+        const PopupData next = std::move(_queuedPopups.front());
+        _queuedPopups.pop_front();
+        showPopup(next, false);
+    }
+}
+
+std::vector<Ref<PopupWindow>> PopupManager::popupsFromTheTop() const {
+    std::vector<Ref<PopupWindow>> popups;
+    for (const Ref<GUIContainer>& child : children()) {
+        if (const Ref<PopupWindow> popup = child.as<PopupWindow>())
+            popups.insert(popups.begin(), popup);
+    }
+    return popups;
+}
+
+void PopupManager::removeCurrentPopup() {
+    if (!postpone([this] { removeCurrentPopup(); }) && _currentPopup)
+        _currentPopup->remove();
+}
+
+void PopupManager::removeAllVisiblePopups() {
+    if (postpone([this] { removeAllVisiblePopups(); }))
+        return;
+    G::layers->indicator->setVisible(true);
+    for (const Ref<PopupWindow>& popup : popupsFromTheTop()) {
+        if (popup == _currentPopup)
+            continue;
+        popup->removed.removeAll();
+        popup->remove();
+    }
+    removeCurrentPopup();
+}
+
+void PopupManager::removePopupAndLockLayer() {
+    setLocked(true);
+    removeAllVisiblePopups();
+}
+
+void PopupManager::clear() {
+    if (std::exchange(_layersDisabled, false))
+        G::layers->enableWorldLayers();
+    _queuedPopups.clear();
+    _postponed.clear();
+    removeAllVisiblePopups();
+    _locked = false;
+}
+
+void PopupManager::setLocked(bool locked) {
+    _locked = locked;
+    showNext();
+}
+
+std::string PopupManager::getCurrentPopupType() const {
+    return _currentPopup ? _currentPopup->windowTypeName : std::string();
+}
+
+bool PopupManager::isPopupQueued(std::string_view name) const {
+    return std::ranges::find(_queuedPopups, name, &PopupData::name) != _queuedPopups.end();
+}
+
+bool PopupManager::isBlendSwipeActive() const {
+    if (!_blend || !_queuedPopups.empty() || !_currentPopup->isBlendSwipeActive())
+        return false;
+    const Point pointer = platform::stage().pointer();
+    return G::device->rootNode().getHitNode(pointer.x, pointer.y) == &_blend->node();
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,138 @@
+#include "ui/popups/PopupWindow.h"
+
+#include "gui/MobileUIScale.h"
+#include "platform/tween/Tweens.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/StageUtil.h"
+#include "shell/events/ScreenEvents.h"
+#include "shell/input/UserInputManager.h"
+#include "shell/sound/SoundEffectManager.h"
+#include "ui/popups/PopupManager.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/clips/ClipDataManager.h"
+#include "vexlin/materials/MaterialManager.h"
+#include "views/Layers.h"
+
+namespace zanderly::ui {
+namespace {
+
+constexpr double kOpeningSeconds = 0.3;
+constexpr double kOpeningScale = 0.05;
+/// From the middle of the screen's right edge.
+constexpr Point kCloseButtonAt{-119, -672};
+constexpr std::string_view kEffectAnimation = "1";
+
+} // namespace
+
+void PopupWindow::constructed() {
+    GUIContainer::constructed();
+    showed.addOnce(this, &PopupWindow::animateIn);
+    showed.addOnce(this, &PopupWindow::playSfxWhenWindowOpen);
+    setVisible(false);
+    shell::StageUtil::screenResized().add(this, &PopupWindow::center);
+    center();
+}
+
+void PopupWindow::center() {
+    setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
+}
+
+Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
+    const auto close = make<gui::GUITrigger>();
+    close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
+    close->setAsset("gui_icon_flat_cancel").create();
+    close->containerId = "close";
+    close->tapped.add(this, &PopupWindow::handleClose);
+    return add(close, Point{G::uiScale->effectiveWidth() / 2, 0} + kCloseButtonAt);
+}
+
+Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {
+    const Ref<gui::GUIImage> image = gui::asset(asset);
+    image->setScale(scale);
+    if (!closeOn.empty())
+        image->addListener(closeOn, this, &PopupWindow::handleClose);
+    return image;
+}
+
+void PopupWindow::addOneTimeAnimation(std::string_view clip, Point at, double scaleX, double scaleY) {
+    addAnimation(clip, at, scaleX, scaleY, 1);
+}
+
+void PopupWindow::addRepeatableAnimation(std::string_view clip, Point at, double scaleX, double scaleY) {
+    addAnimation(clip, at, scaleX, scaleY, vexlin::Clip::kEndless);
+}
+
+void PopupWindow::addAnimation(std::string_view clip, Point at, double scaleX, double scaleY, int repeats) {
+    const auto effect = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(clip),
+                                           G::device->materialMgr().materialBasicDefault());
+    const auto holder = make<gui::GUIContainer>();
+    holder->setMouseEnabled(false);
+    holder->node().addRenderable(*effect);
+    gui::GUIUtil::addTo(*this, *holder, at.x, at.y, scaleX, scaleY);
+    animatedIn.addOnce(holder.get(), [playing = Weak(effect.get()), repeats] {
+        playing->playAnimation(kEffectAnimation, 0, repeats);
+    });
+}
+
+void PopupWindow::animateIn() {
+    setVisible(true);
+    _animateInTween = platform::tween(*this, kOpeningSeconds)
+                          .scaleX(scaleX())
+                          .scaleY(scaleY())
+                          .ease(platform::Ease::quintOut())
+                          .onComplete(this, &PopupWindow::animationFinished);
+    setScale(kOpeningScale);
+}
+
+void PopupWindow::playSfxWhenWindowOpen() {
+    G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_OPEN);
+}
+
+void PopupWindow::animationFinished() {
+    if (_isRemoved)
+        return;
+    if (isFullscreenPopup() && !G::popwMgr->_layersDisabled) {
+        G::layers->disableWorldLayers();
+        G::popwMgr->_layersDisabled = _layersDisabledByThis = true;
+    }
+    G::enterFrame.addOnce(this, &PopupWindow::announceOpened);
+}
+
+void PopupWindow::announceOpened() {
+    G::eventBus->dispatchEvent(shell::PopupOpenedEvent(windowTypeName, openedEventData()));
+    animatedIn.dispatch();
+}
+
+void PopupWindow::handleClose() {
+    G::inputMgr->deleteClick = true;
+    remove();
+}
+
+void PopupWindow::remove() {
+    if (_isRemoved || G::popwMgr->postpone([self = Ref(this)] { self->remove(); }))
+        return;
+    _isRemoved = true;
+    beforeRemove();
+    setMouseEnabled(false);
+    G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_CLOSE);
+    if (_layersDisabledByThis && std::exchange(G::popwMgr->_layersDisabled, false))
+        G::layers->enableWorldLayers();
+    destroy();
+}
+
+void PopupWindow::destroy() {
+    G::eventBus->dispatchEvent(shell::PopupClosedEvent(windowTypeName, closedEventData()));
+    dispose();
+    G::popwMgr->removeChild(*this);
+    removed.dispatch();
+    removed.removeAll();
+}
+
+void PopupWindow::dispose() {
+    platform::cancel(_animateInTween);
+    GUIContainer::dispose();
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,145 @@
+#include "support/Screen.h"
+
+#include "base/Text.h"
+#include "gui/text/IText.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "vexlin/Device.h"
+#include "vexlin/scene/Hitmask.h"
+
+#include <algorithm>
+
+namespace zanderly::screen {
+namespace {
+
+using gui::GUIContainer;
+
+/// The shares of an element's width and height at which it is tried, from the middle outwards.
+constexpr double kProbes[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.05, 0.95};
+
+void collect(const vexlin::Node& node, std::vector<Ref<GUIContainer>>& found) {
+    if (!node.isVisible() || node.alpha() == 0)
+        return;
+    if (const Ref<GUIContainer> element = GUIContainer::of(node))
+        found.push_back(element);
+    for (const Ref<vexlin::Node>& child : node.children())
+        collect(*child, found);
+}
+
+template <class Element>
+Ref<Element> topmost(auto matches) {
+    const std::vector<Ref<Element>> shown = all<Element>();
+    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Element>& e) { return matches(*e); });
+    return found == shown.rend() ? nullptr : *found;
+}
+
+Ref<GUIContainer> withId(std::string_view id) {
+    return topmost<GUIContainer>([id](const GUIContainer& element) { return element.containerId == id; });
+}
+
+Ref<gui::IText> containing(std::string_view part) {
+    return topmost<gui::IText>(
+        [part](const gui::IText& field) { return zanderly::text::contains(field.getText(), part); });
+}
+
+[[noreturn]] void throwMissing(std::string_view sought) {
+    std::vector<std::string> ids;
+    for (const Ref<GUIContainer>& element : elements()) {
+        if (!element->containerId.empty())
+            ids.push_back(element->containerId);
+    }
+    throw std::runtime_error(zanderly::text::format("\"{}\" is not on the screen. Controls: {}. Texts: {}", sought,
+                                                    zanderly::text::join(ids, ", "),
+                                                    zanderly::text::join(texts(), " | ")));
+}
+
+Rect onStage(const vexlin::Node& node, const Rect& local) {
+    return Matrix()
+        .scale(node.derivedScaleX(), node.derivedScaleY())
+        .translate(node.derivedX(), node.derivedY())
+        .transformBounds(local);
+}
+
+/// Around everything that can be hit at or below the node.
+Rect touchArea(const vexlin::Node& node) {
+    Rect area;
+    for (const Ref<vexlin::Renderable>& renderable : node.renderables()) {
+        const vexlin::Hitmask* mask = renderable ? renderable->getHitmask() : nullptr;
+        if (!mask || mask->path().empty())
+            continue;
+        const auto [left, right] = std::ranges::minmax(mask->path(), {}, &Point::x);
+        const auto [top, bottom] = std::ranges::minmax(mask->path(), {}, &Point::y);
+        area = area.united(onStage(node, Rect::fromEdges(left.x, top.y, right.x, bottom.y)));
+    }
+    for (const Ref<vexlin::Node>& child : node.children()) {
+        if (child->touchEnabled())
+            area = area.united(touchArea(*child));
+    }
+    return area;
+}
+
+bool reaches(Point point, const vexlin::Node& wanted) {
+    Ref<vexlin::Node> hit = G::device->rootNode().getHitNode(point.x, point.y);
+    while (hit && hit != &wanted)
+        hit = hit->parent();
+    return static_cast<bool>(hit);
+}
+
+} // namespace
+
+std::vector<Ref<GUIContainer>> elements() {
+    std::vector<Ref<GUIContainer>> found;
+    collect(G::device->rootNode(), found);
+    return found;
+}
+
+std::vector<std::string> texts() {
+    std::vector<std::string> wordings;
+    for (const Ref<gui::IText>& field : all<gui::IText>())
+        wordings.push_back(field->getText());
+    std::erase(wordings, "");
+    return wordings;
+}
+
+bool shows(std::string_view part) {
+    return static_cast<bool>(containing(part));
+}
+
+bool has(std::string_view containerId) {
+    return static_cast<bool>(withId(containerId));
+}
+
+Ref<GUIContainer> control(std::string_view containerId) {
+    if (const Ref<GUIContainer> found = withId(containerId))
+        return found;
+    throwMissing(containerId);
+}
+
+Ref<GUIContainer> text(std::string_view wording) {
+    if (const auto exact =
+            topmost<gui::IText>([wording](const gui::IText& field) { return field.getText() == wording; }))
+        return exact;
+    if (const Ref<gui::IText> partial = containing(wording))
+        return partial;
+    throwMissing(wording);
+}
+
+Ref<GUIContainer> text(int number) {
+    return text(G::cnt->getLockit(number));
+}
+
+Point pointOn(const GUIContainer& element) {
+    const Rect area = touchArea(element.node());
+    if (dynamic_cast<const gui::IText*>(&element))
+        return area.center();
+    for (const double down : kProbes) {
+        for (const double across : kProbes) {
+            const Point point = area.topLeft() + Point{area.width * across, area.height * down};
+            if (reaches(point, element.node()))
+                return point;
+        }
+    }
+    throw std::runtime_error(zanderly::text::format("\"{}\" is covered or takes no touches", element.containerId));
+}
+
+} // namespace zanderly::screen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+
+/// What the player can see of the interface, as of the last frame. The finders answer the topmost match, and throw if
+/// there is none, saying what is on the screen.
+namespace zanderly::screen {
+
+/// Every visible element, in the order of drawing.
+std::vector<Ref<gui::GUIContainer>> elements();
+
+template <class Element>
+std::vector<Ref<Element>> all() {
+    std::vector<Ref<Element>> found;
+    for (const Ref<gui::GUIContainer>& element : elements()) {
+        if (const Ref<Element> match = element.as<Element>())
+            found.push_back(match);
+    }
+    return found;
+}
+
+/// The visible texts that are not empty. An inline icon reads as a tab.
+std::vector<std::string> texts();
+/// Whether some visible text contains that.
+bool shows(std::string_view part);
+bool has(std::string_view containerId);
+
+Ref<gui::GUIContainer> control(std::string_view containerId);
+/// A text field that reads exactly so, or else one that contains it. A tap on it reaches the button beneath.
+Ref<gui::GUIContainer> text(std::string_view wording);
+/// The same for a localised text.
+Ref<gui::GUIContainer> text(int number);
+
+/// A point of the stage at which a touch reaches the element; for a text, its middle. Throws if it is covered.
+Point pointOn(const gui::GUIContainer& element);
+
+} // namespace zanderly::screen
