@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Value.h"
+#include "ui/widgets/tooltip/ITooltipContent.h"
+
+namespace zanderly::ui {
+
+/// A tooltip of one text.
+class TooltipTextContent : public TooltipContent {
+public:
+    explicit TooltipTextContent(std::string_view text);
+};
+
+/// Says what opens a lock.
+class TooltipLockDescriptionContent final : public TooltipTextContent {
+public:
+    /// What a lock without a text of its own says.
+    static constexpr int kLockedText = 536;
+
+    explicit TooltipLockDescriptionContent(const Value& lock, int defaultText = kLockedText);
+};
+
+} // namespace zanderly::ui
