@@ -1,16 +1,26 @@
-#include "gui/Elements.h"
-#include "gui/MobileUIScale.h"
 #include "gui/bars/GUICircleProgressBar.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "gui/bars/GUIVerticalProgressBar.h"
 #include "gui/grids/GUIGridScrollView.h"
+#include "gui/grids/GUISwipedGridContainer.h"
+#include "gui/loading/MobileLoader.h"
 #include "gui/scroll/GUIScrollBar.h"
+#include "gui/text/GUIInputTextField.h"
+#include "platform/display/DisplayList.h"
 #include "platform/gpu/Gpu.h"
+#include "shell/Main.h"
+#include "shell/input/SwipeUtil.h"
 #include "support/Journey.h"
+#include "ui/popups/PopupEntry.h"
+#include "ui/popups/PopupManager.h"
+#include "vexlin/Device.h"
 #include "views/Layers.h"
 
 namespace zanderly::gui {
 namespace {
+
+using platform::KeyCode;
+using testing::Contains;
 
 struct Cell : GUIContainer, IGridSlot {
     void init() override { add(asset("trigger_sqr_gold", kWithAlpha)); }
@@ -19,13 +29,22 @@ struct Cell : GUIContainer, IGridSlot {
 };
 
 /// One of each element of the toolkit, in the sample's art.
-struct Gallery : GUIContainer {
+struct Gallery : ui::PopupWindow {
+    Ref<GUIImage> getBlend() override { return backdrop("popup_big_blende", 60); }
+    bool isBlendSwipeActive() const override { return false; }
+    bool isFullscreenPopup() const override { return true; }
+
     void constructed() override {
-        GUIContainer::constructed();
+        PopupWindow::constructed();
+        add(asset("window_paper_fill"), {-1920, -1920}, 60);
+        addCloseButton();
         addButtons();
         addBars();
         addTexts();
         addList();
+        addPages();
+        name = addInput({-900, 560});
+        secret = addInput({-380, 560});
     }
 
     void addButtons() {
@@ -37,9 +56,6 @@ struct Gallery : GUIContainer {
             buttons.push_back(add(trigger, {-720, y += 150}));
         }
         buttons.back()->disable();
-        const auto close = make<GUITrigger>();
-        close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
-        add(close->setAsset("gui_icon_flat_cancel").create(), {860, -620});
     }
 
     void addBars() {
@@ -58,42 +74,151 @@ struct Gallery : GUIContainer {
         add(label("The toolkit", "vignette_orange_95", {1200, 140}), {-600, -700});
         add(label("Opens for %p{0} %i{popups/gui_icon_lock} keys", "numbers_50", {700, 80}, {12}), {-460, 70});
         add(label("250", "buttons_50", {700, 80}), {-460, 170})->strikeThrough();
-        add(label("A longer text wraps at the edge of its box, and shrinks if it must.", "describe_36", {600, 110}),
+        add(label("A longer text wraps at the edge of its box, and shrinks if it must.", "book_text_36", {600, 110}),
             {-410, 270});
-        add(playerText("Őszi Ελένη", "buttons_50", {700, 80}), {-460, 420});
+        add(playerText("Őszi Ελένη", "describe_blue_50", {700, 80}), {-460, 420});
     }
 
     void addList() {
-        const auto list = add(make<GUIGridScrollView>(), {560, -380});
-        list->initialize({160, 160}, 5, 3);
-        for (const int outside : {-1, 5})
+        list = add(make<GUIGridScrollView>(), {560, -380});
+        list->initialize({160, 160}, 4, 3);
+        for (const int outside : {-1, 4})
             list->setPositionParams(outside, {.alpha = -2});
         for (int cell = 0; cell < 24; ++cell)
             list->addSlot(*make<Cell>());
-        add(make<GUIVerticalScrollBar>(720)->setStyle("swipe_bar").setTarget(*list).create(), {850, -420});
-        list->moveBy(-160);
+        add(make<GUIVerticalScrollBar>(560)->setStyle("swipe_bar").setTarget(*list).create(), {850, -420});
+        G::swipeUtil->registerScrollView(this, "gallery", shell::SwipeAxis::Y, *list,
+                                         [this](Point) { return list->getLocalTouchPoint().x > -240; });
+    }
+
+    void addPages() {
+        pages = add(make<GUISwipedGridContainer>(1, 3, 160, 0), {400, 400});
+        pages->setSwipeRect({-80, -80, 480, 160});
+        for (int cell = 0; cell < 5; ++cell)
+            pages->addSlot(*make<Cell>());
+    }
+
+    Ref<GUIInputTextField> addInput(Point at) {
+        const auto well = make<GUITrigger>();
+        add(well->setExtendableStyle("button_white", 40, 480).create(), at + Point{220, 40});
+        const auto field = add(make<GUIInputTextField>("describe_blue_48", 440, 70), at);
+        field->setVAlign(VAlign::Middle);
+        field->enable();
+        return field;
     }
 
     std::vector<Ref<GUITrigger>> buttons;
+    Ref<GUIGridScrollView> list;
+    Ref<GUISwipedGridContainer> pages;
+    Ref<GUIInputTextField> name;
+    Ref<GUIInputTextField> secret;
 };
+
+const ui::PopupEntry<Gallery> kEntry("gallery");
+
+Ref<Gallery> openGallery(Journey& journey) {
+    journey.start();
+    G::popwMgr->addPopup("gallery");
+    journey.awaitPopup("gallery");
+    return G::popwMgr->currentPopup().as<Gallery>();
+}
 
 using GuiJourney = ScreenJourney;
 INSTANTIATE_SCREENS(GuiJourney);
 
-TEST_P(GuiJourney, TheGalleryLooksTheSameAfterAContextLoss) {
-    start();
-    G::layers->disableWorldLayers();
-    const auto gallery = make<Gallery>();
-    gallery->setPosition({platform::stage().width() / 2.0, platform::stage().height() / 2.0});
-    gallery->setScale(G::uiScale->scale());
-    G::layers->tooltipLayer->addChild(gallery->node());
-    wait(1s);
+TEST_P(GuiJourney, TheGalleryAnswersTouchesAndKeysAndSurvivesAContextLoss) {
+    const Ref<Gallery> gallery = openGallery(*this);
+    G::popwMgr->addPopup("gallery");
+    int taps = 0;
+    for (const Ref<GUITrigger>& trigger : gallery->buttons)
+        trigger->tapped.add(owner.get(), [&] { ++taps; });
+    tap(screen::text("orange"));
+    tap(gallery->buttons.back()->label());
+    EXPECT_EQ(taps, 1);
+
+    const Point onList = screen::pointOn(*gallery->list);
+    drag(onList, onList - Point{0, 100});
+    const Point onPage = screen::pointOn(*gallery->pages->pages().front());
+    drag(onPage, onPage - Point{200, 0});
+    wait(2s);
+    EXPECT_GT(gallery->list->getSelectedChildIndex(), 0);
+    EXPECT_EQ(gallery->pages->currentPage(), 1);
+
+    tap(gallery->name);
+    typeText("Sunny Glade");
+    screenshot("gui-typing");
+    pressKey(KeyCode::Enter);
     screenshot("gui-gallery");
 
     const platform::Bitmap before = platform::gpu().screenshot();
     platform::gpu().loseContext();
-    wait(10s);
+    awaitLoad();
     EXPECT_TRUE(platform::gpu().screenshot() == before);
+
+    tap(screen::control("close"));
+    EXPECT_TRUE(gallery->disposed());
+    EXPECT_EQ(currentPopup(), "gallery");
+}
+
+TEST_P(GuiJourney, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
+    launch();
+    playUntil([] { return MobileLoader::instance() && G::hasBeenInitialized; });
+    frame(15);
+    screenshot("loading");
+    EXPECT_FALSE(G::main->isLoadingBarCompleted);
+    awaitLoad();
+    EXPECT_FALSE(MobileLoader::instance());
+
+    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+    MobileLoader::createWaitingForTextures();
+    screenshot("loading-visit");
+    G::villageInited.dispatch();
+    EXPECT_TRUE(MobileLoader::instance());
+    G::device->dispatch(vexlin::events::kTexturesRestored);
+    EXPECT_FALSE(MobileLoader::instance());
+}
+
+using InputFieldJourney = Journey;
+
+TEST_F(InputFieldJourney, TabHandsOnAndLeavingWritesTheTrimmedTextBack) {
+    const Ref<Gallery> gallery = openGallery(*this);
+    int completed = 0;
+    gallery->name->onCompleteSignal.add(owner.get(), [&] { ++completed; });
+    tap(gallery->name);
+    typeText("  Őszi ");
+    pressKey(KeyCode::Tab);
+    typeText("abc");
+    pressKey(KeyCode::Back);
+    EXPECT_EQ(gallery->name->getText(), "Őszi");
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(screen::texts(), Contains("abc"));
+
+    gallery->secret->displayAsPassword(true);
+    EXPECT_THAT(screen::texts(), Contains("***"));
+    EXPECT_EQ(gallery->secret->getText(), "abc");
+    frame();
+
+    tap(gallery->name);
+    typeText("Ada");
+    tap(screen::text("orange"));
+    EXPECT_EQ(gallery->name->getText(), "Ada");
+    gallery->name->setStrippedText("a-z", "aB1c");
+    EXPECT_EQ(gallery->name->getText(), "ac");
+}
+
+TEST_F(InputFieldJourney, TheSceneMakesRoomForTheKeyboardUntilTheFieldHasGone) {
+    const Ref<Gallery> gallery = openGallery(*this);
+    gallery->name->setKeyboardMargin(400);
+    tap(gallery->name);
+    wait(3s);
+    const Ref<platform::DisplayObject> editor = platform::displayList().children().back();
+    EXPECT_NEAR(editor->y() + editor->height(), platform::stage().height() - 200, 2);
+    EXPECT_LT(G::device->rootNode().y(), 0);
+
+    gallery->remove();
+    frame(2);
+    EXPECT_EQ(G::device->rootNode().y(), 0);
+    EXPECT_FALSE(editor->parent());
 }
 
 } // namespace
