@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+
+namespace zanderly::script {
+class IHUDDescriptor;
+class IInterfaceDescriptor;
+} // namespace zanderly::script
+
+namespace zanderly::shell {
+class WorldObjectModifiedEvent;
+}
+
+namespace zanderly::world {
+class IInteractable;
+}
+
+namespace zanderly::ui {
+
+class HudTargetChange;
+class IngameHudLayout;
+class InitializerButton;
+
+/// The one panel that opens around a tapped object, a locked expansion or an object that is being placed. It hands
+/// touches to its buttons, performs the chosen initializer, and follows its target's changes by opening anew.
+class IngameHud : public gui::GUIContainer {
+public:
+    static constexpr int HONEY_LAYOUT = 0;
+    static constexpr int MAP_LAYOUT = 1;
+
+    /// Closes the current panel first.
+    static void createIngameHud(script::IHUDDescriptor& descriptor);
+    static Ref<IngameHud> getCurrentIngameHud();
+    /// Closes the current panel, if there is one.
+    static void destroyCurrent();
+    /// For a reload: closes it unheard.
+    static void clean();
+
+    /// Whether a panel is open with that very target.
+    static bool isAtObject(const world::IInteractable& object);
+    static void destroyIfNotAtObject(const world::IInteractable& object);
+    /// Where on the stage the current panel wants drops of that type to fly.
+    static std::optional<Point> getDropDestination(std::string_view dropType);
+
+    /// When a panel has closed, unless that was only to open anew for its changed target.
+    static Signal<>& onDestroyed();
+
+    explicit IngameHud(script::IHUDDescriptor& descriptor);
+
+    /// Empty once it has closed.
+    const Ref<script::IHUDDescriptor>& getDescriptor() const { return _descriptor; }
+    void destroy(bool currentTargetModified = false);
+
+private:
+    void init();
+    void watch();
+    void buildLayout();
+    void onTargetModified(const shell::WorldObjectModifiedEvent& event);
+    void onTargetChange(const HudTargetChange& event);
+
+    void onTouchBegin();
+    void onTouchMove();
+    void onTouchEnd();
+    bool isReleaseAccepted(const InitializerButton& button) const;
+
+    Ref<script::IHUDDescriptor> _descriptor;
+    Ref<IngameHudLayout> _layout;
+    Ref<InitializerButton> _currentButton;
+    bool _destroyed = false;
+};
+
+} // namespace zanderly::ui
