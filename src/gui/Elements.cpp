@@ -31,17 +31,25 @@ Ref<GUITextField> label(std::string_view text, std::string_view style, Size box,
 }
 
 Ref<IText> playerText(std::string_view text, std::string_view style, Size box) {
+    Ref<IText> field;
     if (G::fontAtlasMgr->containsUnsupportedCharacter(text))
-        return make<GUIUnicodeTextField>(style, box.width, box.height, text);
-    return label(text, style, box);
+        field = make<GUIUnicodeTextField>(style, box.width, box.height);
+    else
+        field = make<GUITextField>(style, box.width, box.height);
+    field->setLiteralText(text);
+    return field;
 }
 
 Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::string_view textStyle) {
+    return button(style, width, G::cnt->getLockit(textNumber), textStyle);
+}
+
+Ref<GUITrigger> button(std::string_view style, int width, std::string_view text, std::string_view textStyle) {
     const Ref<GUITrigger> trigger = make<GUITrigger>();
     trigger->setExtendableStyle(style, kButtonCapWidth, width)
         .addTextField(textStyle, HAlign::Center, VAlign::Middle)
         .create()
-        .setText(G::cnt->getLockit(textNumber));
+        .setText(text);
     return trigger;
 }
 

@@ -22,10 +22,12 @@ Ref<GUIImage> icon(std::string_view path, bool allowAlpha = false);
 Ref<GUITextField> label(int textNumber, std::string_view style, Size box, const TextParameters& parameters = {});
 Ref<GUITextField> label(std::string_view text, std::string_view style, Size box, const TextParameters& parameters = {});
 
-/// A text that a player wrote: in the atlas fonts if they can show it, otherwise in the device's.
+/// A text that a player wrote, letter for letter: in the atlas fonts if they can show it, otherwise in the device's.
 Ref<IText> playerText(std::string_view text, std::string_view style, Size box);
 
 /// A three-piece button with a localised label in its middle.
 Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::string_view textStyle = "buttons_40");
+Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
+                       std::string_view textStyle = "buttons_40");
 
 } // namespace zanderly::gui

@@ -104,6 +104,14 @@ void GUITextField::applyFont() {
 void GUITextField::setText(std::string_view text, const TextParameters& parameters) {
     std::string marked = link::LockitUtil::formatEscapedCharacters(markup::fillParameters(text, parameters));
     std::vector<std::string> icons = markup::extractIcons(marked);
+    show(std::move(marked), std::move(icons));
+}
+
+void GUITextField::setLiteralText(std::string_view text) {
+    show(std::string(text), {});
+}
+
+void GUITextField::show(std::string marked, std::vector<std::string> icons) {
     marked = markup::inCaseOfStyle(std::move(marked), _styleName);
     if (marked == _markedText && icons == _inlineImages && !_wrapChanged)
         return;

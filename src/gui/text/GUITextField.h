@@ -19,6 +19,7 @@ public:
     static void revalidateAll();
 
     void setText(std::string_view text, const TextParameters& parameters = {}) override;
+    void setLiteralText(std::string_view text) override;
     std::string getText() const override;
     /// Also turns word wrap on again.
     void setStyle(std::string_view style) override;
@@ -47,6 +48,7 @@ protected:
 
 private:
     std::optional<Rect> characterSpan() const;
+    void show(std::string marked, std::vector<std::string> icons);
     void applyFont();
     void updateDecorations();
     void updateIcons();

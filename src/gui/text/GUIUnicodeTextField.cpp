@@ -36,6 +36,10 @@ void GUIUnicodeTextField::show(std::string_view text, const TextParameters& para
     _nativeText->setText(markup::inCaseOfStyle(filled, _styleName));
 }
 
+void GUIUnicodeTextField::setLiteralText(std::string_view text) {
+    _nativeText->setText(markup::inCaseOfStyle(std::string(text), _styleName));
+}
+
 std::string GUIUnicodeTextField::getText() const {
     return _nativeText->text();
 }

@@ -15,6 +15,7 @@ public:
                         const TextParameters& parameters = {});
 
     void setText(std::string_view text, const TextParameters& parameters = {}) override;
+    void setLiteralText(std::string_view text) override;
     std::string getText() const override;
     void setStyle(std::string_view style) override;
 

@@ -9,6 +9,8 @@ namespace zanderly::gui {
 class IText : public GUIImage {
 public:
     virtual void setText(std::string_view text, const TextParameters& parameters = {}) = 0;
+    /// Shows the text letter for letter, without reading markers or escapes in it.
+    virtual void setLiteralText(std::string_view text) = 0;
     /// The text as it is shown.
     virtual std::string getText() const = 0;
     virtual void setStyle(std::string_view style) = 0;

@@ -3,8 +3,9 @@
 #include "gui/buttons/TriggerBase.h"
 
 namespace zanderly::economy {
+struct AlertPath;
 class AlertUri;
-}
+} // namespace zanderly::economy
 
 namespace zanderly::gui {
 class GUIImage;
@@ -42,7 +43,7 @@ protected:
     void constructed() override;
 
     virtual void onAlertAdded();
-    virtual void onAlertRemoved(const std::vector<std::string>& path);
+    virtual void onAlertRemoved(const economy::AlertPath& removed);
     // An override calls these too. Every addition to the tree notifies again while the alert stands.
     virtual void notify() { _ready = true; }
     virtual void clearNotify() { _ready = false; }

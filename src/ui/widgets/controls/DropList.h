@@ -5,7 +5,6 @@
 #include "ui/widgets/controls/IDropListItemDescriptor.h"
 
 namespace zanderly::gui {
-class GUIImage;
 class GUIScrollView;
 } // namespace zanderly::gui
 
@@ -55,7 +54,7 @@ private:
     bool _isOpen = false;
     std::vector<Ref<DropListItem>> _items;
     Ref<DropListItem> _current;
-    Ref<gui::GUIImage> _background;
+    Ref<gui::GUIContainer> _background;
     Ref<gui::GUIScrollView> _scrollView;
 };
 

@@ -28,7 +28,7 @@ public:
     virtual Ref<ITooltipContent> getTooltipContent() const = 0;
 
 private:
-    double _size = 0;
+    double _size = 100;
     bool _allowAlpha = false;
 };
 

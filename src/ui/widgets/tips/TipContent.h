@@ -38,6 +38,9 @@ protected:
 
     static Ref<gui::GUITrigger> okButton();
 
+    /// Where the buttons of a small balloon stand.
+    static constexpr double kButtonsY = 170;
+
 private:
     void answer(std::size_t index);
 
