@@ -1,0 +1,138 @@
+#include "views/animation/AnimationViewBase.h"
+
+#include "shell/G.h"
+#include "shell/ObjectUtil.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/clips/ClipDataManager.h"
+#include "vexlin/materials/MaterialManager.h"
+#include "views/animation/AnimationUtil.h"
+
+namespace zanderly::views {
+namespace {
+
+/// A row that is held on its start frame would never hand over, so it rests.
+bool isQueued(const Value& row) {
+    return row["value"].toInt32() > 0 && row["play"].truthy();
+}
+
+} // namespace
+
+void AnimationViewBase::setNodeOwner(INodeOwner& owner) {
+    if (_nodeOwner && _clip) {
+        _nodeOwner->removeClip(*this, *_clip);
+        _nodeOwner->setFx(*this, nullptr);
+    }
+    _nodeOwner = owner;
+}
+
+void AnimationViewBase::setRequireAlpha(bool required) {
+    _requireAlpha = required;
+    if (_clip)
+        updateMaterial();
+}
+
+void AnimationViewBase::updateAnimation(std::string_view clipName, std::string_view animationName) {
+    if (!_clip || _clipName != clipName) {
+        destroyClip();
+        createClip(clipName);
+    }
+    _lastAnimationName = animationName;
+    _loopIteration = 0;
+    playAnimation(animationName);
+}
+
+void AnimationViewBase::createClip(std::string_view clipName) {
+    _clipName = clipName;
+    _currentMaterial = AnimationUtil::DEFAULT;
+    _clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(clipName),
+                               G::device->materialMgr().materialBasicDefault());
+    _clip->addListener(vexlin::events::kLoopFinished, this, &AnimationViewBase::loopFinished);
+    _clip->addListener(vexlin::events::kAnimationFinished, this, &AnimationViewBase::animationFinished);
+    _nodeOwner->addClip(*this, *_clip);
+}
+
+void AnimationViewBase::destroyClip() {
+    if (!_clip)
+        return;
+    if (_nodeOwner)
+        _nodeOwner->removeClip(*this, *_clip);
+    std::exchange(_clip, nullptr)->removeListeners(this);
+    _cachedAnimationNames.clear();
+    _animationQueue.clear();
+}
+
+std::string AnimationViewBase::playAnimation(std::string_view name, bool force, const Value& overrides) {
+    if (!_clip)
+        return _lastAnimationName;
+    Value row = AnimationUtil::data(name);
+    if (!overrides.empty())
+        row = shell::ObjectUtil::merge({row, overrides});
+    if (force)
+        _animationQueue.clear();
+
+    const bool startsNow = _animationQueue.empty();
+    if (isQueued(row))
+        _animationQueue.emplace_back(name);
+    else
+        _lastAnimationName = name;
+    if (startsNow)
+        start(std::move(row));
+    return _lastAnimationName;
+}
+
+void AnimationViewBase::start(Value row) {
+    _loopIteration = 0;
+    _animationData = std::move(row);
+    const Value properties = _animationData["properties"];
+    _nodeOwner->setFx(*this, nullptr);
+    _nodeOwner->offset(*this, {1.0 * properties["x"].toInt32(), 1.0 * properties["y"].toInt32()});
+    if (properties["fx"].truthy())
+        _nodeOwner->setFx(*this, _clip);
+    updateMaterial();
+    startPlayback();
+}
+
+void AnimationViewBase::startPlayback() {
+    AnimationUtil::play(*_clip, _animationData);
+    _clip->callAfterLoad(this, &AnimationViewBase::announceChange);
+}
+
+/// Only at a change of name, so that a material which an owner has given the clip stays.
+void AnimationViewBase::updateMaterial() {
+    const Value properties = _animationData["properties"];
+    const bool alpha = _requireAlpha || properties["alpha"].truthy();
+    const std::string name = AnimationUtil::getMaterialName(properties["material"], alpha);
+    if (std::exchange(_currentMaterial, name) != name)
+        _clip->setMaterial(*AnimationUtil::getMaterial(properties["material"], alpha));
+}
+
+void AnimationViewBase::loopFinished() {
+    if (_clip && AnimationUtil::handleAuxiliary(*_clip, _animationData, _loopIteration))
+        announceChange();
+    ++_loopIteration;
+}
+
+void AnimationViewBase::animationFinished() {
+    if (!_clip || _animationData["value"].toInt32() < 0)
+        return;
+    if (!_animationQueue.empty())
+        _animationQueue.erase(_animationQueue.begin());
+    start(AnimationUtil::data(_animationQueue.empty() ? _lastAnimationName : _animationQueue.front()));
+}
+
+const std::vector<std::string>& AnimationViewBase::getAnimationsNames() {
+    if (_cachedAnimationNames.empty() && _clip && _clip->clipData().isLoaded())
+        _cachedAnimationNames = AnimationUtil::animationNames(*_clip);
+    return _cachedAnimationNames;
+}
+
+void AnimationViewBase::destroy() {
+    if (_nodeOwner)
+        _nodeOwner->setFx(*this, nullptr);
+    animationChanged.removeAll();
+    _animationData = {};
+    destroyClip();
+}
+
+} // namespace zanderly::views

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Signal.h"
+#include "base/Value.h"
+
+namespace zanderly::vexlin {
+class Clip;
+}
+
+namespace zanderly::views {
+
+class AnimationViewBase;
+
+/// Places the clips of animation views in the scene. Offsets are in whole units from the owner's position.
+class INodeOwner : public virtual Object {
+public:
+    virtual void addClip(AnimationViewBase& view, vexlin::Clip& clip) = 0;
+    virtual void removeClip(AnimationViewBase& view, vexlin::Clip& clip) = 0;
+    /// Stops the view's effects; given a clip, starts those of that clip.
+    virtual void setFx(AnimationViewBase& /*view*/, const Ref<vexlin::Clip>& /*clip*/) {}
+    virtual void offset(AnimationViewBase& /*view*/, Point /*by*/) {}
+};
+
+/// Drives one clip by the names of the table "animations". Animations of a number of loops queue up; when none is
+/// left, the resting one plays.
+class AnimationViewBase : public virtual Object {
+public:
+    explicit AnimationViewBase(Weak<INodeOwner> nodeOwner = {}) : _nodeOwner(std::move(nodeOwner)) {}
+
+    /// Once the clip's data is there for an animation that has started, and at each turn of an auxiliary one.
+    Signal<AnimationViewBase&> animationChanged;
+
+    const Ref<vexlin::Clip>& getClip() const { return _clip; }
+    /// The clip leaves the former owner, and reaches the new one at its next `addClip`.
+    void setNodeOwner(INodeOwner& owner);
+    /// For an owner that draws it faded.
+    void setRequireAlpha(bool required);
+
+    /// `force` drops the queue; `overrides` is a record of row fields for this play. Answers the resting animation.
+    virtual std::string playAnimation(std::string_view name, bool force = false, const Value& overrides = {});
+    /// Replaces the clip if it is another, and plays the animation.
+    void updateAnimation(std::string_view clipName, std::string_view animationName);
+    /// What can be played; nothing until the clip has loaded.
+    const std::vector<std::string>& getAnimationsNames();
+
+    virtual void destroy();
+
+protected:
+    virtual void createClip(std::string_view clipName);
+    virtual void loopFinished();
+    virtual void startPlayback();
+
+    Weak<INodeOwner> _nodeOwner;
+    /// The row that is playing.
+    Value _animationData;
+
+private:
+    void destroyClip();
+    void animationFinished();
+    void start(Value row);
+    void updateMaterial();
+    void announceChange() { animationChanged.dispatch(*this); }
+
+    Ref<vexlin::Clip> _clip;
+    std::string _clipName;
+    std::string _currentMaterial;
+    std::string _lastAnimationName;
+    std::vector<std::string> _cachedAnimationNames;
+    /// The first is the one playing.
+    std::vector<std::string> _animationQueue;
+    std::uint32_t _loopIteration = 0;
+    bool _requireAlpha = false;
+};
+
+} // namespace zanderly::views

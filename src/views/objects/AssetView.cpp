@@ -1,0 +1,83 @@
+#include "views/objects/AssetView.h"
+
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/events/WorldEvents.h"
+#include "vexlin/clips/Clip.h"
+#include "views/animation/AnimationUtil.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::views {
+
+AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {
+    // TODO(interaction): make the sequential and the background component from the record (in constructed())
+}
+
+std::string AssetView::getLayer() const {
+    const Value layer = _assetData["properties"]["layer"];
+    return layer.truthy() ? layer.toText() : "object";
+}
+
+void AssetView::setVisible(bool visible) {
+    if (!getClip())
+        return;
+    if (visible)
+        _nodeOwner->addClip(*this, *getClip());
+    else
+        _nodeOwner->removeClip(*this, *getClip());
+    // TODO(interaction): setVisible of the sequential component, then of the background component and its update()
+}
+
+void AssetView::setupClip() {
+    updateAnimation(_assetData["id"].textOr(), _assetData["animation"].textOr());
+    setVisible(isVisible());
+}
+
+std::string AssetView::playAnimation(std::string_view name, bool force, const Value& overrides) {
+    std::string resting = AnimationViewBase::playAnimation(name, force, overrides);
+    _assetData.set("animation", resting);
+    return resting;
+}
+
+void AssetView::destroy() {
+    // TODO(interaction): destroy the background and the sequential component
+    AnimationViewBase::destroy();
+}
+
+void AssetView::createClip(std::string_view clipName) {
+    AnimationViewBase::createClip(clipName);
+    getClip()->addListener(vexlin::events::kLabelReached, this, &AssetView::handleLabel);
+}
+
+void AssetView::handleLabel(const std::string& label) {
+    if (const std::size_t split = label.find('_'); split != std::string::npos && _object)
+        G::eventBus->dispatchEvent(shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));
+}
+
+void AssetView::startPlayback() {
+    if (!_animationData["properties"]["stage"].truthy())
+        return AnimationViewBase::startPlayback();
+    getClip()->callAfterLoad(this, &AssetView::playStage);
+}
+
+void AssetView::loopFinished() {
+    AnimationViewBase::loopFinished();
+    playStage();
+}
+
+void AssetView::playStage() {
+    const Value properties = _animationData["properties"];
+    if (!properties["stage"].truthy())
+        return;
+    const std::string prefix = _animationData["animation"].textOr();
+    // TODO(script): while the object's schedule has a timeout, AnimationUtil::getAnimationStage of its start and stop
+    const auto stage = AnimationUtil::getProgressStage(prefix, getAnimationsNames(), 1);
+    if (!stage)
+        return;
+    if (properties["backwards"].truthy())
+        getClip()->playAnimationBackwards(*stage, _animationData["start"].toInt32());
+    else
+        getClip()->playAnimation(*stage, _animationData["start"].toInt32());
+}
+
+} // namespace zanderly::views

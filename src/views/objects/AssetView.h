@@ -1,0 +1,37 @@
+#pragma once
+
+#include "views/animation/AnimationViewBase.h"
+
+namespace zanderly::world {
+class WorldObject;
+}
+
+namespace zanderly::views {
+
+/// The animation view of one asset record of a world object. It keeps the record's `animation` at the resting one, and
+/// turns the labels that its clip reaches into game events.
+class AssetView final : public AnimationViewBase {
+public:
+    AssetView(world::WorldObject& object, Value assetData);
+
+    std::string getLayer() const;
+    bool isVisible() const { return _assetData["properties"]["visible"].orElse(true).truthy(); }
+    void setVisible(bool visible);
+    /// Brings clip, animation and visibility in line with the record.
+    void setupClip();
+
+    std::string playAnimation(std::string_view name, bool force = false, const Value& overrides = {}) override;
+    void destroy() override;
+
+private:
+    void createClip(std::string_view clipName) override;
+    void loopFinished() override;
+    void startPlayback() override;
+    void handleLabel(const std::string& label);
+    void playStage();
+
+    Weak<world::WorldObject> _object;
+    Value _assetData;
+};
+
+} // namespace zanderly::views

@@ -1,0 +1,132 @@
+#include "world/categories/CategoryCache.h"
+
+#include "link/Content.h"
+#include "script/behaviours/BaseObjectController.h"
+#include "script/behaviours/Controllers.h"
+#include "script/language/ReusableContext.h"
+#include "script/targets/TargetObject.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "shell/T.h"
+#include "shell/events/WorldEvents.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::world {
+namespace {
+
+using shell::WorldObjectModifiedEvent;
+
+bool passes(script::ReusableContext& test, script::ITarget& target) {
+    return test.executeTargets({target}).pop("satisfies").truthy();
+}
+
+void merge(std::optional<ObjectTree>& gathered, const ObjectTree& next, CacheGroup::Operator combination) {
+    if (!gathered)
+        gathered = next;
+    else
+        gathered = combination == CacheGroup::Operator::UNION ? gathered->unionWith(next) : gathered->intersection(next);
+}
+
+} // namespace
+
+CategoryCache::CategoryCache() : ManagerBase(shell::ManagerEnum::CATEGORIES) {
+    addRegisterRequirement(shell::ManagerEnum::VILLAGE, REGISTER_STATE);
+}
+
+void CategoryCache::abstractInitialize() {
+    abstractUninitialize();
+    for (const Value row : G::cnt->getTable(T::CATEGORIES).items())
+        _tests[row["id"].toText()] = script::ReusableContext::of(row["satisfies"]);
+}
+
+void CategoryCache::abstractUninitialize() {
+    _tests.clear();
+    _byCategory.clear();
+    _byController.clear();
+}
+
+void CategoryCache::abstractRegister() {
+    if (G::stateMgr->isInVisitMode())
+        return;
+    G::eventBus->addEventListener(WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
+                                  [this](const WorldObjectModifiedEvent& event) { addObject(*event.getWorldObject()); });
+}
+
+std::vector<std::string> CategoryCache::all() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, test] : _tests)
+        ids.push_back(id);
+    return ids;
+}
+
+void CategoryCache::addObject(WorldObject& object) {
+    if (!G::stateMgr->isInVisitMode() && object.view)
+        index(object);
+}
+
+void CategoryCache::index(WorldObject& object) {
+    const Ref<script::ITarget> target = make<script::TargetObject>(object);
+    for (const auto& [id, test] : _tests) {
+        if (passes(*test, *target))
+            _byCategory.enter(id, object);
+        else
+            _byCategory.leave(id, object);
+    }
+
+    for (const std::string& kind : _byController.namesOf(object))
+        if (!object.getController(kind))
+            _byController.leave(kind, object);
+    if (!object.controllers)
+        return;
+    for (const Ref<script::BaseObjectController>& controller : object.controllers->getControllers())
+        if (!_byController.has(controller->kind(), object))
+            _byController.enter(std::string(controller->kind()), object);
+}
+
+void CategoryCache::removeObject(WorldObject& object) {
+    _byCategory.leaveAll(object);
+    _byController.leaveAll(object);
+}
+
+bool CategoryCache::checkCategory(std::string_view category, WorldObject& object) const {
+    const auto test = _tests.find(category);
+    return test != _tests.end() && passes(*test->second, *make<script::TargetObject>(object));
+}
+
+CategoryCache::Objects CategoryCache::getObjectsFromCategories(const std::vector<std::string>& categories) const {
+    std::optional<ObjectTree> gathered;
+    for (const std::string& id : categories)
+        merge(gathered, _byCategory.treeOf(id), CacheGroup::Operator::UNION);
+    return gathered ? gathered->getValues() : Objects();
+}
+
+CategoryCache::Objects CategoryCache::getObjectsWithCategories(const std::vector<std::string>& categories) const {
+    if (categories.empty())
+        return {};
+    Objects objects = _byCategory.treeOf(categories.front()).getValues();
+    for (std::size_t next = 1; next < categories.size(); ++next)
+        std::erase_if(objects, [&](const Ref<WorldObject>& object) { return !isIndexedIn(categories[next], *object); });
+    return objects;
+}
+
+std::optional<CategoryCache::Objects> CategoryCache::getObjects(const CacheGroup& group, const Filter& filter) const {
+    const std::optional<ObjectTree> tree = treeOf(group, filter);
+    return tree ? std::optional(tree->getValues()) : std::nullopt;
+}
+
+std::optional<ObjectTree> CategoryCache::treeOf(const CacheGroup& group, const Filter& filter) const {
+    using enum CacheGroup::ItemType;
+    std::optional<ObjectTree> gathered;
+    for (const CacheGroup::ItemType type : {CATEGORY, CONTROLLER}) {
+        for (const auto& [name, values] : group.getItems(type)) {
+            const ObjectTree& tree = (type == CATEGORY ? _byCategory : _byController).treeOf(name);
+            merge(gathered, filter ? filter(type, tree, name, values) : tree, group.getOperator());
+        }
+    }
+    for (const Ref<CacheGroup>& child : group.getChildren())
+        merge(gathered, treeOf(*child, filter).value_or(ObjectTree()), group.getOperator());
+    return gathered;
+}
+
+} // namespace zanderly::world

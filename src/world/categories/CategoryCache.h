@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/managers/ManagerBase.h"
+#include "world/categories/CacheGroup.h"
+#include "world/categories/ObjectIndex.h"
+
+#include <functional>
+
+namespace zanderly::script {
+class ReusableContext;
+}
+
+namespace zanderly::world {
+
+/// Knows which objects of the player's own village are in which of the content's categories, each a script that an
+/// object satisfies or not. An object is tested when it gets its view and whenever it announces a change. Every list of
+/// objects runs from left to right on the map.
+class CategoryCache final : public shell::ManagerBase {
+public:
+    using Objects = std::vector<Ref<WorldObject>>;
+    /// May narrow what one item of a group contributes, given its name and the values attached to it.
+    using Filter = std::function<ObjectTree(CacheGroup::ItemType, const ObjectTree&, const std::string&, const Value&)>;
+
+    CategoryCache();
+
+    /// The ids of all categories.
+    std::vector<std::string> all() const;
+    // TODO(script): getUserAction, getUserActions, getUserActionsForCategories and getPossibleActionsForObject
+
+    void addObject(WorldObject& object);
+    void removeObject(WorldObject& object);
+
+    /// Sorted; empty for an object that is not indexed.
+    std::vector<std::string> getObjectCategories(const WorldObject& object) const { return _byCategory.namesOf(object); }
+    bool isIndexedIn(std::string_view category, const WorldObject& object) const {
+        return _byCategory.has(category, object);
+    }
+    /// Runs the category's script now, whatever the index says.
+    bool checkCategory(std::string_view category, WorldObject& object) const;
+
+    /// In any of the categories.
+    Objects getObjectsFromCategories(const std::vector<std::string>& categories) const;
+    /// In all of the categories.
+    Objects getObjectsWithCategories(const std::vector<std::string>& categories) const;
+    /// Nothing for a group without items and children.
+    std::optional<Objects> getObjects(const CacheGroup& group, const Filter& filter = {}) const;
+
+private:
+    void abstractInitialize() override;
+    void abstractUninitialize() override;
+    void abstractRegister() override;
+    void abstractUnregister() override { endSubscriptions(); }
+
+    void index(WorldObject& object);
+    std::optional<ObjectTree> treeOf(const CacheGroup& group, const Filter& filter) const;
+
+    std::map<std::string, Ref<script::ReusableContext>, std::less<>> _tests;
+    ObjectIndex _byCategory;
+    ObjectIndex _byController;
+};
+
+} // namespace zanderly::world

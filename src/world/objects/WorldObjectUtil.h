@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <span>
+
+namespace zanderly::behaviours {
+class IPositioning;
+}
+
+namespace zanderly::world {
+
+class Tile;
+class WorldObject;
+
+namespace WorldObjectUtil {
+
+/// Nearest to the middle of the screen first.
+void sortObjectsByDistanceFromCamera(std::span<Ref<WorldObject>> objects);
+// TODO(script): getObjectSchedule, getObjectTimeout and sortObjectsByTimeout
+
+/// Measured in tile space; the earlier wins a tie. Empty for no objects.
+Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects);
+
+/// The fields that put a positioning record of that kind on the tile: {row, col} or {x, y}.
+Value getWorldObjectPositionData(const Tile& tile, const Value& positioning);
+
+} // namespace WorldObjectUtil
+} // namespace zanderly::world
