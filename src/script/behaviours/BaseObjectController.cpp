@@ -16,7 +16,7 @@ Result BaseObjectController::setData(const Value&) {
     return Result::Ok;
 }
 
-bool BaseObjectController::onClick(vexlin::TouchEvent&) {
+bool BaseObjectController::onClick(const platform::TouchEvent&) {
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include "script/Result.h"
 #include "script/behaviours/BaseObjectBehaviour.h"
 
-namespace zanderly::vexlin {
-class TouchEvent;
+namespace zanderly::platform {
+struct TouchEvent;
 }
 
 namespace zanderly::script {
@@ -24,8 +24,11 @@ public:
     void init() override;
     /// Sets the controller up from its entry in the object's record, or from what `prepareData` built.
     virtual Result setData(const Value& data);
+    /// Its present state as an entry of the object's record, from which `setData` would set it up again.
+    virtual Value getStoredData() const { return Value::record({{"_type_", kind()}}); }
+
     /// Answers true to consume a tap on the object.
-    virtual bool onClick(vexlin::TouchEvent& event);
+    virtual bool onClick(const platform::TouchEvent& event);
     /// What a tap on the object opens, if this controller decides that.
     virtual Ref<IInterfaceDescriptor> getInterfaceDescriptor();
     /// All that the kind offers, unfiltered.

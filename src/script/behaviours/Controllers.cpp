@@ -145,7 +145,7 @@ Ref<BaseObjectController> Controllers::getController(std::string_view kind) cons
     return nullptr;
 }
 
-bool Controllers::onClick(vexlin::TouchEvent& event) {
+bool Controllers::onClick(const platform::TouchEvent& event) {
     // A copy, since a tap may run a script that adds or removes controllers.
     for (const auto& controller : std::vector(_controllers)) {
         if (controller->getOwner() && controller->onClick(event))

@@ -27,7 +27,7 @@ public:
     const std::vector<Ref<BaseObjectController>>& getControllers() const { return _controllers; }
 
     /// Whether a controller consumed the tap.
-    bool onClick(vexlin::TouchEvent& event);
+    bool onClick(const platform::TouchEvent& event);
     /// The first that a controller offers, or none.
     Ref<IInterfaceDescriptor> getInterfaceDescriptor();
 

@@ -43,7 +43,7 @@ bool handleAuxiliary(vexlin::Clip& clip, const Value& row, std::uint32_t loopInd
 }
 
 std::vector<std::string> animationNames(const vexlin::Clip& clip) {
-    const std::vector<std::string> own = clip.clipData().getAnimationsNames();
+    const std::vector<std::string> own = clip.clipData().animationNames();
     std::vector<std::string> names = own;
     for (const Value row : G::cnt->getTable(T::ANIMATIONS).items())
         if (std::ranges::find(own, row["animation"].textOr()) != own.end())

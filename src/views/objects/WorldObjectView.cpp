@@ -8,7 +8,7 @@
 #include "views/objects/AssetViewGroup.h"
 #include "views/objects/OutlineView.h"
 #include "world/categories/CategoryCache.h"
-#include "world/objects/OwnershipsManager.h"
+#include "world/ownerships/OwnershipsManager.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::views {

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "script/UId.h"
 #include "shell/managers/ManagerBase.h"
-#include "world/objects/AnimationSpots.h"
+#include "world/ownerships/AnimationSpot.h"
 
 namespace zanderly::world {
 

@@ -1,4 +1,4 @@
-#include "world/objects/OwnershipsManager.h"
+#include "world/ownerships/OwnershipsManager.h"
 
 #include "script/properties/Properties.h"
 #include "shell/G.h"

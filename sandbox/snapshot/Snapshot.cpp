@@ -1,0 +1,66 @@
+#include "sandbox/snapshot/Snapshot.h"
+
+#include "behaviours/slots/IPositioning.h"
+#include "economy/Statistics.h"
+#include "script/behaviours/BaseObjectController.h"
+#include "script/behaviours/Controllers.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/targets/ITarget.h"
+#include "shell/ConcurrentRandom.h"
+#include "shell/G.h"
+#include "world/expansions/ExpansionManager.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+
+namespace zanderly::sandbox {
+namespace {
+
+/// A copy in which a target on an object stands as that object's identifier, and any other handle as null.
+Value storable(const Value& value) {
+    if (value.isHandle()) {
+        const Ref<script::ITarget> target = value.as<script::ITarget>();
+        const Ref<world::WorldObject> object = target ? target->worldObject() : value.as<world::WorldObject>();
+        return object ? object->getUId().getRaw() : nullptr;
+    }
+    Value copy = value.shallowCopy();
+    for (const auto [key, member] : value.fields())
+        if (member.identity())
+            copy.set(key, storable(member));
+    return copy;
+}
+
+/// Positions, controllers and macros are not written back to an object's record, so the live ones are asked.
+Value recordOf(const world::WorldObject& object) {
+    Value record = object.getData().shallowCopy();
+    record.set("properties", object.properties->getRaw());
+    record.set("positioning", object.positioning ? object.positioning->getData() : Value());
+
+    const Value controllers = Value::list();
+    if (object.controllers)
+        for (const Ref<script::BaseObjectController>& controller : object.controllers->getControllers())
+            controllers.push(controller->getStoredData());
+    record.set("controllers", controllers);
+    // TODO(script): set "macros" to the raw identifiers of the macros slot, the current one first
+    return record;
+}
+
+} // namespace
+
+Value snapshotPlayerState() {
+    const Value objects = Value::list();
+    for (const Ref<world::WorldObject>& object : G::objects->all())
+        if (!G::expansions->isVisual(*object))
+            objects.push(recordOf(*object));
+
+    const Value state = G::playerState.shallowCopy();
+    state.set("objects", objects);
+    state.set("properties", G::property->getRaw());
+    state.set("available_expansions", Value::listOf(G::expansions->getUnlockedIds()));
+    state.set("statistics", G::statistics->getRaw());
+    state.set("random_seed", shell::ConcurrentRandom::seed());
+    // TODO(script): set "macros" and "schedule" to the stored records of G::macros
+    // TODO(economy): credit delayed drops that still wait to "properties", and set "alerts"
+    return storable(state);
+}
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,104 @@
+#include "world/expansions/Expansion.h"
+
+#include "platform/Stage.h"
+#include "shell/BehaviourConstants.h"
+#include "shell/Config.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "vexlin/Device.h"
+#include "vexlin/materials/MaterialManager.h"
+#include "views/Clips.h"
+#include "views/Layers.h"
+#include "views/animation/PreviewView.h"
+#include "world/expansions/ExpansionManager.h"
+#include "world/tiles/TransformationUtil.h"
+
+namespace zanderly::world {
+namespace {
+
+Point topCornerOf(TileCoords tile) {
+    return TransformationUtil::tileCoordsToWorld(tile) - Point{0, shell::Config::TRANSFORMED_TILE_HEIGHT / 2};
+}
+
+std::optional<Point> placeOf(const Value& positioning) {
+    if (positioning["_type_"] == shell::BehaviourConstants::POSITIONING_TILE)
+        return TransformationUtil::tileCoordsToWorld(
+            {.column = positioning["col"].toInt32(), .row = positioning["row"].toInt32()});
+    if (positioning["_type_"] == shell::BehaviourConstants::POSITIONING_POINT)
+        return TransformationUtil::tileToWorld({positioning["x"].toNumber(), positioning["y"].toNumber()});
+    return std::nullopt;
+}
+
+} // namespace
+
+void Expansion::changeState(State to) {
+    const bool allowed = to == State::PREVIEWED ? _state == State::LOCKED : to == State::INITIAL_STATE || !isUnlocked();
+    if (!allowed)
+        return;
+    const State from = std::exchange(_state, to);
+    if (to == State::PREVIEWED || (from == State::PREVIEWED && to == State::LOCKED))
+        return setPreviewed(to == State::PREVIEWED);
+    removeLockedVisuals();
+    if (to == State::LOCKED)
+        buildLockedVisuals();
+}
+
+void Expansion::buildLockedVisuals() {
+    _node = views::addNode(*G::layers->fxBackground, *views::loopingClip("expansion"), getPosition());
+    _node->addListener(vexlin::events::kTouchTap, this, &Expansion::showExpansionHud);
+    for (const Value record : _expData["start"].items())
+        if (const std::optional<Point> place = placeOf(record["positioning"]))
+            _previews.emplace_back(
+                make<views::PreviewView>(*G::layers->object, record["assets"])->setTouchEnabled(false).setPosition(*place).create());
+    setPreviewed(false);
+}
+
+void Expansion::removeLockedVisuals() {
+    for (const Ref<views::PreviewView>& preview : std::exchange(_previews, {}))
+        preview->destroy();
+    if (_node)
+        std::exchange(_node, nullptr)->detachFromParent();
+}
+
+void Expansion::setPreviewed(bool previewed) {
+    vexlin::Material& material =
+        previewed ? G::device->materialMgr().materialBasicDefault() : G::expansions->previewMaterial();
+    for (const Ref<views::PreviewView>& preview : _previews)
+        preview->setMaterial(material);
+    _node->setVisible(!previewed);
+}
+
+void Expansion::showExpansionHud() {
+    if (!G::stateMgr->isInNormalMode())
+        return;
+    // TODO(script): getInterfaceDescriptor()->show()
+}
+
+Ref<script::IInterfaceDescriptor> Expansion::getInterfaceDescriptor() {
+    // TODO(script): a HUDDescriptor with no object or initializers, this as its interactable, hide-on-click, and
+    // G::expansions->getLockedExpansions() as its group
+    return nullptr;
+}
+
+bool Expansion::hasBeenPointed() const {
+    const Point pointer = platform::stage().pointer();
+    return _node && _node->getHitNode(pointer.x, pointer.y);
+}
+
+void Expansion::playAnimation(std::string_view name, bool, const Value&) {
+    if (!_node)
+        return;
+    for (const Ref<vexlin::Renderable>& renderable : _node->renderables())
+        if (const Ref<vexlin::Clip> clip = renderable.as<vexlin::Clip>())
+            clip->playAnimation(name);
+}
+
+Point Expansion::getPosition() const {
+    return topCornerOf({.column = column(), .row = row()});
+}
+
+Point Expansion::getIngameHudCameraPosition() const {
+    return topCornerOf(TileCoords{.column = column(), .row = row()}.shifted(width() / 2, height() / 2));
+}
+
+} // namespace zanderly::world

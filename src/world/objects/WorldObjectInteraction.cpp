@@ -1,0 +1,161 @@
+// What the player sees of a world object, and what a tap on it does.
+
+#include "behaviours/slots/IPositioning.h"
+#include "platform/InputEvents.h"
+#include "platform/tween/Tweens.h"
+#include "script/BehaviourManager.h"
+#include "script/behaviours/Controllers.h"
+#include "script/language/ExecutionContext.h"
+#include "script/properties/Properties.h"
+#include "script/targets/TargetObject.h"
+#include "shell/BehaviourConstants.h"
+#include "shell/G.h"
+#include "shell/GameState.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/scene/Node.h"
+#include "views/objects/WorldObjectView.h"
+#include "world/objects/WorldObject.h"
+#include "world/ownerships/OwnershipsManager.h"
+
+#include <cmath>
+
+namespace zanderly::world {
+namespace {
+
+constexpr Size kSquashedScale{1.2, 0.85};
+constexpr double kSquashSeconds = 0.15;
+constexpr double kBounceSeconds = 0.25;
+
+/// A mirrored node stays mirrored.
+Ref<platform::Animation> scaleTo(vexlin::Node& node, Size scale, double seconds, platform::Ease ease) {
+    return platform::tween(node, seconds)
+        .custom(
+            "scaleX", [&node] { return std::abs(node.scaleX()); },
+            [&node](double width) { node.setScaleX(std::copysign(width, node.scaleX())); }, scale.width)
+        .scaleY(scale.height)
+        .ease(ease);
+}
+
+} // namespace
+
+Ref<vexlin::Node> WorldObject::getNode() const {
+    return view ? view->getNode() : nullptr;
+}
+
+Ref<vexlin::Clip> WorldObject::getClip() const {
+    return view ? view->getClip() : nullptr;
+}
+
+Point WorldObject::getPosition() const {
+    const Point own = view ? view->getPosition() : positioning ? positioning->getPosition() : Point{};
+    // Only one step up, so that content in which two objects hold each other cannot loop.
+    const Ref<WorldObject> holder = G::ownerships->getHolder(*this);
+    if (!holder || !holder->view)
+        return own;
+    return holder->view->getPosition() + (G::ownerships->getIntercept(*this).isUndefined() ? Point{} : own);
+}
+
+int WorldObject::getGuiX() const {
+    return view ? view->getGuiX() : 0;
+}
+
+int WorldObject::getGuiY() const {
+    return view ? view->getGuiY() : 0;
+}
+
+double WorldObject::getHeight() const {
+    return getClip() ? getClip()->height() : 0;
+}
+
+std::optional<Point> WorldObject::getHudOffset() const {
+    return view ? view->getGuiOffset() : std::nullopt;
+}
+
+Point WorldObject::getIngameHudCameraPosition() const {
+    return view ? view->getIngameHudCameraPosition() : getPosition();
+}
+
+void WorldObject::playAnimation(std::string_view name, bool force, const Value& params) {
+    if (view)
+        view->playAnimation(name, force, params);
+}
+
+void WorldObject::updateView() {
+    if (view)
+        view->updateView();
+}
+
+void WorldObject::setVisibility(bool visible) {
+    if (view)
+        view->setVisibility(visible);
+}
+
+void WorldObject::setAlpha(double alpha) {
+    if (view)
+        view->setAlpha(alpha);
+}
+
+void WorldObject::animateSelection() {
+    const Ref<vexlin::Node> node = getNode();
+    if (!node)
+        return;
+    platform::cancel(_selection);
+    _selection = platform::timeline(*node);
+    _selection->appendSequence({scaleTo(*node, kSquashedScale, kSquashSeconds, platform::Ease::expoOut()),
+                                scaleTo(*node, {1, 1}, kBounceSeconds, platform::Ease::bounceOut())});
+}
+
+views::WorldObjectViewId WorldObject::showAdditionalView(views::WorldObjectViewData request) {
+    const views::WorldObjectViewId handle = additionalViews.request(std::move(request));
+    if (view)
+        additionalViews.loadPendingViews(*view);
+    return handle;
+}
+
+void WorldObject::onClick(const platform::TouchEvent& touch) {
+    if (properties->getValue("action_lock").truthy()) {
+        // TODO(ui/widgets): open a hero tip of "jeff" with the title text 558 and the body text 559
+        return;
+    }
+    // TODO(script): if a client action has registered for the tap, resume it (forget it if that answers Ok) and return
+    if (!G::stateMgr->isInNormalMode() || !_hudEnabled)
+        return;
+    [[maybe_unused]] const bool taken = controllers && controllers->onClick(touch);
+    // TODO(script): unless taken, if getInterfaceDescriptor() gives one: perform it, set touch.isTouchPointCanceled, return
+    // TODO(views): if the positioning has listeners, show a LISTENER_VIEW of the first one's id with PRIORITY_NORMAL, and
+    // set touch.isTouchPointCanceled
+}
+
+Ref<script::IInterfaceDescriptor> WorldObject::getInterfaceDescriptor() {
+    if (const auto child = G::ownerships->getFirstInterceptOf(shell::BehaviourConstants::DEFAULT, _uid))
+        return child->getInterfaceDescriptor();
+    // TODO(script): if G::ownerships->getHolder(*this)'s internal descriptor is a HUDPairDescriptor: with a HUDDescriptor
+    // as our own, answer the pair with that as its main one; otherwise destroy the pair
+    return getInternalDescriptor();
+}
+
+Ref<script::IInterfaceDescriptor> WorldObject::getInternalDescriptor() {
+    // TODO(script): where no controller offers one, the default HUDDescriptor of the possible actions or the schedule
+    return controllers ? controllers->getInterfaceDescriptor() : nullptr;
+}
+
+bool WorldObject::canBeMoved() {
+    if (!positioning || !properties->getValue("movable").truthy())
+        return false;
+    const auto context = make<script::ExecutionContext>();
+    G::behaviours->satisfies(make<script::TargetObject>(*this), shell::BehaviourConstants::MOVING_FORBIDDEN, *context);
+    const bool forbidden = context->getDataStack().pop("satisfies").truthy();
+    context->clean();
+    return !forbidden;
+}
+
+std::vector<PathfinderNode> WorldObject::getEndNodes(PathfinderNode corner) const {
+    std::vector<PathfinderNode> nodes;
+    if (positioning)
+        for (const PathfinderNode offset : positioning->getEndNodesOffset())
+            if (Grid::contains(corner + offset))
+                nodes.push_back(corner + offset);
+    return nodes;
+}
+
+} // namespace zanderly::world

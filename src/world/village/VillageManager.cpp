@@ -1,0 +1,47 @@
+#include "world/village/VillageManager.h"
+
+#include "shell/G.h"
+#include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/paths/PathFinder.h"
+
+namespace zanderly::world {
+
+VillageManager::VillageManager() : ManagerBase(shell::ManagerEnum::VILLAGE) {
+    using namespace shell::ManagerEnum;
+    // TODO(script): also CLIENT_ACTIONS and REMOVALS
+    for (const std::string_view needed : {TILE_MAP, STASH, OBJECTS, CATEGORIES, OWNERSHIPS})
+        addInitializationRequirement(needed, INIT_STATE);
+    addRegisterRequirement(EXPANSIONS, REGISTER_STATE);
+}
+
+void VillageManager::createVillage(RawVillage village) {
+    _raw = std::move(village);
+    initialize();
+}
+
+void VillageManager::destroyVillage() {
+    unregisterManager();
+    uninitialize();
+}
+
+void VillageManager::abstractInitialize() {
+    for (const Value record : _raw.objects.items())
+        WorldObject::createWorldObject(record);
+    G::camera->centerOnPlayer();
+}
+
+void VillageManager::abstractUninitialize() {
+    for (const Ref<WorldObject>& object : G::objects->all())
+        object->destroy();
+    G::pathFinder->cleanMap();
+    G::pathFinder->resetActiveTiles();
+    _raw.objects = _raw.expansions = {};
+}
+
+void VillageManager::abstractRegister() {
+    G::villageInited.dispatch();
+}
+
+} // namespace zanderly::world

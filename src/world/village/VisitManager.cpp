@@ -1,0 +1,34 @@
+#include "world/village/VisitManager.h"
+
+#include "gui/loading/MobileLoader.h"
+#include "link/AnalyticsManager.h"
+#include "link/ClientToServer.h"
+#include "shell/G.h"
+#include "world/village/GameManager.h"
+
+namespace zanderly::world {
+
+using gui::MobileLoader;
+
+void VisitManager::visit(const std::string& playerId) {
+    if (std::exchange(_visiteeId, playerId) == playerId)
+        return;
+    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+    G::analyticsMgr->sendFriendVisit();
+    G::c2s->visit_friend(playerId);
+}
+
+void VisitManager::goHome() {
+    if (std::exchange(_visiteeId, {}).empty())
+        return;
+    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+    G::c2s->go_home();
+}
+
+void VisitManager::changeVillage(RawVillage village) {
+    // TODO(ui/books): Book::closeCurrent()
+    G::gameMgr->destroyVillage();
+    G::gameMgr->initGame(std::move(village));
+}
+
+} // namespace zanderly::world
