@@ -1,8 +1,11 @@
 #include "sandbox/VillageKeeper.h"
 
+#include "base/Json.h"
 #include "link/ClientToServer.h"
 #include "platform/Loop.h"
 #include "sandbox/server/LocalServer.h"
+#include "sandbox/snapshot/Snapshot.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
@@ -23,7 +26,10 @@ void VillageKeeper::constructed() {
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
     G::c2s->gameWillReload.add(this, &VillageKeeper::save, kFirst);
-    // TODO(world): also save before a visit takes the village down, so that going home finds it as it was left
+    // Before a visit takes the village down. A reload brings a new event bus.
+    G::villageInited.add(this, [this] {
+        G::eventBus->addEventListener(shell::GameStateChanging::TYPE, this, &VillageKeeper::save, kFirst);
+    });
 }
 
 void VillageKeeper::saveIfHeard() {
@@ -36,7 +42,7 @@ void VillageKeeper::save() {
         return;
     _savedAtRequest = _server.requestCount();
     _nextSaveAt = platform::clock().now() + kShortestGap;
-    // TODO(world): _server.saveVillage(json::encode(the snapshot of the player state))
+    _server.saveVillage(json::encode(snapshotPlayerState()));
 }
 
 } // namespace zanderly::sandbox

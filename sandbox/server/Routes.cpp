@@ -30,14 +30,34 @@ void announceContent(Exchange& exchange) {
                                                  {"url", exchange.baseUrl + "content/"}}));
 }
 
+/// Every neighbour lives in the grown sample village.
+void visit(Exchange& exchange) {
+    const Value village = json::decode(exchange.samples.readText("villages/grown.json"));
+    for (const Value object : village["objects"].items()) {
+        object["uid"].set("origin", "friend");
+        object.set("macros", Value::list());
+    }
+    exchange.reply("game_state_change", Value::record({{"state", "neighbour"},
+                                                       {"objects", village["objects"]},
+                                                       {"expansions", village["available_expansions"]}}));
+}
+
+void goHome(Exchange& exchange) {
+    const Value village = exchange.accounts.loadVillage(exchange.playerId);
+    exchange.reply("game_state_change", Value::record({{"state", "normal"},
+                                                       {"objects", village["objects"]},
+                                                       {"expansions", village["available_expansions"]},
+                                                       {"macros", village["macros"]},
+                                                       {"schedule", village["schedule"]}}));
+}
+
 constexpr struct {
     std::string_view type;
     std::string_view action;
     void (*answer)(Exchange&);
 } kRoutes[] = {
-    {"player", "get_state", sendState},
-    {"player", "get_content", announceContent},
-    {"vnode_identity", "get", sendIdentity},
+    {"player", "get_state", sendState}, {"player", "get_content", announceContent}, {"player", "visit", visit},
+    {"player", "go_home", goHome},      {"vnode_identity", "get", sendIdentity},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/G.h"
 #include "shell/Main.h"
 #include "shell/T.h"
+#include "world/village/EditorManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +59,11 @@ void Content::initContent(const Value& tables) {
         G::main->continueInit();
     }
     // TODO(economy): clean G::iapMgr if there is one, make a new IAPManager there and call its requestProductInfo()
-    // TODO(world): make a new EditorManager in G::editorMgr, and take isEditor from it
-    const bool isEditor = false;
+    G::editorMgr = make<world::EditorManager>();
 
     distributeMapObjects(getTable(T::MAPS), getTable(T::EXPANSION));
     sortTables(*this);
-    if (!isEditor)
+    if (!G::editorMgr->isEditor())
         _contentStorage.set(T::SHOP_TABS, withoutEditorTabs(_contentStorage[T::SHOP_TABS]));
     _indexes.clear(); // Which row comes first may have changed.
     contentLoaded.dispatch();

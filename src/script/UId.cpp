@@ -5,6 +5,9 @@
 #include "script/targets/RunTargets.h"
 #include "script/targets/TargetObject.h"
 #include "script/targets/TargetUId.h"
+#include "shell/G.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::script {
 
@@ -64,7 +67,10 @@ Value UId::getRaw() const {
 }
 
 Ref<ITarget> UId::getTarget() const {
-    // TODO(world): for the type "object", a TargetObject on G::objects->getObject(*this), if there is one
+    if (getType() == TargetObject::TYPE) {
+        const Ref<world::WorldObject> object = G::objects->getObject(*this);
+        return object ? make<TargetObject>(*object) : nullptr;
+    }
     // TODO(script): for "macro" and "schedule", a TargetMacro or TargetSchedule on what G::macros has registered
     if (counterOf(getType()))
         return nullptr;

@@ -35,8 +35,16 @@
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
 #include "ui/popups/PopupManager.h"
+#include "views/animation/AnimationEventHandler.h"
+#include "world/categories/CategoryCache.h"
+#include "world/expansions/ExpansionManager.h"
+#include "world/objects/Stash.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/ownerships/OwnershipsManager.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
+#include "world/village/GameManager.h"
+#include "world/village/Player.h"
 
 namespace zanderly {
 
@@ -49,7 +57,7 @@ void G::create() {
     dispatcher = make<link::Dispatcher>();
     options = make<shell::Options>();
     loadMgr = make<link::LoadingManager>();
-    // TODO(world): gameMgr
+    gameMgr = make<world::GameManager>();
     languageMgr = make<link::LanguageManager>();
     timeMgr = make<shell::TimeManager>();
     assetMgr = make<link::AssetManager>();
@@ -77,14 +85,21 @@ void G::create() {
 void G::initNeeded() {
     mgrs = make<shell::Managers>();
     tileMap = make<world::TileMap>();
-    // TODO(world): stash, clientActions, objects, ownerships, categories, expansions, village, macros
+    stash = make<world::Stash>();
+    // TODO(script): clientActions
+    objects = make<world::WorldObjectManager>();
+    ownerships = make<world::OwnershipsManager>();
+    categories = make<world::CategoryCache>();
+    expansions = make<world::ExpansionManager>();
+    village = make<world::VillageManager>();
+    // TODO(script): macros
     // TODO(quests): tutorial, showMe
     stateMgr->init();
     // TODO(social): authorization
-    // TODO(world): player
+    player = make<world::Player>();
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
     // TODO(interaction): unlockMgr
-    // TODO(world): removals
+    // TODO(script): removals
     // TODO(economy): alertsMgr
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
@@ -99,14 +114,14 @@ void G::prepareManagers() {
     statistics = make<economy::Statistics>();
     rndUtil = make<shell::RandomUtil>();
     tileMap->initialize();
-    // TODO(world): categories->initialize()
+    categories->initialize();
     // TODO(quests): tutorial->initialize()
     // TODO(economy): dropMgr
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
     // TODO(quests): achvMgr->init(), then a new questMgr and its init()
-    // TODO(views): the animation event handler's init()
+    views::AnimationEventHandler::init();
     // TODO(economy): levelCheck->init(), alertsMgr->init()
     // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
 }

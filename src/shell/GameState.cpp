@@ -4,6 +4,8 @@
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "world/village/GameManager.h"
+#include "world/village/VisitManager.h"
 
 #include <stdexcept>
 
@@ -12,7 +14,7 @@ namespace zanderly::shell {
 void GameState::init() {
     G::eventBus->addEventListener(GameStateChanging::TYPE, this, &GameState::handleRequest);
     _state = NORMAL_MODE;
-    // TODO(world): G::gameMgr->setGridVisibility(false)
+    G::gameMgr->setGridVisibility(false);
 }
 
 void GameState::switchToNormalMode() {
@@ -39,7 +41,8 @@ void GameState::handleRequest(const GameStateChanging& request) {
         visit(request.getStateData());
     else if (wasVisiting)
         comeHome(request.getStateData());
-    // TODO(world): otherwise G::gameMgr->setGridVisibility(isInMoveMode())
+    else
+        G::gameMgr->setGridVisibility(isInMoveMode());
     G::eventBus->dispatchEvent(GameStateChanged(_state));
 }
 
@@ -47,13 +50,13 @@ void GameState::visit(const Value& data) {
     if (_state == FRIEND_VISIT_MODE)
         G::uris->notification({"friend", "visited"}, *make<script::TargetFriend>(data["friend_id"].textOr()))
             .dispatch();
-    // TODO(world): G::visitMgr->changeVillage with data's objects and expansions, and no macros or schedule
+    G::visitMgr->changeVillage({data["objects"], data["expansions"]});
 }
 
 void GameState::comeHome(const Value& data) {
     G::playerState.set("macros", data["macros"]);
     G::playerState.set("schedule", data["schedule"]);
-    // TODO(world): G::visitMgr->changeVillage with data's objects, expansions, macros and schedule
+    G::visitMgr->changeVillage({data["objects"], data["expansions"], data["macros"], data["schedule"]});
 }
 
 } // namespace zanderly::shell

@@ -6,6 +6,7 @@
 #include "gui/text/FontAtlasManager.h"
 #include "link/ClientToServer.h"
 #include "link/LanguageManager.h"
+#include "platform/Loop.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/IdTargets.h"
@@ -20,8 +21,11 @@
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 #include "world/camera/Camera.h"
+#include "world/categories/CategoryCache.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
+#include "world/village/GameManager.h"
+#include "world/village/VisitManager.h"
 
 namespace zanderly::shell {
 namespace {
@@ -51,12 +55,13 @@ void Main::startIniting() {
     // TODO(interaction): the edit-mode switcher's setTimes from the parameters "edit_mode_switch_delay_time" and
     // "edit_mode_switch_wait_time", which are in seconds
     G::camera = make<world::Camera>();
-    // TODO(world): G::gameMgr->prepare()
+    G::gameMgr->prepare();
     G::initNeeded();
     init();
     _gameStarted = true;
     Logger::warn("Showing game.");
-    // TODO(world): the loop's activated and deactivated go to G::gameMgr's onActivate and onDeactivate
+    platform::loop().activated.add(G::gameMgr.get(), &world::GameManager::onActivate);
+    platform::loop().deactivated.add(G::gameMgr.get(), &world::GameManager::onDeactivate);
 }
 
 void Main::init() {
@@ -64,9 +69,9 @@ void Main::init() {
     G::behaviours->init();
     G::prepareManagers();
     Logger::warn("Managers created.");
-    // TODO(world): a new G::visitMgr, then G::gameMgr->initGame with the player state's objects, available_expansions,
-    // macros and schedule, in place of this line
-    G::villageInited.dispatch();
+    G::visitMgr = make<world::VisitManager>();
+    const Value state = G::playerState;
+    G::gameMgr->initGame({state["objects"], state["available_expansions"], state["macros"], state["schedule"]});
     // TODO(economy): G::dailyRewardChainsMgr->init()
     // TODO(behaviours/heroes): G::banterEventMgr->init()
     persistUnlockedArticles();
@@ -84,12 +89,13 @@ void Main::reload() {
     G::pathFinder->walkableMarked = false;
     G::playerStateInit = false;
     G::contentInit = false;
-    // TODO(world): G::gameMgr->destroyVillage(), then G::categories->uninitialize()
+    G::gameMgr->destroyVillage();
+    G::categories->uninitialize();
     G::tileMap->uninitialize();
     // TODO(quests): G::tutorial->uninitialize(), then G::questMgr->clean()
     // TODO(behaviours/heroes): G::banterEventMgr->clean()
     G::uris->destroy();
-    // TODO(world): G::gameMgr->resetLayers()
+    G::gameMgr->resetLayers();
     G::camera->reset();
     G::c2s->requestStateOnSession();
     isLoadingBarCompleted = false;

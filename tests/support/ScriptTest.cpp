@@ -3,9 +3,19 @@
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
+#include "world/camera/Camera.h"
 
 namespace zanderly {
 namespace {
+
+/// The managers report a table that is missing or empty.
+constexpr std::string_view kLeastTables = R"({
+    "properties": [{"id": "gold"}],
+    "categories": [{"id": "none", "satisfies": []}],
+    "packets": [{"id": "none"}],
+    "template_objects": [{"id": "none"}],
+    "user_actions": [{"id": "none"}]
+})";
 
 MATCHER_P(HasContent, expected, "is " + json::encode(expected)) {
     return deepEquals(arg, expected);
@@ -27,10 +37,14 @@ testing::Matcher<const Value&> IsJson(std::string_view expected) {
 }
 
 void ScriptTest::startScripts(std::string_view tables, std::string_view properties) {
-    G::cnt->setTables(withDefaults(parse(tables), R"({"properties": [{"id": "gold"}]})"));
+    G::cnt->setTables(withDefaults(parse(tables), kLeastTables));
     G::playerState = Value::record({{"properties", parse(properties)}});
+    if (!G::camera) {
+        G::camera = make<world::Camera>();
+        G::initNeeded();
+    }
     G::behaviours->init();
-    G::uris = make<script::Uris>();
+    G::prepareManagers();
 }
 
 Ref<world::WorldObject> ScriptTest::makeObject(std::string_view record) {

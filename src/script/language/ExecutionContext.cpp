@@ -3,9 +3,12 @@
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetGame.h"
+#include "script/targets/TargetObject.h"
 #include "script/targets/TargetStack.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::script {
 
@@ -102,9 +105,9 @@ Ref<ITarget> ExecutionContext::getTarget(TargetDescription description) {
     return getMember(description.member);
 }
 
-Ref<ITarget> ExecutionContext::categoriesTarget(const Value&) {
-    // TODO(world): a TargetObject on the first of G::objects->getObjectsSatisfyingCategories(categories), if any
-    return nullptr;
+Ref<ITarget> ExecutionContext::categoriesTarget(const Value& categories) {
+    const world::WorldObjects objects = G::objects->getObjectsSatisfyingCategories(categories);
+    return objects.empty() ? nullptr : make<TargetObject>(*objects.front());
 }
 
 void ExecutionContext::clean() {

@@ -7,6 +7,7 @@
 #include "script/properties/Properties.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -16,7 +17,8 @@ namespace {
 using world::WorldObject;
 
 bool isInCategory(WorldObject& object, const Value& category) {
-    // TODO(world): answer true at once when G::categories->getObjectCategories(object) lists the category
+    if (G::categories->isIndexedIn(category.toText(), object))
+        return true;
     const Value row = G::cnt->getData(T::CATEGORIES, category);
     if (row.isNullish())
         return false;

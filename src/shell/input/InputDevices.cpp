@@ -9,6 +9,7 @@
 #include "shell/input/UserInputManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
+#include "world/village/GameManager.h"
 
 namespace zanderly::shell {
 namespace {
@@ -77,8 +78,9 @@ void InputDevices::onKeyDown(const KeyboardEvent& key) {
         const double zoom = current * (key.keyCode == KeyCode::Z ? kZoomOut : kZoomIn);
         Logger::warn("[UserInputManager:keyDownListener] newCameraZoom = {} G.camera.currentZoom = {}", zoom, current);
         G::camera->setZoom(zoom);
+    } else if (key.keyCode == KeyCode::F2 || key.keyCode == KeyCode::F3) {
+        G::gameMgr->setGridVisibility(key.keyCode == KeyCode::F2);
     }
-    // TODO(world): F2 and F3 call G::gameMgr->setGridVisibility with true and false
 }
 
 void InputDevices::onMouseWheel(const MouseEvent& wheel) {

@@ -8,8 +8,13 @@
 #include "shell/logging/PopupLogger.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
+#include "vexlin/scene/Node.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
+#include "world/tiles/Tile.h"
+#include "world/tiles/TransformationUtil.h"
+#include "world/village/Player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +189,19 @@ void UserInputManager::moveWorld() {
 }
 
 void UserInputManager::moveToPoint(const TouchEvent& touch) {
-    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode())
+    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode() || !G::player->hero)
         return;
-    // TODO(world): only with a G::player hero, and for the world point under the truncated tap: if it is on the map and
-    // its tile has a collider, dispatch the tap on that object's node. Otherwise, if the (clamped) tile is not the one
-    // nearest to the hero, playTapAnimation (only when on the map) and G::player->moveHero(tile)
+    const Point point = world::stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
+    world::Tile& tile = world::getTileUnderPoint(point);
+    const bool isOnMap = tile.coords == world::getTileCoordsUnderPoint(point);
+    if (isOnMap && tile.collider()) {
+        if (const Ref<vexlin::Node> node = tile.collider()->getNode())
+            node->dispatch(TouchEvent::kTap, touch);
+    } else if (&tile != &world::getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
+        if (isOnMap)
+            tile.playTapAnimation();
+        G::player->moveHero(tile);
+    }
 }
 
 } // namespace zanderly::shell

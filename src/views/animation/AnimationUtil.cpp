@@ -1,5 +1,6 @@
 #include "views/animation/AnimationUtil.h"
 
+#include "base/Numbers.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -63,7 +64,8 @@ Ref<vexlin::Material> getMaterial(const Value& material, bool alpha) {
     if (name == GRAYIFIED)
         return make<vexlin::MaterialGrayified>(parameter(1), parameter(2), parameter(3), parameter(4), parameter(5, 0));
     if (name == GRAYIFIED_ALPHA)
-        return make<vexlin::MaterialGrayifiedAlpha>(parameter(1), parameter(2), parameter(3), parameter(4), parameter(5, 0));
+        return make<vexlin::MaterialGrayifiedAlpha>(parameter(1), parameter(2), parameter(3), parameter(4),
+                                                    parameter(5, 0));
     const vexlin::MaterialManager& materials = G::device->materialMgr();
     return name == DEFAULT_ALPHA ? materials.materialBasicAlphaDefault() : materials.materialBasicDefault();
 }

@@ -9,6 +9,8 @@
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/camera/Tweener.h"
+#include "world/objects/WorldObject.h"
+#include "world/village/Player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,14 +85,14 @@ void Camera::moveCenter(Point offset) {
 }
 
 void Camera::centerOnPlayer() {
-    // TODO(world): centerOnWorldObject with G::player's hero
+    centerOnWorldObject(G::player->hero.lock());
 }
 
 void Camera::centerOnWorldObject(const Ref<WorldObject>& object) {
     if (!object)
         return;
     G::layers->resetLayers();
-    // TODO(world): setCenterPosition(object->getIngameHudCameraPosition())
+    setCenterPosition(object->getIngameHudCameraPosition());
 }
 
 void Camera::animateTo(Point target, double zoom, double speedFactor) {

@@ -1,11 +1,19 @@
 #include "world/objects/WorldObject.h"
 
+#include "behaviours/slots/Assets.h"
+#include "behaviours/slots/IPositioning.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/behaviours/Controllers.h"
+#include "script/language/ExecutionContext.h"
 #include "script/properties/ObjectProperties.h"
 #include "script/targets/TargetObject.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/events/WorldEvents.h"
+#include "views/objects/WorldObjectView.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/objects/WorldObjectPersist.h"
 
 namespace zanderly::world {
 
@@ -43,7 +51,26 @@ void WorldObject::init(const Value& record) {
     createBehaviours(record);
     for (const SlotName& each : kSlots)
         initBehaviour(each.slot);
-    // TODO(world): go onto the map, get a view, join G::objects and G::removals, and persist on the URI tree
+    enterMap();
+    G::objects->add(*this);
+    // TODO(script): G::removals->registerObject(*this)
+    if (!_uid.getRaw()["origin"].truthy())
+        _persistence = make<WorldObjectPersist>(*properties);
+}
+
+void WorldObject::enterMap() {
+    if (!positioning)
+        return;
+    positioning->addToMap();
+    view = make<views::WorldObjectView>(*this);
+    view->init();
+}
+
+void WorldObject::destroyView() {
+    if (!view)
+        return;
+    Ref(view)->destroy();
+    view = nullptr;
 }
 
 Ref<script::BaseObjectController> WorldObject::getController(std::string_view kind) const {
@@ -68,6 +95,10 @@ void WorldObject::setSlot(Slot which, const Ref<script::IBehaviour>& behaviour) 
         properties = behaviour.as<script::Properties>();
     if (behaviour && which == Slot::Controllers)
         controllers = behaviour.as<script::Controllers>();
+    if (which == Slot::Positioning)
+        positioning = behaviour.as<zanderly::behaviours::IPositioning>();
+    if (which == Slot::Assets)
+        assets = behaviour.as<zanderly::behaviours::Assets>();
 }
 
 bool WorldObject::initBehaviour(Slot which) {
@@ -92,21 +123,47 @@ bool WorldObject::destroyBehaviour(Slot which) {
 void WorldObject::sync() {
     if (_destroying)
         return;
-    // TODO(world): persist again and, with a view and dirty sources, send "WOME.modified" with those taken here
-    cleanDirty();
+    const DirtySources dirty = std::exchange(_dirty, {});
+    if (_persistence)
+        _persistence->dispatch();
+    if (view && !dirty.empty())
+        G::eventBus->dispatchEvent(
+            shell::WorldObjectModifiedEvent(this, {.positioning = dirty.has(DirtySource::Positioning),
+                                                   .controllers = dirty.has(DirtySource::Controllers),
+                                                   .properties = dirty.has(DirtySource::Properties),
+                                                   .assets = dirty.has(DirtySource::Assets)}));
+}
+
+void WorldObject::releaseLockedObject() const {
+    const Value named = properties->getValue("lock_destroy");
+    const Ref<script::ITarget> target = named.isRecord() ? script::UId(named).getTarget() : named.as<script::ITarget>();
+    if (!target || !target->worldObject())
+        return;
+    const auto context = make<script::ExecutionContext>();
+    context->getDataStack().push("operator", Value::list({"action_lock", "delete"}));
+    G::behaviours->action(target, "property", *context);
+    context->clean();
 }
 
 script::Result WorldObject::destroy() {
     if (std::exchange(_destroying, true))
         return script::Result::Ok;
-    // TODO(world): release "lock_destroy", leave G::removals, G::objects, the map and the URI tree; destroy the view
+    const Ref<WorldObject> keptAlive = this;
+    releaseLockedObject();
     cleanDirty();
+    // TODO(script): G::removals->unregisterObject(*this)
+    G::objects->remove(*this);
+    if (positioning)
+        positioning->removeFromMap();
     properties->changed.removeAll();
+    if (const auto persistence = std::exchange(_persistence, nullptr))
+        persistence->destroy();
     for (const SlotName& each : kSlots)
         destroyBehaviour(each.slot);
+    destroyView();
     _destroyed = true;
-    _destroyedSignal.dispatch(*this);
-    _destroyedSignal.removeAll();
+    getDestroyedSignal().dispatch(*this);
+    getDestroyedSignal().removeAll();
     _actionPerformSignal.removeAll();
     return script::Result::Ok;
 }

@@ -3,8 +3,25 @@
 #include "base/Signal.h"
 #include "script/Result.h"
 #include "script/UId.h"
+#include "views/objects/AdditionalViews.h"
+#include "world/objects/IInteractable.h"
+#include "world/paths/Grid.h"
 
 #include <array>
+
+namespace zanderly::behaviours {
+class Assets;
+class IPositioning;
+} // namespace zanderly::behaviours
+
+namespace zanderly::platform {
+class Timeline;
+class TouchEvent;
+} // namespace zanderly::platform
+
+namespace zanderly::vexlin {
+class Clip;
+}
 
 namespace zanderly::script {
 class BaseObjectController;
@@ -14,6 +31,8 @@ class Properties;
 } // namespace zanderly::script
 
 namespace zanderly::world {
+
+class WorldObjectPersist;
 
 /// Where a world object has changed.
 enum class DirtySource : std::uint8_t { Positioning = 1, Properties = 2, Controllers = 4, Assets = 8 };
@@ -30,7 +49,7 @@ private:
 };
 
 /// One thing of the village: a building, a plant, an animal, a hero. Its record names the behaviours it is made of.
-class WorldObject final : public virtual Object {
+class WorldObject final : public IInteractable {
 public:
     /// In the order in which their behaviours are made, initialised, asked for actions and destroyed.
     enum class Slot { Properties, Controllers, Macros, Positioning, Assets, Miscellaneous };
@@ -41,11 +60,16 @@ public:
     /// Both stay readable after `destroy`, when there are no controllers left.
     Ref<script::Properties> properties;
     Ref<script::Controllers> controllers;
+    // Only an object with a positioning is on the map and has a view.
+    Ref<zanderly::behaviours::IPositioning> positioning;
+    Ref<zanderly::behaviours::Assets> assets;
+    Ref<views::WorldObjectView> view;
+    views::AdditionalViews additionalViews;
     /// The initialised behaviours, in the order in which they are asked for an action.
     std::vector<Ref<script::IBehaviour>> behaviours;
 
     const script::UId& getUId() const { return _uid; }
-    const Value& getData() const { return _data; }
+    const Value& getData() const override { return _data; }
     const std::string& toString() const { return _uid.toString(); }
 
     /// The first controller of that class, or none.
@@ -74,7 +98,44 @@ public:
     /// True from the moment the behaviours are gone. Targets on the object are empty from then on.
     bool isDestroyed() const { return _destroyed; }
 
-    Signal<WorldObject&>& getDestroyedSignal() { return _destroyedSignal; }
+    /// Puts an object that has a positioning on the map, and gives it its view.
+    void enterMap();
+    void destroyView();
+
+    // Without a view, these answer nothing or zero, and do nothing.
+    Ref<vexlin::Node> getNode() const override;
+    Ref<vexlin::Clip> getClip() const;
+    int getGuiX() const;
+    int getGuiY() const;
+    double getHeight() const;
+    std::optional<Point> getHudOffset() const override;
+    void playAnimation(std::string_view name, bool force = false, const Value& params = {}) override;
+    void updateView();
+    void setVisibility(bool visible);
+    void setAlpha(double alpha);
+    /// Squashes it and lets it bounce back.
+    void animateSelection();
+
+    /// A held object is where its holder is.
+    Point getPosition() const override;
+    Point getIngameHudCameraPosition() const override;
+
+    /// The request waits if there is no view yet.
+    views::WorldObjectViewId showAdditionalView(views::WorldObjectViewData request);
+    void hideAdditionalViews(unsigned mask, views::WorldObjectViewId handle = {}) {
+        additionalViews.hide(mask, handle);
+    }
+
+    void onClick(const platform::TouchEvent& touch);
+    Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
+    /// Whether a tap may open anything.
+    void hudEnable(bool enabled) { _hudEnabled = enabled; }
+    bool isHudEnabled() const { return _hudEnabled; }
+
+    bool canBeMoved();
+    /// Where a walk to it may end, given the top left corner of its tile.
+    std::vector<PathfinderNode> getEndNodes(PathfinderNode corner) const;
+
     /// Fires with the id of an initializer that is performed on the object.
     Signal<WorldObject&, const Value&>& getActionPerformSignal() { return _actionPerformSignal; }
 
@@ -84,13 +145,17 @@ private:
     void constructed() override;
     void init(const Value& record);
     void setSlot(Slot which, const Ref<script::IBehaviour>& behaviour);
+    void releaseLockedObject() const;
+    Ref<script::IInterfaceDescriptor> getInternalDescriptor();
 
     script::UId _uid;
     Value _data;
     std::array<Ref<script::IBehaviour>, kSlotCount> _slots;
     DirtySources _dirty;
-    Signal<WorldObject&> _destroyedSignal;
+    Ref<WorldObjectPersist> _persistence;
+    Ref<platform::Timeline> _selection;
     Signal<WorldObject&, const Value&> _actionPerformSignal;
+    bool _hudEnabled = true;
     bool _destroying = false;
     bool _destroyed = false;
 };

@@ -23,11 +23,20 @@ bool isReady(const Ref<WorldObject>& object) {
     return object && object->getClip() && object->getClip()->isAnimationFixed();
 }
 
+std::vector<AnimationSpot> readSpots(const vexlin::Clip& clip) {
+    std::vector<vexlin::MetaNode> nodes;
+    for (int index = 0; index < clip.numMetaNodes(); ++index)
+        nodes.push_back(clip.getMetaNode(index));
+    return AnimationSpot::fromMetaNodes(nodes);
+}
+
 std::vector<std::string> animationsAt(const AnimationSpot& spot, const WorldObject& child) {
     const bool keepsItsOwn = child.properties->getValue("animation_fixed").truthy();
     std::vector<std::string> names =
         keepsItsOwn ? std::vector{child.getClip()->animationName()} : child.view->getAnimationsNames();
-    std::erase_if(names, [&](const std::string& name) { return !(keepsItsOwn ? spot.fixed : spot.random).contains(name); });
+    std::erase_if(names, [&](const std::string& name) {
+        return !spot.canDisplayAnimation(keepsItsOwn ? AnimationSpot::FIXED : AnimationSpot::RANDOM, name);
+    });
     return names;
 }
 
@@ -35,7 +44,7 @@ void place(WorldObject& child, const WorldObject& owner, const AnimationSpot& sp
     const std::vector<std::string> names = animationsAt(spot, child);
     child.properties->setValue("name_text_id", owner.properties->getValue("name_text_id"));
     child.view->reattach(owner.getNode());
-    child.view->setPosition(spot.position);
+    child.view->setPosition(spot.getPosition());
     child.updateView();
     const int choice = RandomUtil::getRandomNumber(0, static_cast<int>(names.size()) - 1);
     const int startFrame = RandomUtil::getRandomNumber(0, child.getClip()->totalFrames() - 1);
@@ -144,13 +153,13 @@ void OwnershipsManager::layOut(const script::UId& parent) {
         return;
 
     const std::vector<AnimationSpot>& spots = spotsOf(*owner);
-    SpotChoices choices(children.size());
+    std::vector<std::vector<std::size_t>> choices(children.size());
     for (std::size_t child = 0; child < children.size(); ++child)
         for (std::size_t spot = 0; spot < spots.size(); ++spot)
             if (!animationsAt(spots[spot], *children[child]).empty())
                 choices[child].push_back(spot);
 
-    const auto assignment = assignSpots(std::move(choices), spots.size());
+    const auto assignment = assignSpots(std::move(choices));
     if (!assignment)
         return setPresent(*children.front(), false);
     for (std::size_t child = 0; child < children.size(); ++child)
@@ -160,8 +169,8 @@ void OwnershipsManager::layOut(const script::UId& parent) {
 void OwnershipsManager::checkVisibility() {
     if (std::exchange(_lastCamPos, G::camera->getCenterPosition()) == G::camera->getCenterPosition())
         return;
-    const Rect screen =
-        Rect{0, 0, shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()}.inflated(kScreenMargin, kScreenMargin);
+    const Rect screen = Rect{0, 0, shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()}.inflated(
+        kScreenMargin, kScreenMargin);
     std::vector<script::UId> left;
     for (auto& [uid, household] : _households) {
         const Ref<WorldObject> owner = G::objects->getObject(uid);

@@ -3,6 +3,7 @@
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/Logger.h"
+#include "world/objects/WorldObject.h"
 #include "world/tiles/Tile.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 namespace zanderly::world {
 
 std::optional<PathFinder::Path> PathFinder::findPath(const Tile& start, const Tile& target) {
-    // TODO(world): if the target has a collider, the ends are its getEndNodes(worldPointToNode(its getPosition()))
+    if (const Ref<WorldObject> collider = target.collider())
+        return findPathNode(mapCoordsToNode(start.coords),
+                            collider->getEndNodes(worldPointToNode(collider->getPosition())));
     return findPathNode(mapCoordsToNode(start.coords), Tile::getEndNodes(mapCoordsToNode(target.coords)));
 }
 

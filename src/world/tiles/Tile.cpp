@@ -1,6 +1,7 @@
 #include "world/tiles/Tile.h"
 
 #include "views/effects/TapDust.h"
+#include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
 
 #include <cstdlib>
@@ -17,8 +18,10 @@ std::array<Point, 5> Tile::corners() const {
 }
 
 bool Tile::hasPointObjectAtCenter() const {
-    // TODO(world): whether worldToTile of any of _pointObjects' getPosition() is within 1e-6 of center
-    return false;
+    constexpr double kTolerance = 1e-6;
+    return std::ranges::any_of(_pointObjects, [this](const Weak<WorldObject>& object) {
+        return object && distance(worldToTile(object->getPosition()), center) < kTolerance;
+    });
 }
 
 void Tile::reset() {
