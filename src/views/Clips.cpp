@@ -8,7 +8,8 @@
 
 namespace zanderly::views {
 
-Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation, const Ref<vexlin::Material>& material) {
+Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation,
+                              const Ref<vexlin::Material>& material) {
     Ref<vexlin::Clip> clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(name),
                                                 material ? *material : G::device->materialMgr().materialBasicDefault());
     clip->playAnimation(animation);

@@ -191,13 +191,14 @@ void UserInputManager::moveWorld() {
 void UserInputManager::moveToPoint(const TouchEvent& touch) {
     if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode() || !G::player->hero)
         return;
-    const Point point = world::stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
-    world::Tile& tile = world::getTileUnderPoint(point);
-    const bool isOnMap = tile.coords == world::getTileCoordsUnderPoint(point);
+    using namespace world::TransformationUtil;
+    const Point point = stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
+    world::Tile& tile = getTileUnderPoint(point);
+    const bool isOnMap = tile.coords == getTileCoordsUnderPoint(point);
     if (isOnMap && tile.collider()) {
         if (const Ref<vexlin::Node> node = tile.collider()->getNode())
             node->dispatch(TouchEvent::kTap, touch);
-    } else if (&tile != &world::getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
+    } else if (&tile != &getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
         if (isOnMap)
             tile.playTapAnimation();
         G::player->moveHero(tile);

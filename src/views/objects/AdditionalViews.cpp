@@ -5,8 +5,8 @@
 namespace zanderly::views {
 
 void AdditionalViews::insert(std::vector<Entry>& entries, Entry entry) {
-    const auto place =
-        std::ranges::find_if(entries, [&entry](const Entry& other) { return other.data.priority <= entry.data.priority; });
+    const auto place = std::ranges::find_if(
+        entries, [&entry](const Entry& other) { return other.data.priority <= entry.data.priority; });
     entries.insert(place, std::move(entry));
 }
 

@@ -17,7 +17,12 @@ class WorldObjectView;
 enum AdditionalViewType : unsigned { INDICATOR_VIEW = 1, IMAGES_VIEW = 2, LISTENER_VIEW = 4 };
 
 /// The greater wins.
-enum AdditionalViewPriority : unsigned { PRIORITY_VERY_LOW = 1, PRIORITY_LOW = 2, PRIORITY_NORMAL = 4, PRIORITY_HIGH = 8 };
+enum AdditionalViewPriority : unsigned {
+    PRIORITY_VERY_LOW = 1,
+    PRIORITY_LOW = 2,
+    PRIORITY_NORMAL = 4,
+    PRIORITY_HIGH = 8
+};
 
 /// Something shown over a world object. It draws nothing until `show`.
 class IAdditionalView : public virtual Object {

@@ -51,7 +51,8 @@ void AssetView::createClip(std::string_view clipName) {
 
 void AssetView::handleLabel(const std::string& label) {
     if (const std::size_t split = label.find('_'); split != std::string::npos && _object)
-        G::eventBus->dispatchEvent(shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));
+        G::eventBus->dispatchEvent(
+            shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));
 }
 
 void AssetView::startPlayback() {

@@ -8,8 +8,8 @@
 #include "views/objects/AssetViewGroup.h"
 #include "views/objects/OutlineView.h"
 #include "world/categories/CategoryCache.h"
-#include "world/ownerships/OwnershipsManager.h"
 #include "world/objects/WorldObject.h"
+#include "world/ownerships/OwnershipsManager.h"
 
 namespace zanderly::views {
 namespace {
@@ -99,7 +99,9 @@ int WorldObjectView::getGuiX() const {
 
 int WorldObjectView::getGuiY() const {
     const Ref<vexlin::Clip> clip = getClip();
-    return toInt32(toInt32(_object->getPosition().y) + (_guiOffset ? _guiOffset->y : clip ? clip->getBounds().top() : 0));
+    return toInt32(toInt32(_object->getPosition().y) + (_guiOffset ? _guiOffset->y
+                                                        : clip     ? clip->getBounds().top()
+                                                                   : 0));
 }
 
 Point WorldObjectView::getIngameHudCameraPosition() const {

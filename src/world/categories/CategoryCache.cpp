@@ -25,7 +25,8 @@ void merge(std::optional<ObjectTree>& gathered, const ObjectTree& next, CacheGro
     if (!gathered)
         gathered = next;
     else
-        gathered = combination == CacheGroup::Operator::UNION ? gathered->unionWith(next) : gathered->intersection(next);
+        gathered =
+            combination == CacheGroup::Operator::UNION ? gathered->unionWith(next) : gathered->intersection(next);
 }
 
 } // namespace
@@ -49,8 +50,9 @@ void CategoryCache::abstractUninitialize() {
 void CategoryCache::abstractRegister() {
     if (G::stateMgr->isInVisitMode())
         return;
-    G::eventBus->addEventListener(WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
-                                  [this](const WorldObjectModifiedEvent& event) { addObject(*event.getWorldObject()); });
+    G::eventBus->addEventListener(
+        WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
+        [this](const WorldObjectModifiedEvent& event) { addObject(*event.getWorldObject()); });
 }
 
 std::vector<std::string> CategoryCache::all() const {

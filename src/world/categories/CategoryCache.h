@@ -31,7 +31,9 @@ public:
     void removeObject(WorldObject& object);
 
     /// Sorted; empty for an object that is not indexed.
-    std::vector<std::string> getObjectCategories(const WorldObject& object) const { return _byCategory.namesOf(object); }
+    std::vector<std::string> getObjectCategories(const WorldObject& object) const {
+        return _byCategory.namesOf(object);
+    }
     bool isIndexedIn(std::string_view category, const WorldObject& object) const {
         return _byCategory.has(category, object);
     }

@@ -48,8 +48,10 @@ void Expansion::buildLockedVisuals() {
     _node->addListener(vexlin::events::kTouchTap, this, &Expansion::showExpansionHud);
     for (const Value record : _expData["start"].items())
         if (const std::optional<Point> place = placeOf(record["positioning"]))
-            _previews.emplace_back(
-                make<views::PreviewView>(*G::layers->object, record["assets"])->setTouchEnabled(false).setPosition(*place).create());
+            _previews.emplace_back(make<views::PreviewView>(*G::layers->object, record["assets"])
+                                       ->setTouchEnabled(false)
+                                       .setPosition(*place)
+                                       .create());
     setPreviewed(false);
 }
 

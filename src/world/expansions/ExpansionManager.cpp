@@ -38,7 +38,8 @@ bool areNeighbours(const Expansion& a, const Expansion& b) {
 } // namespace
 
 ExpansionManager::ExpansionManager()
-    : ManagerBase(shell::ManagerEnum::EXPANSIONS), _previewMaterial(make<vexlin::MaterialTexSubConst>(0.36, 0.18, 0, 0)) {
+    : ManagerBase(shell::ManagerEnum::EXPANSIONS),
+      _previewMaterial(make<vexlin::MaterialTexSubConst>(0.36, 0.18, 0, 0)) {
     addInitializationRequirement(shell::ManagerEnum::VILLAGE, INIT_STATE);
     addRegisterRequirement(shell::ManagerEnum::EXPANSIONS, INIT_STATE);
 }

@@ -50,7 +50,8 @@ bool Stash::canStore(const Value& rewards) const {
     script::RunningLimits limits;
     for (const Value reward : rewards.items()) {
         const std::int32_t amount = reward[1].toInt32();
-        if (!G::property->canStore(reward[0].toText(), amount, limits) || !G::objects->canStore(reward[0], amount, limits))
+        if (!G::property->canStore(reward[0].toText(), amount, limits) ||
+            !G::objects->canStore(reward[0], amount, limits))
             return false;
     }
     return true;

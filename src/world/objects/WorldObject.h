@@ -16,7 +16,7 @@ class IPositioning;
 
 namespace zanderly::platform {
 class Timeline;
-class TouchEvent;
+struct TouchEvent;
 } // namespace zanderly::platform
 
 namespace zanderly::vexlin {

@@ -121,16 +121,17 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
     if (!G::stateMgr->isInNormalMode() || !_hudEnabled)
         return;
     [[maybe_unused]] const bool taken = controllers && controllers->onClick(touch);
-    // TODO(script): unless taken, if getInterfaceDescriptor() gives one: perform it, set touch.isTouchPointCanceled, return
-    // TODO(views): if the positioning has listeners, show a LISTENER_VIEW of the first one's id with PRIORITY_NORMAL, and
-    // set touch.isTouchPointCanceled
+    // TODO(script): unless taken, if getInterfaceDescriptor() gives one: perform it, set touch.isTouchPointCanceled,
+    // return
+    // TODO(views): if the positioning has listeners, show a LISTENER_VIEW of the first one's id with PRIORITY_NORMAL,
+    // and set touch.isTouchPointCanceled
 }
 
 Ref<script::IInterfaceDescriptor> WorldObject::getInterfaceDescriptor() {
     if (const auto child = G::ownerships->getFirstInterceptOf(shell::BehaviourConstants::DEFAULT, _uid))
         return child->getInterfaceDescriptor();
-    // TODO(script): if G::ownerships->getHolder(*this)'s internal descriptor is a HUDPairDescriptor: with a HUDDescriptor
-    // as our own, answer the pair with that as its main one; otherwise destroy the pair
+    // TODO(script): if G::ownerships->getHolder(*this)'s internal descriptor is a HUDPairDescriptor: with a
+    // HUDDescriptor as our own, answer the pair with that as its main one; otherwise destroy the pair
     return getInternalDescriptor();
 }
 

@@ -60,10 +60,11 @@ Ref<WorldObject> WorldObjectManager::getObject(const script::UId& uid) const {
 }
 
 bool WorldObjectManager::canStore(const Value& templateId, std::int32_t amount, script::RunningLimits& limits) const {
-    return std::ranges::all_of(stashCategoriesOf(G::cnt->getData(T::TEMPLATE, templateId)), [&](const Value& categories) {
-        const Ref<script::ObjectStorage> storage = getObjectStorage(categories.toText());
-        return !storage || storage->canStore(amount, limits);
-    });
+    return std::ranges::all_of(stashCategoriesOf(G::cnt->getData(T::TEMPLATE, templateId)),
+                               [&](const Value& categories) {
+                                   const Ref<script::ObjectStorage> storage = getObjectStorage(categories.toText());
+                                   return !storage || storage->canStore(amount, limits);
+                               });
 }
 
 Ref<script::ObjectStorage> WorldObjectManager::getObjectStorage(std::string_view id) const {
@@ -87,7 +88,8 @@ Ref<WorldObject> WorldObjectManager::getClosestObject(const Value& categories, P
 
 WorldObjects WorldObjectManager::getObjectsForHud(const WorldObject& object) const {
     std::vector<std::string> ids = G::categories->getObjectCategories(object);
-    std::erase_if(ids, [](const std::string& id) { return !G::cnt->getData(T::CATEGORIES, id)["behaviour"]["hud"].truthy(); });
+    std::erase_if(
+        ids, [](const std::string& id) { return !G::cnt->getData(T::CATEGORIES, id)["behaviour"]["hud"].truthy(); });
     return G::categories->getObjectsWithCategories(ids);
 }
 

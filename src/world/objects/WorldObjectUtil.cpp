@@ -21,8 +21,8 @@ void sortObjectsByDistanceFromCamera(std::span<Ref<WorldObject>> objects) {
 }
 
 Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects) {
-    const auto nearest =
-        std::ranges::min_element(objects, {}, [origin = worldToTile(from.getPosition())](const Ref<WorldObject>& object) {
+    const auto nearest = std::ranges::min_element(
+        objects, {}, [origin = worldToTile(from.getPosition())](const Ref<WorldObject>& object) {
             return object->positioning ? distance(origin, worldToTile(object->positioning->getPosition())) : kInfinity;
         });
     return nearest == objects.end() ? nullptr : *nearest;

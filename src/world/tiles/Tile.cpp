@@ -20,7 +20,7 @@ std::array<Point, 5> Tile::corners() const {
 bool Tile::hasPointObjectAtCenter() const {
     constexpr double kTolerance = 1e-6;
     return std::ranges::any_of(_pointObjects, [this](const Weak<WorldObject>& object) {
-        return object && distance(worldToTile(object->getPosition()), center) < kTolerance;
+        return object && distance(TransformationUtil::worldToTile(object->getPosition()), center) < kTolerance;
     });
 }
 

@@ -48,7 +48,8 @@ void GameManager::createGrid() {
     _gridNode = views::addNode(*G::layers->grid, *loopingClip("tile_border"));
     _gridNode->setVisible(false);
     if (G::editorMgr->isEditor())
-        _gridNode->addRenderable(*loopingClip("tile_expansion", "1", make<vexlin::MaterialTexSubConst>(0, 0.6, 0.6, 0)));
+        _gridNode->addRenderable(
+            *loopingClip("tile_expansion", "1", make<vexlin::MaterialTexSubConst>(0, 0.6, 0.6, 0)));
 }
 
 void GameManager::setGridVisibility(bool visible) {
