@@ -29,4 +29,8 @@ std::vector<Ref<InitializerDescriptor>> BaseObjectController::getInitializerDesc
     return descriptor ? descriptor->getInitializerDescriptors() : ControllerDescriptor::InitializerDescriptors();
 }
 
+Value BaseObjectController::entryWith(const Value& fields) const {
+    return shell::ObjectUtil::merge({BaseObjectController::getStoredData(), fields});
+}
+
 } // namespace zanderly::script

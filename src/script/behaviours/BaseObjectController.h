@@ -33,6 +33,10 @@ public:
     virtual Ref<IInterfaceDescriptor> getInterfaceDescriptor();
     /// All that the kind offers, unfiltered.
     virtual std::vector<Ref<InitializerDescriptor>> getInitializerDescriptors() const;
+
+protected:
+    /// An entry of its kind with the fields of that record, for `getStoredData`.
+    Value entryWith(const Value& fields) const;
 };
 
 } // namespace zanderly::script

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Value.h"
+#include "script/behaviours/BaseObjectController.h"
+#include "views/objects/AdditionalViews.h"
+
+namespace zanderly::behaviours {
+
+/// A reward that lies on an object until it is tapped. Collecting it ends the controller.
+class ControllerCollect final : public script::BaseObjectController {
+public:
+    static constexpr std::string_view kKind = "controller_collect";
+
+    // The properties of the object in which the reward, its origin and the macro that follows are kept.
+    static constexpr std::string_view COLLECT_RESOURCES = "collect_resources";
+    static constexpr std::string_view COLLECT_SOURCE = "collect_source";
+    static constexpr std::string_view COLLECT_MACRO_ID = "collect_macro_id";
+    static constexpr std::string_view COLLECT_MACRO_ARGS = "collect_macro_args";
+
+    using BaseObjectController::BaseObjectController;
+
+    script::Result setData(const Value& data) override;
+    Value getStoredData() const override { return entryWith(_entry); }
+    Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
+
+    /// Drops the reward at once or, if the entry names a popup, when that is closed.
+    void collect();
+
+private:
+    Value _entry;
+    views::WorldObjectViewId _indicatorViewId;
+    views::WorldObjectViewId _imagesViewId;
+};
+
+} // namespace zanderly::behaviours
