@@ -1,6 +1,7 @@
 #include "script/behaviours/BaseObjectController.h"
 
 #include "script/behaviours/ControllerDescriptor.h"
+#include "shell/ObjectUtil.h"
 
 namespace zanderly::script {
 
