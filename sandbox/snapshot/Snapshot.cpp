@@ -2,12 +2,16 @@
 
 #include "behaviours/slots/IPositioning.h"
 #include "economy/Statistics.h"
+#include "economy/alerts/AlertsManager.h"
+#include "economy/drops/DropBehaviours.h"
+#include "economy/drops/DropManager.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/ITarget.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/G.h"
+#include "shell/TimeManager.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -44,6 +48,32 @@ Value recordOf(const world::WorldObject& object) {
     return record;
 }
 
+/// The record of a dropped object as it will be once it is in the stash.
+Value asStashed(const Value& prepared, const Value& positioning) {
+    Value record = prepared.clone();
+    for (const Value controller : record["controllers"].items()) {
+        if (controller["_type_"] == "controller_stash") {
+            controller.set("positioning", positioning.clone());
+            controller.set("stashed_at", G::timeMgr->getCurrentTime());
+        }
+    }
+    return record;
+}
+
+/// Rewards in the air are the player's already. Those that wait for a popup to close are not yet, but have been earned.
+void creditDelayedDrops(const Value& state) {
+    const Value properties = state["properties"].shallowCopy();
+    for (const Ref<const economy::IDropBehaviour>& piece : G::dropMgr->delayedPieces()) {
+        if (const auto stash = piece.as<const economy::DropBehaviourStash>()) {
+            for (const Value& prepared : stash->objects())
+                state["objects"].push(asStashed(prepared, stash->templateRow()["positioning"]));
+        } else {
+            properties.set(piece->getId(), properties[piece->getId()].orElse(0).toNumber() + piece->getAmount());
+        }
+    }
+    state.set("properties", properties);
+}
+
 } // namespace
 
 Value snapshotPlayerState() {
@@ -59,7 +89,8 @@ Value snapshotPlayerState() {
     state.set("statistics", G::statistics->getRaw());
     state.set("random_seed", shell::ConcurrentRandom::seed());
     // TODO(script): set "macros" and "schedule" to the stored records of G::macros
-    // TODO(economy): credit delayed drops that still wait to "properties", and set "alerts"
+    state.set("alerts", G::alertsMgr->getRaw());
+    creditDelayedDrops(state);
     return storable(state);
 }
 

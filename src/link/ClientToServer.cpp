@@ -1,6 +1,8 @@
 #include "link/ClientToServer.h"
 
 #include "base/Json.h"
+#include "economy/alerts/AlertsManager.h"
+#include "economy/drops/DropManager.h"
 #include "extensions/Device.h"
 #include "link/Content.h"
 #include "link/Spinner.h"
@@ -68,8 +70,10 @@ void ClientToServer::create_msg(const Value& type, std::string_view action, cons
     const Value meta = Value::record({{"events", G::eventBus->flushBackendQueue()}});
     // TODO(quests): if G::questMgr exists and isInited(), meta "questlines" and "quests" from its two flushBackend
     // queues
-    // TODO(economy): if G::alertsMgr exists, set meta "alerts" to its flushRegisteredAlerts()
-    // TODO(economy): if G::dropMgr exists, set data "drops" to its flushBackendData()
+    if (G::alertsMgr)
+        meta.set("alerts", G::alertsMgr->flushRegisteredAlerts());
+    if (G::dropMgr && data.isRecord())
+        data.set("drops", G::dropMgr->flushBackendData());
     _mediator->addMessage(json::encode(Value::record({
         {"id", G::cfg->identityId()},
         {"sid", session_id()},

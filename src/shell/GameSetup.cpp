@@ -1,7 +1,10 @@
 // What the registry builds, and in which order: each service may use only those before it.
 
+#include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
+#include "economy/alerts/AlertsManager.h"
 #include "economy/costs/Packets.h"
+#include "economy/drops/DropManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
@@ -74,7 +77,7 @@ void G::create() {
     // TODO(behaviours/heroes): banterEventMgr
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
-    // TODO(economy): levelCheck
+    levelCheck = make<economy::LevelChecker>();
     rndUtil = make<shell::RandomUtil>();
     concurrentRandom = make<shell::ConcurrentRandom>();
     fontAtlasMgr = make<gui::FontAtlasManager>();
@@ -100,7 +103,7 @@ void G::initNeeded() {
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
     // TODO(interaction): unlockMgr
     // TODO(script): removals
-    // TODO(economy): alertsMgr
+    alertsMgr = make<economy::AlertsManager>();
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
@@ -116,13 +119,14 @@ void G::prepareManagers() {
     tileMap->initialize();
     categories->initialize();
     // TODO(quests): tutorial->initialize()
-    // TODO(economy): dropMgr
+    dropMgr = make<economy::DropManager>();
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
     // TODO(quests): achvMgr->init(), then a new questMgr and its init()
     views::AnimationEventHandler::init();
-    // TODO(economy): levelCheck->init(), alertsMgr->init()
+    levelCheck->init();
+    alertsMgr->init();
     // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
 }
 

@@ -2,6 +2,9 @@
 
 #include "shell/Main.h"
 
+#include "economy/LevelChecker.h"
+#include "economy/alerts/AlertsManager.h"
+#include "economy/drops/DropManager.h"
 #include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
 #include "link/ClientToServer.h"
@@ -81,7 +84,7 @@ void Main::init() {
 
 void Main::reload() {
     Logger::warn("RELOAD");
-    // TODO(economy): G::dropMgr->clean()
+    G::dropMgr->clean();
     G::eventBus = G::eventBus->successor();
     G::popwMgr->clear();
     G::inputMgr->resetTouchPoints();
@@ -99,7 +102,8 @@ void Main::reload() {
     G::camera->reset();
     G::c2s->requestStateOnSession();
     isLoadingBarCompleted = false;
-    // TODO(economy): G::levelCheck->clean(), then G::alertsMgr->clean()
+    G::levelCheck->clean();
+    G::alertsMgr->clean();
     G::stateMgr->init();
     // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());

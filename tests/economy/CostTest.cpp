@@ -2,6 +2,7 @@
 #include "economy/costs/CostUtil.h"
 #include "economy/costs/Packets.h"
 #include "support/ScriptTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
 namespace {
@@ -37,11 +38,13 @@ TEST_F(Costs, EveryFormOfPriceBecomesAPacket) {
 }
 
 TEST_F(Costs, AChargeTakesAllOrNothing) {
+    G::popwMgr->setLocked(true);
     int paid = 0;
     price(R"([["gold", 10], ["gold", 10]])")->charge("", [&] { ++paid; });
     EXPECT_FALSE(CostUtil::checkAndCharge(parse(R"([["gold", 10], ["gold", 10]])"), ""));
     EXPECT_FALSE(CostUtil::checkAndCharge(parse(R"([["gold", 1], ["clay", 1]])"), ""));
     EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(G::popwMgr->isPopupQueued(ui::PopupEnum::MISSING_REQUIREMENTS_POPUP));
     EXPECT_EQ(G::property->getValue("gold"), 15);
 
     price(R"("p")")->charge("", [&] { ++paid; });

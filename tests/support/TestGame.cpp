@@ -94,6 +94,14 @@ void TestGame::launch() {
     _keeper = make<sandbox::VillageKeeper>(*_server);
 }
 
+std::vector<std::string> TestGame::takeProblems() {
+    for (const std::string& line : std::exchange(_platform.system.traced, {})) {
+        if (line.starts_with("Missing asset"))
+            _problems.push_back(line);
+    }
+    return std::exchange(_problems, {});
+}
+
 void TestGame::playUntil(const std::function<bool()>& condition) {
     for (const platform::Millis end = _platform.clock.now() + kPatience; !condition(); _platform.frame()) {
         if (_platform.clock.now() > end)

@@ -54,7 +54,7 @@ public:
     TestDevice& device() const { return *_device; }
 
     /// The content errors and missing files so far, which then count as expected.
-    std::vector<std::string> takeProblems() { return std::exchange(_problems, {}); }
+    std::vector<std::string> takeProblems();
 
 private:
     void answer(ScriptedHttp::Exchange& exchange);

@@ -1,5 +1,6 @@
 // The game's behaviour that lets a script put a new object on the map, drop resources, or both.
 
+#include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "script/Kind.h"
 #include "script/behaviours/BaseGameBehaviour.h"
@@ -44,8 +45,11 @@ public:
         return make<script::TargetObject>(*object);
     }
 
-    void handleRandomResources(const Value& row, [[maybe_unused]] const Ref<world::WorldObject>& spawner) const {
-        // TODO(economy): G::dropMgr drops row["args"] at the spawner's position, or without one at the screen's centre
+    void handleRandomResources(const Value& row, const Ref<world::WorldObject>& spawner) const {
+        if (spawner && spawner->positioning)
+            G::dropMgr->drop(spawner->getPosition(), row["args"]);
+        else
+            G::dropMgr->dropAtScreenCenter(row["args"]);
         announce(T::RANDOM_RESOURCES, row);
     }
 

@@ -2,6 +2,7 @@
 
 #include "economy/costs/CostUtil.h"
 #include "link/LockitUtil.h"
+#include "ui/popups/general/MissingRequirementsPopup.h"
 
 namespace zanderly::economy {
 
@@ -11,8 +12,10 @@ bool CostPacket::canAfford() {
 
 void CostPacket::charge(std::string_view source, Callback callback) {
     if (!canAfford()) {
-        // TODO(ui): MissingRequirementsPopup::fromCost(CostUtil::summed(_cost), a retry of this charge that holds
-        // this packet); that call removes the current popup itself
+        const auto retry = [packet = Ref(this), source = std::string(source), callback] {
+            packet->charge(source, callback);
+        };
+        ui::MissingRequirementsPopup::fromCost(CostUtil::summed(_cost), retry);
         return;
     }
     CostUtil::charge(_cost, source);

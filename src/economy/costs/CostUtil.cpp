@@ -4,6 +4,7 @@
 #include "link/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
+#include "ui/popups/general/MissingRequirementsPopup.h"
 
 namespace zanderly::economy::CostUtil {
 
@@ -61,7 +62,7 @@ void charge(const Value& cost, std::string_view source) {
 
 bool checkAndCharge(const Value& cost, std::string_view source) {
     if (!canAffordList(cost)) {
-        // TODO(ui): MissingRequirementsPopup::fromCost(summed(cost)), without a callback
+        ui::MissingRequirementsPopup::fromCost(summed(cost));
         return false;
     }
     charge(cost, source);

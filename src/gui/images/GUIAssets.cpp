@@ -26,10 +26,15 @@ bool isWebAddress(std::string_view name) {
     return name.starts_with("http://") || name.starts_with("https://");
 }
 
+std::optional<Graphics> findInAtlas(const std::string& atlasName) {
+    const std::optional<Graphics> graphics = G::guiTextureManager->getGraphicsByAssetName(atlasName);
+    return graphics && graphics->region && graphics->spritesheet != 0 ? graphics : std::nullopt;
+}
+
 /// Answers false if the atlas lacks the picture.
 bool fillFromAtlas(GUIImage& image, const std::string& atlasName, ImageOptions options) {
-    const std::optional<Graphics> graphics = G::guiTextureManager->getGraphicsByAssetName(atlasName);
-    if (!graphics || !graphics->region || graphics->spritesheet == 0)
+    const std::optional<Graphics> graphics = findInAtlas(atlasName);
+    if (!graphics)
         return false;
     const Ref<GUITexture> texture = G::guiTextureManager->getTextureByAssetName(atlasName);
 
@@ -62,6 +67,10 @@ void fill(GUIImage& image, const std::string& atlasName, ImageOptions options) {
 }
 
 } // namespace
+
+bool hasImage(std::string_view name) {
+    return findInAtlas(imageName(name)).has_value();
+}
 
 Ref<GUIImage> getAsset(std::string_view name, ImageOptions options) {
     const Ref<GUIImage> image = make<GUIImage>();

@@ -30,6 +30,8 @@ namespace GUIAssets {
 /// Makes the pixels of a name and hands them over, at once or later. It may be asked again meanwhile.
 using Producer = std::function<void(const std::string& name, std::function<void(const platform::Bitmap&)> deliver)>;
 
+bool hasImage(std::string_view name);
+
 Ref<GUIImage> getAsset(std::string_view name, ImageOptions options = {});
 Ref<GUIImage> getImage(std::string_view name, ImageOptions options = {});
 void loadAssetToRenderer(GUIImage& image, std::string_view name, ImageOptions options = {});

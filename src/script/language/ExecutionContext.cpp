@@ -1,5 +1,6 @@
 #include "script/language/ExecutionContext.h"
 
+#include "economy/drops/DropManager.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetGame.h"
@@ -77,8 +78,8 @@ ExecutionContext& ExecutionContext::execute() {
     return *this;
 }
 
-void ExecutionContext::drop(Point, const Value&) {
-    // TODO(economy): G::dropMgr->drop(position, rewards)
+void ExecutionContext::drop(Point position, const Value& rewards) {
+    G::dropMgr->drop(position, rewards);
 }
 
 Properties& ExecutionContext::getProperties() {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Signal.h"
+#include "base/Value.h"
+
+namespace zanderly::platform {
+class Animation;
+class Timeline;
+class Timer;
+} // namespace zanderly::platform
+namespace zanderly::vexlin {
+class Node;
+}
+
+namespace zanderly::economy {
+
+class DropView;
+class IDropBehaviour;
+
+/// One piece of a reward on the map: it bursts out, bounces and rests, and then flies to its place in the HUD. A touch
+/// anywhere hurries it home.
+class Drop : public virtual Object {
+public:
+    explicit Drop(IDropBehaviour& behaviour);
+
+    /// It has been cleaned.
+    Signal<Drop&> ended;
+
+    const IDropBehaviour& behaviour() const { return *_behaviour; }
+    void prepare(const Value& backendData);
+    void addToStorage();
+
+    /// Starts once the picture is there. The queue index is the piece's place among those that drop together.
+    void drop(Point position, int queueIndex);
+    void pickupDrop();
+    void clean();
+
+protected:
+    virtual vexlin::Node& layer() const;
+    /// The scale on that layer at which a picture has its size in the interface.
+    virtual double layerScale() const;
+    virtual double autoPickupMs() const;
+    /// Brings the view onto a layer in stage coordinates, without moving it on the screen.
+    virtual void leaveMap(DropView& view) const;
+
+private:
+    void start();
+    void addBounce(platform::Timeline& timeline) const;
+    void addSquash(platform::Timeline& timeline);
+    void land();
+    void hurry();
+    void flyHome(Point destination);
+    void arrive();
+
+    Ref<IDropBehaviour> _behaviour;
+    Ref<DropView> _view;
+    int _queueIndex = 0;
+    Ref<platform::Timeline> _flyOut;
+    Ref<platform::Timer> _autoPickup;
+    /// Empty until the pick-up begins.
+    std::vector<Ref<platform::Animation>> _pickupTweens;
+};
+
+/// A drop that is drawn over the popups, and goes home as soon as it has landed.
+class TopDrop final : public Drop {
+public:
+    using Drop::Drop;
+
+private:
+    vexlin::Node& layer() const override;
+    double layerScale() const override;
+    double autoPickupMs() const override;
+    void leaveMap(DropView&) const override {}
+};
+
+} // namespace zanderly::economy

@@ -1,0 +1,50 @@
+#include "economy/drops/DropView.h"
+
+#include "gui/Elements.h"
+#include "ui/widgets/effects/UIAnimations.h"
+
+namespace zanderly::economy {
+namespace {
+
+constexpr Size kAmountBox{60, 45};
+
+} // namespace
+
+DropView& DropView::addAmount(std::int32_t amount) {
+    _amount = amount;
+    return *this;
+}
+
+DropView& DropView::addGlow() {
+    _wantsGlow = true;
+    return *this;
+}
+
+DropView& DropView::setMaxSize(int size) {
+    _maxSize = size;
+    return *this;
+}
+
+DropView& DropView::create() {
+    if (_wantsGlow)
+        _glow = add(ui::UIAnimations::getSpinningBeamsAnimation(1));
+    addPicture(_maxSize);
+    if (_amount != 0)
+        addAmountText();
+    return *this;
+}
+
+void DropView::addAmountText() {
+    const std::string number = std::to_string(_amount);
+    const auto text = _amount > 0 ? gui::label("x" + number, "buttons_30", kAmountBox)
+                                  : gui::label(number, "buttons_30_red", kAmountBox);
+    text->setVAlign(gui::VAlign::Bottom);
+    _text = add(text);
+}
+
+void DropView::dispose() {
+    GUIContainer::dispose();
+    _glow = _text = nullptr;
+}
+
+} // namespace zanderly::economy

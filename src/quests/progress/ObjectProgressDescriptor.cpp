@@ -1,0 +1,71 @@
+#include "quests/progress/ObjectProgressDescriptor.h"
+
+#include "economy/costs/CostUtil.h"
+#include "link/ClientToServer.h"
+#include "link/Content.h"
+#include "link/LockitUtil.h"
+#include "link/analytics/PropertySourcesEnum.h"
+#include "script/properties/Properties.h"
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/TimeManager.h"
+#include "shell/events/ShowMeEvent.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectUtil.h"
+
+namespace zanderly::quests {
+namespace {
+
+constexpr int kBusyText = 324;
+
+} // namespace
+
+ObjectProgressDescriptor::ObjectProgressDescriptor(world::WorldObject& object) : _object(object) {
+    setIconPath(object.properties->getValue("portrait_sqr").toText());
+}
+
+void ObjectProgressDescriptor::registerProgress() {
+    G::timeMgr->callAndAddToTimer(this, &ObjectProgressDescriptor::refresh);
+    if (const Ref<script::Schedule> schedule = waitingSchedule())
+        schedule->getTimeout()->complete.addOnce(this, [this] { advance(); });
+}
+
+void ObjectProgressDescriptor::unregisterProgress() {
+    endSubscriptions();
+}
+
+Ref<script::Schedule> ObjectProgressDescriptor::waitingSchedule() const {
+    // TODO(script): the schedule is world::WorldObjectUtil::getObjectSchedule(*_object)
+    const Ref<script::Schedule> schedule;
+    return schedule && schedule->getTimeout() ? schedule : nullptr;
+}
+
+void ObjectProgressDescriptor::refresh() {
+    if (const Ref<script::Schedule> schedule = waitingSchedule()) {
+        setSkipCost(schedule->getTimeout()->getHastenCost());
+        setText(link::LockitUtil::getFormattedTimeText(schedule->getTimeout()->getRemaining()));
+    } else {
+        setSkipCost(nullptr);
+        setText(G::cnt->getLockit(kBusyText));
+    }
+    updated.dispatch(*this);
+}
+
+void ObjectProgressDescriptor::showMePerform() {
+    G::eventBus->dispatchEvent(shell::ShowMeEvent(shell::ShowMeKind::INTERACTABLES, nullptr, Value::list({_object})));
+}
+
+bool ObjectProgressDescriptor::skipPerform() {
+    const Ref<script::Schedule> schedule = waitingSchedule();
+    if (!schedule || getSkipCost().isNullish())
+        return false;
+    if (!economy::CostUtil::checkAndCharge(getSkipCost(), link::PropertySourcesEnum::QUEST))
+        return false;
+    G::c2s->hasten(schedule->getUId().getRaw());
+    schedule->hasten();
+    return true;
+}
+
+} // namespace zanderly::quests

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+
+/// The decoration of the popups that fill the screen. Each function adds to a popup whose origin is the screen's
+/// middle.
+namespace zanderly::ui::Ornaments {
+
+enum class Side { Left = -1, Right = 1 };
+
+/// Leaves that hang from the top corners, and plants that grow in the bottom ones.
+void addGreenery(gui::GUIContainer& popup);
+/// A hero's portrait among the plants that faces the middle, `inset` units further in than the first would.
+void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0);
+
+} // namespace zanderly::ui::Ornaments

@@ -1,0 +1,149 @@
+#include "base/Json.h"
+#include "economy/drops/DropManager.h"
+#include "link/Content.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/EventBus.h"
+#include "shell/T.h"
+#include "shell/events/ScreenEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "support/Journey.h"
+#include "ui/popups/PopupManager.h"
+#include "views/Layers.h"
+
+namespace zanderly {
+namespace {
+
+constexpr Point kOpenGround{500, 200};
+constexpr int kCollectText = 294;
+
+void dropRewards(std::string_view rewards) {
+    G::dropMgr->dropAtScreenCenter(json::decode(rewards));
+}
+
+class RewardJourney : public Journey {
+protected:
+    void awaitPickUp() {
+        playUntil([] { return G::dropMgr->numFlying() == 0; });
+    }
+};
+
+TEST_F(RewardJourney, RewardsAreCreditedAtOnceAndFlyHomeAfterARest) {
+    start();
+    int allPickedUp = 0;
+    G::eventBus->addUnownedListener(shell::RewardsEvent::ALL_REWARDS_PICKED_UP, [&] { ++allPickedUp; });
+
+    dropRewards(R"([["gold", 7], ["clover", 2]])");
+    EXPECT_EQ(stock("gold"), 507);
+    EXPECT_EQ(stock("clover"), 2);
+    wait(1900ms);
+    EXPECT_EQ(G::layers->dropLayer->numChildren(), 4);
+    EXPECT_TRUE(G::popwMgr->getLocked());
+
+    wait(1200ms);
+    EXPECT_EQ(G::layers->dropLayer->numChildren(), 0);
+    EXPECT_EQ(G::dropMgr->numFlying(), 4u);
+    wait(1500ms);
+    EXPECT_EQ(G::dropMgr->numFlying(), 0u);
+    EXPECT_EQ(allPickedUp, 1);
+    EXPECT_FALSE(G::popwMgr->getLocked());
+    EXPECT_EQ(stock("gold"), 507);
+}
+
+TEST_F(RewardJourney, ATouchHurriesEveryPieceHome) {
+    start();
+    dropRewards(R"([["gold", 9], ["premium", 1]])");
+    wait(200ms);
+    tap(kOpenGround);
+    wait(400ms);
+    EXPECT_EQ(G::dropMgr->numFlying(), 0u);
+}
+
+TEST_F(RewardJourney, RewardsThatTheCallerCreditedAreOnlyShown) {
+    start();
+    G::dropMgr->dropAtTop(kOpenGround, json::decode(R"([["gold", 2]])"), true);
+    EXPECT_EQ(G::dropMgr->numFlying(), 2u);
+    awaitPickUp();
+    EXPECT_EQ(stock("gold"), 500);
+}
+
+TEST_F(RewardJourney, AMissingPictureDoesNotHoldThePopupsUp) {
+    start();
+    G::cnt->getData(T::PROPERTIES, "clover").set("img", "resources/lost");
+    dropRewards(R"([["clover", 1]])");
+    awaitPickUp();
+    EXPECT_FALSE(G::popwMgr->getLocked());
+    EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("resources/lost")));
+}
+
+TEST_F(RewardJourney, ADelayedDropWaitsForItsOwnPopup) {
+    start();
+    for (const char* id : {"premium", "clover"}) {
+        G::dropMgr->delayedDropAtScreenCenter(Value::list({Value::list({id, 3})}), shell::PopupClosedEvent::TYPE,
+                                              economy::DropManager::popupNamed(id));
+    }
+    G::eventBus->dispatchEvent(shell::PopupClosedEvent("clover"));
+    EXPECT_EQ(stock("clover"), 3);
+    EXPECT_EQ(stock("premium"), 20);
+    for (int times = 0; times < 2; ++times)
+        G::eventBus->dispatchEvent(shell::PopupClosedEvent("premium"));
+    EXPECT_EQ(stock("premium"), 23);
+}
+
+TEST_F(RewardJourney, TwoLevelsShowTwoPopupsInTurn) {
+    start();
+    dropRewards(R"([["xp", 19]])");
+    awaitPickUp();
+    EXPECT_EQ(stock("level"), 1);
+
+    dropRewards(R"([["xp", 41]])");
+    awaitPopup("levelUpPopup");
+    EXPECT_EQ(stock("level"), 3);
+    EXPECT_EQ(server().heard("request_level_up").size(), 2u);
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"2", "x100"}));
+    EXPECT_EQ(stock("gold"), 500);
+
+    tap(screen::text(kCollectText));
+    EXPECT_EQ(stock("gold"), 750);
+    EXPECT_EQ(currentPopup(), "");
+    awaitPopup("levelUpPopup");
+    EXPECT_EQ(G::dropMgr->numFlying(), 0u);
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"3", "x150"}));
+    tap(screen::text(kCollectText));
+    EXPECT_EQ(stock("gold"), 750);
+}
+
+TEST_F(RewardJourney, QuittingOrReloadingWithRewardsOnTheirWayLosesNoneAndDoublesNone) {
+    start();
+    dropRewards(R"([["gold", 30], ["xp", 20]])");
+    wait(500ms);
+    restart();
+    EXPECT_EQ(stock("gold"), 530);
+
+    // The experience was never picked up, so the level is gained now, and its rewards wait behind the popup.
+    awaitPopup("levelUpPopup");
+    dropRewards(R"([["clover", 1]])");
+    reload();
+    EXPECT_EQ(G::layers->dropLayer->numChildren(), 0);
+    wait(5s);
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(stock("level"), 2);
+    EXPECT_EQ(stock("gold"), 630);
+    EXPECT_EQ(stock("clover"), 1);
+}
+
+using RewardScreens = ScreenJourney;
+INSTANTIATE_SCREENS(RewardScreens);
+
+TEST_P(RewardScreens, DropsAndTheLevelUp) {
+    start();
+    G::property->setValue("level", 2);
+    dropRewards(R"([["gold", 25], ["xp", 60], ["clover", 1]])");
+    wait(1900ms);
+    screenshot("rewards-landed");
+    awaitPopup("levelUpPopup");
+    wait(1s);
+    screenshot("level-up");
+}
+
+} // namespace
+} // namespace zanderly
