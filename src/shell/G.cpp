@@ -73,6 +73,7 @@ Ref<vexlin::Device> G::device;
 Ref<views::Layers> G::layers;
 Ref<link::AssetsDownloadManager> G::assetsDownloadManager;
 Ref<world::Camera> G::camera;
+Ref<views::ObjectHighlight> G::objectHighlight;
 Ref<social::Identity> G::identity;
 Ref<world::EditorManager> G::editorMgr;
 Value G::playerState;
@@ -101,7 +102,7 @@ void G::destroy() {
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, player,
           property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr);
-    clear(main, device, layers, assetsDownloadManager, camera, identity, editorMgr);
+    clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable);
     extensions::Bridges::close();

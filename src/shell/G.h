@@ -78,6 +78,7 @@ class Device;
 
 namespace views {
 class Layers;
+class ObjectHighlight;
 } // namespace views
 
 namespace world {
@@ -184,6 +185,8 @@ struct G {
     static Ref<views::Layers> layers;
     static Ref<link::AssetsDownloadManager> assetsDownloadManager;
     static Ref<world::Camera> camera;
+    /// Empty while no object is highlighted.
+    static Ref<views::ObjectHighlight> objectHighlight;
     static Ref<social::Identity> identity;
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;

@@ -45,7 +45,7 @@ Result dropController(Action& action, ExecutionContext& context) {
     const Value kind = context.getDataStack().pop("controller_type");
     if (const auto controllers = action.behaviour<Controllers>()) {
         controllers->removeController(kind.text());
-        // TODO(views): controllers->getOwner()->updateView()
+        controllers->getOwner()->updateView();
     }
     return Result::Ok;
 }

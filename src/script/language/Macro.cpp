@@ -4,6 +4,7 @@
 #include "script/language/ExecutionContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
+#include "views/modifiers/Modifiers.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -32,7 +33,7 @@ Macro& Macro::setContext(ExecutionContext& context) {
 }
 
 Macro& Macro::setupActions(const Value& id) {
-    // TODO(views): first addExpressions(Modifiers::getModifiersActions(id, _members))
+    addExpressions(*views::Modifiers::getModifiersActions(_members, id));
     if (const auto script = G::behaviours->macroScript(id))
         addExpressions(*script);
     return *this;

@@ -13,9 +13,11 @@
 #include "shell/GameState.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
+#include "views/indicators/ListenerView.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 #include "world/ownerships/OwnershipsManager.h"
+#include "world/tiles/MapListener.h"
 
 #include <cmath>
 
@@ -123,8 +125,10 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
     [[maybe_unused]] const bool taken = controllers && controllers->onClick(touch);
     // TODO(script): unless taken, if getInterfaceDescriptor() gives one: perform it, set touch.isTouchPointCanceled,
     // return
-    // TODO(views): if the positioning has listeners, show a LISTENER_VIEW of the first one's id with PRIORITY_NORMAL,
-    // and set touch.isTouchPointCanceled
+    if (positioning && !positioning->getListeners().empty()) {
+        showAdditionalView(views::ListenerView::request(positioning->getListeners().front()->getId()));
+        touch.isTouchPointCanceled = true;
+    }
 }
 
 Ref<script::IInterfaceDescriptor> WorldObject::getInterfaceDescriptor() {

@@ -6,6 +6,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "views/modifiers/MapListenerSim.h"
 #include "world/tiles/ObjectMask.h"
 
 namespace zanderly::ui {
@@ -49,10 +50,14 @@ void TooltipInfoRow::addCost(const Value& cost) {
 }
 
 void TooltipInfoRow::addModifiers(const Value& positioning, const Value& properties) {
-    // TODO(views/modifiers): for each id of positioning["listeners"], MapListenerSim(id).getModifierData(properties);
-    // if its target is 1 and its change above 0, addItem of the modifier row's visuals.img at kIconScale over
-    // "<change>%" in "buttons_30"; skip a row without visuals
-    (void)positioning, (void)properties;
+    for (const Value listener : positioning["listeners"].items()) {
+        const views::ModifierData rise = views::MapListenerSim(listener).getModifierData(properties);
+        if (rise.target != views::ModifierData::Target::Subject || rise.valueChange <= 0)
+            continue;
+        if (const Value visuals = G::cnt->getData(T::MODIFIERS, rise.modifierId)["visuals"]; visuals.isRecord())
+            addItem(gui::icon(visuals["img"].textOr()), kIconScale, text::format("{}%", rise.valueChange),
+                    "buttons_30");
+    }
 }
 
 } // namespace zanderly::ui
