@@ -160,6 +160,7 @@ TEST_F(Behaviours, ObjectsAndRunsLeaveNothingBehind) {
         const auto other = makeObject(R"({"controllers": [{"_type_": "controller_bell"}]})");
         other->properties->setValue("self", other->properties->getTarget());
         run(R"([{"type": "obtain", "name": "note"}, {"type": "action", "name": "+", "target": "stack"}])", other);
+        other->destroy();
     };
     flush();
     const std::size_t before = Object::liveCount();
