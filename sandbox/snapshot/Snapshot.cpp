@@ -1,10 +1,12 @@
 #include "sandbox/snapshot/Snapshot.h"
 
 #include "behaviours/slots/IPositioning.h"
+#include "behaviours/slots/Macros.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
+#include "sandbox/snapshot/StoredSchedules.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
 #include "script/properties/PlayerProperties.h"
@@ -15,13 +17,17 @@
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
+#include "world/tiles/Tile.h"
 
 namespace zanderly::sandbox {
 namespace {
 
-/// A copy in which a target on an object stands as that object's identifier, and any other handle as null.
+/// A copy in which a target on an object stands as that object's identifier, a tile as its column and row, and any
+/// other handle as null.
 Value storable(const Value& value) {
     if (value.isHandle()) {
+        if (const auto tile = value.as<world::Tile>())
+            return Value::list({tile->coords.column, tile->coords.row});
         const Ref<script::ITarget> target = value.as<script::ITarget>();
         const Ref<world::WorldObject> object = target ? target->worldObject() : value.as<world::WorldObject>();
         return object ? object->getUId().getRaw() : nullptr;
@@ -31,6 +37,13 @@ Value storable(const Value& value) {
         if (member.identity())
             copy.set(key, storable(member));
     return copy;
+}
+
+Value rawIds(const std::vector<script::UId>& uids) {
+    const Value records = Value::list();
+    for (const script::UId& uid : uids)
+        records.push(uid.getRaw());
+    return records;
 }
 
 /// Positions, controllers and macros are not written back to an object's record, so the live ones are asked.
@@ -44,7 +57,7 @@ Value recordOf(const world::WorldObject& object) {
         for (const Ref<script::BaseObjectController>& controller : object.controllers->getControllers())
             controllers.push(controller->getStoredData());
     record.set("controllers", controllers);
-    // TODO(script): set "macros" to the raw identifiers of the macros slot, the current one first
+    record.set("macros", rawIds(object.macros->getUIds()));
     return record;
 }
 
@@ -88,7 +101,7 @@ Value snapshotPlayerState() {
     state.set("available_expansions", Value::listOf(G::expansions->getUnlockedIds()));
     state.set("statistics", G::statistics->getRaw());
     state.set("random_seed", shell::ConcurrentRandom::seed());
-    // TODO(script): set "macros" and "schedule" to the stored records of G::macros
+    storeSchedules(state);
     state.set("alerts", G::alertsMgr->getRaw());
     creditDelayedDrops(state);
     return storable(state);

@@ -5,6 +5,9 @@
 #include "script/Kind.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/simulation/DummyContext.h"
 #include "script/targets/TargetGame.h"
 #include "script/targets/TargetStack.h"
 #include "shell/G.h"
@@ -42,6 +45,11 @@ Ref<Action> firstAction(const std::vector<Ref<IBehaviour>>& behaviours, const Ac
             return action;
     }
     return nullptr;
+}
+
+/// A question changes nothing, so a simulation may ask the real target. Only its properties are the dummy's own.
+bool isForRealTarget(const ActionKey& key) {
+    return (key.type() == ActionType::Obtain || key.type() == ActionType::Satisfies) && key.name() != "property";
 }
 
 } // namespace
@@ -105,12 +113,15 @@ Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key, 
         if (--_depth == 0)
             _unwinding = false;
     });
-    // TODO(script): in a DummyContext, go by getDummyFor(target). Without a dummy, on as below. An "obtain" or
-    // "satisfies" other than "property" goes on with the dummy's mock(), if it has one. Anything else is execDummy:
-    // make the dummy the current target; fail if getActionDescriptors(key) is empty; run each but the first, from the
-    // last down, in a fork() that is then executed; run the first here; answer Ok. Bind them with
-    // getBehaviour().getAction(descriptor, nullptr)->setProperties(the current dummy's properties()).
-    return execTarget(target, key, context);
+    if (!context.isSimulation())
+        return execTarget(target, key, context);
+
+    auto& simulation = static_cast<DummyContext&>(context);
+    const Ref<IDummy> dummy = simulation.getDummyFor(target);
+    if (!dummy)
+        return execTarget(target, key, context);
+    const Ref<ITarget> real = isForRealTarget(key) ? dummy->mock() : nullptr;
+    return real ? execTarget(real, key, context) : simulation.execDummy(*dummy, key);
 }
 
 Result BehaviourManager::action(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context) {
@@ -170,7 +181,8 @@ Result BehaviourManager::execTarget(const Ref<ITarget>& target, const ActionKey&
 Result BehaviourManager::execClient(Action& action, ExecutionContext& context) {
     if (action.exec(context) == Result::Failed)
         return Result::Failed;
-    // TODO(script): when the context is a Schedule, G::macros->pause(schedule)
+    if (const auto schedule = Schedule::of(context))
+        G::macros->pause(*schedule);
     return Result::Paused;
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "script/targets/RunTargets.h"
 #include "script/targets/TargetObject.h"
 #include "script/targets/TargetUId.h"
@@ -71,9 +73,14 @@ Ref<ITarget> UId::getTarget() const {
         const Ref<world::WorldObject> object = G::objects->getObject(*this);
         return object ? make<TargetObject>(*object) : nullptr;
     }
-    // TODO(script): for "macro" and "schedule", a TargetMacro or TargetSchedule on what G::macros has registered
-    if (counterOf(getType()))
-        return nullptr;
+    if (getType() == TargetMacro::TYPE) {
+        const Ref<Macro> macro = G::macros->getMacro(*this);
+        return macro ? make<TargetMacro>(*macro) : nullptr;
+    }
+    if (getType() == TargetSchedule::TYPE) {
+        const Ref<Schedule> schedule = G::macros->getSchedule(*this);
+        return schedule ? make<TargetSchedule>(*schedule) : nullptr;
+    }
     throw std::logic_error("Unhandled uid type: " + _type.toText());
 }
 

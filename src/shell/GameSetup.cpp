@@ -9,6 +9,7 @@
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/text/FontAtlasManager.h"
+#include "interaction/locks/LockManager.h"
 #include "link/AnalyticsManager.h"
 #include "link/AssetManager.h"
 #include "link/ClientToServer.h"
@@ -19,6 +20,8 @@
 #include "link/Spinner.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/schedules/ClientActionCache.h"
+#include "script/schedules/MacroManager.h"
 #include "script/targets/TargetGame.h"
 #include "script/uris/Uris.h"
 #include "shell/ConcurrentRandom.h"
@@ -41,6 +44,7 @@
 #include "views/animation/AnimationEventHandler.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"
@@ -89,20 +93,20 @@ void G::initNeeded() {
     mgrs = make<shell::Managers>();
     tileMap = make<world::TileMap>();
     stash = make<world::Stash>();
-    // TODO(script): clientActions
+    clientActions = make<script::ClientActionCache>();
     objects = make<world::WorldObjectManager>();
     ownerships = make<world::OwnershipsManager>();
     categories = make<world::CategoryCache>();
     expansions = make<world::ExpansionManager>();
     village = make<world::VillageManager>();
-    // TODO(script): macros
+    macros = make<script::MacroManager>();
     // TODO(quests): tutorial, showMe
     stateMgr->init();
     // TODO(social): authorization
     player = make<world::Player>();
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
-    // TODO(interaction): unlockMgr
-    // TODO(script): removals
+    unlockMgr = make<interaction::LockManager>();
+    removals = make<world::ObjectRemovalCache>();
     alertsMgr = make<economy::AlertsManager>();
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();

@@ -14,7 +14,9 @@ constexpr std::string_view kLeastTables = R"({
     "categories": [{"id": "none", "satisfies": []}],
     "packets": [{"id": "none"}],
     "template_objects": [{"id": "none"}],
-    "user_actions": [{"id": "none"}]
+    "parameters": [{"id": "none"}],
+    "macros": [],
+    "user_actions": [{"id": "none", "type": "macro", "target": "none"}]
 })";
 
 MATCHER_P(HasContent, expected, "is " + json::encode(expected)) {
@@ -37,7 +39,9 @@ testing::Matcher<const Value&> IsJson(std::string_view expected) {
 }
 
 void ScriptTest::startScripts(std::string_view tables, std::string_view properties) {
-    G::cnt->setTables(withDefaults(parse(tables), kLeastTables));
+    const Value content = withDefaults(parse(tables), kLeastTables);
+    content["macros"].push(parse(R"({"id": "none", "members": ["none"], "actions": []})"));
+    G::cnt->setTables(content);
     G::playerState = Value::record({{"properties", parse(properties)}});
     if (!G::camera) {
         G::camera = make<world::Camera>();

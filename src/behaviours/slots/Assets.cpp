@@ -1,6 +1,13 @@
 #include "behaviours/slots/Assets.h"
 
+#include "platform/tween/Tweens.h"
 #include "script/Kind.h"
+#include "script/schedules/ClientAction.h"
+#include "shell/G.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/materials/MaterialManager.h"
+#include "vexlin/scene/Node.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 
@@ -31,6 +38,7 @@ void Assets::pushAsset(const Value& record) {
 namespace {
 
 using script::Action;
+using script::ClientAction;
 using script::ExecutionContext;
 using script::Result;
 
@@ -93,6 +101,44 @@ Result pushAsset(Action& action, ExecutionContext& context) {
     return Result::Ok;
 }
 
+/// For an action that has nothing to wait for, as on an object that shows nothing.
+Result finishNextFrame(Action& action) {
+    if (action.getBehaviour())
+        ClientAction::of(action).setInterceptSignal(G::enterFrame);
+    return Result::Paused;
+}
+
+Ref<world::WorldObject> shownObject(const Action& action) {
+    const auto assets = action.behaviour<Assets>();
+    return assets && assets->getOwner()->getClip() ? assets->getOwner() : nullptr;
+}
+
+Result playAnimationLoops(Action& action, ExecutionContext& context) {
+    const std::string name = context.getDataStack().pop("animation_name").textOr();
+    const std::int32_t loops = context.getDataStack().pop("loops").toInt32();
+    const Ref<world::WorldObject> object = shownObject(action);
+    if (!object)
+        return finishNextFrame(action);
+    object->playAnimation(name, true, Value::record({{"value", loops}}));
+    object->hideAdditionalViews(views::INDICATOR_VIEW);
+    // The clip reports its end while the scene is being drawn, which is no time for a script.
+    object->getClip()->addSingleTimeListener(vexlin::events::kAnimationFinished, &action,
+                                             [&action] { finishNextFrame(action); });
+    return Result::Paused;
+}
+
+Result fade(Action& action, ExecutionContext& context, double alpha) {
+    const double seconds = context.getDataStack().pop("anim_time").toNumber();
+    const Ref<world::WorldObject> object = shownObject(action);
+    if (!object)
+        return finishNextFrame(action);
+    object->getClip()->setMaterial(G::device->materialMgr().materialBasicAlphaDefault());
+    platform::tween(*object->getNode(), seconds)
+        .alpha(alpha)
+        .onComplete(&ClientAction::of(action), &ClientAction::resume);
+    return Result::Paused;
+}
+
 Result obtainAnimation(Action& action, ExecutionContext& context) {
     context.getDataStack().push("animation_name", frontOf(action)["animation"].orElse(nullptr));
     return Result::Ok;
@@ -143,7 +189,9 @@ struct AssetsDescriptor final : script::DescriptorOf<Assets> {
         addAction("drop_asset", dropAsset);
         addAction("pop_asset", popAsset);
         addAction("push_asset", pushAsset);
-        // TODO(script): the client actions "play_animation_loops", "fade_out" and "fade_in", which need ClientAction
+        addClient("play_animation_loops", playAnimationLoops);
+        addClient("fade_out", [](Action& action, ExecutionContext& context) { return fade(action, context, 0); });
+        addClient("fade_in", [](Action& action, ExecutionContext& context) { return fade(action, context, 1); });
         addObtain("assets", obtainAnimation);
         addObtain("asset", obtainAsset);
         addObtain("animation_data", obtainAnimationData);

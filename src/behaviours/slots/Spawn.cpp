@@ -4,6 +4,8 @@
 #include "link/Content.h"
 #include "script/Kind.h"
 #include "script/behaviours/BaseGameBehaviour.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
@@ -40,7 +42,8 @@ public:
         object->animateSelection();
 
         place.set("object_uid", object->getUId().getRaw());
-        // TODO(script): if G::macros has a current schedule, its pushArg("spawns", place)
+        if (const auto schedule = G::macros->getSchedule())
+            schedule->pushArg("spawns", place);
         announce(T::RANDOM_SPAWNS, row);
         return make<script::TargetObject>(*object);
     }

@@ -1,5 +1,6 @@
 #include "economy/draws/RandomDrawItem.h"
 
+#include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "script/language/Stack.h"
 #include "shell/G.h"
@@ -16,8 +17,7 @@ Ref<RandomDrawItem> RandomDrawItem::getInstance(const Value& id) {
 }
 
 bool RandomDrawItem::isUnlocked() const {
-    // TODO(interaction): G::unlockMgr->isUnlocked(_row["locks"]), in place of the next line
-    return !_row["locks"].truthy();
+    return G::unlockMgr->isUnlocked(_row["locks"]);
 }
 
 void RandomDrawItem::push(script::Stack& stack) const {

@@ -37,8 +37,7 @@ void ObjectProgressDescriptor::unregisterProgress() {
 }
 
 Ref<script::Schedule> ObjectProgressDescriptor::waitingSchedule() const {
-    // TODO(script): the schedule is world::WorldObjectUtil::getObjectSchedule(*_object)
-    const Ref<script::Schedule> schedule;
+    const Ref<script::Schedule> schedule = _object ? world::WorldObjectUtil::getObjectSchedule(*_object) : nullptr;
     return schedule && schedule->getTimeout() ? schedule : nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "quests/requirements/RequirementTargetDescriptor.h"
 
 #include "script/language/ExecutionContext.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "shell/G.h"
 
 namespace zanderly::quests {
 
@@ -38,9 +41,11 @@ RequirementTargetDescriptor& RequirementTargetDescriptor::fillUriDetails() {
 bool RequirementTargetDescriptor::holds(script::ITarget& target, const Ref<script::ExecutionContext>& context) const {
     if (!target.verify(_target))
         return false;
-    // TODO(script): without a context, test the details in G::macros->getSchedule(), if one is running
+    Ref<script::ExecutionContext> run = context;
+    if (!run && G::macros)
+        run = G::macros->getSchedule();
     return std::ranges::all_of(_details, [&](const Value& detail) {
-        return context && isStackDetail(detail) && matches(context->getDataStack().peek(detail[1]), detail[2]);
+        return run && isStackDetail(detail) && matches(run->getDataStack().peek(detail[1]), detail[2]);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "script/behaviours/BehaviourDescriptor.h"
 
 #include "script/behaviours/Action.h"
+#include "script/schedules/ClientAction.h"
 
 namespace zanderly::script {
 
@@ -25,7 +26,8 @@ Ref<IBehaviour> BehaviourDescriptor::create(ITarget& target) {
 }
 
 Ref<Action> BehaviourDescriptor::getAction(ActionDescriptor& action, Weak<IBehaviour> behaviour) {
-    // TODO(script): bind an action of ActionType::Client as a ClientAction
+    if (action.getType() == ActionType::Client)
+        return make<ClientAction>(action, std::move(behaviour));
     return make<Action>(action, std::move(behaviour));
 }
 

@@ -1,6 +1,7 @@
 #include "script/behaviours/ControllerDescriptor.h"
 
 #include "script/behaviours/BaseObjectController.h"
+#include "script/initializers/Initializer.h"
 
 namespace zanderly::script {
 
@@ -16,6 +17,13 @@ ControllerDescriptor::getInitializerDescriptors(BaseObjectController& controller
             applicable.push_back(descriptor);
     }
     return applicable;
+}
+
+Initializers ControllerDescriptor::getInitializers(BaseObjectController& controller) const {
+    Initializers initializers;
+    for (const Ref<InitializerDescriptor>& descriptor : getInitializerDescriptors(controller))
+        initializers.push_back(descriptor->create(*controller.getTarget()));
+    return initializers;
 }
 
 bool ControllerDescriptor::filter(BaseObjectController&, InitializerDescriptor&) const {

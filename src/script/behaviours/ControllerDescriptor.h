@@ -5,6 +5,7 @@
 namespace zanderly::script {
 
 class BaseObjectController;
+class Initializer;
 class InitializerDescriptor;
 
 /// A kind of controller: besides its actions, what it lets the player start and how a script creates one.
@@ -17,7 +18,8 @@ public:
     const InitializerDescriptors& getInitializerDescriptors() const { return _initializerDescriptors; }
     /// Those that apply to the controller.
     InitializerDescriptors getInitializerDescriptors(BaseObjectController& controller) const;
-    // TODO(script): getInitializers(controller): each of the filtered descriptors' create(controller.getTarget())
+    /// An initializer of each of those, for the controller's object.
+    std::vector<Ref<Initializer>> getInitializers(BaseObjectController& controller) const;
 
     virtual bool filter(BaseObjectController& controller, InitializerDescriptor& descriptor) const;
     /// Builds, from the data stack, the entry of a controller that a script creates. Also runs in a simulation.

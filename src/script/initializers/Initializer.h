@@ -60,8 +60,6 @@ protected:
     Run prepareRun();
     /// Runs a row of the table "macros", with the arguments on the data stack.
     void runMacro(const Value& macroId);
-    /// Appends a target on the object, or an empty member without one.
-    static void addMember(std::vector<Ref<ITarget>>& members, const Ref<world::WorldObject>& object);
 
 private:
     bool testRequirements(const Ref<world::IInteractable>& interactable);

@@ -24,6 +24,8 @@ public:
     void destroy() override;
 
 private:
+    Value popupArguments() const;
+
     Initializers _initializers;
     Ref<world::WorldObject> _target;
     Ref<world::IInteractable> _interactable;

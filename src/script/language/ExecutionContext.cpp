@@ -113,7 +113,6 @@ Ref<ITarget> ExecutionContext::categoriesTarget(const Value& categories) {
 
 void ExecutionContext::clean() {
     _cleaned = true;
-    // TODO(script): G::macros->cleanContext(*this), in place of this loop
     for (const Ref<Macro>& macro : std::vector(_macroStack))
         macro->clean();
     _macroStack.clear();

@@ -2,6 +2,8 @@
 
 #include "script/BehaviourManager.h"
 #include "script/language/ExecutionContext.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "shell/G.h"
 #include "world/objects/WorldObject.h"
 
@@ -19,6 +21,8 @@ public:
     }
 
     Result execute(ExecutionContext& context) const override {
+        if (const auto schedule = _action && _action->type() == ActionType::Client ? Schedule::of(context) : nullptr)
+            schedule->markResumePoint();
         // In this order, so that "identity" means what was on the stack before this record's own arguments.
         const Ref<ITarget> target = context.getTarget(_target);
         pushArgs(context);
@@ -76,8 +80,14 @@ public:
     explicit ExpressionWait(const Value& record) : Expression(record, record["args"]) {}
 
     Result execute(ExecutionContext& context) const override {
+        const Ref<Schedule> schedule = Schedule::of(context);
+        if (schedule)
+            schedule->markResumePoint();
         pushArgs(context);
-        // TODO(script): in a Schedule: setTarget(record()["target"]), G::macros->pause, createTimeout(record()["name"])
+        if (schedule) {
+            G::macros->pause(schedule->setTarget(TargetDescription::parse(record()["target"])));
+            schedule->createTimeout(record()["name"].textOr());
+        }
         return Result::Paused;
     }
 };

@@ -1,7 +1,10 @@
 #include "script/language/Macro.h"
 
+#include "behaviours/slots/Macros.h"
 #include "script/BehaviourManager.h"
 #include "script/language/ExecutionContext.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "views/modifiers/Modifiers.h"
@@ -66,12 +69,14 @@ Macro& Macro::parseMemberUIds(const Value& uids) {
 }
 
 Macro& Macro::initMembers() {
-    // TODO(script): when _context is a Schedule and _backendConfig a record, addMacroData(_backendConfig)
+    if (const auto schedule = _context.lock().as<Schedule>(); schedule && _backendConfig.isRecord())
+        schedule->addMacroData(_backendConfig);
     for (const Ref<ITarget>& member : Members(_members)) {
         const auto object = objectOf(member);
         if (!object)
             continue;
-        // TODO(behaviours): with a _uid, push it onto the object's macros behaviour
+        if (_uid)
+            object->macros->push(*_uid);
         G::behaviours->action(member, "update_equipment", _context ? *_context : *make<ExecutionContext>());
         object->getDestroyedSignal().add(this, &Macro::onMemberDestroyed);
     }
@@ -93,15 +98,15 @@ Macro& Macro::syncMembers() {
 bool Macro::action(std::string_view name) {
     if (name != "destroy")
         return false;
-    // TODO(script): G::macros->cleanMacro(*this), in place of the next line
-    clean();
+    G::macros->cleanMacro(*this);
     return true;
 }
 
 void Macro::clean() {
     Sequence::clean();
     for (const auto& object : memberObjects()) {
-        // TODO(behaviours): with a _uid, drop it from the object's macros behaviour (unless the object is destroyed)
+        if (_uid)
+            object->macros->drop(*_uid);
         object->getDestroyedSignal().remove(this, &Macro::onMemberDestroyed);
         object->sync();
     }

@@ -5,6 +5,7 @@
 #include "script/Kind.h"
 #include "script/ScriptError.h"
 #include "script/language/Operators.h"
+#include "script/schedules/Schedule.h"
 #include "script/targets/TargetStack.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -91,8 +92,8 @@ Result evaluateOperator(Action& action, ExecutionContext& context) {
 }
 
 Result obtainImage(Action&, ExecutionContext& context) {
-    // TODO(script): in a Schedule, push getInitializerData()["img"] in place of null
-    context.getDataStack().push("img", nullptr);
+    const Ref<Schedule> schedule = Schedule::of(context);
+    context.getDataStack().push("img", schedule ? schedule->getInitializerData()["img"].orElse(nullptr) : nullptr);
     return Result::Ok;
 }
 

@@ -40,6 +40,9 @@ public:
     void multiSubtract(const Value& resources);
 
 protected:
+    /// For a bag that overrides `update` and needs no target.
+    Properties() = default;
+
     void constructed() override;
     /// Announces one change, in whole numbers.
     virtual void update(std::string_view key, std::int32_t oldValue, std::int32_t newValue);

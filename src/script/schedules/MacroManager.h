@@ -46,7 +46,7 @@ private:
 
     void abstractInitialize() override;
     void abstractUninitialize() override;
-    void restoreSchedule(const Value& record);
+    Ref<Schedule> restoreSchedule(const Value& record);
 
     Ref<Schedule> _currentSchedule;
     /// Outermost first.

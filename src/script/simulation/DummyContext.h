@@ -44,6 +44,8 @@ public:
     /// A dummy itself, or the dummy that mocks this very target, or none.
     Ref<IDummy> getDummyFor(const Ref<ITarget>& target) const;
 
+    /// Notes a path, and strikes out the requirements that it meets.
+    void record(ITarget& notifier, UriPath path);
     /// Plays an action out on a dummy, once for each kind that has it.
     Result execDummy(IDummy& dummy, const ActionKey& key);
 

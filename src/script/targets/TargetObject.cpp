@@ -58,6 +58,10 @@ bool detailHolds(WorldObject& object, const Value& detail) {
 
 TargetObject::TargetObject(WorldObject& object) : _object(object) {}
 
+Ref<TargetObject> TargetObject::of(const Ref<WorldObject>& object) {
+    return object ? make<TargetObject>(*object) : make<TargetObject>();
+}
+
 bool TargetObject::verify(const Value& filter) {
     const Ref<WorldObject> object = worldObject();
     if (!object)

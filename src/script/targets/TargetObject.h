@@ -14,7 +14,11 @@ public:
     static constexpr std::string_view TYPE = "object";
     static constexpr std::string_view CATEGORY = "category";
 
+    /// An empty shell.
+    TargetObject() = default;
     explicit TargetObject(world::WorldObject& object);
+    /// A new target, which is an empty shell without an object.
+    static Ref<TargetObject> of(const Ref<world::WorldObject>& object);
 
     bool verify(const Value& filter) override;
     Value instance() const override;

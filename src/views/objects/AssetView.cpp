@@ -1,11 +1,14 @@
 #include "views/objects/AssetView.h"
 
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "vexlin/clips/Clip.h"
 #include "views/animation/AnimationUtil.h"
 #include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectUtil.h"
 
 namespace zanderly::views {
 
@@ -71,8 +74,12 @@ void AssetView::playStage() {
     if (!properties["stage"].truthy())
         return;
     const std::string prefix = _animationData["animation"].textOr();
-    // TODO(script): while the object's schedule has a timeout, AnimationUtil::getAnimationStage of its start and stop
-    const auto stage = AnimationUtil::getProgressStage(prefix, getAnimationsNames(), 1);
+    const auto schedule = world::WorldObjectUtil::getObjectSchedule(*_object);
+    const auto timeout = schedule ? schedule->getTimeout() : nullptr;
+    const auto stage = timeout
+                           ? AnimationUtil::getAnimationStage(prefix, getAnimationsNames(), timeout->getStartUnixTime(),
+                                                              timeout->getStopUnixTime())
+                           : AnimationUtil::getProgressStage(prefix, getAnimationsNames(), 1);
     if (!stage)
         return;
     if (properties["backwards"].truthy())

@@ -3,6 +3,8 @@
 #include "link/Content.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
+#include "script/initializers/Initializer.h"
+#include "script/initializers/UserAction.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/EventBus.h"
@@ -39,10 +41,13 @@ void CategoryCache::abstractInitialize() {
     abstractUninitialize();
     for (const Value row : G::cnt->getTable(T::CATEGORIES).items())
         _tests[row["id"].toText()] = script::ReusableContext::of(row["satisfies"]);
+    for (const Value row : G::cnt->getTable(T::USER_ACTIONS, true).items())
+        _userActions.push_back(make<script::UserAction>(row));
 }
 
 void CategoryCache::abstractUninitialize() {
     _tests.clear();
+    _userActions.clear();
     _byCategory.clear();
     _byController.clear();
 }
@@ -60,6 +65,32 @@ std::vector<std::string> CategoryCache::all() const {
     for (const auto& [id, test] : _tests)
         ids.push_back(id);
     return ids;
+}
+
+Ref<script::UserAction> CategoryCache::getUserAction(std::string_view id) const {
+    const auto found = std::ranges::find(_userActions, id, [](const auto& action) { return action->getId().toText(); });
+    return found == _userActions.end() ? nullptr : *found;
+}
+
+CategoryCache::UserActions CategoryCache::getUserActionsForCategories(std::vector<std::string> categories) const {
+    std::ranges::sort(categories);
+    UserActions applying = _userActions;
+    std::erase_if(applying,
+                  [&](const auto& action) { return !std::ranges::includes(categories, action->getCategories()); });
+    // By their last category, and among those the more general first.
+    std::ranges::stable_sort(applying, [](const auto& left, const auto& right) {
+        const auto& a = left->getCategories();
+        const auto& b = right->getCategories();
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    });
+    return applying;
+}
+
+script::Initializers CategoryCache::getPossibleActionsForObject(WorldObject& object) const {
+    script::Initializers initializers;
+    for (const Ref<script::UserAction>& action : getUserActionsForCategories(getObjectCategories(object)))
+        initializers.push_back(action->create(*make<script::TargetObject>(object)));
+    return initializers;
 }
 
 void CategoryCache::addObject(WorldObject& object) {

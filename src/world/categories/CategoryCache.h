@@ -7,8 +7,10 @@
 #include <functional>
 
 namespace zanderly::script {
+class Initializer;
 class ReusableContext;
-}
+class UserAction;
+} // namespace zanderly::script
 
 namespace zanderly::world {
 
@@ -18,6 +20,7 @@ namespace zanderly::world {
 class CategoryCache final : public shell::ManagerBase {
 public:
     using Objects = std::vector<Ref<WorldObject>>;
+    using UserActions = std::vector<Ref<script::UserAction>>;
     /// May narrow what one item of a group contributes, given its name and the values attached to it.
     using Filter = std::function<ObjectTree(CacheGroup::ItemType, const ObjectTree&, const std::string&, const Value&)>;
 
@@ -25,7 +28,13 @@ public:
 
     /// The ids of all categories.
     std::vector<std::string> all() const;
-    // TODO(script): getUserAction, getUserActions, getUserActionsForCategories and getPossibleActionsForObject
+    /// Empty for an unknown id.
+    Ref<script::UserAction> getUserAction(std::string_view id) const;
+    /// In the order of their table.
+    const UserActions& getUserActions() const { return _userActions; }
+    /// Those for an object in just these categories, in the order in which they are offered.
+    UserActions getUserActionsForCategories(std::vector<std::string> categories) const;
+    std::vector<Ref<script::Initializer>> getPossibleActionsForObject(WorldObject& object) const;
 
     void addObject(WorldObject& object);
     void removeObject(WorldObject& object);
@@ -57,6 +66,7 @@ private:
     std::optional<ObjectTree> treeOf(const CacheGroup& group, const Filter& filter) const;
 
     std::map<std::string, Ref<script::ReusableContext>, std::less<>> _tests;
+    UserActions _userActions;
     ObjectIndex _byCategory;
     ObjectIndex _byController;
 };

@@ -1,6 +1,7 @@
 #include "world/expansions/Expansion.h"
 
 #include "platform/Stage.h"
+#include "script/interfaces/HUDDescriptor.h"
 #include "shell/BehaviourConstants.h"
 #include "shell/Config.h"
 #include "shell/G.h"
@@ -73,13 +74,15 @@ void Expansion::setPreviewed(bool previewed) {
 void Expansion::showExpansionHud() {
     if (!G::stateMgr->isInNormalMode())
         return;
-    // TODO(script): getInterfaceDescriptor()->show()
+    getInterfaceDescriptor()->show();
 }
 
 Ref<script::IInterfaceDescriptor> Expansion::getInterfaceDescriptor() {
-    // TODO(script): a HUDDescriptor with no object or initializers, this as its interactable, hide-on-click, and
-    // G::expansions->getLockedExpansions() as its group
-    return nullptr;
+    const std::vector<Ref<Expansion>> locked = G::expansions->getLockedExpansions();
+    return make<script::HUDDescriptor>(nullptr, script::Initializers())
+        ->setInteractable(this)
+        .setHideOnClick()
+        .setGroup({locked.begin(), locked.end()});
 }
 
 bool Expansion::hasBeenPointed() const {

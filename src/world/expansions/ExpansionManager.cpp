@@ -1,5 +1,6 @@
 #include "world/expansions/ExpansionManager.h"
 
+#include "interaction/locks/LockManager.h"
 #include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "script/targets/IdTargets.h"
@@ -72,7 +73,10 @@ void ExpansionManager::abstractUninitialize() {
 
 void ExpansionManager::abstractRegister() {
     G::eventBus->addEventListener(shell::ShowMeEvent::TYPE, this, &ExpansionManager::handleShowMe);
-    // TODO(interaction): unless visiting, G::unlockMgr dispatches "expansion" + id for each of getUnlockedIds()
+    if (G::stateMgr->isInVisitMode())
+        return;
+    for (const std::string& id : getUnlockedIds())
+        G::unlockMgr->announce(interaction::LockElementBase::EXPANSION, id);
 }
 
 void ExpansionManager::open(Expansion& expansion) {
@@ -110,7 +114,7 @@ void ExpansionManager::unlockExpansion(const std::string& id, bool editorUnlock)
         WorldObject::createWorldObject(record.clone());
     createVisuals(*expansion);
     _border.update();
-    // TODO(interaction): G::unlockMgr dispatches "expansion" + id
+    G::unlockMgr->announce(interaction::LockElementBase::EXPANSION, id);
     persist(id);
     G::c2s->buy_expansion(id, editorUnlock);
     expansionUnlocked.dispatch();

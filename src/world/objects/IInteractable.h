@@ -32,7 +32,6 @@ public:
 
     /// Where its panel attaches, relative to its position, if it has a place for that.
     virtual std::optional<Point> getHudOffset() const { return std::nullopt; }
-    // TODO(script): getHudAttachment(), a HudAttachment with that offset
     /// What a tap on it opens. May be empty.
     virtual Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() = 0;
     /// Where the camera looks while its panel is open.

@@ -2,6 +2,7 @@
 
 #include "behaviours/slots/Assets.h"
 #include "behaviours/slots/IPositioning.h"
+#include "behaviours/slots/Macros.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/behaviours/Controllers.h"
@@ -12,6 +13,7 @@
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "views/objects/WorldObjectView.h"
+#include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/objects/WorldObjectPersist.h"
 
@@ -53,7 +55,7 @@ void WorldObject::init(const Value& record) {
         initBehaviour(each.slot);
     enterMap();
     G::objects->add(*this);
-    // TODO(script): G::removals->registerObject(*this)
+    G::removals->registerObject(*this);
     if (!_uid.getRaw()["origin"].truthy())
         _persistence = make<WorldObjectPersist>(*properties);
 }
@@ -81,7 +83,7 @@ void WorldObject::createBehaviours(const Value& data) {
     const auto target = make<script::TargetObject>(*this);
     for (const auto& [which, name] : kSlots) {
         const Value entry = data[name];
-        const bool madeAnyway = which == Slot::Miscellaneous && !slot(which);
+        const bool madeAnyway = (which == Slot::Macros || which == Slot::Miscellaneous) && !slot(which);
         if (entry.isNullish() && !madeAnyway)
             continue;
         if (const auto descriptor = G::behaviours->behaviour(entry["_type_"].textOr(name)))
@@ -95,6 +97,8 @@ void WorldObject::setSlot(Slot which, const Ref<script::IBehaviour>& behaviour) 
         properties = behaviour.as<script::Properties>();
     if (behaviour && which == Slot::Controllers)
         controllers = behaviour.as<script::Controllers>();
+    if (behaviour && which == Slot::Macros)
+        macros = behaviour.as<zanderly::behaviours::Macros>();
     if (which == Slot::Positioning)
         positioning = behaviour.as<zanderly::behaviours::IPositioning>();
     if (which == Slot::Assets)
@@ -151,7 +155,7 @@ script::Result WorldObject::destroy() {
     const Ref<WorldObject> keptAlive = this;
     releaseLockedObject();
     cleanDirty();
-    // TODO(script): G::removals->unregisterObject(*this)
+    G::removals->unregisterObject(*this);
     G::objects->remove(*this);
     if (positioning)
         positioning->removeFromMap();

@@ -12,6 +12,7 @@
 namespace zanderly::behaviours {
 class Assets;
 class IPositioning;
+class Macros;
 } // namespace zanderly::behaviours
 
 namespace zanderly::platform {
@@ -25,6 +26,7 @@ class Clip;
 
 namespace zanderly::script {
 class BaseObjectController;
+class ClientAction;
 class Controllers;
 class IBehaviour;
 class Properties;
@@ -57,9 +59,10 @@ public:
     /// Makes an object that adopts the record.
     static Ref<WorldObject> createWorldObject(const Value& record);
 
-    /// Both stay readable after `destroy`, when there are no controllers left.
+    /// These three stay readable after `destroy`, when there are no controllers left.
     Ref<script::Properties> properties;
     Ref<script::Controllers> controllers;
+    Ref<zanderly::behaviours::Macros> macros;
     // Only an object with a positioning is on the map and has a view.
     Ref<zanderly::behaviours::IPositioning> positioning;
     Ref<zanderly::behaviours::Assets> assets;
@@ -127,6 +130,9 @@ public:
     }
 
     void onClick(const platform::TouchEvent& touch);
+    /// Taps resume this action, in place of all else, until it unregisters or another replaces it.
+    void registerTap(script::ClientAction& action);
+    void unregisterTap(const script::ClientAction& action);
     Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
     /// Whether a tap may open anything.
     void hudEnable(bool enabled) { _hudEnabled = enabled; }
@@ -154,6 +160,7 @@ private:
     DirtySources _dirty;
     Ref<WorldObjectPersist> _persistence;
     Ref<platform::Timeline> _selection;
+    Weak<script::ClientAction> _tapAction;
     Signal<WorldObject&, const Value&> _actionPerformSignal;
     bool _hudEnabled = true;
     bool _destroying = false;

@@ -5,8 +5,11 @@
 #include "platform/tween/Tweens.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/Controllers.h"
+#include "script/interfaces/HUDPairDescriptor.h"
 #include "script/language/ExecutionContext.h"
 #include "script/properties/Properties.h"
+#include "script/schedules/ClientAction.h"
+#include "script/schedules/MacroManager.h"
 #include "script/targets/TargetObject.h"
 #include "shell/BehaviourConstants.h"
 #include "shell/G.h"
@@ -15,7 +18,9 @@
 #include "vexlin/scene/Node.h"
 #include "views/indicators/ListenerView.h"
 #include "views/objects/WorldObjectView.h"
+#include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"
 #include "world/tiles/MapListener.h"
 
@@ -114,17 +119,32 @@ views::WorldObjectViewId WorldObject::showAdditionalView(views::WorldObjectViewD
     return handle;
 }
 
+void WorldObject::registerTap(script::ClientAction& action) {
+    _tapAction = action;
+}
+
+void WorldObject::unregisterTap(const script::ClientAction& action) {
+    if (_tapAction == &action)
+        _tapAction.reset();
+}
+
 void WorldObject::onClick(const platform::TouchEvent& touch) {
     if (properties->getValue("action_lock").truthy()) {
         // TODO(ui/widgets): open a hero tip of "jeff" with the title text 558 and the body text 559
         return;
     }
-    // TODO(script): if a client action has registered for the tap, resume it (forget it if that answers Ok) and return
+    if (_tapAction) {
+        _tapAction->resume();
+        return;
+    }
     if (!G::stateMgr->isInNormalMode() || !_hudEnabled)
         return;
-    [[maybe_unused]] const bool taken = controllers && controllers->onClick(touch);
-    // TODO(script): unless taken, if getInterfaceDescriptor() gives one: perform it, set touch.isTouchPointCanceled,
-    // return
+    const bool taken = controllers && controllers->onClick(touch);
+    if (const auto descriptor = taken ? nullptr : getInterfaceDescriptor()) {
+        descriptor->perform();
+        touch.isTouchPointCanceled = true;
+        return;
+    }
     if (positioning && !positioning->getListeners().empty()) {
         showAdditionalView(views::ListenerView::request(positioning->getListeners().front()->getId()));
         touch.isTouchPointCanceled = true;
@@ -134,14 +154,28 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
 Ref<script::IInterfaceDescriptor> WorldObject::getInterfaceDescriptor() {
     if (const auto child = G::ownerships->getFirstInterceptOf(shell::BehaviourConstants::DEFAULT, _uid))
         return child->getInterfaceDescriptor();
-    // TODO(script): if G::ownerships->getHolder(*this)'s internal descriptor is a HUDPairDescriptor: with a
-    // HUDDescriptor as our own, answer the pair with that as its main one; otherwise destroy the pair
-    return getInternalDescriptor();
+    const Ref<script::IInterfaceDescriptor> own = getInternalDescriptor();
+    const Ref<WorldObject> holder = G::ownerships->getHolder(*this);
+    if (const auto pair = holder ? holder->getInternalDescriptor().as<script::HUDPairDescriptor>() : nullptr) {
+        if (const auto half = own.as<script::HUDDescriptor>())
+            return pair->setMainDescriptor(half);
+        pair->destroy();
+    }
+    return own;
 }
 
 Ref<script::IInterfaceDescriptor> WorldObject::getInternalDescriptor() {
-    // TODO(script): where no controller offers one, the default HUDDescriptor of the possible actions or the schedule
-    return controllers ? controllers->getInterfaceDescriptor() : nullptr;
+    if (auto offered = controllers ? controllers->getInterfaceDescriptor() : nullptr)
+        return offered;
+    const Ref<script::Schedule> schedule = G::macros->getScheduleForTarget(_uid);
+    const auto initializers = schedule ? script::Initializers() : G::categories->getPossibleActionsForObject(*this);
+    if (!schedule && initializers.empty())
+        return nullptr;
+    const WorldObjects group = G::objects->getObjectsForHud(*this);
+    return make<script::HUDDescriptor>(this, initializers)
+        ->setHideOnClick()
+        .setSchedule(schedule)
+        .setGroup({group.begin(), group.end()});
 }
 
 bool WorldObject::canBeMoved() {

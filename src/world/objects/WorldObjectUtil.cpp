@@ -1,8 +1,13 @@
 #include "world/objects/WorldObjectUtil.h"
 
 #include "base/Numbers.h"
+#include "behaviours/slots/Macros.h"
 #include "behaviours/slots/PositioningTile.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
 #include "shell/G.h"
+#include "shell/TimeManager.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/Tile.h"
@@ -18,6 +23,23 @@ void sortObjectsByDistanceFromCamera(std::span<Ref<WorldObject>> objects) {
     std::ranges::stable_sort(objects, {}, [center = G::camera->getCenterPosition()](const Ref<WorldObject>& object) {
         return distance(center, object->getPosition());
     });
+}
+
+Ref<script::Schedule> getObjectSchedule(const WorldObject& object) {
+    return object.macros->busy() ? G::macros->getScheduleForMacro(*object.macros->top()) : nullptr;
+}
+
+std::uint32_t getObjectTimeout(const WorldObject& object) {
+    const Ref<script::Schedule> schedule = getObjectSchedule(object);
+    if (!schedule)
+        return 0;
+    if (const auto& timeout = schedule->getTimeout())
+        return timeout->getStopUnixTime();
+    return toUint32(G::timeMgr->getCurrentTime()) + schedule->getDataStack().peek("interval").toUint32();
+}
+
+void sortObjectsByTimeout(std::span<Ref<WorldObject>> objects) {
+    std::ranges::stable_sort(objects, {}, [](const Ref<WorldObject>& object) { return getObjectTimeout(*object); });
 }
 
 Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects) {

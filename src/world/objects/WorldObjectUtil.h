@@ -8,6 +8,10 @@ namespace zanderly::behaviours {
 class IPositioning;
 }
 
+namespace zanderly::script {
+class Schedule;
+}
+
 namespace zanderly::world {
 
 class Tile;
@@ -17,7 +21,12 @@ namespace WorldObjectUtil {
 
 /// Nearest to the middle of the screen first.
 void sortObjectsByDistanceFromCamera(std::span<Ref<WorldObject>> objects);
-// TODO(script): getObjectSchedule, getObjectTimeout and sortObjectsByTimeout
+/// The schedule of the macro at the top of the object's list, or none.
+Ref<script::Schedule> getObjectSchedule(const WorldObject& object);
+/// When that schedule is expected to go on, in seconds since the epoch; 0 without one.
+std::uint32_t getObjectTimeout(const WorldObject& object);
+/// Soonest free first.
+void sortObjectsByTimeout(std::span<Ref<WorldObject>> objects);
 
 /// Measured in tile space; the earlier wins a tie. Empty for no objects.
 Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects);

@@ -10,8 +10,7 @@ namespace zanderly::world {
 
 VillageManager::VillageManager() : ManagerBase(shell::ManagerEnum::VILLAGE) {
     using namespace shell::ManagerEnum;
-    // TODO(script): also CLIENT_ACTIONS and REMOVALS
-    for (const std::string_view needed : {TILE_MAP, STASH, OBJECTS, CATEGORIES, OWNERSHIPS})
+    for (const std::string_view needed : {TILE_MAP, STASH, CLIENT_ACTIONS, OBJECTS, CATEGORIES, OWNERSHIPS, REMOVALS})
         addInitializationRequirement(needed, INIT_STATE);
     addRegisterRequirement(EXPANSIONS, REGISTER_STATE);
 }

@@ -1,0 +1,36 @@
+#include "interaction/requirements/HeroRequirement.h"
+
+#include "link/Content.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "world/categories/CategoryCache.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::interaction {
+
+namespace {
+
+Ref<world::WorldObject> findHero([[maybe_unused]] std::string_view heroId, const std::vector<std::string>& categories) {
+    for ([[maybe_unused]] const Ref<world::WorldObject>& object : G::categories->getObjectsWithCategories(categories)) {
+        // TODO(behaviours/heroes): return the object if it has a ControllerHero whose getHeroId() is heroId
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HeroRequirement::HeroRequirement(std::string heroId)
+    : RequirementDescription(G::cnt->getData(T::CATEGORIES, "hero")["img"].textOr()), _heroId(std::move(heroId)) {}
+
+void HeroRequirement::constructed() {
+    RequirementDescription::constructed();
+    update();
+}
+
+void HeroRequirement::update(const Ref<world::WorldObject>& object) {
+    _free = findHero(_heroId, {"hero", "free"});
+    _candidate = _free ? nullptr : findHero(_heroId, {"hero"});
+    RequirementDescription::update(object);
+}
+
+} // namespace zanderly::interaction
