@@ -24,6 +24,7 @@ public:
     void initContent(const Value& tables);
     /// Only replaces the tables: nothing is sorted, started or announced. All that a unit test needs.
     void setTables(const Value& tables);
+    const Value& tables() const { return _contentStorage; }
 
     /// The first row whose field `key` equals the id, or null; "12" finds 12. When a row is first found, its fields
     /// that read "undefined" are reported, except the optional ones.

@@ -9,6 +9,7 @@
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/scene/Node.h"
+#include "ui/widgets/tips/HeroTip.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
@@ -40,8 +41,7 @@ bool isOnStage(Point point) {
 
 bool isPointerOnInterface() {
     const Point pointer = stage().pointer();
-    // TODO(ui/widgets): also while HeroTip::showsTip()
-    return G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
+    return ui::HeroTip::showsTip() || G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
            (G::popwMgr->showsWindow() && !G::popwMgr->isBlendSwipeActive());
 }
 

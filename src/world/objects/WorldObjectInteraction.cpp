@@ -23,12 +23,18 @@
 #include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"
 #include "world/tiles/MapListener.h"
+#include "link/Content.h"
+#include "shell/Enums.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "ui/widgets/tips/TipDefaultContent.h"
 
 #include <cmath>
 
 namespace zanderly::world {
 namespace {
 
+constexpr int kActionLockTitle = 558;
+constexpr int kActionLockText = 559;
 constexpr Size kSquashedScale{1.2, 0.85};
 constexpr double kSquashSeconds = 0.15;
 constexpr double kBounceSeconds = 0.25;
@@ -130,7 +136,8 @@ void WorldObject::unregisterTap(const script::ClientAction& action) {
 
 void WorldObject::onClick(const platform::TouchEvent& touch) {
     if (properties->getValue("action_lock").truthy()) {
-        // TODO(ui/widgets): open a hero tip of "jeff" with the title text 558 and the body text 559
+        const auto excuse = make<ui::TipDefaultContent>(G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));
+        make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*excuse).show();
         return;
     }
     if (_tapAction) {

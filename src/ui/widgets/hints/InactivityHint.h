@@ -35,11 +35,11 @@ private:
     };
 
     void constructed() override;
-    void leaveParent();
-    void joinParent();
-    bool isPossible() const;
+    void moveToNewest();
+    bool isPossible();
     void onLockChanged();
     void restartTimer();
+    void stopTimer();
     void onTapAnywhere();
     void onTimeout();
 

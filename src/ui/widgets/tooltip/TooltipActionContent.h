@@ -25,6 +25,7 @@ private:
     void addDescription(const Value& details);
     void addHeading(const Value& details);
     void chooseTypeMarker(script::Initializer& initializer);
+    void showMastery(script::Initializer& job);
 };
 
 } // namespace zanderly::ui

@@ -1,6 +1,7 @@
 #include "ui/widgets/tooltip/TooltipItemContents.h"
 
 #include "base/Numbers.h"
+#include "behaviours/economy/ControllerStash.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
@@ -76,8 +77,7 @@ TooltipData TooltipWorldObjectContent::getDataFromTemplate(const Value& objectTe
 }
 
 TooltipData TooltipWorldObjectContent::getDataFromObject(const world::WorldObject& stashed) {
-    // TODO(behaviours/economy): the positioning is stashed.controller<ControllerStash>()->getPositioningData()
-    return objectData(stashed.properties->getRaw(), stashed.getData()["positioning"]);
+    return objectData(stashed.properties->getRaw(), stashed.controller<behaviours::ControllerStash>()->getPositioningData());
 }
 
 } // namespace zanderly::ui

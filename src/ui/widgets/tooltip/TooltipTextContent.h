@@ -14,10 +14,10 @@ public:
 /// Says what opens a lock.
 class TooltipLockDescriptionContent final : public TooltipTextContent {
 public:
-    /// What a lock without a text of its own says.
+    /// The sentence into which a lock's own words go.
     static constexpr int kLockedText = 536;
 
-    explicit TooltipLockDescriptionContent(const Value& lock, int defaultText = kLockedText);
+    explicit TooltipLockDescriptionContent(const Value& lock, int templateText = kLockedText);
 };
 
 } // namespace zanderly::ui
