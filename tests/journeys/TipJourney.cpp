@@ -41,7 +41,8 @@ struct WithTips : Base {
         return [this, word] { heard.push_back(word); };
     }
     void ask() {
-        say(make<TipConfirmationContent>("Sell the fountain?", "It is the last one in the village.", note("yes"), note("no")));
+        say(make<TipConfirmationContent>("Sell the fountain?", "It is the last one in the village.", note("yes"),
+                                         note("no")));
     }
 
     std::vector<std::string> heard;
@@ -110,7 +111,8 @@ TEST_P(TipScreens, TooltipsDescribeItemsAndActions) {
          "tooltip-shop");
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"Fountain", "3x3", "120", "5%"}));
 
-    const Value gems = putRow(T::PROPERTIES, R"({"id": "premium", "description_text_id": 2188, "sell_price": [["gold", 9]]})");
+    const Value gems =
+        putRow(T::PROPERTIES, R"({"id": "premium", "description_text_id": 2188, "sell_price": [["gold", 9]]})");
     EXPECT_EQ(make<TooltipResourceContent>(gems, true)->getSize() - make<TooltipResourceContent>(gems)->getSize(), 175);
     look(make<TooltipResourceContent>(gems, true), {500, 700}, "tooltip-resource");
 
@@ -118,7 +120,8 @@ TEST_P(TipScreens, TooltipsDescribeItemsAndActions) {
     const auto descriptor = make<script::InitializerDescriptor>(T::PRODUCTIONS, "mint");
     descriptor->setTooltipDetails(Value::record({{"text_id", 1588}}));
     const auto price = make<script::CostRequirement>(json::decode(R"([["gold", 50], ["premium", 30]])"));
-    const auto action = make<TooltipActionContent>(*make<script::Initializer>(nullptr, *descriptor, script::Requirements{price}), false);
+    const auto action = make<TooltipActionContent>(
+        *make<script::Initializer>(nullptr, *descriptor, script::Requirements{price}), false);
     EXPECT_EQ(action->getSize(), 35 + 90 + 60 + 2 * 90 + 50 + 35);
     look(action, {500, 700}, "tooltip-action");
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"500/50", "20/30", "+100", "+5", "+1"}));

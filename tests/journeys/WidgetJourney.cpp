@@ -56,7 +56,8 @@ TEST_P(WidgetJourney, ControlsGiveTheirValues) {
     const auto group = board->add(make<RadioButtonGroup>());
     for (const double x : {-400, -240}) {
         const auto off = board->add(gui::asset("trigger_sqr_gold"), {x, -120});
-        group->addButtonToGroup(x < -300 ? "left" : "right", *board->add(gui::asset("gui_icon_flat_ok"), {x, -120}), *off);
+        group->addButtonToGroup(x < -300 ? "left" : "right", *board->add(gui::asset("gui_icon_flat_ok"), {x, -120}),
+                                *off);
     }
     group->selected.addUnowned(hear);
     EXPECT_TRUE(group->getValue().isNull());
@@ -144,9 +145,12 @@ TEST_P(WidgetJourney, ALockedControlExplainsItsLockUntilThatOpens) {
 
 TEST_P(WidgetJourney, AnAlertCounterRisesAndClears) {
     const auto badge = make<Badge>();
-    badge->setStyle("trigger_rnd_yellow_big").setMarkerProperties({60, -60}).setUri(make<economy::AlertUri>()->add("pets/cat"));
+    badge->setStyle("trigger_rnd_yellow_big")
+        .setMarkerProperties({60, -60})
+        .setUri(make<economy::AlertUri>()->add("pets/cat"));
     board->add(badge->create())->onTouchTapSignal.addUnowned([](Badge& tapped) { tapped.unregister(); });
-    const auto counter = board->add(make<AlertCounter>()->setUri(make<economy::AlertUri>()->add("pets")).create(), {200, 0});
+    const auto counter =
+        board->add(make<AlertCounter>()->setUri(make<economy::AlertUri>()->add("pets")).create(), {200, 0});
     EXPECT_FALSE(counter->visible());
 
     G::alertsMgr->registerAlert({"pets", "dog"}, {}, Value::record({{"count", 3}}));
@@ -204,7 +208,8 @@ TEST_P(WidgetJourney, NamesAreDrawnLetterForLetterInAnyScript) {
         x += 450;
         const auto avatar = make<SelectableAvatar>([&](SelectableAvatar&) { ++taps; });
         board->add(avatar->setStyle("gui_polaroid_front_small").setUrl("popups/portrait_sqr_jeff").create(), {x, 0});
-        const auto view = board->add(make<Name>()->setTextStyle("describe_36", 400, 60).setName(name).create(), {x, 150});
+        const auto view =
+            board->add(make<Name>()->setTextStyle("describe_36", 400, 60).setName(name).create(), {x, 150});
         EXPECT_EQ(view->textField()->getText(), name);
     }
     wait(500ms);

@@ -1,6 +1,7 @@
 // What the player sees of a world object, and what a tap on it does.
 
 #include "behaviours/slots/IPositioning.h"
+#include "link/Content.h"
 #include "platform/InputEvents.h"
 #include "platform/tween/Tweens.h"
 #include "script/BehaviourManager.h"
@@ -12,8 +13,11 @@
 #include "script/schedules/MacroManager.h"
 #include "script/targets/TargetObject.h"
 #include "shell/BehaviourConstants.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "ui/widgets/tips/TipDefaultContent.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
 #include "views/indicators/ListenerView.h"
@@ -23,10 +27,6 @@
 #include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"
 #include "world/tiles/MapListener.h"
-#include "link/Content.h"
-#include "shell/Enums.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
 
 #include <cmath>
 
@@ -136,7 +136,8 @@ void WorldObject::unregisterTap(const script::ClientAction& action) {
 
 void WorldObject::onClick(const platform::TouchEvent& touch) {
     if (properties->getValue("action_lock").truthy()) {
-        const auto excuse = make<ui::TipDefaultContent>(G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));
+        const auto excuse =
+            make<ui::TipDefaultContent>(G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));
         make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*excuse).show();
         return;
     }

@@ -97,7 +97,8 @@ TEST_F(LayoutTest, ChildrenAreCentredUntilTheyMustBeSqueezed) {
         double first;
         double last;
     };
-    for (const auto [children, first, last] : {Case{1, 312, 312}, {3, 244, 380}, {10, 6, 618}, {11, 0, 620}, {12, 0, 616}}) {
+    for (const auto [children, first, last] :
+         {Case{1, 312, 312}, {3, 244, 380}, {10, 6, 618}, {11, 0, 620}, {12, 0, 616}}) {
         const auto row = make<SqueezeContainer>(625, 68);
         for (int count = 0; count < children; ++count)
             row->add(make<gui::GUIContainer>());

@@ -75,7 +75,8 @@ void InactivityHint::onLockChanged() {
         stopTimer();
     } else if (!_timer) {
         // Before the input manager, which clears the flag that marks a drag.
-        G::inputMgr->registerForInputAction(this, &InactivityHint::onTapAnywhere, shell::UserInputManager::PRIORITY_HIGH);
+        G::inputMgr->registerForInputAction(this, &InactivityHint::onTapAnywhere,
+                                            shell::UserInputManager::PRIORITY_HIGH);
         _timer = make<platform::Timer>(toInt64(G::cnt->getParameter("quest_hint_timeout").toNumber() * 1000), 1);
         _timer->completed.add(this, &InactivityHint::onTimeout);
         _timer->start();

@@ -7,13 +7,13 @@
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/requirements/CostRequirement.h"
+#include "script/simulation/DummyContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/BehaviourConstants.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "world/objects/WorldObject.h"
 #include "views/modifiers/Modifiers.h"
-#include "script/simulation/DummyContext.h"
+#include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
 namespace {
@@ -159,7 +159,8 @@ ResourceEntries ResourceEntries::rewardsOf(script::Initializer& initializer) {
     const auto row = [&] { return G::cnt->getData(type, initializer.getDescriptor().getId()); };
     if (type == T::PRODUCTIONS)
         return gains(row()["reward"], row());
-    // TODO(behaviours/heroes): CostUtil::multiplyResources of a hero job's rewards by the target's ControllerHeroHut::getRewardsMultiplier(job id)
+    // TODO(behaviours/heroes): CostUtil::multiplyResources of a hero job's rewards by the target's
+    // ControllerHeroHut::getRewardsMultiplier(job id)
     if (type == T::HERO_JOBS)
         return gains(jobRewards(row()), row());
     if (type == T::HERO_QUEST_JOBS)

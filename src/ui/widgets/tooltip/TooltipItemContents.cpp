@@ -77,7 +77,8 @@ TooltipData TooltipWorldObjectContent::getDataFromTemplate(const Value& objectTe
 }
 
 TooltipData TooltipWorldObjectContent::getDataFromObject(const world::WorldObject& stashed) {
-    return objectData(stashed.properties->getRaw(), stashed.controller<behaviours::ControllerStash>()->getPositioningData());
+    return objectData(stashed.properties->getRaw(),
+                      stashed.controller<behaviours::ControllerStash>()->getPositioningData());
 }
 
 } // namespace zanderly::ui

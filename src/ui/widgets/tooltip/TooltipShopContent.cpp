@@ -49,8 +49,9 @@ TooltipShopContent::TooltipShopContent(const Value& shopRow, const Value& object
 void TooltipShopContent::addDescription(const Value& shopRow, const Value& objectTemplate) {
     const bool locked = !G::unlockMgr->isUnlocked(shopRow["lock"]);
     const std::string words =
-        locked ? G::unlockMgr->getLockText(shopRow["lock"], G::cnt->getLockit(TooltipLockDescriptionContent::kLockedText))
-               : G::cnt->getLockit(objectTemplate["properties"]["description_text_id"]);
+        locked
+            ? G::unlockMgr->getLockText(shopRow["lock"], G::cnt->getLockit(TooltipLockDescriptionContent::kLockedText))
+            : G::cnt->getLockit(objectTemplate["properties"]["description_text_id"]);
     add(gui::label(words, locked ? "buttons_40" : "describe_blue_34", kDescriptionBox), kDescriptionAt)
         ->setVAlign(gui::VAlign::Middle);
 }
