@@ -74,11 +74,11 @@ TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
 
 TEST_P(TipScreens, TheSpecialContentsFitTheirBalloons) {
     const Value request = json::decode(R"({"requests": [["premium", 30]], "rewards": [["gold", 250]]})");
-    request.set("timeout", G::timeMgr->getCurrentTime() + 10);
+    request.set("timeout", G::timeMgr->getCurrentTime() + 2);
     say(make<TipHeroRequestContent>(request, "Could you spare a few gems?", note("accept"), note("cancel")));
     EXPECT_TRUE(screen::shows("20/30"));
     screenshot("tip-request");
-    wait(12s);
+    wait(3s);
     EXPECT_FALSE(HeroTip::showsTip());
 
     say(make<TipBrokenRewardChainContent>(3, json::decode(R"([["premium", 4]])"), note("restore"), note("reset")));
@@ -171,6 +171,7 @@ TEST_F(TipJourney, TheHandComesAfterAWhileWithoutTapsButDragsDoNotCount) {
     putRow(T::PARAMETERS, R"({"id": "quest_hint_lock", "value": null})");
     const auto first = make<WidgetBoard>();
     const auto second = make<WidgetBoard>();
+    first->add(gui::asset("popup_big_blende"), {}, 55);
     bool allowed = false;
     InactivityHint::attach(*first, {}, [&] { return allowed; });
     InactivityHint::attach(*second, {});

@@ -201,7 +201,7 @@ TEST_P(WidgetJourney, APictureIsDraggedOutOfAList) {
 }
 
 TEST_P(WidgetJourney, NamesAreDrawnLetterForLetterInAnyScript) {
-    const std::vector<std::string> names{"Ann %r{gold}\\n", "ليلى", "さくら"};
+    const std::vector<std::string> names{"Ann %r{gold}\\n", "ليلى", "Ελένη"};
     int taps = 0;
     double x = -900;
     for (const std::string& name : names) {
@@ -239,9 +239,9 @@ TEST_P(WidgetJourney, MetersShowTheirAmounts) {
 
     putRow(T::ANIMAL_DETAILS, R"({"id": "dodo", "extinction_resource": "premium"})");
     putRow(T::PARAMETERS, R"({"id": "extinction_tiers", "value": [
-        {"value": 25, "style": "progressbar_red", "text_style": "buttons_30_red", "name_text_id": 1263},
-        {"value": 40, "style": "job_mastery_progressbar", "text_style": "buttons_30", "name_text_id": 1263},
-        {"value": 60, "style": "progressbar_achievements_green", "text_style": "buttons_40", "name_text_id": 1263}]})");
+        {"value": 25, "style": "extinction_bar_red", "text_style": "buttons_30_red", "name_text_id": 1263},
+        {"value": 40, "style": "extinction_bar_yellow", "text_style": "buttons_30", "name_text_id": 1263},
+        {"value": 60, "style": "extinction_bar_green", "text_style": "buttons_40", "name_text_id": 1263}]})");
     const auto meter = board->add(make<ExtinctionMeter>("dodo"), {500, -500});
     meter->numbers().show(meter->node(), {-183, 40});
     meter->updateBy(30.7);

@@ -15,11 +15,11 @@ constexpr int kSize = 303;
 constexpr double kBalloonScale = 0.44;
 constexpr double kFillStretch = 12;
 /// Where the fill meets the balloon's rounded end.
-constexpr double kFillEndX = 300;
+constexpr double kFillEndX = 280;
 constexpr Size kDescriptionBox{242, 242};
-constexpr Point kDescriptionAt{72, -160};
+constexpr Point kDescriptionAt{60, -160};
 constexpr Size kValueBox{148, 55};
-constexpr Point kValueAt{119, 100};
+constexpr Point kValueAt{107, 100};
 
 } // namespace
 

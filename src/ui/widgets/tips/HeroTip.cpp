@@ -20,7 +20,7 @@ constexpr std::string_view kSwipeId = "dummy_hero_tip_swipe_id";
 constexpr double kBackdropScale = 55;
 constexpr Point kBalloonAt{220, -40};
 /// From the middle of the balloon's left edge.
-constexpr Point kPortraitOffset{-270, 170};
+constexpr Point kPortraitOffset{-275, 60};
 constexpr double kPortraitScale = 1.1;
 constexpr int kTapToCloseText = 315;
 constexpr Size kTapToCloseBox{295, 40};

@@ -30,7 +30,7 @@ constexpr int kNarrowRow = 3;
 constexpr double kStarsY = -145;
 constexpr double kStarStep = 107;
 constexpr double kStarScale = 0.785;
-constexpr std::uint32_t kUnlitTint = 0xFF997700;
+constexpr std::uint32_t kUnlitTint = 0x997700;
 
 constexpr double kRewardsY = 90;
 constexpr double kRewardStep = 170;
@@ -53,8 +53,8 @@ double centred(int index, int count, double step) {
 }
 
 void addStars(gui::GUIContainer& slot, int tier, int tiers) {
-    const auto unlit = vexlin::MaterialManager::getMaterialTexSubConst();
-    unlit->setInvColorFromRGB(kUnlitTint);
+    const auto unlit = vexlin::MaterialManager::getMaterialColor();
+    unlit->setColorFromRGB(kUnlitTint);
     for (int index = 0; index < tiers; ++index) {
         const auto star =
             slot.add(gui::asset("gui_icon_level"), {centred(index, tiers, kStarStep), kStarsY}, kStarScale);

@@ -38,7 +38,7 @@ void TipHeroRequestContent::addTrade() {
         add(gui::asset("honey_menu_container_sqr_bevel"), at, kFrameScale);
     const auto arrow = add(gui::asset("ink_arrow"), kArrowAt);
     arrow->setRotation(-90);
-    arrow->setScaleX(-1);
+    arrow->setScaleY(-1);
 
     const auto wanted = make<RewardView>(_request["requests"][0]);
     const int held = G::property->getValue(wanted->id()).toInt32();
