@@ -6,6 +6,12 @@
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/Device.h"
+#include "views/objects/WorldObjectView.h"
+#include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/tiles/TransformationUtil.h"
 
 namespace zanderly {
 
@@ -24,6 +30,29 @@ double Journey::stock(std::string_view property) {
 void Journey::runOnServer(std::string_view script) {
     server().push("update", json::decode(script));
     frame(2);
+}
+
+Ref<world::WorldObject> Journey::object(std::string_view templateId) {
+    for (const Ref<world::WorldObject>& candidate : G::objects->all()) {
+        if (candidate->getData()["id"] == templateId)
+            return candidate;
+    }
+    throw std::runtime_error(text::format("The village has no {}", templateId));
+}
+
+Point Journey::lookAt(const Ref<world::WorldObject>& object) {
+    G::camera->centerOnWorldObject(object);
+    frame();
+    // From the top down, since whatever stands in front covers the foot first.
+    constexpr double kStep = 6;
+    const Point foot = world::TransformationUtil::worldToStage(object->getPosition());
+    for (Point at{foot.x, 0}; at.y <= foot.y; at.y += kStep) {
+        const Point inside = at + Point{0, kStep};
+        const Ref<vexlin::Node> hit = object->view->hits(at) ? object->view->hits(inside) : nullptr;
+        if (hit && hit == G::device->rootNode().getHitNode(inside.x, inside.y))
+            return inside;
+    }
+    throw std::runtime_error(text::format("{} cannot be hit", object->getData()["id"]));
 }
 
 std::string Journey::currentPopup() {

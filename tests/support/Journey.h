@@ -5,6 +5,10 @@
 #include "support/Screen.h"
 #include "support/TestGame.h"
 
+namespace zanderly::world {
+class WorldObject;
+}
+
 namespace zanderly {
 
 /// The fixture for playing the real game against the local server, on a manual clock and a GPU that draws nothing. A
@@ -21,6 +25,12 @@ public:
     /// Touches an element where it can be hit: `tap(screen::control("close"))`, `tap(screen::text("Collect"))`.
     void tap(const Ref<gui::GUIContainer>& element) { tap(screen::pointOn(*element)); }
     void drag(const Ref<gui::GUIContainer>& element, Point to) { drag(screen::pointOn(*element), to); }
+    /// The first world object that was made from that template; throws if there is none.
+    static Ref<world::WorldObject> object(std::string_view templateId);
+    /// Brings an object to the middle of the screen, and answers a point of the stage at which it can be hit.
+    Point lookAt(const Ref<world::WorldObject>& object);
+    void tap(const Ref<world::WorldObject>& object) { tap(lookAt(object)); }
+
     /// The name of the current popup; empty without one.
     static std::string currentPopup();
     /// Runs frames until that popup is current and has finished opening.

@@ -1,0 +1,72 @@
+#include "base/Json.h"
+#include "sandbox/snapshot/Snapshot.h"
+#include "shell/G.h"
+#include "support/TestGame.h"
+#include "world/camera/Camera.h"
+#include "world/village/GameManager.h"
+#include "world/village/VillageManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zanderly {
+namespace {
+
+constexpr int kFramesToLoadClips = 10;
+
+/// The running game, on a GPU that draws nothing, and the crowded village cut down to so many objects.
+class CrowdedVillage {
+public:
+    explicit CrowdedVillage(std::size_t objectCount) {
+        _game.start("crowded");
+        const Value state = sandbox::snapshotPlayerState();
+        while (state["objects"].size() > objectCount)
+            state["objects"].pop();
+        _stateJson = json::encode(state);
+    }
+
+    void tearDown() {
+        G::gameMgr->destroyVillage();
+        platform.frame();
+    }
+
+    /// From the state as the server sends it to the first frame that shows it.
+    void load() {
+        const Value state = json::decode(_stateJson);
+        G::gameMgr->initGame({state["objects"], state["available_expansions"], nullptr, nullptr});
+        platform.frame();
+    }
+
+    TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
+
+private:
+    TestGame _game{platform};
+    std::string _stateJson;
+};
+
+void load(benchmark::State& state) {
+    CrowdedVillage village(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        village.tearDown();
+        state.ResumeTiming();
+        village.load();
+    }
+}
+
+/// Zoomed out over the densest part.
+void frame(benchmark::State& state) {
+    CrowdedVillage village(state.range(0));
+    village.tearDown();
+    village.load();
+    G::camera->setZoom(G::camera->minZoom());
+    G::camera->setCenterPosition({0, 700});
+    village.platform.frame(kFramesToLoadClips);
+    for (auto _ : state)
+        village.platform.frame();
+}
+
+BENCHMARK(load)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(frame)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zanderly
