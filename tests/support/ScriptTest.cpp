@@ -15,6 +15,7 @@ constexpr std::string_view kLeastTables = R"({
     "packets": [{"id": "none"}],
     "template_objects": [{"id": "none"}],
     "parameters": [{"id": "none"}],
+    "modifiers": [{"id": "none"}],
     "macros": [],
     "user_actions": [{"id": "none", "type": "macro", "target": "none"}]
 })";
