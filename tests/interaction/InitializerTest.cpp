@@ -1,6 +1,6 @@
+#include "script/initializers/Initializer.h"
 #include "interaction/initializers/BuildingInitializerDescriptor.h"
 #include "interaction/initializers/HeroJobInitializerDescriptor.h"
-#include "script/initializers/Initializer.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "script/requirements/CustomSatisfiesRequirement.h"
 #include "script/targets/TargetObject.h"
@@ -45,7 +45,8 @@ TEST_F(Initializers, ABuildingStepCountsItsResourcesAndFindsANestedInterval) {
 }
 
 TEST_F(Initializers, AMasteredJobGetsItsLaurels) {
-    const auto job = make<HeroJobInitializerDescriptor>("hero_jobs", parse(R"({"id": "dig", "img": "popups/dig", "mastery": 2})"));
+    const auto job =
+        make<HeroJobInitializerDescriptor>("hero_jobs", parse(R"({"id": "dig", "img": "popups/dig", "mastery": 2})"));
     job->create(*make<TargetObject>(*makeObject(R"({"properties": {"dig": 2}})")));
     EXPECT_EQ(job->getWidgetDescriptor()->getBackground(), "popups/job_mastery_dig");
     job->create(*make<TargetObject>(*makeObject(R"({"properties": {"dig": 1}})")));

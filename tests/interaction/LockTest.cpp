@@ -40,7 +40,8 @@ TEST_F(Locks, AnswerByTheirElements) {
         {R"([{"type": ["not", "player_has"], "param": ["gold", 5]}])", false},
         {R"([{"type": "player_has", "param": ["gold", 5]}, {"type": "player_has", "param": ["wood", 1]}])", false},
         {R"([{"type": "player_has", "param": ["gold", 5]}, {"type": "store"}])", true},
-        {R"(["not", {"type": "player_has", "param": ["gold", 5]}, {"type": "player_has", "param": ["wood", 1]}])", true},
+        {R"(["not", {"type": "player_has", "param": ["gold", 5]}, {"type": "player_has", "param": ["wood", 1]}])",
+         true},
         {R"([{"type": "satisfies", "param": [0, "free", []]}])", false},
     };
     for (const auto& [lock, open] : cases)

@@ -27,7 +27,9 @@ class ActionJourney : public Journey {
 protected:
     void SetUp() override { start(); }
 
-    static world::WorldObjects all(const std::string& category) { return G::categories->getObjectsWithCategories({category}); }
+    static world::WorldObjects all(const std::string& category) {
+        return G::categories->getObjectsWithCategories({category});
+    }
 
     static Ref<script::Initializer> offer(WorldObject& object, std::string_view userAction) {
         return G::categories->getUserAction(userAction)->create(*make<script::TargetObject>(object));
@@ -35,7 +37,10 @@ protected:
 
     static Ref<Schedule> run(WorldObject& object, std::string_view script) {
         const Ref<Schedule> schedule = G::macros->createSchedule("predefined", "test");
-        schedule->pushMacro().setMembers({make<script::TargetObject>(object)}).initMembers().parseExpressions(json::decode(script));
+        schedule->pushMacro()
+            .setMembers({make<script::TargetObject>(object)})
+            .initMembers()
+            .parseExpressions(json::decode(script));
         return schedule->execute();
     }
 
@@ -95,7 +100,8 @@ TEST_F(ActionJourney, RestartsKeepTheStackAndWaitsAreLaidEndToEnd) {
     const auto schedule = [&] { return G::macros->getScheduleForTarget(uid); };
     const std::uint32_t begun = run(*all("rock").at(0), R"([["kept", 1],
         {"type": "wait", "name": "interval", "args": [["interval", 60]]},
-        {"type": "wait", "name": "interval", "args": [["interval", 600]]}])")->getUpdate();
+        {"type": "wait", "name": "interval", "args": [["interval", 600]]}])")
+                                    ->getUpdate();
     restart(10s);
     EXPECT_THAT(schedule()->getDataStack().contentsRaw(), IsJson(R"([["interval", 60], ["kept", 1]])"));
     restart(5min);
@@ -126,7 +132,8 @@ TEST_F(ActionJourney, AScheduleStartedInsideAnotherLeavesTheOuterOneCurrent) {
         run(*all("tree").at(0), "[]");
         current = G::macros->getSchedule();
     });
-    const auto outer = run(*rock, R"([{"type": "action", "name": "property", "args": [["age", 1], ["operator", ["age", "set"]]]}])");
+    const auto outer =
+        run(*rock, R"([{"type": "action", "name": "property", "args": [["age", 1], ["operator", ["age", "set"]]]}])");
     EXPECT_EQ(current, outer);
     EXPECT_FALSE(G::macros->getSchedule());
 }
@@ -154,7 +161,8 @@ TEST_F(ActionJourney, AnObjectAddsItsCostAndTheNearestObjectsBecomeMembers) {
     EXPECT_EQ(stock("premium"), 18);
 
     world::WorldObjects trees = all("tree");
-    std::ranges::stable_sort(trees, {}, [&](const auto& tree) { return distance(tree->getPosition(), rock->getPosition()); });
+    std::ranges::stable_sort(trees, {},
+                             [&](const auto& tree) { return distance(tree->getPosition(), rock->getPosition()); });
     const Ref<Schedule> schedule = G::macros->getScheduleForTarget(rock->getUId());
     EXPECT_EQ(schedule->getMember(1)->worldObject(), trees[0]);
     EXPECT_EQ(schedule->getMember(2)->worldObject(), trees[1]);

@@ -72,8 +72,10 @@ TEST_F(Simulations, EachKindsActionIsPlayedOutInAForkOfItsOwn) {
         {"type": "action", "name": "property", "args": [["age", 1], ["operator", ["age", "add"]]]}])");
 
     std::vector<Value> outcomes;
-    simulation->explore([&](DummyContext& each) { outcomes.push_back(each.getDummies().at(0)->properties().getValues()); });
-    EXPECT_THAT(outcomes, testing::ElementsAre(IsJson(R"({"age": 3, "left": 1})"), IsJson(R"({"age": 3, "right": 1})")));
+    simulation->explore(
+        [&](DummyContext& each) { outcomes.push_back(each.getDummies().at(0)->properties().getValues()); });
+    EXPECT_THAT(outcomes,
+                testing::ElementsAre(IsJson(R"({"age": 3, "left": 1})"), IsJson(R"({"age": 3, "right": 1})")));
     EXPECT_THAT(simulation->getUnfullfilled(), testing::ElementsAre(unmet));
 }
 
