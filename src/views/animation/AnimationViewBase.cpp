@@ -85,10 +85,10 @@ void AnimationViewBase::start(Value row) {
     _loopIteration = 0;
     _animationData = std::move(row);
     const Value properties = _animationData["properties"];
-    _nodeOwner->setFx(*this, nullptr);
+    // Effects start while the clip is not shifted, so that they hang on the node that outlasts the shift.
+    _nodeOwner->offset(*this, {});
+    _nodeOwner->setFx(*this, properties["fx"].truthy() ? _clip : nullptr);
     _nodeOwner->offset(*this, {1.0 * properties["x"].toInt32(), 1.0 * properties["y"].toInt32()});
-    if (properties["fx"].truthy())
-        _nodeOwner->setFx(*this, _clip);
     updateMaterial();
     startPlayback();
 }

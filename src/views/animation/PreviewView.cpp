@@ -1,8 +1,10 @@
 #include "views/animation/PreviewView.h"
 
+#include "shell/G.h"
+#include "vexlin/Device.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipUtil.h"
-#include "vexlin/materials/Material.h"
+#include "vexlin/materials/MaterialManager.h"
 
 #include <algorithm>
 
@@ -47,8 +49,7 @@ PreviewView& PreviewView::create() {
         view->updateAnimation(asset["id"].textOr(), asset["animation"].textOr());
         clips.push_back(view->getClip());
     }
-    if (_material)
-        setMaterial(*_material);
+    setMaterial(_material ? *_material : G::device->materialMgr().materialBasicDefault());
     vexlin::ClipUtil::callWhenClipsFixed(clips, this, [this] { handleLoaded(); });
     return *this;
 }

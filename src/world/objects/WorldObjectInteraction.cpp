@@ -38,6 +38,14 @@ constexpr int kActionLockText = 559;
 constexpr Size kSquashedScale{1.2, 0.85};
 constexpr double kSquashSeconds = 0.15;
 constexpr double kBounceSeconds = 0.25;
+/// Content in which two objects hold each other must not hang the game.
+constexpr int kDeepestHolding = 8;
+
+Point ownPosition(const WorldObject& object) {
+    if (object.view)
+        return object.view->getPosition();
+    return object.positioning ? object.positioning->getPosition() : Point{};
+}
 
 /// A mirrored node stays mirrored.
 Ref<platform::Animation> scaleTo(vexlin::Node& node, Size scale, double seconds, platform::Ease ease) {
@@ -60,12 +68,17 @@ Ref<vexlin::Clip> WorldObject::getClip() const {
 }
 
 Point WorldObject::getPosition() const {
-    const Point own = view ? view->getPosition() : positioning ? positioning->getPosition() : Point{};
-    // Only one step up, so that content in which two objects hold each other cannot loop.
-    const Ref<WorldObject> holder = G::ownerships->getHolder(*this);
-    if (!holder || !holder->view)
-        return own;
-    return holder->view->getPosition() + (G::ownerships->getIntercept(*this).isUndefined() ? Point{} : own);
+    Ref<const WorldObject> outermost = this;
+    Point inside;
+    for (int depth = 0; depth < kDeepestHolding; ++depth) {
+        const Ref<WorldObject> holder = G::ownerships->getHolder(*outermost);
+        if (!holder || !holder->view)
+            break;
+        if (!G::ownerships->getIntercept(*outermost).isUndefined())
+            inside = inside + ownPosition(*outermost);
+        outermost = holder;
+    }
+    return ownPosition(*outermost) + inside;
 }
 
 int WorldObject::getGuiX() const {
