@@ -17,6 +17,10 @@ constexpr std::string_view kLeastTables = R"({
     "parameters": [{"id": "none"}],
     "modifiers": [{"id": "none"}],
     "macros": [],
+    "productions": [{"id": "none"}],
+    "object_constructions": [{"id": "none", "macro": "none"}],
+    "collections": [{"id": "none"}],
+    "equipments": [{"id": "none", "property": "gold"}],
     "user_actions": [{"id": "none", "type": "macro", "target": "none"}]
 })";
 
@@ -42,6 +46,7 @@ testing::Matcher<const Value&> IsJson(std::string_view expected) {
 void ScriptTest::startScripts(std::string_view tables, std::string_view properties) {
     const Value content = withDefaults(parse(tables), kLeastTables);
     content["macros"].push(parse(R"({"id": "none", "members": ["none"], "actions": []})"));
+    content["macros"].push(parse(R"({"id": "exchange_collection", "members": [[]], "actions": []})"));
     G::cnt->setTables(content);
     G::playerState = Value::record({{"properties", parse(properties)}});
     if (!G::camera) {

@@ -1,5 +1,7 @@
 #include "interaction/requirements/AdvisedRequirements.h"
 
+#include "behaviours/economy/ControllerProduction.h"
+#include "behaviours/economy/equipment/ControllerEquipment.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
 #include "shell/Enums.h"
@@ -33,15 +35,25 @@ std::optional<AdvisedRequirement::Advice> NoChildrenRequirement::test(world::Wor
 
 std::optional<AdvisedRequirement::Advice> ProductionQueueRequirement::test(world::WorldObject& object) const {
     constexpr Advice kQueueFull{329, 557};
-    // TODO(behaviours/economy): the getQueueLength() of the object's ControllerProduction, if it has one
-    const std::int64_t queueLength = 0;
-    const auto queued = static_cast<std::int64_t>(object.properties->getValue("production_queue").size());
-    return queueLength >= queued ? std::nullopt : std::optional(kQueueFull);
+    const auto production = object.controller<behaviours::ControllerProduction>();
+    const std::size_t queued = object.properties->getValue(behaviours::ControllerProduction::QUEUE).size();
+    const bool hasRoom = std::cmp_less_equal(queued, production ? production->getQueueLength() : 0);
+    return hasRoom ? std::nullopt : std::optional(kQueueFull);
 }
 
-std::optional<AdvisedRequirement::Advice> EquipmentSlotRequirement::test(world::WorldObject&) const {
-    // TODO(behaviours/economy): by canBeAdded(_equipmentId) of the object's ControllerEquipment, if it has one:
-    // EQUIPMENT_FULL is {388, 560}, EQUIPMENT_MAX_DURABILITY {389, 561} and EQUIPMENT_MAX_TIME {390, 562}
+std::optional<AdvisedRequirement::Advice> EquipmentSlotRequirement::test(world::WorldObject& object) const {
+    using behaviours::Equipment;
+    constexpr Advice kSlotsFull{388, 560};
+    constexpr Advice kMostDurable{389, 561};
+    constexpr Advice kLongestLasting{390, 562};
+
+    const auto equipment = object.controller<behaviours::ControllerEquipment>();
+    switch (equipment ? equipment->canBeAdded(_equipmentId) : Equipment::EQUIPMENT_OK) {
+    case Equipment::EQUIPMENT_FULL: return kSlotsFull;
+    case Equipment::EQUIPMENT_MAX_DURABILITY: return kMostDurable;
+    case Equipment::EQUIPMENT_MAX_TIME: return kLongestLasting;
+    case Equipment::EQUIPMENT_OK: break;
+    }
     return std::nullopt;
 }
 

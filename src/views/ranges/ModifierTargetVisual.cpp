@@ -1,0 +1,55 @@
+#include "views/ranges/ModifierTargetVisual.h"
+
+#include "gui/MobileUIScale.h"
+#include "shell/G.h"
+#include "shell/StageUtil.h"
+#include "ui/widgets/meters/ModifierProgress.h"
+#include "views/Layers.h"
+
+namespace zanderly::views {
+
+namespace {
+
+/// In units of the interface.
+constexpr double kAboveBottomEdge = 106;
+
+} // namespace
+
+ModifierTargetVisual::ModifierTargetVisual(Value modifier, double ownerValue, bool isOnMap)
+    : _modifier(std::move(modifier)), _ownerValue(ownerValue) {
+    if (!isOnMap)
+        _initialNeighboursValue = 0;
+}
+
+void ModifierTargetVisual::updateObjects(const AffectedObjects& affected) {
+    if (!_progress)
+        createGauge();
+
+    double neighboursValue = 0;
+    for (const auto& [object, rise] : affected)
+        neighboursValue += rise;
+    if (!_initialNeighboursValue)
+        _initialNeighboursValue = neighboursValue;
+
+    const double baseValue = _ownerValue - *_initialNeighboursValue;
+    _progress->setValue(baseValue);
+    _progress->setTempValue(baseValue + neighboursValue);
+}
+
+void ModifierTargetVisual::clean() {
+    if (const auto progress = std::exchange(_progress, nullptr)) {
+        progress->node().detachFromParent();
+        progress->dispose();
+    }
+}
+
+void ModifierTargetVisual::createGauge() {
+    const double scale = G::uiScale->scale();
+    _progress = make<ui::ModifierProgress>(_modifier);
+    _progress->setScale(scale);
+    _progress->node().setPosition(shell::StageUtil::stageWidth() / 2,
+                                  shell::StageUtil::stageHeight() - kAboveBottomEdge * scale);
+    G::layers->guiLayer->addChild(_progress->node());
+}
+
+} // namespace zanderly::views

@@ -1,0 +1,82 @@
+#include "journeys/EconomyJourney.h"
+
+#include "ui/widgets/meters/ModifierProgress.h"
+#include "views/Layers.h"
+#include "views/ranges/MapListenerVisual.h"
+#include "world/camera/Camera.h"
+#include "world/tiles/TransformationUtil.h"
+
+namespace zanderly::sample {
+namespace {
+
+using EconomyScreens = ScreenJourney;
+INSTANTIATE_SCREENS(EconomyScreens);
+
+Point onStage(Uid uid, Point offset = {}) {
+    return world::TransformationUtil::worldToStage(object(uid).getPosition() + offset);
+}
+
+TEST_P(EconomyScreens, TheWorkshopsWorkAndShowTheirResults) {
+    start("grown");
+    G::camera->setCenterPosition(object(kBakery).getPosition());
+    perform(kField, "sow_carrots");
+    perform(kWindmill, "grind_flour");
+    perform(kBakery, "bake_bread");
+    perform(kBarn, "build_barn");
+    wait(20s);
+    screenshot("economy-at-work");
+
+    tap(onStage(kWindmill, {0, -50}));
+    EXPECT_EQ(stock("flour"), 9);
+}
+
+TEST_P(EconomyScreens, ATapShowsARangeWithItsGaugesUntilTheNextTouch) {
+    start();
+    G::camera->setCenterPosition(object(kScarecrow).getPosition());
+    wait(1s);
+    const int markers = G::layers->grid->numChildren();
+    const int objects = G::layers->object->numChildren();
+
+    tap(onStage(kScarecrow, {0, -35}));
+    wait(2s);
+    screenshot("range-source");
+    EXPECT_EQ(G::layers->grid->numChildren(), markers + 25);
+    EXPECT_EQ(G::layers->object->numChildren(), objects + 4) << "two halves of an outline for each field";
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"10%", "10%", "0%"}));
+
+    tap(onStage(kScarecrow, {0, 200}));
+    EXPECT_EQ(G::layers->grid->numChildren(), markers);
+    EXPECT_EQ(G::layers->object->numChildren(), objects);
+    EXPECT_TRUE(screen::all<ui::ModifierProgress>().empty());
+}
+
+TEST_P(EconomyScreens, AHiveShowsWhatItWouldGainFromTheFlowersInItsRange) {
+    start("grown");
+    G::camera->setCenterPosition(object(kBeehive).getPosition());
+    const auto visual = make<views::MapListenerVisual>("beehive", object(kBeehive).getData(), object(kBeehive));
+    visual->updatePosition(object(kBeehive).getPosition());
+    wait(2s);
+    screenshot("range-target");
+    EXPECT_TRUE(screen::shows("10%"));
+
+    visual->updatePosition(world::TransformationUtil::tileCoordsToWorld({.column = 51, .row = 38}));
+    wait(2s);
+    EXPECT_TRUE(screen::shows("5%"));
+    visual->clean();
+}
+
+TEST_P(EconomyScreens, ADryPatchGoesInTheMiddleOfItsEffect) {
+    start("grown");
+    G::camera->setCenterPosition(object(kDryPatch).getPosition());
+    const Value look = object(kDryPatch).getData()["assets"][0]["properties"];
+    perform(kDryPatch, "water_patch");
+    wait(500ms);
+    screenshot("dry-patch");
+    EXPECT_FALSE(look.has("visible"));
+    wait(1500ms);
+    EXPECT_EQ(look["visible"], false);
+    EXPECT_EQ(G::layers->fxBackground->numChildren(), 0);
+}
+
+} // namespace
+} // namespace zanderly::sample
