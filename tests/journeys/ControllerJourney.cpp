@@ -38,42 +38,42 @@ std::vector<Value> reportsOf(sandbox::LocalServer& server, std::string_view init
 
 TEST_F(ControllerJourney, ABushRipensAgainWhileTheGameIsClosed) {
     start();
-    perform(kBerryBush, "collect");
+    perform("berry_bush", "collect");
     EXPECT_EQ(stock("berries"), 2);
-    EXPECT_EQ(object(kBerryBush).getData()["assets"][0]["animation"], "idle");
-    EXPECT_FALSE(G::macros->getScheduleForTarget(object(kBerryBush).getUId())) << "a countdown keeps nobody busy";
+    EXPECT_EQ(object("berry_bush")->getData()["assets"][0]["animation"], "idle");
+    EXPECT_FALSE(G::macros->getScheduleForTarget(object("berry_bush")->getUId())) << "a countdown keeps nobody busy";
 
     restart(60s);
-    EXPECT_TRUE(offers(kBerryBush).empty());
+    EXPECT_TRUE(offers("berry_bush").empty());
     restart(40s);
     wait(1s);
-    EXPECT_EQ(object(kBerryBush).getData()["assets"][0]["animation"], "ripe");
+    EXPECT_EQ(object("berry_bush")->getData()["assets"][0]["animation"], "ripe");
     restart();
-    perform(kBerryBush, "collect");
+    perform("berry_bush", "collect");
     EXPECT_EQ(stock("berries"), 4);
 }
 
 TEST_F(ControllerJourney, ACountdownReportsItsThresholdsAndHandsValuesToItsMacro) {
     start();
-    run(kWindmill, kCountdown);
-    EXPECT_THAT(property(kWindmill, "timeout_macro_args"), IsJson(R"({"interval": 500})"));
+    run("windmill", kCountdown);
+    EXPECT_THAT(property("windmill", "timeout_macro_args"), IsJson(R"({"interval": 500})"));
     wait(47s);
 
     const std::vector<Value> events = reportsOf(server(), "timeout_event");
     ASSERT_EQ(events.size(), 2U);
     EXPECT_THAT(events[0]["stack"], IsJson(R"([["threshold", 30]])"));
     EXPECT_EQ(reportsOf(server(), "timeout").size(), 1U);
-    EXPECT_EQ(waitLength(kWindmill), 500U);
+    EXPECT_EQ(waitLength("windmill"), 500U);
 }
 
 TEST_F(ControllerJourney, OnlyAListedActionInterruptsACountdown) {
     start("grown");
-    run(kWindmill, kCountdown);
-    perform(kWindmill, "mix_feed");
-    EXPECT_TRUE(object(kWindmill).controller<behaviours::ControllerTimeout>());
-    perform(kWindmill, "grind_flour");
-    EXPECT_FALSE(object(kWindmill).controller<behaviours::ControllerTimeout>());
-    EXPECT_FALSE(object(kWindmill).properties->hasKey("timeout_macro_id"));
+    run("windmill", kCountdown);
+    perform("windmill", "mix_feed");
+    EXPECT_TRUE(object("windmill")->controller<behaviours::ControllerTimeout>());
+    perform("windmill", "grind_flour");
+    EXPECT_FALSE(object("windmill")->controller<behaviours::ControllerTimeout>());
+    EXPECT_FALSE(object("windmill")->properties->hasKey("timeout_macro_id"));
 
     wait(50s);
     EXPECT_EQ(reportsOf(server(), "interrupt_timeout").size(), 1U);
@@ -84,29 +84,29 @@ TEST_F(ControllerJourney, AStashedObjectTakesStorageUntilItIsPlacedAgain) {
     start();
     const auto stored = [] { return G::property->getStorage("storage").getAmount(); };
     const std::int32_t before = stored();
-    const Point place = object(kScarecrow).getPosition();
-    run(kScarecrow, R"([{"type": "action", "name": "stash"}, {"type": "action", "name": "stash"}])");
-    EXPECT_EQ(property(kField, "bustle"), 0);
+    const Point place = object("scarecrow")->getPosition();
+    run("scarecrow", R"([{"type": "action", "name": "stash"}, {"type": "action", "name": "stash"}])");
+    EXPECT_EQ(property("field", "bustle"), 0);
 
     restart();
-    EXPECT_FALSE(object(kScarecrow).view);
+    EXPECT_FALSE(object("scarecrow")->view);
     EXPECT_EQ(stored(), before + 1);
-    EXPECT_EQ(G::stash->getObjectsFromType(G::stash->getObjectStashType(object(kScarecrow))).size(), 1U);
+    EXPECT_EQ(G::stash->getObjectsFromType(G::stash->getObjectStashType(*object("scarecrow"))).size(), 1U);
 
-    const Value kept = object(kScarecrow).controller<behaviours::ControllerStash>()->getPositioningData();
-    object(kScarecrow).getData().set("positioning", kept);
-    run(kScarecrow, R"([{"type": "action", "name": "place_from_stash"}])");
-    EXPECT_EQ(object(kScarecrow).getPosition(), place);
+    const Value kept = object("scarecrow")->controller<behaviours::ControllerStash>()->getPositioningData();
+    object("scarecrow")->getData().set("positioning", kept);
+    run("scarecrow", R"([{"type": "action", "name": "place_from_stash"}])");
+    EXPECT_EQ(object("scarecrow")->getPosition(), place);
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(property(kField, "bustle"), 10);
+    EXPECT_EQ(property("field", "bustle"), 10);
 }
 
 TEST_F(ControllerJourney, AStashedObjectThatGoesBeforeTheVillageStandsIsNeverListed) {
     start();
-    run(kScarecrow, R"([{"type": "action", "name": "stash"}])");
-    const Value record = object(kScarecrow).getData().clone();
+    run("scarecrow", R"([{"type": "action", "name": "stash"}])");
+    const Value record = object("scarecrow")->getData().clone();
     record.erase("positioning");
-    record.set("controllers", Value::list({object(kScarecrow).getController("controller_stash")->getStoredData()}));
+    record.set("controllers", Value::list({object("scarecrow")->getController("controller_stash")->getStoredData()}));
 
     G::village->unregisterManager();
     const std::int32_t before = G::property->getStorage("storage").getAmount();
@@ -117,7 +117,7 @@ TEST_F(ControllerJourney, AStashedObjectThatGoesBeforeTheVillageStandsIsNeverLis
 
 TEST_F(ControllerJourney, AnImmediatePopupOpensOnCreationAndAgainAfterARestart) {
     start();
-    run(kScarecrow, R"([["news", "Harvest fair"], {"type": "action", "name": "create_controller", "args": [
+    run("scarecrow", R"([["news", "Harvest fair"], {"type": "action", "name": "create_controller", "args": [
         ["controller_type", "controller_popup"], ["popup", "testNoticePopup"], ["immediate", true], ["args", ["news"]]]}])");
     awaitPopup("testNoticePopup");
     restart();
@@ -127,9 +127,9 @@ TEST_F(ControllerJourney, AnImmediatePopupOpensOnCreationAndAgainAfterARestart) 
 
 TEST_F(ControllerJourney, ARewardWithAPopupDropsWhenThatCloses) {
     start();
-    run(kWindmill, R"([{"type": "action", "name": "add_resources", "args": [
+    run("windmill", R"([{"type": "action", "name": "add_resources", "args": [
         ["resources", [["honey", 3]]], ["indicator_type", 2], ["popup", "testNoticePopup"], ["popup_args", [1]]]}])");
-    perform(kWindmill, "collect");
+    perform("windmill", "collect");
     awaitPopup("testNoticePopup");
     EXPECT_EQ(stock("honey"), 0);
     G::popwMgr->removeCurrentPopup();
@@ -139,18 +139,18 @@ TEST_F(ControllerJourney, ARewardWithAPopupDropsWhenThatCloses) {
 
 TEST_F(ControllerJourney, ScriptsReachTheHolderOfAnObjectUntilItIsReleased) {
     start();
-    run(kScarecrow, text::format(R"([["identity", {}], {{"type": "action", "name": "create_controller",
+    run("scarecrow", text::format(R"([["identity", {}], {{"type": "action", "name": "create_controller",
                                      "args": [["controller_type", "controller_ownership"]]}}])",
-                                 json::encode(object(kWindmill).getUId().getRaw())));
+                                  json::encode(object("windmill")->getUId().getRaw())));
     restart();
-    run(kScarecrow, R"([{"type": "obtain", "name": "owner"}, {"type": "action", "name": "property",
+    run("scarecrow", R"([{"type": "obtain", "name": "owner"}, {"type": "action", "name": "property",
                          "target": "identity", "args": [["visits", 1], ["operator", ["visits", "add"]]]}])");
-    EXPECT_EQ(property(kWindmill, "visits"), 1);
-    EXPECT_EQ(G::ownerships->getChildren(object(kWindmill).getUId()).size(), 1U);
+    EXPECT_EQ(property("windmill", "visits"), 1);
+    EXPECT_EQ(G::ownerships->getChildren(object("windmill")->getUId()).size(), 1U);
 
-    run(kScarecrow,
+    run("scarecrow",
         R"([{"type": "action", "name": "drop_controller", "args": [["controller_type", "controller_ownership"]]}])");
-    EXPECT_TRUE(G::ownerships->getChildren(object(kWindmill).getUId()).empty());
+    EXPECT_TRUE(G::ownerships->getChildren(object("windmill")->getUId()).empty());
 }
 
 } // namespace

@@ -12,39 +12,33 @@ namespace {
 using EconomyScreens = ScreenJourney;
 INSTANTIATE_SCREENS(EconomyScreens);
 
-Point onStage(Uid uid, Point offset = {}) {
-    return world::TransformationUtil::worldToStage(object(uid).getPosition() + offset);
-}
-
 TEST_P(EconomyScreens, TheWorkshopsWorkAndShowTheirResults) {
     start("grown");
-    G::camera->setCenterPosition(object(kBakery).getPosition());
-    perform(kField, "sow_carrots");
-    perform(kWindmill, "grind_flour");
-    perform(kBakery, "bake_bread");
-    perform(kBarn, "build_barn");
+    G::camera->setCenterPosition(object("bakery")->getPosition());
+    perform("field", "sow_carrots");
+    perform("windmill", "grind_flour");
+    perform("bakery", "bake_bread");
+    perform("barn_site", "build_barn");
     wait(20s);
     screenshot("economy-at-work");
 
-    tap(onStage(kWindmill, {0, -50}));
+    tap(object("windmill"));
     EXPECT_EQ(stock("flour"), 9);
 }
 
 TEST_P(EconomyScreens, ATapShowsARangeWithItsGaugesUntilTheNextTouch) {
     start();
-    G::camera->setCenterPosition(object(kScarecrow).getPosition());
-    wait(1s);
     const int markers = G::layers->grid->numChildren();
     const int objects = G::layers->object->numChildren();
 
-    tap(onStage(kScarecrow, {0, -35}));
+    tap(object("scarecrow"));
     wait(2s);
     screenshot("range-source");
     EXPECT_EQ(G::layers->grid->numChildren(), markers + 25);
     EXPECT_EQ(G::layers->object->numChildren(), objects + 4) << "two halves of an outline for each field";
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"10%", "10%", "0%"}));
 
-    tap(onStage(kScarecrow, {0, 200}));
+    tap(object("lantern"));
     EXPECT_EQ(G::layers->grid->numChildren(), markers);
     EXPECT_EQ(G::layers->object->numChildren(), objects);
     EXPECT_TRUE(screen::all<ui::ModifierProgress>().empty());
@@ -52,9 +46,9 @@ TEST_P(EconomyScreens, ATapShowsARangeWithItsGaugesUntilTheNextTouch) {
 
 TEST_P(EconomyScreens, AHiveShowsWhatItWouldGainFromTheFlowersInItsRange) {
     start("grown");
-    G::camera->setCenterPosition(object(kBeehive).getPosition());
-    const auto visual = make<views::MapListenerVisual>("beehive", object(kBeehive).getData(), object(kBeehive));
-    visual->updatePosition(object(kBeehive).getPosition());
+    G::camera->setCenterPosition(object("beehive")->getPosition());
+    const auto visual = make<views::MapListenerVisual>("beehive", object("beehive")->getData(), object("beehive"));
+    visual->updatePosition(object("beehive")->getPosition());
     wait(2s);
     screenshot("range-target");
     EXPECT_TRUE(screen::shows("10%"));
@@ -67,9 +61,9 @@ TEST_P(EconomyScreens, AHiveShowsWhatItWouldGainFromTheFlowersInItsRange) {
 
 TEST_P(EconomyScreens, ADryPatchGoesInTheMiddleOfItsEffect) {
     start("grown");
-    G::camera->setCenterPosition(object(kDryPatch).getPosition());
-    const Value look = object(kDryPatch).getData()["assets"][0]["properties"];
-    perform(kDryPatch, "water_patch");
+    G::camera->setCenterPosition(object("dry_patch")->getPosition());
+    const Value look = object("dry_patch")->getData()["assets"][0]["properties"];
+    perform("dry_patch", "water_patch");
     wait(500ms);
     screenshot("dry-patch");
     EXPECT_FALSE(look.has("visible"));

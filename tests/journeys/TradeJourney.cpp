@@ -16,11 +16,11 @@ using shell::ConcurrentRandom;
 using TradeJourney = Journey;
 
 Ref<behaviours::ControllerSupplyCenter> market() {
-    return object(kMarket).controller<behaviours::ControllerSupplyCenter>();
+    return Journey::object("market")->controller<behaviours::ControllerSupplyCenter>();
 }
 
 Ref<behaviours::ControllerSupplyTrader> trader() {
-    return object(kMarket).controller<behaviours::ControllerSupplyTrader>();
+    return Journey::object("market")->controller<behaviours::ControllerSupplyTrader>();
 }
 
 std::string marketOffers() {
@@ -36,25 +36,25 @@ std::string traderOffers(std::string_view item) {
 
 TEST_F(TradeJourney, OffersRepeatFromASeedAreSoldOnceAndSurviveARestart) {
     start("grown");
-    EXPECT_THAT(offers(kMarket),
+    EXPECT_THAT(offers("market"),
                 ElementsAre("buy_item", "add_slot", "redraw_items", "hire_trader", "buy_trader_item", "hasten_trader"));
     ConcurrentRandom::setSeed(7);
-    perform(kMarket, "redraw_items");
+    perform("market", "redraw_items");
     const std::string first = marketOffers();
-    perform(kMarket, "redraw_items");
+    perform("market", "redraw_items");
     EXPECT_NE(marketOffers(), first);
     ConcurrentRandom::setSeed(7);
-    perform(kMarket, "redraw_items");
+    perform("market", "redraw_items");
     EXPECT_EQ(marketOffers(), first);
 
     const std::string goods = market()->getDrawnItems().at(2)->getId().toText();
     const double expected = stock(goods) + market()->getDrawnItems().at(2)->getAmount();
-    perform(kMarket, "buy_item", R"([["item_index", 2]])");
-    perform(kMarket, "buy_item", R"([["item_index", 2]])");
-    perform(kMarket, "buy_item", R"([["item_index", 9]])");
+    perform("market", "buy_item", R"([["item_index", 2]])");
+    perform("market", "buy_item", R"([["item_index", 2]])");
+    perform("market", "buy_item", R"([["item_index", 9]])");
     EXPECT_EQ(stock(goods), expected);
 
-    perform(kMarket, "add_slot");
+    perform("market", "add_slot");
     const std::string stored = marketOffers();
     restart();
     EXPECT_EQ(marketOffers(), stored);
@@ -64,8 +64,8 @@ TEST_F(TradeJourney, OffersRepeatFromASeedAreSoldOnceAndSurviveARestart) {
 
 TEST_F(TradeJourney, TheTraderKeepsHisOffersUntilASaleAndThenRests) {
     start("grown");
-    perform(kMarket, "hire_trader", R"([["hire_duration", 86400]])");
-    EXPECT_EQ(waitLength(kMarket), 86400U);
+    perform("market", "hire_trader", R"([["hire_duration", 86400]])");
+    EXPECT_EQ(waitLength("market"), 86400U);
 
     const std::int32_t sharedSeed = ConcurrentRandom::seed();
     const std::string before = traderOffers("wheat");
@@ -74,25 +74,25 @@ TEST_F(TradeJourney, TheTraderKeepsHisOffersUntilASaleAndThenRests) {
     EXPECT_EQ(traderOffers("wheat"), before);
 
     const double expected = stock("wheat") + trader()->getTraderItems("wheat").at(1).getAmount();
-    perform(kMarket, "buy_trader_item", R"([["offer_index", 1]])");
-    perform(kMarket, "buy_trader_item", R"([["offer_index", 1]])");
+    perform("market", "buy_trader_item", R"([["offer_index", 1]])");
+    perform("market", "buy_trader_item", R"([["offer_index", 1]])");
     EXPECT_EQ(stock("wheat"), expected) << "the second had no offers before it";
     EXPECT_NE(traderOffers("wheat"), before);
     EXPECT_EQ(trader()->getTraderFinishRestTime(), G::timeMgr->getCurrentTime() + 300);
 
-    perform(kMarket, "hasten_trader");
+    perform("market", "hasten_trader");
     EXPECT_EQ(trader()->getTraderFinishRestTime(), G::timeMgr->getCurrentTime() - 1);
-    EXPECT_EQ(waitLength(kMarket), 86400U) << "he is still hired";
+    EXPECT_EQ(waitLength("market"), 86400U) << "he is still hired";
 }
 
 TEST_F(TradeJourney, EachExchangeOfACollectionPaysByItsTier) {
     start("grown");
     const double gold = stock("gold");
     for (int exchange = 0; exchange < 2; ++exchange) {
-        perform(kCollector, "autumn_walk");
+        perform("collector", "autumn_walk");
         restart(21s);
         wait(1s);
-        perform(kCollector, "collect");
+        perform("collector", "collect");
     }
     EXPECT_EQ(stock("gold"), gold + 250 + 350);
     EXPECT_EQ(stock("acorn"), 0);
