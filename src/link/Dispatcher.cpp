@@ -246,6 +246,8 @@ void Dispatcher::initializeOnContent() {
 }
 
 void Dispatcher::initializer() {
+    if (G::newVersionAvailable)
+        return;
     G::main->init();
     // TODO(ui): G::gui->reinitAfterReload()
 }

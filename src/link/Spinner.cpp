@@ -73,7 +73,6 @@ void Spinner::updateView() {
     _clip->setPosition({platform::stage().width() - kMargin, kMargin});
     _clip->setScale(kScale);
     platform::displayList().addChild(*_clip);
-    // (and define that display class), and add it on top, playing, at (stage width - 25, 25) with scale 0.25
 }
 
 } // namespace zanderly::link

@@ -89,6 +89,8 @@ void Main::start() {
         G::analyticsMgr->sendSplashShow();
     });
     readConfiguration();
+    // The program starts in the foreground, so no activation opens the first session.
+    G::analyticsMgr->startSession();
     G::languageMgr->init();
 }
 

@@ -1,3 +1,4 @@
+#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "shell/Config.h"
@@ -54,6 +55,7 @@ TEST_F(BootJourney, AFirstStartAsksForEverythingOnceAndLogsNoSecret) {
 
     const std::string written = transcript->all + text::join(system.traced, "\n") + storage().readText("analytics.log");
     EXPECT_THAT(written, HasSubstr("Showing game."));
+    EXPECT_THAT(storage().readText("analytics.log"), HasSubstr("startSession"));
     EXPECT_THAT(written, testing::Not(HasSubstr(G::cfg->clientSecret())));
 }
 
@@ -103,6 +105,43 @@ TEST_F(BootJourney, AServerLostInPlayReloadsAndLostAgainWhileLoadingAsks) {
     awaitLoad();
     EXPECT_EQ(server().heard("login").size(), 3u);
     EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+}
+
+TEST_F(BootJourney, AfterAStayInTheBackgroundFailuresWhileLoadingReloadWithoutAsking) {
+    start("grown");
+    setActive(false);
+    for (const char* action : {"long_poll", "login", "get_state", "get_content"})
+        server().interfere({.target = action, .drop = true});
+    server().push("mapping", nullptr);
+    awaitLoad();
+    EXPECT_FALSE(device().showing);
+    EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+    EXPECT_EQ(stock("level"), 8);
+}
+
+TEST_F(BootJourney, AnotherStateIsLoadedEvenIfTheServerIsLostOnTheWay) {
+    start("grown");
+    server().push("select_state", Value::record({{"status", "failure"}}));
+    wait(1s);
+    EXPECT_EQ(server().heard("login").size(), 1u);
+
+    server().interfere({.target = "get_content", .drop = true});
+    server().push("select_state", Value::record({{"status", "success"}}));
+    awaitLoad();
+    wait(1s);
+    EXPECT_EQ(server().heard("login").size(), 3u);
+    EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+}
+
+TEST_F(BootJourney, AnUpdateRequiredDuringAReloadKeepsTheGameDown) {
+    start();
+    G::c2s->reloadOnNextFrame();
+    server().interfere({.target = "get_state", .delay = 200ms});
+    frame();
+    server().push("update_required", Value::record({{"download_url", "https://store.example/zanderly"}}));
+    wait(5s);
+    EXPECT_TRUE(device().showing);
+    EXPECT_FALSE(G::main->isLoadingBarCompleted);
 }
 
 TEST_F(BootJourney, ARequiredUpdateStopsTheGameAndOffersTheDownload) {

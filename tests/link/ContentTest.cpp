@@ -4,6 +4,7 @@
 #include "link/ContentDataUtil.h"
 #include "link/Spinner.h"
 #include "shell/Options.h"
+#include "support/Allocations.h"
 #include "support/LinkTest.h"
 
 namespace zanderly::link {
@@ -47,6 +48,21 @@ TEST_F(ContentTables, FindsTheFirstRowByTableFieldAndId) {
 
     G::cnt->setTables(json::decode(R"({"a":[{"id":"bc","n":5}]})"));
     EXPECT_EQ(G::cnt->getData("a", "bc")["n"], 5);
+}
+
+TEST_F(ContentTables, FindingARowAgainAllocatesNothing) {
+    if (!allocationsSoFar())
+        GTEST_SKIP() << "Only the address sanitizer's allocator can be watched";
+    G::cnt->setTables(json::decode(R"({"a_table_with_a_long_name":[{"id":"a_row_with_a_long_id"},{"id":12}]})"));
+    const Value longId = "a_row_with_a_long_id";
+    const auto allocationsToFind = [&] {
+        const int before = *allocationsSoFar();
+        for (const Value& id : {longId, Value(12)})
+            G::cnt->getData("a_table_with_a_long_name", id).set("found", true);
+        return *allocationsSoFar() - before;
+    };
+    EXPECT_GT(allocationsToFind(), 0);
+    EXPECT_EQ(allocationsToFind(), 0);
 }
 
 TEST_F(ContentTables, ReportsMissingFieldsOnceAndMissingTablesAlways) {
