@@ -66,7 +66,7 @@ TEST_F(AlertJourney, TheServerReplacesTheTreeAndARestartKeepsIt) {
     EXPECT_EQ(stock("premium"), 24);
 }
 
-TEST_F(AlertJourney, DISABLED_AnUnlockIsNewsOnlyWhereThePlayerCanUseIt) {
+TEST_F(AlertJourney, AnUnlockIsNewsOnlyWhereThePlayerCanUseIt) {
     start();
     const Value rows = json::decode(R"([
         {"id": "kiln", "tab": "t", "category": "kilns", "priority": 1, "limit": 1},
