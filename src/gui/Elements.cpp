@@ -53,4 +53,11 @@ Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
     return trigger;
 }
 
+Ref<GUITrigger> closeButton() {
+    const Ref<GUITrigger> close = make<GUITrigger>();
+    close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
+    close->setAsset("gui_icon_flat_cancel").create().containerId = "close";
+    return close;
+}
+
 } // namespace zanderly::gui

@@ -30,4 +30,7 @@ Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::s
 Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
                        std::string_view textStyle = "buttons_40");
 
+/// The round red cross, which tutorials know as "close".
+Ref<GUITrigger> closeButton();
+
 } // namespace zanderly::gui

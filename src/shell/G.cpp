@@ -77,6 +77,8 @@ Ref<views::ObjectHighlight> G::objectHighlight;
 Ref<social::Identity> G::identity;
 Ref<world::EditorManager> G::editorMgr;
 Value G::playerState;
+Ref<ui::IngameHud> G::ingameHud;
+Signal<> G::ingameHudDestroyed;
 
 bool G::introFinish;
 bool G::loaderInit;
@@ -103,6 +105,7 @@ void G::destroy() {
           property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
+    clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable);
     extensions::Bridges::close();

@@ -69,6 +69,7 @@ class IdentityManager;
 
 namespace ui {
 class HUD;
+class IngameHud;
 class PopupManager;
 } // namespace ui
 
@@ -190,6 +191,10 @@ struct G {
     static Ref<social::Identity> identity;
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
+
+    // The open panel around an object, if any, and the news of its closing. Use them through `ui::IngameHud`.
+    static Ref<ui::IngameHud> ingameHud;
+    static Signal<> ingameHudDestroyed;
 
     static bool introFinish;         ///< The intro has ended.
     static bool loaderInit;          ///< The libraries of pictures, clips and fonts are loaded.

@@ -20,6 +20,7 @@
 #include "shell/GameState.h"
 #include "shell/Logger.h"
 #include "shell/input/UserInputManager.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
@@ -88,7 +89,7 @@ void Main::reload() {
     G::eventBus = G::eventBus->successor();
     G::popwMgr->clear();
     G::inputMgr->resetTouchPoints();
-    // TODO(ui/ingame_hud): IngameHud::clean()
+    ui::IngameHud::clean();
     G::pathFinder->walkableMarked = false;
     G::playerStateInit = false;
     G::contentInit = false;

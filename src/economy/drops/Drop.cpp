@@ -14,6 +14,7 @@
 #include "shell/events/WorldEvents.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 
@@ -83,8 +84,9 @@ platform::TweenBuilder<DropView> tweenIn(DropView& view, Phase phase) {
     return tween(view, phase.seconds).delay(phase.start);
 }
 
-Point destinationOf(const std::string& /*id*/) {
-    // TODO(ui/ingame_hud): IngameHud::getDropDestination(id) first, if it has one
+Point destinationOf(const std::string& id) {
+    if (const std::optional<Point> inPanel = ui::IngameHud::getDropDestination(id))
+        return *inPanel;
     // TODO(ui/hud): G::gui->getDropDestination(id), in place of the next line
     return {shell::StageUtil::stageWidth() / 2, 0};
 }

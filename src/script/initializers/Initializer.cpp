@@ -5,6 +5,7 @@
 #include "link/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/language/Operators.h"
 #include "script/properties/Properties.h"
 #include "script/schedules/MacroManager.h"
@@ -13,6 +14,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/general/MissingRequirementsPopup.h"
 #include "world/objects/WorldObject.h"
 
@@ -125,7 +127,9 @@ bool Initializer::testRequirements(const Ref<world::IInteractable>& interactable
         allMet = false;
     }
     if (!allMet) {
-        // TODO(ui/ingame_hud): close the current in-game HUD if its descriptor's getHideOnClick() holds
+        const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+        if (panel && panel->getDescriptor()->getHideOnClick())
+            panel->destroy();
         ui::MissingRequirementsPopup::fromInitializer(*this, _target, interactable);
     }
     return allMet;

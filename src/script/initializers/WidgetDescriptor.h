@@ -24,8 +24,6 @@ public:
     /// The container id by which the tutorial and hints find the button.
     WidgetDescriptor& setId(std::string id);
 
-    // TODO(ui/ingame_hud): instantiate(descriptor): a Widget on a WidgetIconStyle for ICON, else on a
-    // WidgetTriggerStyle
     bool isType(Type type) const { return _type == type; }
     const std::string& getFill() const { return _fill; }
     const std::string& getIcon() const { return _icon; }

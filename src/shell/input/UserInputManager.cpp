@@ -6,6 +6,7 @@
 #include "shell/Main.h"
 #include "shell/input/InputDevices.h"
 #include "shell/logging/PopupLogger.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/Device.h"
@@ -93,7 +94,8 @@ void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     _touchOnGUI = isPointerOnInterface();
     if (!G::main->gameStarted())
         return;
-    // TODO(ui/ingame_hud): set deleteClick if the touch is not on the GUI and IngameHud::getCurrentIngameHud() exists
+    if (!_touchOnGUI && ui::IngameHud::getCurrentIngameHud())
+        deleteClick = true;
     _beginPosition = oldMousePos = stage().pointer();
     G::enterFrame.add(this, &UserInputManager::swipe);
     stage().addEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);

@@ -4,7 +4,6 @@
 
 namespace zanderly::script {
 class IHUDDescriptor;
-class IInterfaceDescriptor;
 } // namespace zanderly::script
 
 namespace zanderly::shell {
@@ -25,9 +24,6 @@ class InitializerButton;
 /// touches to its buttons, performs the chosen initializer, and follows its target's changes by opening anew.
 class IngameHud : public gui::GUIContainer {
 public:
-    static constexpr int HONEY_LAYOUT = 0;
-    static constexpr int MAP_LAYOUT = 1;
-
     /// Closes the current panel first.
     static void createIngameHud(script::IHUDDescriptor& descriptor);
     static Ref<IngameHud> getCurrentIngameHud();
@@ -53,6 +49,7 @@ public:
 
 private:
     void init();
+    void fitToStage();
     void watch();
     void buildLayout();
     void onTargetModified(const shell::WorldObjectModifiedEvent& event);

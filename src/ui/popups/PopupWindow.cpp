@@ -40,10 +40,7 @@ void PopupWindow::center() {
 }
 
 Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
-    const auto close = make<gui::GUITrigger>();
-    close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
-    close->setAsset("gui_icon_flat_cancel").create();
-    close->containerId = "close";
+    const Ref<gui::GUITrigger> close = gui::closeButton();
     close->tapped.add(this, &PopupWindow::handleClose);
     return add(close, Point{G::uiScale->effectiveWidth() / 2, 0} + kCloseButtonAt);
 }

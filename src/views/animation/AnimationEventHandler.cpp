@@ -8,6 +8,7 @@
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/sound/SoundEffectManager.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "views/animation/AnimationUtil.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
@@ -62,8 +63,10 @@ void init() {
         if (const Ref<vexlin::Node> node = event.getWorldObject()->getNode())
             G::sndEffectMgr->addEffect(*node, event.getEventParam());
     });
-    // TODO(ui/ingame_hud): on PLAYBACK_HUD, G::sndEffectMgr->playEffect(the parameter) if IngameHud::isAtObject(the
-    // object)
+    G::eventBus->addUnownedListener(AnimationEvent::PLAYBACK_HUD, [](const AnimationEvent& event) {
+        if (ui::IngameHud::isAtObject(*event.getWorldObject()))
+            G::sndEffectMgr->playEffect(event.getEventParam());
+    });
 }
 
 } // namespace zanderly::views::AnimationEventHandler

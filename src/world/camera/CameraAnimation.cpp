@@ -1,6 +1,7 @@
 #include "world/camera/CameraAnimation.h"
 
 #include "shell/G.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/scene/Node.h"
 #include "world/camera/Camera.h"
@@ -61,7 +62,7 @@ void CameraAnimation::approach(IInteractable& interactable, BaseCameraAction& ac
     const bool isObject = dynamic_cast<WorldObject*>(&interactable) != nullptr;
     const Point target = (isObject ? interactable.getIngameHudCameraPosition() : interactable.getPosition()) + _offset;
     G::popwMgr->removeCurrentPopup();
-    // TODO(ui/ingame_hud): destroy IngameHud::getCurrentIngameHud(), if one is open
+    ui::IngameHud::destroyCurrent();
     if (!animate)
         return arrive(target, action);
     G::camera->animateToAndNotify(target, [self = Ref<CameraAnimation>(*this), target,

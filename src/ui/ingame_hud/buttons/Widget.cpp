@@ -1,6 +1,7 @@
 #include "ui/ingame_hud/buttons/Widget.h"
 
 #include "gui/Elements.h"
+#include "script/initializers/WidgetDescriptor.h"
 
 namespace zanderly::ui {
 namespace {
@@ -10,6 +11,16 @@ constexpr double kTallestIcon = 320;
 constexpr double kTallIconScale = 0.531;
 
 } // namespace
+
+Ref<Widget> Widget::instantiate(const script::WidgetDescriptor& descriptor) {
+    Ref<Widget> widget;
+    if (descriptor.isType(script::WidgetDescriptor::TRIGGER))
+        widget = make<TriggerWidget>(descriptor.getFill(), descriptor.getIcon(), descriptor.getBackground());
+    else
+        widget = make<IconWidget>(descriptor.getIcon(), descriptor.getBackground(), descriptor.getBackgroundScale());
+    widget->containerId = descriptor.getId();
+    return widget;
+}
 
 IconWidget::IconWidget(std::string_view icon, std::string_view background, Point backgroundScale) {
     if (!background.empty()) {

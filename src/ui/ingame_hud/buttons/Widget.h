@@ -7,11 +7,17 @@ class GUIImage;
 class GUITrigger;
 } // namespace zanderly::gui
 
+namespace zanderly::script {
+class WidgetDescriptor;
+}
+
 namespace zanderly::ui {
 
 /// The face of a button of the panel, around its origin: the picture that says which action it performs.
 class Widget : public gui::GUIContainer {
 public:
+    static Ref<Widget> instantiate(const script::WidgetDescriptor& descriptor);
+
     virtual void grayOut() = 0;
     virtual void clearGrayOut() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "base/Value.h"
 #include "gui/GUIContainer.h"
 
@@ -20,7 +21,8 @@ class LanguageDropListItem final : public IDropListItemDescriptor {
 public:
     explicit LanguageDropListItem(Value language) : _language(std::move(language)) {}
 
-    std::string getId() const override { return _language["id"].toText(); }
+    /// In lower case.
+    std::string getId() const override { return text::toLower(_language["id"].toText()); }
     Ref<gui::GUIContainer> setup() override;
     void destroy() override;
 

@@ -1,0 +1,242 @@
+#include "ui/ingame_hud/IngameHud.h"
+
+#include "gui/MobileUIScale.h"
+#include "script/initializers/Initializer.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
+#include "shell/Enums.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/StageUtil.h"
+#include "shell/events/ScreenEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "shell/input/UserInputManager.h"
+#include "shell/sound/SoundEffectManager.h"
+#include "ui/ingame_hud/HudEvents.h"
+#include "ui/ingame_hud/IngameHudLayout.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "ui/widgets/tooltip/Tooltip.h"
+#include "views/Layers.h"
+#include "world/objects/ObjectRemovalCache.h"
+#include "world/objects/WorldObject.h"
+
+#include <algorithm>
+
+namespace zanderly::ui {
+namespace {
+
+using platform::TouchEvent;
+using script::IHUDDescriptor;
+using shell::TargetEnum::INGAME_HUD;
+
+Point pointer() {
+    return platform::stage().pointer();
+}
+
+/// The zoom travels from panel to panel, so that the last one returns to that from before the first.
+void reopen(const Ref<IHUDDescriptor>& next, double zoomOnExit) {
+    if (!next)
+        return;
+    next->setZoomOnExit(zoomOnExit);
+    next->show();
+}
+
+} // namespace
+
+shell::QueuedEvent::ServerData HudTargetChange::serverData() const {
+    const Ref<world::WorldObject> object = _target.as<world::WorldObject>();
+    return [uid = object ? object->getUId().getRaw() : Value::null()] { return Value::record({{"target", uid}}); };
+}
+
+void IngameHud::createIngameHud(IHUDDescriptor& descriptor) {
+    const Ref<IngameHud> panel = make<IngameHud>(descriptor);
+    // Whoever hears of a close may open another.
+    while (G::ingameHud)
+        G::ingameHud->destroy();
+    if (descriptor.isSoundEnabled())
+        G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_OPEN);
+    G::ingameHud = panel;
+    panel->init();
+}
+
+Ref<IngameHud> IngameHud::getCurrentIngameHud() {
+    return G::ingameHud;
+}
+
+void IngameHud::destroyCurrent() {
+    if (G::ingameHud)
+        G::ingameHud->destroy();
+}
+
+void IngameHud::clean() {
+    onDestroyed().removeAll();
+    destroyCurrent();
+}
+
+bool IngameHud::isAtObject(const world::IInteractable& object) {
+    return G::ingameHud && G::ingameHud->_descriptor->getTarget().get() == &object;
+}
+
+void IngameHud::destroyIfNotAtObject(const world::IInteractable& object) {
+    if (G::ingameHud && G::ingameHud->_descriptor->getHideOnClick() && !isAtObject(object))
+        destroyCurrent();
+}
+
+std::optional<Point> IngameHud::getDropDestination(std::string_view dropType) {
+    if (!G::ingameHud || !G::ingameHud->_layout)
+        return std::nullopt;
+    for (const Ref<IngameHudComponent>& component : G::ingameHud->_layout->getComponents()) {
+        if (const std::optional<Point> destination = component->getDropDestination(dropType))
+            return destination;
+    }
+    return std::nullopt;
+}
+
+Signal<>& IngameHud::onDestroyed() {
+    return G::ingameHudDestroyed;
+}
+
+IngameHud::IngameHud(IHUDDescriptor& descriptor) : _descriptor(descriptor) {}
+
+void IngameHud::init() {
+    G::layers->guiLayer->addChild(node());
+    fitToStage();
+    buildLayout();
+    watch();
+    G::layers->indicator->setVisible(false);
+    G::eventBus->dispatchEvent(shell::OpeningEvent(shell::OpeningEvent::TYPE_INGAME_HUD, INGAME_HUD));
+    G::eventBus->dispatchEvent(shell::OpenedEvent(shell::OpenedEvent::TYPE_INGAME_HUD, INGAME_HUD));
+}
+
+void IngameHud::fitToStage() {
+    setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
+    setScale(G::uiScale->scale());
+}
+
+void IngameHud::watch() {
+    G::eventBus->addEventListener(shell::WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
+                                  &IngameHud::onTargetModified);
+    G::eventBus->addEventListener(HudTargetChange::TYPE, this, &IngameHud::onTargetChange);
+    G::eventBus->addEventListener(HudLayoutEvent::LAYOUT_UPDATE, this, &IngameHud::buildLayout);
+    G::inputMgr->addEventListener(TouchEvent::kBegin, this, &IngameHud::onTouchBegin);
+    G::inputMgr->addEventListener(TouchEvent::kMove, this, &IngameHud::onTouchMove);
+    G::inputMgr->addEventListener(TouchEvent::kEnd, this, &IngameHud::onTouchEnd);
+    shell::StageUtil::screenResized().add(this, [this] {
+        fitToStage();
+        buildLayout();
+    });
+
+    const auto close = [this] { destroy(); };
+    const Ref<script::Schedule> schedule = _descriptor->getSchedule();
+    if (schedule && schedule->getTimeout() && !schedule->getDataStack().peek("hud").truthy())
+        schedule->getTimeout()->complete.add(this, close);
+    for (const auto& watched : {Ref<world::IInteractable>(_descriptor->getTarget()), _descriptor->getInteractable()}) {
+        if (watched)
+            watched->getDestroyedSignal().add(this, close);
+    }
+}
+
+void IngameHud::buildLayout() {
+    _currentButton.reset();
+    discard(_layout);
+    _layout = add(make<IngameHudLayout>(*_descriptor));
+}
+
+void IngameHud::destroy(bool currentTargetModified) {
+    if (std::exchange(_destroyed, true))
+        return;
+    // Wholly gone before anyone hears of it, since a listener may open the next panel.
+    if (G::ingameHud == this)
+        G::ingameHud.reset();
+    Tooltip::removeCurrent();
+    if (_descriptor->isSoundEnabled())
+        G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_CLOSE);
+    G::layers->indicator->setVisible(true);
+    node().detachFromParent();
+    dispose();
+    _layout.reset();
+    _currentButton.reset();
+    _descriptor.reset();
+
+    G::eventBus->dispatchEvent(shell::ClosedEvent(shell::ClosedEvent::TYPE_INGAME_HUD, INGAME_HUD));
+    if (!currentTargetModified)
+        onDestroyed().dispatch();
+}
+
+void IngameHud::onTargetModified(const shell::WorldObjectModifiedEvent& event) {
+    const Ref<world::WorldObject>& object = event.getWorldObject();
+    const Ref<world::IInteractable> interactable = _descriptor->getInteractable();
+    if (!event.getModifiedIn().controllers || object != _descriptor->getTarget() ||
+        (interactable && interactable != object))
+        return;
+    const Ref<IHUDDescriptor> next = object->getInterfaceDescriptor().as<IHUDDescriptor>();
+    const double zoomOnExit = _descriptor->getZoomOnExit();
+    destroy(static_cast<bool>(next));
+    reopen(next, zoomOnExit);
+}
+
+void IngameHud::onTargetChange(const HudTargetChange& event) {
+    const Ref<world::IInteractable> target = _descriptor->getTarget();
+    if (event.getTarget() == (target ? target : _descriptor->getInteractable()))
+        return;
+    const double zoomOnExit = _descriptor->getZoomOnExit();
+    destroy();
+    reopen(event.getTarget()->getInterfaceDescriptor().as<IHUDDescriptor>(), zoomOnExit);
+}
+
+void IngameHud::onTouchBegin() {
+    if (G::popwMgr->showsWindow() || HeroTip::showsTip())
+        return;
+    for (const Ref<IngameHudComponent>& component : _layout->getComponents()) {
+        if (const Ref<InitializerButton> button = component->initializerAt(pointer())) {
+            _currentButton = button;
+            return;
+        }
+    }
+    if (!isHit(*_layout, pointer()) && _descriptor->getHideOnClick())
+        destroy();
+}
+
+void IngameHud::onTouchMove() {
+    if (!_currentButton || !_currentButton->isDraggable())
+        return;
+    _currentButton->handleDrag(pointer());
+    for (const Ref<IngameHudComponent>& component : _layout->getComponents())
+        component->acceptsInitializer(*_currentButton->getInitializer(), pointer());
+}
+
+bool IngameHud::isReleaseAccepted(const InitializerButton& button) const {
+    const std::vector<Ref<IngameHudComponent>>& components = _layout->getComponents();
+    if (!button.isDraggable())
+        return std::ranges::any_of(components,
+                                   [&](const auto& one) { return one->initializerAt(pointer()) == &button; });
+
+    script::Initializer& initializer = *button.getInitializer();
+    const bool accepted = std::ranges::any_of(
+        components, [&](const auto& one) { return one->acceptsInitializer(initializer, pointer()); });
+    for (const Ref<IngameHudComponent>& component : components)
+        component->acceptsInitializer(initializer, std::nullopt);
+    return accepted;
+}
+
+// The perform may close this panel, and open another.
+void IngameHud::onTouchEnd() {
+    if (const Ref<InitializerButton> button = std::exchange(_currentButton, nullptr)) {
+        script::Initializer& initializer = *button->getInitializer();
+        const Ref<world::IInteractable> interactable = _descriptor->getInteractable();
+        if (isReleaseAccepted(*button) &&
+            !G::removals->isConfirmationRequired(initializer, interactable, _descriptor->getTarget()) &&
+            initializer.perform(interactable)) {
+            G::inputMgr->deleteClick = true;
+            destroy();
+        } else if (!button->disposed()) {
+            button->handleDrop();
+        }
+    }
+    Tooltip::removeCurrent();
+}
+
+} // namespace zanderly::ui

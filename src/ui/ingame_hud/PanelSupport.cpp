@@ -1,0 +1,82 @@
+#include "ui/ingame_hud/PanelSupport.h"
+
+#include "behaviours/economy/ControllerBuilding.h"
+#include "behaviours/economy/ControllerOwnership.h"
+#include "behaviours/economy/ControllerProduction.h"
+#include "link/Content.h"
+#include "script/initializers/Initializer.h"
+#include "script/language/Macro.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/targets/TargetObject.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "world/categories/CategoryCache.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+
+#include <algorithm>
+
+namespace zanderly::ui {
+namespace {
+
+constexpr int kEmptyText = 59;
+
+} // namespace
+
+Ref<world::WorldObject> holderOf(const world::WorldObject& object) {
+    const auto ownership = object.controller<behaviours::ControllerOwnership>();
+    return ownership && ownership->getHolder() ? G::objects->getObject(*ownership->getHolder()) : nullptr;
+}
+
+std::vector<Value> visibleModifiersOf(const world::WorldObject& object) {
+    const std::vector<std::string> categories = G::categories->getObjectCategories(object);
+    std::vector<Value> rows;
+    for (const Value row : G::cnt->getTable(T::MODIFIERS).items()) {
+        const auto isAffected = [&](const std::string& category) { return row["affects"].contains(category); };
+        if (row["visuals"].truthy() && std::ranges::any_of(categories, isAffected))
+            rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {}, [](const Value& row) { return row["visuals"]["priority"].toInt32(); });
+    return rows;
+}
+
+bool isProductionBuilding(const world::WorldObject& object) {
+    return object.controller<behaviours::ControllerProduction>() &&
+           !object.controller<behaviours::ControllerBuilding>();
+}
+
+bool offersBuilding(const script::IHUDDescriptor& descriptor) {
+    const script::Initializers active = descriptor.getActiveInitializers();
+    return !active.empty() && active.front()->getDescriptor().getType() == "building";
+}
+
+Ref<script::Schedule> predefinedSchedule(world::WorldObject& object, std::string_view action) {
+    const Ref<script::Schedule> schedule = G::macros->createSchedule("predefined", action);
+    const Value step = Value::record({{"type", "action"}, {"name", action}, {"target", 0}, {"args", Value::list()}});
+    schedule->pushMacro()
+        .setMembers({make<script::TargetObject>(object)})
+        .initMembers()
+        .parseExpressions(Value::list({step}));
+    return schedule;
+}
+
+Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,
+                                      Size box, Point middle, gui::VAlign align) {
+    const auto field = parent.add(gui::label(text, style, box), middle - Point{box.width, box.height} / 2);
+    field->setVAlign(align);
+    return field;
+}
+
+Ref<gui::GUITrigger> makeExpandButton() {
+    const auto button = make<gui::GUITrigger>();
+    button->setStyle("button_orange_sqr").addTextField("buttons_30", gui::HAlign::Center, gui::VAlign::Middle);
+    button->allowAlpha().create().containerId = "expand";
+    return button;
+}
+
+std::string emptyCaption() {
+    return G::cnt->getLockit(kEmptyText);
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/Elements.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
+
+// What several components of the panel need.
+namespace zanderly::ui {
+
+/// The object that holds this one, as a shelter holds an animal; empty if there is none.
+Ref<world::WorldObject> holderOf(const world::WorldObject& object);
+
+/// The rows of the table "modifiers" that have a look and affect the object, in the order of showing.
+std::vector<Value> visibleModifiersOf(const world::WorldObject& object);
+
+/// Whether it has productions, and is not under construction.
+bool isProductionBuilding(const world::WorldObject& object);
+
+/// Whether the first active initializer is that of a construction or an upgrade.
+bool offersBuilding(const script::IHUDDescriptor& descriptor);
+
+/// A schedule, yet to be executed, that runs the action of that name on the object and reports it to the server.
+Ref<script::Schedule> predefinedSchedule(world::WorldObject& object, std::string_view action);
+
+/// Adds a text whose box is centred on a point.
+Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,
+                                      Size box, Point middle, gui::VAlign align = gui::VAlign::Middle);
+
+/// The square button that buys one more place. Its label is the price.
+Ref<gui::GUITrigger> makeExpandButton();
+
+/// The localised caption of an empty place.
+std::string emptyCaption();
+
+} // namespace zanderly::ui

@@ -1,0 +1,84 @@
+#include "link/LanguageManager.h"
+#include "shell/Options.h"
+#include "support/Journey.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/controls/Checkbox.h"
+#include "ui/widgets/controls/Slider.h"
+
+namespace zanderly::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+void openSettings(Journey& journey) {
+    G::popwMgr->addPopup(PopupEnum::SETTINGS_POPUP);
+    journey.awaitPopup(PopupEnum::SETTINGS_POPUP);
+}
+
+class SettingsJourney : public Journey {
+protected:
+    SettingsJourney() {
+        start();
+        openSettings(*this);
+    }
+
+    void choose(std::string_view shown, std::string_view wanted) {
+        tap(screen::text(shown));
+        wait(1s);
+        tap(screen::text(wanted));
+        wait(1s);
+    }
+};
+
+TEST_F(SettingsJourney, VolumesAndTheReminderAreStoredHoweverThePopupCloses) {
+    const bool reminded = G::options->allowNotificationsReminder();
+    drag(screen::all<Slider>().back()->knob(), {0, 384});
+    tap(screen::all<Checkbox>().front());
+    tap({10, 384});
+    EXPECT_EQ(currentPopup(), "");
+
+    restart();
+    EXPECT_EQ(G::options->musicVolume(), 0);
+    EXPECT_GT(G::options->sfxVolume(), 0);
+    openSettings(*this);
+    EXPECT_EQ(screen::all<Checkbox>().front()->isChecked(), !reminded);
+}
+
+TEST_F(SettingsJourney, OnlyApplyingChangesTheLanguage) {
+    choose("English", "Deutsch");
+    tap(screen::control("close"));
+    EXPECT_EQ(G::languageMgr->currentLanguage(), "EN_US");
+
+    openSettings(*this);
+    choose("English", "Deutsch");
+    tap(screen::text("OK"));
+    awaitLoad();
+    openSettings(*this);
+    EXPECT_TRUE(screen::shows("Einstellungen"));
+    EXPECT_TRUE(screen::shows("Deutsch"));
+}
+
+TEST_F(SettingsJourney, SupportAndFeedbackLeadOutOfTheGame) {
+    tap(screen::text("Support"));
+    openSettings(*this);
+    tap(screen::text("Feedback"));
+    EXPECT_THAT(system.opened, ElementsAre(StartsWith("mailto:"), "https://zanderly.example/feedback"));
+    EXPECT_EQ(currentPopup(), "");
+}
+
+using SettingsScreens = ScreenJourney;
+INSTANTIATE_SCREENS(SettingsScreens);
+
+TEST_P(SettingsScreens, OpenWithTheListOfLanguages) {
+    start();
+    openSettings(*this);
+    screenshot("settings");
+    tap(screen::text("English"));
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Deutsch"));
+    screenshot("settings-languages");
+}
+
+} // namespace
+} // namespace zanderly::ui
