@@ -77,7 +77,8 @@ void AssetsDownloadManager::loadRemoteConfig(Step next) {
 void AssetsDownloadManager::onRemoteConfigLoaded(Step next) {
     try {
         _remoteConfig = amf3::decode(_configLoader->takeData());
-        warn("!!!ADM: Loaded remote config: {}", json::encode(_remoteConfig));
+        if (shell::Logger::hasLoggers())
+            warn("!!!ADM: Loaded remote config: {}", json::encode(_remoteConfig));
     } catch (const std::exception& error) {
         onRemoteConfigFailed(error.what(), next);
         return;

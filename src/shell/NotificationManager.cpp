@@ -7,6 +7,8 @@
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/Options.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::shell {
 namespace {
@@ -56,7 +58,8 @@ void NotificationManager::setRemindingTimer(bool reset) {
 }
 
 void NotificationManager::showReminder() {
-    // TODO(ui/popups): G::popwMgr->addPopup of a popup without arguments that reminds the player of notifications
+    // The switch for notifications is among the settings.
+    G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
 }
 
 } // namespace zanderly::shell

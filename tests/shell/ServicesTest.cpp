@@ -12,6 +12,11 @@
 #include "shell/TimeManager.h"
 #include "support/GameTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace zanderly::shell {
 namespace {
 
@@ -82,6 +87,25 @@ TEST_F(ServicesTest, OptionsAreSavedCappedAndSurviveDamage) {
 
     platform::storage().writeText("options", R"({"language": "F)");
     EXPECT_EQ(make<Options>()->language(), "auto");
+}
+
+TEST_F(ServicesTest, OptionsSurviveAKillInTheMiddleOfAWrite) {
+    G::options->setSfxVolume(30);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The system ends a process that writes past this limit.
+        const rlimit twentyBytes{20, 20};
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_CORE, &nothing);
+        setrlimit(RLIMIT_FSIZE, &twentyBytes);
+        std::signal(SIGXFSZ, SIG_DFL);
+        G::options->setSfxVolume(70);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(make<Options>()->sfxVolume(), 30);
 }
 
 TEST_F(ServicesTest, ThePlayerIdPrefixesLogLinesAndKeysTheDecoder) {

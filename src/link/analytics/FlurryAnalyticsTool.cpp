@@ -38,7 +38,8 @@ void FlurryAnalyticsTool::sendPlayerId(std::string_view playerId) {
 }
 
 void FlurryAnalyticsTool::logEvent(std::string_view event, const Value& parameters, bool isTimed) {
-    shell::Logger::warn_no_id("Log {} with params: {}", event, json::encode(parameters));
+    if (shell::Logger::hasLoggers())
+        shell::Logger::warn_no_id("Log {} with params: {}", event, json::encode(parameters));
     call("logEvent", {event, parameters, isTimed});
 }
 
