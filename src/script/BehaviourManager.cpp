@@ -11,6 +11,7 @@
 #include "script/targets/TargetGame.h"
 #include "script/targets/TargetStack.h"
 #include "shell/G.h"
+#include "shell/Logger.h"
 #include "shell/T.h"
 #include "world/objects/WorldObject.h"
 
@@ -156,14 +157,14 @@ Ref<const Sequence> BehaviourManager::macroScript(const Value& id) {
 }
 
 Ref<Action> BehaviourManager::getAction(const Ref<ITarget>& target, const ActionKey& key) const {
-    if (!target)
-        return nullptr;
-    if (target->type() == TargetGame::TYPE)
+    if (target && target->type() == TargetGame::TYPE)
         return firstAction(_gameBehaviours, key);
-    if (const auto object = target->worldObject())
+    if (const auto object = target ? target->worldObject() : nullptr)
         return firstAction(object->behaviours, key);
-    const auto ownBehaviour = target.as<BaseTargetBehaviour>();
-    return ownBehaviour ? ownBehaviour->getAction(key) : nullptr;
+    if (const auto ownBehaviour = target.as<BaseTargetBehaviour>())
+        return ownBehaviour->getAction(key);
+    shell::Logger::debug("No behaviours for target!");
+    return nullptr;
 }
 
 Result BehaviourManager::execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {

@@ -2,13 +2,19 @@
 #include "base/Numbers.h"
 #include "extensions/Device.h"
 #include "link/Content.h"
+#include "platform/InputEvents.h"
 #include "script/BehaviourManager.h"
 #include "script/language/ExecutionContext.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/simulation/Simulation.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Listener.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
-#include "support/TestPlatform.h"
+#include "support/TestRenderer.h"
+#include "views/Layers.h"
+#include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 
 using namespace zanderly;
@@ -21,10 +27,12 @@ constexpr std::string_view kVocabulary = R"({
     "names": ["property", "push_macro", "queue_macro", "multiply_resources", "increase_rewards_chance", "draw_rewards",
               "conditional_drop", "draw", "img", "parameters", "create_controller", "drop_controller", "add_resources",
               "controller_type", "has_controller", "equals", "greater", "xor", "+", "/", "%", "max", "concat",
-              "append_left", "append_right", "add", "subtract", "set", "delete", "exists", "fuzzed", "category"],
+              "append_left", "append_right", "add", "subtract", "set", "delete", "exists", "fuzzed", "category",
+              "busy", "macros", "suspend", "destroy", "identity", "interval", "time"],
     "keys": ["key", "operator", "gold", "wood", "floors", "identity", "macro_id", "satisfies", "resources", "draws",
              "multiplier", "rewards_drop", "bonus_chance", "controller_type", "properties", "id", "origin", "type",
-             "chance", "item", "children", "normalized_children", "additional_chance", "guaranteed_amount", "fuzzed"]
+             "chance", "item", "children", "normalized_children", "additional_chance", "guaranteed_amount", "fuzzed",
+             "interval", "time", "visible"]
 })";
 
 constexpr std::string_view kTables = R"({
@@ -102,6 +110,36 @@ private:
     Value _filter;
 };
 
+script::Macro& prepare(script::ExecutionContext& context, script::ITarget& target) {
+    return context.push("identity", Ref(target)).pushMacro().setMembers({target}).initMembers();
+}
+
+void runPlainly(const Value& records, script::ITarget& target) {
+    const auto context = make<script::ExecutionContext>();
+    prepare(*context, target).parseExpressions(records);
+    context->execute();
+}
+
+/// Ends its first few pauses as a player would, by hastening a wait or tapping the object.
+void runAsSchedule(const Value& records, script::ITarget& target) {
+    constexpr int kPauses = 8;
+    const Ref<script::Schedule> schedule = G::macros->createSchedule({}, nullptr);
+    prepare(*schedule, target).parseExpressions(records);
+    schedule->execute();
+    for (int pause = 0; pause < kPauses; ++pause) {
+        if (schedule->getTimeout())
+            schedule->hasten();
+        else if (const auto object = target.worldObject())
+            object->onClick(platform::TouchEvent(platform::TouchEvent::kTap, {}));
+    }
+    schedule->clean();
+}
+
+void simulate(const Value& records, script::ITarget& target) {
+    const script::Simulation simulation;
+    simulation->initSequence(make<script::Sequence>()->parseExpressions(records), {target}).execute();
+}
+
 void play(ScriptWriter& writer) {
     const Value records = writer.script();
     const Value tables = json::decode(kTables);
@@ -113,24 +151,36 @@ void play(ScriptWriter& writer) {
     G::uris = make<script::Uris>();
     make<FilteringListener>(writer.value());
 
-    const Value record = json::decode(R"({"properties": {}, "controllers": [], "macros": []})");
-    record.set("uid", script::UId::newFree().getRaw());
-    const auto object = world::WorldObject::createWorldObject(record);
-    const auto target = make<script::TargetObject>(*object);
-    const auto context = make<script::ExecutionContext>();
-    context->push("identity", target).pushMacro().setMembers({target}).initMembers().parseExpressions(records);
-    context->execute();
-    object->destroy();
+    for (const auto run : {simulate, runPlainly, runAsSchedule}) {
+        const Value record = json::decode(R"({"properties": {}, "controllers": [], "macros": []})");
+        record.set("uid", script::UId::newFree().getRaw());
+        const auto object = world::WorldObject::createWorldObject(record);
+        run(records, *make<script::TargetObject>(*object));
+        object->destroy();
+    }
 }
+
+/// The registry with its managers, and no server or village.
+struct BareGame {
+    BareGame() {
+        platform.installExtension(extensions::Device::kIdentifier);
+        G::create();
+        G::device = renderer.device;
+        G::layers = make<views::Layers>(*G::device);
+        G::camera = make<world::Camera>();
+        G::cnt->setTables(json::decode(kTables));
+        G::initNeeded();
+    }
+
+    TestPlatform platform;
+    TestRenderer renderer{platform};
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static TestPlatform& platform = *new TestPlatform; // Never torn down: the registry would outlive it.
-    if (!G::behaviours) {
-        platform.installExtension(extensions::Device::kIdentifier);
-        G::create();
-    }
+    [[maybe_unused]] static const BareGame* const game =
+        new BareGame; // Never torn down: the registry would outlive it.
     ScriptWriter writer({data, size});
     play(writer);
     Object::drainReleased();
