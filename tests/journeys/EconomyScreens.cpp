@@ -14,12 +14,13 @@ INSTANTIATE_SCREENS(EconomyScreens);
 
 TEST_P(EconomyScreens, TheWorkshopsWorkAndShowTheirResults) {
     start("grown");
-    G::camera->setCenterPosition(object("bakery")->getPosition());
     perform("field", "sow_carrots");
     perform("windmill", "grind_flour");
     perform("bakery", "bake_bread");
     perform("barn_site", "build_barn");
-    wait(20s);
+    restart(20s);
+    G::camera->setCenterPosition(object("windmill")->getPosition());
+    wait(1s);
     screenshot("economy-at-work");
 
     tap(object("windmill"));
@@ -63,13 +64,14 @@ TEST_P(EconomyScreens, ADryPatchGoesInTheMiddleOfItsEffect) {
     start("grown");
     G::camera->setCenterPosition(object("dry_patch")->getPosition());
     const Value look = object("dry_patch")->getData()["assets"][0]["properties"];
+    const int effects = G::layers->fxBackground->numChildren();
     perform("dry_patch", "water_patch");
     wait(500ms);
     screenshot("dry-patch");
     EXPECT_FALSE(look.has("visible"));
     wait(1500ms);
     EXPECT_EQ(look["visible"], false);
-    EXPECT_EQ(G::layers->fxBackground->numChildren(), 0);
+    EXPECT_EQ(G::layers->fxBackground->numChildren(), effects);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "interaction/initializers/BuildingInitializerDescriptor.h"
 
 #include "interaction/requirements/ResourceRequirement.h"
+#include "link/ContentDataUtil.h"
 #include "script/initializers/Initializer.h"
 #include "script/requirements/CategoriesRequirement.h"
 #include "script/targets/TargetObject.h"
@@ -53,7 +54,8 @@ Ref<script::Initializer> BuildingInitializerDescriptor::create(script::ITarget& 
 }
 
 std::uint32_t BuildingInitializerDescriptor::getActionTime() const {
-    return static_cast<std::uint32_t>(std::max(script::findNestedArg(getData()["args"], "interval").wholeOrZero(), 0));
+    return static_cast<std::uint32_t>(
+        std::max(link::ContentDataUtil::getFromArgs(getData()["args"], "interval").wholeOrZero(), 0));
 }
 
 Value BuildingInitializerDescriptor::getArgs(const Ref<script::ITarget>&) const {

@@ -5,6 +5,7 @@
 #include "interaction/requirements/AdvisedRequirements.h"
 #include "interaction/requirements/ResourceRequirement.h"
 #include "link/Content.h"
+#include "link/ContentDataUtil.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/requirements/CustomSatisfiesRequirement.h"
@@ -64,7 +65,7 @@ Ref<script::Initializer> EquipmentInitializerDescriptor::create(script::ITarget&
     const Value& row = getData();
     script::Requirements requirements{make<ResourceRequirement>(row["property"].toText(), 1),
                                       make<script::CustomSatisfiesRequirement>()->free()};
-    if (const Value checks = script::findNestedArg(row["args"], "satisfies"); checks.isList())
+    if (const Value checks = link::ContentDataUtil::getFromArgs(row["args"], "satisfies"); checks.isList())
         requirements.push_back(make<script::CustomSatisfiesRequirement>(checks));
     if (!runsMacro(row))
         requirements.push_back(make<EquipmentSlotRequirement>(getId().toText()));

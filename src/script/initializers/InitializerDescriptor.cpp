@@ -92,16 +92,6 @@ Value findArg(const Value& args, std::string_view key) {
     return {};
 }
 
-Value findNestedArg(const Value& args, std::string_view key) {
-    for (const Value entry : args.items()) {
-        if (entry[0] == key)
-            return entry[1];
-        if (Value nested = findNestedArg(entry["args"], key); !nested.isUndefined())
-            return nested;
-    }
-    return {};
-}
-
 Value joinLists(std::initializer_list<Value> lists) {
     const Value joined = Value::list();
     for (const Value& list : lists) {

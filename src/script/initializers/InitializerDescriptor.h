@@ -81,8 +81,6 @@ private:
 
 /// The value of the first pair with that key in a list of [key, value]; undefined without one.
 Value findArg(const Value& args, std::string_view key);
-/// The same, searching depth first through script records that stand among the pairs.
-Value findNestedArg(const Value& args, std::string_view key);
 /// A new list with the items of each in turn.
 Value joinLists(std::initializer_list<Value> lists);
 

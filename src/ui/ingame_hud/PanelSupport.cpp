@@ -5,10 +5,6 @@
 #include "behaviours/economy/ControllerProduction.h"
 #include "link/Content.h"
 #include "script/initializers/Initializer.h"
-#include "script/language/Macro.h"
-#include "script/schedules/MacroManager.h"
-#include "script/schedules/Schedule.h"
-#include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
@@ -49,16 +45,6 @@ bool isProductionBuilding(const world::WorldObject& object) {
 bool offersBuilding(const script::IHUDDescriptor& descriptor) {
     const script::Initializers active = descriptor.getActiveInitializers();
     return !active.empty() && active.front()->getDescriptor().getType() == "building";
-}
-
-Ref<script::Schedule> predefinedSchedule(world::WorldObject& object, std::string_view action) {
-    const Ref<script::Schedule> schedule = G::macros->createSchedule("predefined", action);
-    const Value step = Value::record({{"type", "action"}, {"name", action}, {"target", 0}, {"args", Value::list()}});
-    schedule->pushMacro()
-        .setMembers({make<script::TargetObject>(object)})
-        .initMembers()
-        .parseExpressions(Value::list({step}));
-    return schedule;
 }
 
 Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,

@@ -18,9 +18,6 @@ bool isProductionBuilding(const world::WorldObject& object);
 /// Whether the first active initializer is that of a construction or an upgrade.
 bool offersBuilding(const script::IHUDDescriptor& descriptor);
 
-/// A schedule, yet to be executed, that runs the action of that name on the object and reports it to the server.
-Ref<script::Schedule> predefinedSchedule(world::WorldObject& object, std::string_view action);
-
 /// Adds a text whose box is centred on a point.
 Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,
                                       Size box, Point middle, gui::VAlign align = gui::VAlign::Middle);

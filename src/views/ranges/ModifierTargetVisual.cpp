@@ -10,8 +10,9 @@ namespace zanderly::views {
 
 namespace {
 
-/// In units of the interface.
+// In units of the interface. The gauge lies around its origin, and stands with its foot above the edge.
 constexpr double kAboveBottomEdge = 106;
+constexpr double kFootBelowOrigin = 110;
 
 } // namespace
 
@@ -48,7 +49,7 @@ void ModifierTargetVisual::createGauge() {
     _progress = make<ui::ModifierProgress>(_modifier);
     _progress->setScale(scale);
     _progress->node().setPosition(shell::StageUtil::stageWidth() / 2,
-                                  shell::StageUtil::stageHeight() - kAboveBottomEdge * scale);
+                                  shell::StageUtil::stageHeight() - (kAboveBottomEdge + kFootBelowOrigin) * scale);
     G::layers->guiLayer->addChild(_progress->node());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "script/BehaviourManager.h"
+#include "script/schedules/PredefinedSchedule.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
@@ -161,7 +162,7 @@ private:
     void buySlot() {
         _price->charge("equipment", [target = Weak<world::WorldObject>(_target)] {
             if (target && !target->isDestroyed())
-                predefinedSchedule(*target, "expand_equipment")->execute();
+                script::predefinedSchedule(*target, "expand_equipment")->execute();
         });
     }
 
@@ -193,7 +194,7 @@ private:
             return;
         slot->setEquipment(nullptr);
         const auto index = std::ranges::find(_slots, slot) - _slots.begin();
-        predefinedSchedule(*_target, "remove_equipment")->push("slot_num", index).execute();
+        script::predefinedSchedule(*_target, "remove_equipment")->push("slot_num", index).execute();
     }
 
     Ref<world::WorldObject> _target;

@@ -4,6 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/properties/Properties.h"
+#include "script/schedules/PredefinedSchedule.h"
 #include "script/schedules/Schedule.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -149,7 +150,7 @@ private:
         _expand->tapped.add(this, [price, building = Weak<world::WorldObject>(_descriptor->getTarget())] {
             price->charge("add_production_slot", [building] {
                 if (building && !building->isDestroyed())
-                    predefinedSchedule(*building, "expand_queue")->execute();
+                    script::predefinedSchedule(*building, "expand_queue")->execute();
             });
         });
     }
