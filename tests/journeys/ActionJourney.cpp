@@ -195,5 +195,26 @@ TEST_F(ActionJourney, RemovingTheLastTreeThatIsNotAlreadyGoingAsksFirst) {
     EXPECT_FALSE(ui::HeroTip::showsTip());
 }
 
+using ActionScreens = ScreenJourney;
+INSTANTIATE_SCREENS(ActionScreens);
+
+TEST_P(ActionScreens, ATreeIsChoppedByTouchAndFinishedWithABoost) {
+    start();
+    const Ref<WorldObject> tree = object("apple_tree");
+    tap(tree);
+    wait(1s);
+    screenshot("chop-offer");
+    drag(screen::control("chop_tree"), lookAt(tree));
+    wait(1s);
+    EXPECT_EQ(stock("gold"), 490);
+
+    screenshot("chop-wait");
+    tap(screen::control("speed_up"));
+    wait(2s);
+    EXPECT_EQ(stock("boost_minute"), 1);
+    EXPECT_EQ(stock("wood"), 3);
+    EXPECT_TRUE(tree->isDestroyed());
+}
+
 } // namespace
 } // namespace zanderly
