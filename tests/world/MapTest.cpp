@@ -101,5 +101,14 @@ TEST_F(MapTest, APathGoesRoundAnObstacleAndThroughItOnceItHasGone) {
     EXPECT_EQ(walk({-1, 4}, {4, 4}), std::nullopt);
 }
 
+TEST_F(MapTest, AWalkEndsAtTheNearestCornerOfATileOrAtAnEndPointInsideTheMap) {
+    const auto path = G::pathFinder->findPath(*G::getTile(9, 9), *G::getTile(3, 3)).value();
+    EXPECT_EQ(path.front(), PathFinder::nodeToPoint({9, 9}));
+    EXPECT_EQ(path.back(), PathFinder::nodeToPoint({4, 4}));
+
+    const std::array ends{PathFinder::nodeToPoint({0, 5}) - Point{60, 30}, PathFinder::nodeToPoint({8, 5})};
+    EXPECT_EQ(G::pathFinder->findPathPoint(PathFinder::nodeToPoint({1, 5}), ends).value().back(), ends[1]);
+}
+
 } // namespace
 } // namespace zanderly::world

@@ -13,7 +13,7 @@ namespace {
 
 double distanceFromCamera(const Ref<IInteractable>& interactable) {
     const auto node = interactable->getNode();
-    return node ? distance(node->position(), G::camera->getCenterPosition()) : kInfinity;
+    return distance(node ? node->position() : interactable->getPosition(), G::camera->getCenterPosition());
 }
 
 } // namespace
