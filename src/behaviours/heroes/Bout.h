@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "views/objects/AdditionalViews.h"
+
+#include <array>
+#include <string>
+
+namespace zanderly::views {
+class HealthIndicatorBehaviour;
+}
+
+namespace zanderly::world {
+class WorldObject;
+}
+
+namespace zanderly::behaviours {
+
+/// One staged fight: a question mark, an exclamation mark, and then blows, which the labels and loops of the fighters'
+/// clips deal out. With different "initiative" they strike in turn; otherwise both are hurt at the end of each round.
+/// Nothing is left to chance.
+class Bout final : public virtual Object {
+public:
+    /// Both need a clip.
+    Bout(world::WorldObject& hero, world::WorldObject& contender, std::int32_t rounds);
+
+    Signal<> fightStarted;
+    Signal<> concluded;
+
+    void start();
+    /// Nothing more happens after this.
+    void stop();
+    /// Those without health, the hero first.
+    std::vector<Ref<world::WorldObject>> defeated() const;
+
+private:
+    struct Fighter {
+        std::int32_t stat(std::string_view name) const;
+        bool isDown() const { return stat("health") <= 0; }
+        void takeBlowFrom(const Fighter& attacker) const;
+
+        Ref<world::WorldObject> object;
+        std::string animationBefore{};
+        Ref<views::HealthIndicatorBehaviour> health{};
+        views::WorldObjectViewId healthViewId{};
+    };
+    using Step = void (Bout::*)();
+
+    Fighter& hero() { return _fighters[0]; }
+    Fighter& contender() { return _fighters[1]; }
+
+    void afterPause(Step step);
+    void question();
+    void retort();
+    void startFight();
+    void onLabel(const Fighter& attacker, const Fighter& defender, const std::string& label);
+    void onLoopFinished(const Fighter& fighter);
+    void leaveRing();
+    void conclude();
+
+    /// Shows one effect at a time, at the target's meta node for it. Without such a node, goes on at once.
+    void playFightFx(world::WorldObject& target, std::string_view animation, std::string_view asset,
+                     std::function<void()> then = {});
+    void removeFx();
+
+    std::array<Fighter, 2> _fighters;
+    std::int32_t _remainingRounds;
+    int _blows = 0;
+    bool _alternating = false;
+    const Fighter* _initiator = nullptr;
+    Ref<vexlin::Node> _fxNode;
+    bool _over = false;
+};
+
+} // namespace zanderly::behaviours

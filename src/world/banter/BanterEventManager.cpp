@@ -1,0 +1,111 @@
+#include "world/banter/BanterEventManager.h"
+
+#include "behaviours/heroes/ControllerHero.h"
+#include "interaction/initializers/PredefinedInitializers.h"
+#include "link/Content.h"
+#include "platform/Timer.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/language/ReusableContext.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/targets/TargetObject.h"
+#include "script/uris/Listener.h"
+#include "shell/G.h"
+#include "shell/Logger.h"
+#include "shell/RandomUtil.h"
+#include "shell/T.h"
+#include "world/categories/CategoryCache.h"
+#include "world/objects/WorldObject.h"
+
+#include <limits>
+
+namespace zanderly::world {
+namespace {
+
+using shell::Logger;
+using shell::RandomUtil;
+
+constexpr platform::Millis kSecond = 1000;
+
+/// A row of "hero_banter_triggers". It never completes.
+class BanterListener final : public script::Listener {
+public:
+    BanterListener(const Value& row, quests::RequirementTargetDescriptor& descriptor)
+        : Listener(row["id"].toText(), descriptor.getUri(), 0, std::numeric_limits<std::int32_t>::max(), false),
+          _targetDescriptor(descriptor) {}
+
+    bool accepts(script::ITarget& target, const Ref<script::ExecutionContext>& context) override {
+        return _targetDescriptor->holds(target, context);
+    }
+    std::int32_t getPriority() const override { return PRIORITY_BANTER; }
+
+private:
+    Ref<quests::RequirementTargetDescriptor> _targetDescriptor;
+};
+
+/// Of those who have nothing to say at present, the one with the lowest id.
+Ref<script::ITarget> availableHero() {
+    Ref<WorldObject> first;
+    for (const Ref<WorldObject>& object : G::categories->getObjectsFromCategories({"hero"})) {
+        const auto hero = object->controller<behaviours::ControllerHero>();
+        if ((!hero || hero->isBanterAvailable()) && (!first || object->getUId().getId() < first->getUId().getId()))
+            first = object;
+    }
+    if (!first)
+        return nullptr;
+    Logger::debug("hero_banters:banter_available_hero(hero={})", first->toString());
+    return make<script::TargetObject>(*first);
+}
+
+void speak(const Value& banter) {
+    Logger::debug("banter_dispatch(banter={})", banter);
+    if (const auto hero = availableHero()) {
+        const Value action = Value::record({{"type", "action"},
+                                            {"name", "banter"},
+                                            {"target", 0},
+                                            {"args", Value::list({Value::list({"banter", banter})})}});
+        script::ReusableContext::of(Value::list({action}))->executeTargets({hero});
+    }
+}
+
+} // namespace
+
+void BanterEventManager::init() {
+    for (const Value row : G::cnt->getTable(T::HERO_BANTER_TRIGGERS).items()) {
+        const auto descriptor = make<quests::RequirementTargetDescriptor>(row["type"], row["target"]);
+        _triggers.push_back(make<BanterListener>(row, descriptor->fillUriDetails()));
+        _triggers.back()->updated.add(this, [banter = row["banter"]] { speak(banter); });
+    }
+    schedulePoll("offset");
+}
+
+void BanterEventManager::clean() {
+    _requestTimer = nullptr;
+    for (const Ref<script::Listener>& trigger : std::exchange(_triggers, {}))
+        trigger->destroy();
+}
+
+void BanterEventManager::schedulePoll(std::string_view range) {
+    const Value seconds = G::cnt->getParameter("hero_banter_resource_poll")[range];
+    _requestTimer = make<platform::Timer>(RandomUtil::getRandomNumber(seconds[0].toInt32(), seconds[1].toInt32()) * kSecond, 1);
+    _requestTimer->completed.add(this, &BanterEventManager::requestPoll);
+    _requestTimer->start();
+}
+
+void BanterEventManager::requestPoll() {
+    schedulePoll("interval");
+    const Value requests = Value::list();
+    for (const Value row : G::cnt->getTable(T::HERO_BANTERS).items())
+        if (row["type"] == BANTER_TYPE_REQUEST)
+            requests.push(row["id"]);
+    const auto hero = availableHero();
+    if (!hero || requests.empty())
+        return;
+
+    Logger::debug("requestPoll");
+    const auto schedule = G::macros->createSchedule("predefined", "banter_resource");
+    schedule->pushMacro().setMembers({hero}).initMembers().addExpressions(*interaction::singleActionScript("banter_resource"));
+    schedule->push("banter", requests[RandomUtil::getRandomNumber(1, static_cast<int>(requests.size())) - 1]).execute();
+}
+
+} // namespace zanderly::world
