@@ -52,6 +52,7 @@
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 #include "world/village/Player.h"
+#include "world/banter/BanterEventManager.h"
 
 namespace zanderly {
 
@@ -78,7 +79,7 @@ void G::create() {
     // TODO(social): invokeMgr
     analyticsMgr = make<link::AnalyticsManager>();
     // TODO(economy): dailyRewardChainsMgr
-    // TODO(behaviours/heroes): banterEventMgr
+    banterEventMgr = make<world::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
     levelCheck = make<economy::LevelChecker>();

@@ -30,6 +30,7 @@
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 #include "world/village/VisitManager.h"
+#include "world/banter/BanterEventManager.h"
 
 namespace zanderly::shell {
 namespace {
@@ -77,7 +78,7 @@ void Main::init() {
     const Value state = G::playerState;
     G::gameMgr->initGame({state["objects"], state["available_expansions"], state["macros"], state["schedule"]});
     // TODO(economy): G::dailyRewardChainsMgr->init()
-    // TODO(behaviours/heroes): G::banterEventMgr->init()
+    G::banterEventMgr->init();
     persistUnlockedArticles();
     Logger::warn("Game created.");
     Logger::warn("Core init finished.");
@@ -97,7 +98,7 @@ void Main::reload() {
     G::categories->uninitialize();
     G::tileMap->uninitialize();
     // TODO(quests): G::tutorial->uninitialize(), then G::questMgr->clean()
-    // TODO(behaviours/heroes): G::banterEventMgr->clean()
+    G::banterEventMgr->clean();
     G::uris->destroy();
     G::gameMgr->resetLayers();
     G::camera->reset();

@@ -14,7 +14,7 @@
 #include "ui/widgets/tips/HeroTip.h"
 #include "ui/widgets/tips/TipHeroRequestContent.h"
 #include "views/indicators/HeroBanterIndicator.h"
-#include "views/indicators/WorldObjectIndicator.h"
+#include "views/indicators/IndicatorView.h"
 #include "world/banter/BanterEventManager.h"
 #include "world/objects/WorldObject.h"
 
@@ -90,7 +90,7 @@ void Banter::init(const std::vector<Ref<script::InitializerDescriptor>>& descrip
     if (const Value texts = _row["texts"]; !texts.empty())
         _text = G::cnt->getLockit(texts[shell::RandomUtil::getRandomNumber(0, static_cast<int>(texts.size()) - 1)]);
     _indicator = make<views::HeroBanterIndicator>(_row["type"].textOr(), _text);
-    _viewId = _hero->showAdditionalView(views::WorldObjectIndicator::request(*_indicator, views::PRIORITY_VERY_LOW));
+    _viewId = _hero->showAdditionalView(views::IndicatorView::request(*_indicator, views::PRIORITY_VERY_LOW));
     G::timeMgr->timer.add(this, &Banter::checkTimeout);
 }
 

@@ -12,7 +12,7 @@
 #include "vexlin/sound/Audible.h"
 #include "views/Clips.h"
 #include "views/indicators/HealthIndicatorBehaviour.h"
-#include "views/indicators/WorldObjectIndicator.h"
+#include "views/indicators/IndicatorView.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -91,7 +91,7 @@ void Bout::startFight() {
     for (Fighter& fighter : _fighters) {
         world::WorldObject& object = *fighter.object;
         fighter.health = make<views::HealthIndicatorBehaviour>(object);
-        fighter.healthViewId = object.showAdditionalView(views::WorldObjectIndicator::request(*fighter.health, views::PRIORITY_HIGH));
+        fighter.healthViewId = object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
         object.playAnimation("defence", true);
         if (&fighter == _initiator)
             object.playAnimation("attack");
@@ -184,7 +184,7 @@ void Bout::playFightFx(world::WorldObject& target, std::string_view animation, s
 
 void Bout::removeFx() {
     if (const auto node = std::exchange(_fxNode, nullptr))
-        node->removeFromParent();
+        node->detachFromParent();
 }
 
 } // namespace zanderly::behaviours

@@ -21,7 +21,7 @@ vexlin::Node& HealthIndicatorBehaviour::setup() {
     _container->add(gui::asset("hud_heart_bkgd"), kHeartAt, kBackgroundScale);
     _container->add(gui::asset("hud_heart_blank"), kHeartAt);
     _heart = _container->add(gui::asset("hud_heart_full"), kHeartAt);
-    _heart->setCropMethod(gui::CropMethod::CROP_TOP);
+    _heart->setCropMethod(gui::CropMethod::RECT_CROP_LEFT_TOP);
     _health = _container->add(gui::label("", "buttons_30", kNumberBox.size()), kNumberBox.topLeft());
     _container->add(gui::asset("hud_heart_hilite"), kHighlightAt);
     update();

@@ -4,6 +4,8 @@
 #include "shell/G.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
+#include "behaviours/heroes/ControllerHero.h"
+#include "world/objects/WorldObject.h"
 
 namespace zanderly::world {
 namespace {
@@ -16,7 +18,8 @@ Player::Player() : villageName(G::playerState["village_name"].textOr()) {}
 
 void Player::moveHero(Tile& tile) const {
     const auto walker = G::objects->getClosestObject(Value::list({"hero", "free"}), tile.transformedCenter);
-    // TODO(behaviours/heroes): if there is a walker, its ControllerHero's walkTo(tile)
+    if (const auto hero = walker ? walker->controller<behaviours::ControllerHero>() : nullptr)
+        hero->walkTo(tile);
 }
 
 std::string Player::getPlayerCode() const {
