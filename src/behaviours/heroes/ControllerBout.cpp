@@ -43,7 +43,7 @@ Result confront(Action& action, ExecutionContext& context) {
         return Result::Failed;
     ClientAction::of(action)
         .setInterceptSignal(bout->conclusion)
-        .setMacroUpdateCallback([bout = Weak(bout)](ClientAction& waiting) { bout->finalize(waiting); });
+        .setMacroUpdateCallback([bout = Weak<ControllerBout>(bout)](ClientAction& waiting) { bout->finalize(waiting); });
     bout->start(rounds, *contender);
     return Result::Paused;
 }

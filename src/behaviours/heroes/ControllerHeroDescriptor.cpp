@@ -2,6 +2,7 @@
 
 #include "behaviours/heroes/BanterDraw.h"
 #include "behaviours/heroes/ControllerHero.h"
+#include "base/Numbers.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"

@@ -1,6 +1,7 @@
 #include "behaviours/heroes/ControllerHeroHut.h"
 
 #include "behaviours/economy/ControllerPanel.h"
+#include "base/Numbers.h"
 #include "interaction/initializers/HeroJobInitializerDescriptor.h"
 #include "link/Content.h"
 #include "script/Kind.h"

@@ -22,7 +22,7 @@
 namespace zanderly::world {
 namespace {
 
-using shell::Logger;
+namespace Logger = shell::Logger;
 using shell::RandomUtil;
 
 constexpr platform::Millis kSecond = 1000;
