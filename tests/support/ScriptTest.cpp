@@ -11,6 +11,8 @@ namespace {
 /// The managers report a table that is missing or empty.
 constexpr std::string_view kLeastTables = R"({
     "properties": [{"id": "gold"}],
+    "hero_jobs": [{"id": "none"}],
+    "hero_quest_jobs": [{"id": "none"}],
     "categories": [{"id": "none", "satisfies": []}],
     "packets": [{"id": "none"}],
     "template_objects": [{"id": "none"}],
@@ -47,6 +49,8 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
     const Value content = withDefaults(parse(tables), kLeastTables);
     content["macros"].push(parse(R"({"id": "none", "members": ["none"], "actions": []})"));
     content["macros"].push(parse(R"({"id": "exchange_collection", "members": [[]], "actions": []})"));
+    for (const char* id : {"hero_work", "hero_work_quest"})
+        content["macros"].push(Value::record({{"id", id}, {"members", parse("[[]]")}, {"actions", Value::list()}}));
     G::cnt->setTables(content);
     G::playerState = Value::record({{"properties", parse(properties)}});
     if (!G::camera) {

@@ -5,14 +5,16 @@
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
+#include "behaviours/heroes/ControllerHero.h"
 
 namespace zanderly::interaction {
 
 namespace {
 
-Ref<world::WorldObject> findHero([[maybe_unused]] std::string_view heroId, const std::vector<std::string>& categories) {
-    for ([[maybe_unused]] const Ref<world::WorldObject>& object : G::categories->getObjectsWithCategories(categories)) {
-        // TODO(behaviours/heroes): return the object if it has a ControllerHero whose getHeroId() is heroId
+Ref<world::WorldObject> findHero(std::string_view heroId, const std::vector<std::string>& categories) {
+    for (const Ref<world::WorldObject>& object : G::categories->getObjectsWithCategories(categories)) {
+        if (const auto hero = object->controller<behaviours::ControllerHero>(); hero && hero->getHeroId() == heroId)
+            return object;
     }
     return nullptr;
 }

@@ -14,6 +14,8 @@
 #include "shell/T.h"
 #include "views/modifiers/Modifiers.h"
 #include "world/objects/WorldObject.h"
+#include "behaviours/heroes/ControllerHeroHut.h"
+#include "economy/costs/CostUtil.h"
 
 namespace zanderly::ui {
 namespace {
@@ -159,10 +161,11 @@ ResourceEntries ResourceEntries::rewardsOf(script::Initializer& initializer) {
     const auto row = [&] { return G::cnt->getData(type, initializer.getDescriptor().getId()); };
     if (type == T::PRODUCTIONS)
         return gains(row()["reward"], row());
-    // TODO(behaviours/heroes): CostUtil::multiplyResources of a hero job's rewards by the target's
-    // ControllerHeroHut::getRewardsMultiplier(job id)
-    if (type == T::HERO_JOBS)
-        return gains(jobRewards(row()), row());
+    if (type == T::HERO_JOBS) {
+        const auto hut = initializer.getTarget()->controller<behaviours::ControllerHeroHut>();
+        const double multiplier = hut ? hut->getRewardsMultiplier(row()["id"]) : 1;
+        return gains(economy::CostUtil::multiplyResources(jobRewards(row()), multiplier), row());
+    }
     if (type == T::HERO_QUEST_JOBS)
         return gains(jobRewards(row()), row());
     if (type == T::EQUIPMENTS)
