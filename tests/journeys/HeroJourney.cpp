@@ -1,0 +1,161 @@
+#include "base/Json.h"
+#include "behaviours/heroes/ControllerBout.h"
+#include "behaviours/heroes/ControllerHero.h"
+#include "behaviours/heroes/ControllerHeroHut.h"
+#include "behaviours/slots/IPositioning.h"
+#include "script/initializers/Initializer.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/language/ReusableContext.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
+#include "script/targets/TargetObject.h"
+#include "script/uris/Listener.h"
+#include "shell/ConcurrentRandom.h"
+#include "support/Journey.h"
+#include "vexlin/scene/Node.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/tiles/Tile.h"
+#include "world/tiles/TransformationUtil.h"
+
+namespace zanderly {
+namespace {
+
+using behaviours::ControllerBout;
+using behaviours::ControllerHero;
+using namespace world::TransformationUtil;
+
+Ref<ControllerHero> jeff() {
+    return Journey::object("jeff")->controller<ControllerHero>();
+}
+
+double stat(std::string_view templateId, std::string_view property) {
+    return Journey::object(templateId)->properties->getValue(property).toNumber();
+}
+
+void perform(std::string_view templateId, std::string_view action) {
+    const auto target = Journey::object(templateId);
+    for (const auto& initializer : target->getInterfaceDescriptor()->getAllInitializers())
+        if (initializer->getId() == action)
+            initializer->perform(target);
+}
+
+/// Has Jeff draw for a banter, and answers its state, or null.
+Value drawBanter(std::string_view action, std::string_view id) {
+    const std::string script = text::format(R"([{{"type": "action", "name": "{}", "args": [["banter", "{}"]]}}])", action, id);
+    script::ReusableContext::of(json::decode(script))->executeTargets({jeff()->getTarget()});
+    return jeff()->getStoredData()["banter"];
+}
+
+Value drawUntilShown(std::string_view action, std::string_view id) {
+    for (int attempt = 0; attempt < 50; ++attempt)
+        if (const Value state = drawBanter(action, id); state.truthy())
+            return state;
+    throw std::runtime_error("the banter never appears");
+}
+
+using HeroJourney = Journey;
+
+TEST_F(HeroJourney, ATapOnTheGroundSendsTheHeroRoundTheHut) {
+    start();
+    lookAt(object("jeffs_hut"));
+    const world::TileCoords goal{34, 46};
+    int arrivals = 0;
+    jeff()->getArrivedSignal().add(owner.get(), [&] { ++arrivals; });
+    tap(tileCoordsToStage({40, 46}));
+    frame(10);
+    tap(tileCoordsToStage(goal));
+    const Rect hut = world::TileCoords{37, 44}.bounds();
+    playUntil([&] {
+        const Point onMap = worldToTile(object("jeff")->getNode()->position());
+        EXPECT_GT(distance(onMap, hut.center()), hut.width);
+        return arrivals > 0;
+    });
+    wait(5s);
+    EXPECT_EQ(arrivals, 1) << "The walk that was replaced never arrives";
+    const Point end = object("jeff")->getPosition();
+    EXPECT_LT(distance(worldToTile(end), goal.bounds().center()), hut.width);
+
+    restart();
+    EXPECT_EQ(object("jeff")->getPosition(), end);
+}
+
+TEST_F(HeroJourney, MasteryRaisesAJobsRewardsAndIsCountedOnceForTheOwnVillage) {
+    start();
+    object("jeffs_hut")->properties->setValue("go_fishing", 7);
+    const double gold = stock("gold");
+    perform("jeffs_hut", "go_fishing");
+    restart(30s);
+    const auto mastered = make<script::Listener>("mastered", script::Uri{"hero_jobs", "mastered"}, 0, 9);
+    EXPECT_EQ(stock("gold"), gold);
+    wait(31s);
+    EXPECT_EQ(stock("gold"), gold + 20 * 1.75);
+    EXPECT_EQ(stat("jeffs_hut", "go_fishing"), 8);
+    EXPECT_EQ(object("jeffs_hut")->controller<behaviours::ControllerHeroHut>()->getRewardsMultiplier("go_fishing"), 2);
+    EXPECT_EQ(mastered->getProgress(), 1);
+    object("jeffs_hut")->destroy();
+    EXPECT_EQ(make<script::Listener>("later", script::Uri{"hero_jobs", "mastered"}, 0, 9)->getProgress(), 0);
+}
+
+TEST_F(HeroJourney, ABanterRepeatsFromTheHerosSeedAndPaysOnce) {
+    start();
+    const std::uint32_t seed = jeff()->banterSeed;
+    const std::int32_t shared = shell::ConcurrentRandom::seed();
+    const Value rewards = drawUntilShown("banter", "well_done")["rewards"].clone();
+    const std::uint32_t seedAfter = jeff()->banterSeed;
+    EXPECT_EQ(shell::ConcurrentRandom::seed(), shared);
+
+    wait(181s);
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "banter_cancel");
+    EXPECT_FALSE(drawBanter("banter", "well_done").truthy()) << "Cooling down";
+    EXPECT_EQ(jeff()->banterSeed, seedAfter);
+
+    restart(90s);
+    shell::ConcurrentRandom::nextInt();
+    jeff()->banterSeed = seed;
+    EXPECT_TRUE(deepEquals(drawUntilShown("banter", "well_done")["rewards"], rewards));
+    EXPECT_EQ(jeff()->banterSeed, seedAfter);
+
+    restart();
+    const double gold = stock("gold");
+    tap(object("jeff"));
+    wait(1s);
+    EXPECT_EQ(stock("gold"), gold + rewards[0][1].toNumber());
+    restart();
+    EXPECT_TRUE(jeff()->getBanter().isNull());
+}
+
+TEST_F(HeroJourney, TheStrongerWinsABoutAndTheLoserFleesOrRecuperates) {
+    start("grown");
+    object("mara")->destroy();
+    std::vector<int> states;
+    const auto bout = object("jeff")->controller<ControllerBout>();
+    bout->getStateChanged().add(owner.get(), [&] { states.push_back(bout->getState()); });
+    const script::UId boar = object("boar")->getUId();
+    const double gold = stock("gold");
+
+    perform("boar", "challenge");
+    playUntil([&] { return !G::objects->getObject(boar); });
+    EXPECT_THAT(states, testing::ElementsAre(2, 4, 1));
+    EXPECT_EQ(stat("jeff", "health"), 5) << "He strikes first, and twice";
+    EXPECT_EQ(stock("gold"), gold + 60);
+
+    perform("bison", "challenge");
+    const auto rest = [] {
+        const auto schedule = G::macros->getScheduleForTarget(object("jeff")->getUId());
+        return schedule ? schedule->getTimeout() : nullptr;
+    };
+    playUntil([&] { return static_cast<bool>(rest()); });
+    EXPECT_EQ(stat("jeff", "health"), -1);
+    EXPECT_EQ(stat("bison", "health"), 5) << "With equal initiative, both strike in every round";
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "recuperate");
+    EXPECT_EQ(rest()->getStopUnixTime() - rest()->getStartUnixTime(), 6u * 20);
+    wait(121s);
+    EXPECT_EQ(stat("jeff", "health"), 6);
+    EXPECT_EQ(stock("gold"), gold + 60);
+}
+
+} // namespace
+} // namespace zanderly
