@@ -61,13 +61,13 @@ using HeroJourney = Journey;
 TEST_F(HeroJourney, ATapOnTheGroundSendsTheHeroRoundTheHut) {
     start();
     lookAt(object("jeffs_hut"));
-    const world::TileCoords goal{34, 46};
+    const world::TileCoords goal{.column = 34, .row = 46};
     int arrivals = 0;
     jeff()->getArrivedSignal().add(owner.get(), [&] { ++arrivals; });
-    tap(tileCoordsToStage({40, 46}));
+    tap(tileCoordsToStage({.column = 40, .row = 46}));
     frame(10);
     tap(tileCoordsToStage(goal));
-    const Rect hut = world::TileCoords{37, 44}.bounds();
+    const Rect hut = world::TileCoords{.column = 37, .row = 44}.bounds();
     playUntil([&] {
         const Point onMap = worldToTile(object("jeff")->getNode()->position());
         EXPECT_GT(distance(onMap, hut.center()), hut.width);
@@ -133,11 +133,11 @@ TEST_F(HeroJourney, TheStrongerWinsABoutAndTheLoserFleesOrRecuperates) {
     std::vector<int> states;
     const auto bout = object("jeff")->controller<ControllerBout>();
     bout->getStateChanged().add(owner.get(), [&] { states.push_back(bout->getState()); });
-    const script::UId boar = object("boar")->getUId();
+    const script::UId goat = object("goat")->getUId();
     const double gold = stock("gold");
 
-    perform("boar", "challenge");
-    playUntil([&] { return !G::objects->getObject(boar); });
+    perform("goat", "challenge");
+    playUntil([&] { return !G::objects->getObject(goat); });
     EXPECT_THAT(states, testing::ElementsAre(2, 4, 1));
     EXPECT_EQ(stat("jeff", "health"), 5) << "He strikes first, and twice";
     EXPECT_EQ(stock("gold"), gold + 60);
