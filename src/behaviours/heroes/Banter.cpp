@@ -36,7 +36,7 @@ public:
     bool isAccepted() const override { return _trailingEnd.has_value(); }
 
     Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override {
-        return isAccepted() ? nullptr : make<script::ClickDescriptor>(*_hero, *_accept);
+        return isAccepted() ? nullptr : make<script::ClickDescriptor>(*_hero, *initializerFor(*_accept));
     }
 
     bool onClick() override {
@@ -84,8 +84,7 @@ Banter::Banter(Value state, Value row, world::WorldObject& hero)
 
 void Banter::init(const std::vector<Ref<script::InitializerDescriptor>>& descriptors) {
     for (const Ref<script::InitializerDescriptor>& descriptor : descriptors)
-        (descriptor->getId() == "banter_accept" ? _accept : _cancel) = descriptor->create(*make<script::TargetObject>(*_hero));
-    _accept->addRequirements({make<script::CostRequirement>(_state["requests"])});
+        (descriptor->getId() == "banter_accept" ? _accept : _cancel) = descriptor;
 
     if (const Value texts = _row["texts"]; !texts.empty())
         _text = G::cnt->getLockit(texts[shell::RandomUtil::getRandomNumber(0, static_cast<int>(texts.size()) - 1)]);
@@ -104,9 +103,16 @@ void Banter::checkTimeout() {
         perform(_cancel);
 }
 
-void Banter::perform(Ref<script::Initializer> initializer) const {
-    if (initializer)
-        initializer->perform(_hero.lock());
+Ref<script::Initializer> Banter::initializerFor(script::InitializerDescriptor& answer) const {
+    const Ref<script::Initializer> initializer = answer.create(*make<script::TargetObject>(*_hero));
+    if (_accept == &answer)
+        initializer->addRequirements({make<script::CostRequirement>(_state["requests"])});
+    return initializer;
+}
+
+void Banter::perform(const Ref<script::InitializerDescriptor>& answer) const {
+    if (answer)
+        initializerFor(*answer)->perform(_hero.lock());
 }
 
 void Banter::destroy(bool animate) {

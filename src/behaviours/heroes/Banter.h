@@ -45,15 +45,17 @@ protected:
     Banter(Value state, Value row, world::WorldObject& hero);
 
     void checkTimeout();
+    /// The acceptance costs what was requested.
+    Ref<script::Initializer> initializerFor(script::InitializerDescriptor& answer) const;
     /// Does nothing once the banter has gone.
-    void perform(Ref<script::Initializer> initializer) const;
+    void perform(const Ref<script::InitializerDescriptor>& answer) const;
 
     Value _state;
     Weak<world::WorldObject> _hero;
     std::string _text;
     Ref<views::HeroBanterIndicator> _indicator;
-    Ref<script::Initializer> _accept;
-    Ref<script::Initializer> _cancel;
+    Ref<script::InitializerDescriptor> _accept;
+    Ref<script::InitializerDescriptor> _cancel;
 
 private:
     Value _row;

@@ -42,7 +42,7 @@ void Bout::Fighter::takeBlowFrom(const Fighter& attacker) const {
 }
 
 Bout::Bout(world::WorldObject& hero, world::WorldObject& contender, std::int32_t rounds)
-    : _fighters{Fighter{hero}, Fighter{contender}}, _remainingRounds(rounds) {}
+    : _fighters{Fighter{hero}, Fighter{contender}}, _contender(contender), _remainingRounds(rounds) {}
 
 void Bout::start() {
     for (Fighter& fighter : _fighters)
@@ -66,7 +66,7 @@ std::vector<Ref<world::WorldObject>> Bout::defeated() const {
     std::vector<Ref<world::WorldObject>> losers;
     for (const Fighter& fighter : _fighters)
         if (fighter.isDown() && !fighter.object->isDestroyed())
-            losers.push_back(fighter.object);
+            losers.push_back(fighter.object.lock());
     return losers;
 }
 

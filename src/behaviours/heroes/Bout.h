@@ -39,7 +39,7 @@ private:
         bool isDown() const { return stat("health") <= 0; }
         void takeBlowFrom(const Fighter& attacker) const;
 
-        Ref<world::WorldObject> object;
+        Weak<world::WorldObject> object;
         std::string animationBefore{};
         Ref<views::HealthIndicatorBehaviour> health{};
         views::WorldObjectViewId healthViewId{};
@@ -64,6 +64,8 @@ private:
     void removeFx();
 
     std::array<Fighter, 2> _fighters;
+    /// The hero owns the bout; the contender is kept readable should it be destroyed meanwhile.
+    Ref<world::WorldObject> _contender;
     std::int32_t _remainingRounds;
     int _blows = 0;
     bool _alternating = false;
