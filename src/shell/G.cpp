@@ -5,6 +5,7 @@
 #include "script/UId.h"
 #include "shell/Logger.h"
 #include "world/tiles/TileMap.h"
+#include "world/village/GameManager.h"
 
 namespace zanderly {
 namespace {
@@ -95,6 +96,9 @@ Signal<> G::villageInited;
 Signal<const link::ContentError&> G::contentErrorReported;
 
 void G::destroy() {
+    // What shows over an object may hold it until it is destroyed.
+    if (village)
+        gameMgr->destroyVillage();
     shell::Logger::removeAllLoggers();
     script::UId::resetCounters();
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);

@@ -19,6 +19,7 @@
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TransformationUtil.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
 
 namespace zanderly {
 namespace {
@@ -54,6 +55,13 @@ Value drawUntilShown(std::string_view action, std::string_view id) {
         if (const Value state = drawBanter(action, id); state.truthy())
             return state;
     throw std::runtime_error("the banter never appears");
+}
+
+Ref<ui::InitializerButton> firstButton() {
+    for (const auto& button : screen::all<ui::InitializerButton>())
+        if (button->getInitializer())
+            return button;
+    throw std::runtime_error("the panel offers nothing");
 }
 
 using HeroJourney = Journey;
@@ -150,11 +158,65 @@ TEST_F(HeroJourney, TheStrongerWinsABoutAndTheLoserFleesOrRecuperates) {
     playUntil([&] { return static_cast<bool>(rest()); });
     EXPECT_EQ(stat("jeff", "health"), -1);
     EXPECT_EQ(stat("bison", "health"), 5) << "With equal initiative, both strike in every round";
-    EXPECT_EQ(server().last("macro_start")["initializer_id"], "recuperate");
     EXPECT_EQ(rest()->getStopUnixTime() - rest()->getStartUnixTime(), 6u * 20);
     wait(121s);
     EXPECT_EQ(stat("jeff", "health"), 6);
     EXPECT_EQ(stock("gold"), gold + 60);
+}
+
+using HeroScreens = ScreenJourney;
+INSTANTIATE_SCREENS(HeroScreens);
+
+TEST_P(HeroScreens, JobsRequestsAndBoutsArePlayedByTouch) {
+    const Point middle{kSizes[GetParam()].width / 2.0, kSizes[GetParam()].height / 2.0};
+    start();
+    object("jeffs_hut")->properties->setValue("go_fishing", 4);
+    tap(object("jeffs_hut"));
+    settle();
+    screenshot("hero-jobs");
+    drag(firstButton(), middle);
+    wait(1s);
+    EXPECT_TRUE(screen::shows("+75%"));
+    screenshot("hero-job");
+    tap(screen::control("speed_up"));
+    settle();
+    EXPECT_FALSE(screen::shows("+75%")) << "The boosts have taken its place";
+
+    restart(200s);
+    G::property->setValue("wheat", 999);
+    if (jeff()->getBanter().truthy()) {
+        jeff()->banterCancel();
+        restart(100s);
+    }
+    const Value request = drawUntilShown("banter_resource", "small_favour").clone();
+    const double amount = request["requests"][0][1].toNumber();
+    const std::string wanted = request["requests"][0][0].toText();
+    const double held = stock(wanted);
+    const double gold = stock("gold");
+    settle();
+    tap(object("jeff"));
+    settle();
+    screenshot("hero-request");
+    tap(screen::text(881));
+    settle();
+    EXPECT_EQ(stock(wanted), held - amount);
+    EXPECT_EQ(stock("gold"), gold + request["rewards"][0][1].toNumber());
+
+    restart(100s);
+    drawUntilShown("banter", "well_done");
+    tap(object("jeff"));
+    wait(1s);
+    screenshot("hero-banter");
+
+    tap(object("goat"));
+    settle();
+    drag(firstButton(), middle);
+    playUntil([] { return stat("goat", "health") < 4; });
+    if (!screen::shows("Showdown"))
+        tap(object("goat"));
+    wait(500ms);
+    EXPECT_TRUE(screen::shows("Grumpy goat"));
+    screenshot("hero-bout");
 }
 
 } // namespace

@@ -19,7 +19,8 @@ constexpr Maker kExclusive[] = {
     makeExpansionComponent,
     // TODO(behaviours/animals): makeAnimalDetailComponent
     makeEquipmentComponent,
-    // TODO(behaviours/heroes): makeHeroJobComponent, makeBoutComponent
+    makeHeroJobComponent,
+    makeBoutComponent,
     makeQueueComponent,
     makeTimeComponent,
 };

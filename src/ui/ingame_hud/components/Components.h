@@ -5,10 +5,12 @@
 // The kinds of component. Each class is private to the file of its name.
 namespace zanderly::ui {
 
+Ref<IngameHudComponent> makeBoutComponent();
 Ref<IngameHudComponent> makeButtonsComponent();
 Ref<IngameHudComponent> makeEquipmentComponent();
 Ref<IngameHudComponent> makeExpansionComponent();
 Ref<IngameHudComponent> makeHealthComponent();
+Ref<IngameHudComponent> makeHeroJobComponent();
 Ref<IngameHudComponent> makeMapButtonsComponent();
 Ref<IngameHudComponent> makeModifiersComponent();
 Ref<IngameHudComponent> makeObjectSelectionComponent();

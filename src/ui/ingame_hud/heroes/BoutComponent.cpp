@@ -33,7 +33,7 @@ Ref<world::WorldObject> memberOf(const script::Schedule& schedule, int index) {
 }
 
 double fightX() {
-    return G::uiScale->effectiveWidth / 2 - kEdgeInset;
+    return G::uiScale->effectiveWidth() / 2 - kEdgeInset;
 }
 
 /// The two sides of a challenge: close together while the hero is on the way, and apart with their hearts once it starts.

@@ -38,6 +38,14 @@ constexpr double kSkipShrinkSeconds = 1;
 
 } // namespace
 
+Ref<platform::Timeline> pulseSkipButton(gui::GUIContainer& button) {
+    const auto pulse = platform::timeline(button);
+    pulse->append(tween(button, kSkipGrowSeconds).scale(kSkipScale).ease(Ease::cubicOut()))
+        .append(tween(button, kSkipShrinkSeconds).scale(1).ease(Ease::cubicOut()))
+        .setRepeat(platform::Animation::kForever);
+    return pulse;
+}
+
 TimeWidget::TimeWidget(Ref<script::Schedule> schedule, std::string_view additionalLabel)
     : _schedule(std::move(schedule)), _additionalLabel(additionalLabel) {}
 
@@ -103,10 +111,7 @@ void TimeWidget::offerSkip() {
     if (_skipGlow)
         return;
     _timeText->setStyle("time_60_green");
-    _skipGlow = platform::timeline(*this);
-    _skipGlow->append(tween(*_skip, kSkipGrowSeconds).scale(kSkipScale).ease(Ease::cubicOut()))
-        .append(tween(*_skip, kSkipShrinkSeconds).scale(1).ease(Ease::cubicOut()))
-        .setRepeat(platform::Animation::kForever);
+    _skipGlow = pulseSkipButton(*_skip);
 }
 
 void TimeWidget::skipIfFree() {

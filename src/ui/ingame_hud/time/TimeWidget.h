@@ -22,6 +22,9 @@ namespace zanderly::ui {
 /// How far below the object every time widget stands, so that one sub-panel can take over from another.
 inline constexpr double kTimeRowY = 470;
 
+/// Has the button that skips a wait for free swell and shrink, until the result is cancelled.
+Ref<platform::Timeline> pulseSkipButton(gui::GUIContainer& button);
+
 /// The picture of a running action, with the time left above it. Below it is the button that skips the wait once that
 /// is free, and until then a button of the owner's.
 class TimeWidget final : public gui::GUIContainer {
