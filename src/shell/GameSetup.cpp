@@ -42,6 +42,7 @@
 #include "social/IdentityManager.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
+#include "world/banter/BanterEventManager.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/ObjectRemovalCache.h"
@@ -52,7 +53,6 @@
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 #include "world/village/Player.h"
-#include "world/banter/BanterEventManager.h"
 
 namespace zanderly {
 

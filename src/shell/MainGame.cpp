@@ -24,13 +24,13 @@
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
+#include "world/banter/BanterEventManager.h"
 #include "world/camera/Camera.h"
 #include "world/categories/CategoryCache.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 #include "world/village/VisitManager.h"
-#include "world/banter/BanterEventManager.h"
 
 namespace zanderly::shell {
 namespace {

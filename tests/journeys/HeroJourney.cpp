@@ -14,12 +14,12 @@
 #include "script/uris/Listener.h"
 #include "shell/ConcurrentRandom.h"
 #include "support/Journey.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "vexlin/scene/Node.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TransformationUtil.h"
-#include "ui/ingame_hud/buttons/InitializerButton.h"
 
 namespace zanderly {
 namespace {
@@ -45,7 +45,8 @@ void perform(std::string_view templateId, std::string_view action) {
 
 /// Has Jeff draw for a banter, and answers its state, or null.
 Value drawBanter(std::string_view action, std::string_view id) {
-    const std::string script = text::format(R"([{{"type": "action", "name": "{}", "args": [["banter", "{}"]]}}])", action, id);
+    const std::string script =
+        text::format(R"([{{"type": "action", "name": "{}", "args": [["banter", "{}"]]}}])", action, id);
     script::ReusableContext::of(json::decode(script))->executeTargets({jeff()->getTarget()});
     return jeff()->getStoredData()["banter"];
 }

@@ -80,7 +80,8 @@ void Bout::question() {
 }
 
 void Bout::retort() {
-    playFightFx(*contender().object, "exclamation_mark", "fx_exclamation_mark", [this] { afterPause(&Bout::startFight); });
+    playFightFx(*contender().object, "exclamation_mark", "fx_exclamation_mark",
+                [this] { afterPause(&Bout::startFight); });
 }
 
 void Bout::startFight() {
@@ -91,16 +92,17 @@ void Bout::startFight() {
     for (Fighter& fighter : _fighters) {
         world::WorldObject& object = *fighter.object;
         fighter.health = make<views::HealthIndicatorBehaviour>(object);
-        fighter.healthViewId = object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
+        fighter.healthViewId =
+            object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
         object.playAnimation("defence", true);
         if (&fighter == _initiator)
             object.playAnimation("attack");
 
         const Fighter& opponent = &fighter == &hero() ? contender() : hero();
         object.getClip()->addListener(events::kLoopFinished, this, [this, &fighter] { onLoopFinished(fighter); });
-        object.getClip()->addListener(events::kLabelReached, this, [this, &fighter, &opponent](const std::string& label) {
-            onLabel(fighter, opponent, label);
-        });
+        object.getClip()->addListener(
+            events::kLabelReached, this,
+            [this, &fighter, &opponent](const std::string& label) { onLabel(fighter, opponent, label); });
     }
     fightStarted.dispatch();
 }
@@ -160,7 +162,8 @@ void Bout::conclude() {
         playFightFx(*losers.front(), "exclamation_mark", "fx_exclamation_mark", [this] { concluded.dispatch(); });
 }
 
-void Bout::playFightFx(world::WorldObject& target, std::string_view animation, std::string_view asset, std::function<void()> then) {
+void Bout::playFightFx(world::WorldObject& target, std::string_view animation, std::string_view asset,
+                       std::function<void()> then) {
     removeFx();
     const auto place = findMetaNode(target.getClip(), text::format("fx_{}", animation));
     if (!place) {

@@ -46,7 +46,8 @@ public:
         _knockedOut = true;
         _owner->hudEnable(false);
         G::sndEffectMgr->addEffect(*_owner->getNode(), shell::SoundEnum::ESCAPE);
-        _owner->getClip()->addSingleTimeListener(vexlin::events::kAnimationFinished, this, &ControllerAntagonist::finished);
+        _owner->getClip()->addSingleTimeListener(vexlin::events::kAnimationFinished, this,
+                                                 &ControllerAntagonist::finished);
         _owner->playAnimation("KO", true);
     }
 

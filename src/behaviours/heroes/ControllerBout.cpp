@@ -24,7 +24,8 @@ constexpr std::string_view ROUNDS = "rounds";
 
 Result updateHealth(Action& action, ExecutionContext&) {
     script::Properties& properties = *action.getProperties();
-    if (const std::int32_t most = properties.getValue("health_max").toInt32(); most < properties.getValue("health").toInt32())
+    if (const std::int32_t most = properties.getValue("health_max").toInt32();
+        most < properties.getValue("health").toInt32())
         properties.setValue("health", most);
     return Result::Ok;
 }
@@ -43,7 +44,8 @@ Result confront(Action& action, ExecutionContext& context) {
         return Result::Failed;
     ClientAction::of(action)
         .setInterceptSignal(bout->conclusion)
-        .setMacroUpdateCallback([bout = Weak<ControllerBout>(bout)](ClientAction& waiting) { bout->finalize(waiting); });
+        .setMacroUpdateCallback(
+            [bout = Weak<ControllerBout>(bout)](ClientAction& waiting) { bout->finalize(waiting); });
     bout->start(rounds, *contender);
     return Result::Paused;
 }

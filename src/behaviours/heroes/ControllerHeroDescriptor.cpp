@@ -1,8 +1,8 @@
 // What scripts can do with a hero.
 
+#include "base/Numbers.h"
 #include "behaviours/heroes/BanterDraw.h"
 #include "behaviours/heroes/ControllerHero.h"
-#include "base/Numbers.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
@@ -55,7 +55,8 @@ Result obtainBanterCooldown(Action& action, ExecutionContext& context) {
 
 Result knockOut(Action& action, ExecutionContext& context) {
     const double hearts = action.getProperties()->getValue("health_max").toInt32();
-    context.getDataStack().push("interval", toInt32(G::cnt->getParameter("heart_recuperation_time").toInt32() * hearts));
+    context.getDataStack().push("interval",
+                                toInt32(G::cnt->getParameter("heart_recuperation_time").toInt32() * hearts));
     const auto hero = action.behaviour<ControllerHero>();
     const script::Macro::Members members{context.getCurrentTarget(),
                                          context.categoriesTarget(hero ? hero->getRefugeCategories() : Value::list())};

@@ -1,7 +1,7 @@
 #include "behaviours/heroes/ControllerHeroHut.h"
 
-#include "behaviours/economy/ControllerPanel.h"
 #include "base/Numbers.h"
+#include "behaviours/economy/ControllerPanel.h"
 #include "interaction/initializers/HeroJobInitializerDescriptor.h"
 #include "link/Content.h"
 #include "script/Kind.h"
@@ -122,8 +122,8 @@ double ControllerHeroHut::getRewardsMultiplier(const Value& jobId) const {
 
 void ControllerHeroHut::updateQuestJobs() {
     _activeQuestJobIds.clear();
-    // TODO(quests): enter each of the hero's quest jobs whose "requirements" name an open requirement of a started quest
-    // of an active questline, and set its row's "character" to that of the last such quest
+    // TODO(quests): enter each of the hero's quest jobs whose "requirements" name an open requirement of a started
+    // quest of an active questline, and set its row's "character" to that of the last such quest
 }
 
 void ControllerHeroHut::markIfMastered(const Value& job) {

@@ -1,11 +1,11 @@
 #include "interaction/requirements/HeroRequirement.h"
 
+#include "behaviours/heroes/ControllerHero.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
-#include "behaviours/heroes/ControllerHero.h"
 
 namespace zanderly::interaction {
 

@@ -11,8 +11,8 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so";
 }
 
-// The sanitizer sometimes misjudges the bounds of a loaded library's thread-local storage, and then crashes in its final
-// search. That storage is searched anyway, as memory of the dynamic linker.
+// The sanitizer sometimes misjudges the bounds of a loaded library's thread-local storage, and then crashes in its
+// final search. That storage is searched anyway, as memory of the dynamic linker.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }

@@ -42,9 +42,11 @@ vexlin::Node& HeroBanterIndicator::setup() {
 void HeroBanterIndicator::addSign() {
     Ref<GUIContainer> sign;
     if (_type == BanterEventManager::BANTER_TYPE_REQUEST)
-        sign = _normalContainer->add(gui::icon(G::cnt->getData(T::PROPERTIES, "gold")["img"].textOr()), kCoinAt, kCoinScale);
+        sign = _normalContainer->add(gui::icon(G::cnt->getData(T::PROPERTIES, "gold")["img"].textOr()), kCoinAt,
+                                     kCoinScale);
     else if (_type == BanterEventManager::BANTER_TYPE_NEGATIVE)
-        sign = _normalContainer->add(gui::label("!", "tooltip_text_80_red", kAlarmBox.size()), kSignAt + kAlarmBox.topLeft());
+        sign = _normalContainer->add(gui::label("!", "tooltip_text_80_red", kAlarmBox.size()),
+                                     kSignAt + kAlarmBox.topLeft());
     else
         sign = _normalContainer->add(gui::asset("icon_ellipsis"), kSignAt);
     sign->setMouseEnabled(false);
@@ -60,7 +62,8 @@ void HeroBanterIndicator::buildBalloon() {
     const auto arrow = _extendedContainer->add(gui::asset("gui_txt_baloon_arrow"), kArrowAt);
     arrow->setRotation(kArrowDegrees);
     arrow->setMouseEnabled(false);
-    const auto line = _extendedContainer->add(gui::label(_text, "describe_black_40", kTextBox.size()), kTextBox.topLeft());
+    const auto line =
+        _extendedContainer->add(gui::label(_text, "describe_black_40", kTextBox.size()), kTextBox.topLeft());
     line->setHAlign(gui::HAlign::Center);
     line->setVAlign(gui::VAlign::Middle);
     line->setMouseEnabled(false);

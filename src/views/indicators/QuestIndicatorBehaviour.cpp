@@ -36,7 +36,8 @@ vexlin::Node& QuestIndicatorBehaviour::setup() {
     _container = make<gui::GUIContainer>();
     _icon = _container->add(gui::asset(iconFor(_questType)));
     bounce();
-    G::eventBus->addEventListener(WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this, &QuestIndicatorBehaviour::onModified);
+    G::eventBus->addEventListener(WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
+                                  &QuestIndicatorBehaviour::onModified);
     return _container->node();
 }
 

@@ -87,7 +87,8 @@ void BanterEventManager::clean() {
 
 void BanterEventManager::schedulePoll(std::string_view range) {
     const Value seconds = G::cnt->getParameter("hero_banter_resource_poll")[range];
-    _requestTimer = make<platform::Timer>(RandomUtil::getRandomNumber(seconds[0].toInt32(), seconds[1].toInt32()) * kSecond, 1);
+    _requestTimer =
+        make<platform::Timer>(RandomUtil::getRandomNumber(seconds[0].toInt32(), seconds[1].toInt32()) * kSecond, 1);
     _requestTimer->completed.add(this, &BanterEventManager::requestPoll);
     _requestTimer->start();
 }
@@ -104,7 +105,8 @@ void BanterEventManager::requestPoll() {
 
     Logger::debug("requestPoll");
     const auto schedule = G::macros->createSchedule("predefined", "banter_resource");
-    schedule->pushMacro().setMembers({hero}).initMembers().addExpressions(*interaction::singleActionScript("banter_resource"));
+    schedule->pushMacro().setMembers({hero}).initMembers().addExpressions(
+        *interaction::singleActionScript("banter_resource"));
     schedule->push("banter", requests[RandomUtil::getRandomNumber(1, static_cast<int>(requests.size())) - 1]).execute();
 }
 

@@ -1,11 +1,11 @@
 #include "world/village/Player.h"
 
+#include "behaviours/heroes/ControllerHero.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
-#include "behaviours/heroes/ControllerHero.h"
-#include "world/objects/WorldObject.h"
 
 namespace zanderly::world {
 namespace {

@@ -36,7 +36,8 @@ double fightX() {
     return G::uiScale->effectiveWidth() / 2 - kEdgeInset;
 }
 
-/// The two sides of a challenge: close together while the hero is on the way, and apart with their hearts once it starts.
+/// The two sides of a challenge: close together while the hero is on the way, and apart with their hearts once it
+/// starts.
 class BoutComponent final : public IngameHudComponent {
 public:
     BoutComponent() : IngameHudComponent(BOUT_COMPONENT) {}
@@ -56,8 +57,10 @@ public:
 
         const bool waiting = _bout->getState() == ControllerBout::STATE_ANTICIPATION;
         addCentredText(*this, G::cnt->getLockit(kTitleText), "vignette_orange_95", kTitleBox, kTitleAt);
-        _left = add(make<CharacterSlot>(*protagonist, CharacterSlot::ALIGN_LEFT), {waiting ? kWaitingLeftX : -fightX(), kRowY});
-        _right = add(make<CharacterSlot>(*antagonist, CharacterSlot::ALIGN_RIGHT), {waiting ? kWaitingRightX : fightX(), kRowY});
+        _left = add(make<CharacterSlot>(*protagonist, CharacterSlot::ALIGN_LEFT),
+                    {waiting ? kWaitingLeftX : -fightX(), kRowY});
+        _right = add(make<CharacterSlot>(*antagonist, CharacterSlot::ALIGN_RIGHT),
+                     {waiting ? kWaitingRightX : fightX(), kRowY});
         _wait = addCentredText(*this, "Wait...", "title_and_time", kWaitBox, {0, kRowY});
         _versus = add(gui::asset("fighting_vs_sign", {.allowAlpha = true}), {0, kRowY});
         _left->setAdditionalVisible(!waiting);

@@ -32,7 +32,9 @@ class HeartSlot final : public gui::GUIContainer {
 public:
     explicit HeartSlot(bool full) : _full(full) {}
 
-    void addHealthCounter(std::int32_t health) { addCentredText(*this, std::to_string(health), "describe_36", kCounterBox, {}); }
+    void addHealthCounter(std::int32_t health) {
+        addCentredText(*this, std::to_string(health), "describe_36", kCounterBox, {});
+    }
     double rotation() const { return _heart->rotation(); }
     void setRotation(double degrees) { _heart->setRotation(degrees); }
 
@@ -48,7 +50,8 @@ private:
 
 } // namespace
 
-CharacterSlot::CharacterSlot(world::WorldObject& character, Alignment alignment) : _character(character), _alignment(alignment) {}
+CharacterSlot::CharacterSlot(world::WorldObject& character, Alignment alignment)
+    : _character(character), _alignment(alignment) {}
 
 void CharacterSlot::constructed() {
     GUIContainer::constructed();
@@ -60,8 +63,8 @@ void CharacterSlot::constructed() {
     portrait->add(gui::icon(properties.getValue("portrait_rnd").toText(), true), {}, kPortraitScale);
     portrait->setScaleX(side);
 
-    const auto name = addCentredText(*this, G::cnt->getLockit(properties.getValue("name_text_id")), "title_and_time", kNameBox,
-                                     {side * kNameMiddle.x, kNameMiddle.y});
+    const auto name = addCentredText(*this, G::cnt->getLockit(properties.getValue("name_text_id")), "title_and_time",
+                                     kNameBox, {side * kNameMiddle.x, kNameMiddle.y});
     name->setHAlign(_alignment == ALIGN_LEFT ? gui::HAlign::Left : gui::HAlign::Right);
     _name = name;
     _hearts = add(make<GUIContainer>(), {side * kRowMiddle.x, kRowMiddle.y});
@@ -80,7 +83,8 @@ void CharacterSlot::showHearts(std::int32_t health) {
     const int spacing = count <= kMostUnsqueezed ? kHeartSpacing : kRowWidth / (count - 1);
     const int first = toInt32((spacing - kRowWidth) / 2.0);
     for (int index = 0; index < count; ++index) {
-        const auto heart = _hearts->add(make<HeartSlot>(index < health), {1.0 * (first + index * spacing) * int{_alignment}, 0});
+        const auto heart =
+            _hearts->add(make<HeartSlot>(index < health), {1.0 * (first + index * spacing) * int{_alignment}, 0});
         if (index + 1 == health)
             heart->addHealthCounter(health);
     }
@@ -99,7 +103,11 @@ void CharacterSlot::animateAdditional() {
     for (const Ref<GUIContainer>& child : _hearts->children()) {
         HeartSlot& heart = *child.as<HeartSlot>();
         heart.setScale(0);
-        pops.push_back(tween(heart, kRevealSeconds).rotation(from(kRevealDegrees)).scale(1).y(from(kRevealDistance)).ease(platform::Ease::backOut()));
+        pops.push_back(tween(heart, kRevealSeconds)
+                           .rotation(from(kRevealDegrees))
+                           .scale(1)
+                           .y(from(kRevealDistance))
+                           .ease(platform::Ease::backOut()));
     }
     reveal->appendTogether(pops, kRevealStagger);
 }

@@ -74,7 +74,8 @@ private:
         _panel->setScale(0);
         _portrait->setX(kPortraitOutX);
         _animation = platform::timeline(*this);
-        _animation->appendSequence({tween(*_portrait, kMoveSeconds).x(kPortraitAt.x), tween(*_panel, kMoveSeconds).scale(1)});
+        _animation->appendSequence(
+            {tween(*_portrait, kMoveSeconds).x(kPortraitAt.x), tween(*_panel, kMoveSeconds).scale(1)});
         _animation->completed.add(this, &HeroJobSubComponent::connect);
     }
 
@@ -85,7 +86,8 @@ private:
             return onLeaveComplete();
         platform::cancel(_animation);
         _animation = platform::timeline(*this);
-        _animation->appendSequence({tween(*_panel, kMoveSeconds).scale(0), tween(*_portrait, kMoveSeconds).x(kPortraitOutX)});
+        _animation->appendSequence(
+            {tween(*_panel, kMoveSeconds).scale(0), tween(*_portrait, kMoveSeconds).x(kPortraitOutX)});
         _animation->completed.add(this, &HeroJobSubComponent::onLeaveComplete);
     }
 
@@ -108,14 +110,20 @@ private:
         _panel->add(gui::asset("honey_menu_container_empty"), kImageAt, kImageScale);
         _panel->add(gui::icon(job["img"].textOr()), kImageAt, kImageScale);
         const double count = _descriptor->getTarget()->properties->getValue(job["id"].toText()).toInt32();
-        _panel->add(make<MasteryBar>(count, _schedule->getDataStack().peek("job_mastery").toInt32(), job["mastery"].toNumber()), kMasteryAt);
+        _panel->add(
+            make<MasteryBar>(count, _schedule->getDataStack().peek("job_mastery").toInt32(), job["mastery"].toNumber()),
+            kMasteryAt);
     }
 
     void addRewards(const Value& rewards) {
         addCentredText(*_panel, G::cnt->getLockit(kRewardsText), "describe_30", kCaptionBox, kCaptionAt);
         double x = kRewardsShift - (static_cast<double>(rewards.size()) - 1) * kRewardSpacing / 2;
         for (const Value reward : rewards.items()) {
-            _panel->add(make<RewardView>(reward)->setBackground("honey_menu_container_sqr_bevel").setSize(kRewardSize).setText("buttons_30").create(),
+            _panel->add(make<RewardView>(reward)
+                            ->setBackground("honey_menu_container_sqr_bevel")
+                            .setSize(kRewardSize)
+                            .setText("buttons_30")
+                            .create(),
                         kRewardsAt + Point{x, 0});
             x += kRewardSpacing;
         }

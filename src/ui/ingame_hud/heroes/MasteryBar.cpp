@@ -21,12 +21,15 @@ void MasteryBar::constructed() {
     add(gui::asset("progressbar_herohut_bkgd"), {kWidth / 2, 0});
 
     const auto pending = add(make<gui::GUIHorizontalProgressBar>(kWidth));
-    pending->setStyle("progressbar_job_blue", kEndPiece, false).create().setValues(0, _mastery, std::min(_count + _pending, _mastery));
+    pending->setStyle("progressbar_job_blue", kEndPiece, false)
+        .create()
+        .setValues(0, _mastery, std::min(_count + _pending, _mastery));
     pending->showGlow("progressbar_shelter_blue_glow");
 
     const auto current = add(make<gui::GUIHorizontalProgressBar>(kWidth, true));
     current->containerId = "mastery";
-    const Value styles = Value::list({Value::list({"progressbar_shelter_blue", 0}), Value::list({"job_mastery_progressbar", 1})});
+    const Value styles =
+        Value::list({Value::list({"progressbar_shelter_blue", 0}), Value::list({"job_mastery_progressbar", 1})});
     current->setMultiStyle(styles, kEndPiece, false).create().setValues(0, _mastery, std::min(_count, _mastery));
 
     addSteps();

@@ -1,6 +1,8 @@
 #include "ui/widgets/tooltip/ResourceEntries.h"
 
 #include "base/Text.h"
+#include "behaviours/heroes/ControllerHeroHut.h"
+#include "economy/costs/CostUtil.h"
 #include "link/Content.h"
 #include "link/ContentDataUtil.h"
 #include "script/initializers/Initializer.h"
@@ -14,8 +16,6 @@
 #include "shell/T.h"
 #include "views/modifiers/Modifiers.h"
 #include "world/objects/WorldObject.h"
-#include "behaviours/heroes/ControllerHeroHut.h"
-#include "economy/costs/CostUtil.h"
 
 namespace zanderly::ui {
 namespace {
