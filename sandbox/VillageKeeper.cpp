@@ -9,6 +9,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "world/village/VillageManager.h"
 
 #include <limits>
 
@@ -38,7 +39,8 @@ void VillageKeeper::saveIfHeard() {
 }
 
 void VillageKeeper::save() {
-    if (!G::main->isLoadingBarCompleted || G::stateMgr->isInVisitMode())
+    // A loading screen may still run to its end after a reload has taken the village down.
+    if (!G::main->isLoadingBarCompleted || !G::village->registered() || G::stateMgr->isInVisitMode())
         return;
     _savedAtRequest = _server.requestCount();
     _nextSaveAt = platform::clock().now() + kShortestGap;

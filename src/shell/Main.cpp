@@ -167,7 +167,9 @@ void Main::handleContextRecreated() {
     G::loadMgr->stopEverything();
     gui::GUIAssets::reset();
     gui::GUITextField::revalidateAll();
-    gui::MobileLoader::createWaitingForTextures();
+    // A loading screen that ended during the intro would declare a game loaded that has not begun.
+    if (G::introFinish)
+        gui::MobileLoader::createWaitingForTextures();
     // The loss has dropped the renderer's loaders.
     if (_libraries && !G::loaderInit)
         continueStarting();

@@ -1,5 +1,6 @@
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
+#include "gui/images/ExternalPictures.h"
 #include "link/LoadingManager.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/net/LoaderQueue.h"
@@ -178,6 +179,26 @@ TEST_F(WebPictureTest, IsFetchedOnceAndPaddedToATextureSize) {
     answerWith(100, 60);
     EXPECT_TRUE(afterFreeing->image());
     EXPECT_EQ(http.exchanges.size(), 2U);
+}
+
+TEST_F(WebPictureTest, ALatePictureDoesNotReplaceOneAskedForSince) {
+    const auto avatar = icon(kUrl);
+    GUIAssets::loadAssetToRenderer(*avatar, "gui_icon_flat_cancel");
+    const double width = avatar->originalImageWidth;
+    answerWith(7, 7);
+    frame(2);
+    EXPECT_EQ(avatar->originalImageWidth, width);
+    EXPECT_EQ(avatar->node().numChildren(), 0);
+}
+
+TEST_F(WebPictureTest, AFileOfTooManyBytesIsDroppedHoweverSmallItsPicture) {
+    const auto avatar = icon(kUrl);
+    Bytes padded = platform::encodePng(platform::Bitmap(8, 8, 0xFF00FF00));
+    padded.resize(ExternalPictures::kMostWebBytes + 1);
+    flush();
+    http.last().respond(padded);
+    frame(2);
+    EXPECT_FALSE(avatar->image());
 }
 
 TEST_F(WebPictureTest, OtherSchemesOversizedPicturesAndForgottenRequestsShowNothing) {

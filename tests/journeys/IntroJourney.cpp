@@ -1,4 +1,6 @@
+#include "platform/gpu/Gpu.h"
 #include "platform/image/Bitmap.h"
+#include "shell/Main.h"
 #include "support/Journey.h"
 #include "support/MediaFiles.h"
 #include "support/TemporaryFolder.h"
@@ -57,6 +59,14 @@ TEST_F(IntroJourney, OnlyTwoTapsInARowSkipIt) {
     EXPECT_FALSE(isShowing());
     awaitLoad();
     EXPECT_THAT(platform::storage().readText("analytics.log"), testing::HasSubstr("intro_end"));
+}
+
+TEST_F(IntroJourney, AContextLostMeanwhileDoesNotEndTheLoading) {
+    watchIntro();
+    platform::gpu().loseContext();
+    wait(5s);
+    EXPECT_FALSE(G::main->isLoadingBarCompleted);
+    awaitLoad();
 }
 
 TEST_F(IntroJourney, APlayerWithExperienceSeesNone) {

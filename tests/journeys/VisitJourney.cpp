@@ -1,3 +1,4 @@
+#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
 #include "sandbox/server/Accounts.h"
@@ -110,6 +111,17 @@ TEST_F(VisitJourney, APlotIsBoughtOnceFromCopiesAndItsVisualsAreNotSaved) {
 
     restart();
     EXPECT_EQ(G::objects->all().size(), saved);
+}
+
+TEST_F(VisitJourney, AReloadUnderTheLoadingScreenDoesNotSaveTheEmptyMap) {
+    launch();
+    playUntil([] { return G::village && G::village->registered(); });
+    const std::size_t ownObjects = G::objects->all().size();
+    frame(5);
+    server().interfere({.target = "login", .delay = 5s});
+    G::c2s->reloadOnNextFrame();
+    wait(15s);
+    EXPECT_EQ(G::objects->all().size(), ownObjects);
 }
 
 TEST_F(VisitJourney, ADamagedSaveIsMovedAsideAndANewVillageBegins) {

@@ -96,7 +96,7 @@ void TestGame::launch() {
 
 std::vector<std::string> TestGame::takeProblems() {
     for (const std::string& line : std::exchange(_platform.system.traced, {})) {
-        if (line.starts_with("Missing asset"))
+        if (line.starts_with("Missing asset") || line.starts_with("Missing text style"))
             _problems.push_back(line);
     }
     return std::exchange(_problems, {});

@@ -27,8 +27,13 @@ platform::Bitmap paddedToTextureSize(const platform::Bitmap& pixels) {
 
 } // namespace
 
+bool ExternalPictures::Request::isWanted() const {
+    return throbber && throbber->parent();
+}
+
 void ExternalPictures::show(const std::string& name, GUIImage& image, const GUIAssets::Producer& producer,
                             ImageOptions options) {
+    ImageLoadingThrobber::removeFrom(image);
     Request request{.image = image, .options = std::move(options)};
     const Ref<GUITexture> texture = G::guiTextureManager->getTextureById(shell::Common::hashString(name));
     const auto entry = _entries.find(name);
@@ -55,6 +60,7 @@ void ExternalPictures::download(const std::string& url) {
     if (_refused.contains(url) || G::loadMgr->mainLoader().find(url))
         return;
     const auto loader = make<platform::QueuedLoader>(url);
+    loader->mostBytes = kMostWebBytes;
     loader->completed.addOnce(this, [this, done = Weak(loader.get())] { onDownloaded(*done); });
     G::loadMgr->addLoaderToQueue(*loader, false);
 }
@@ -83,8 +89,10 @@ void ExternalPictures::onArrival(const std::string& name, const platform::Bitmap
 
     // As a user for this long, so that the texture outlasts the callbacks, and goes if every image has gone.
     texture->addUser(*this);
-    for (auto request = requests.mapped().rbegin(); request != requests.mapped().rend(); ++request)
-        setUp(*request, *texture, graphics);
+    for (auto request = requests.mapped().rbegin(); request != requests.mapped().rend(); ++request) {
+        if (request->isWanted())
+            setUp(*request, *texture, graphics);
+    }
     texture->removeUser(*this);
 }
 

@@ -18,6 +18,7 @@ class ExternalPictures : public virtual Object {
 public:
     /// Web addresses come from other players, so what they may deliver is bounded.
     static constexpr int kLongestWebSide = 2048;
+    static constexpr std::size_t kMostWebBytes = std::size_t{8} << 20;
 
     void show(const std::string& name, GUIImage& image, const GUIAssets::Producer& producer, ImageOptions options);
     void showFromWeb(const std::string& url, GUIImage& image, ImageOptions options);
@@ -25,6 +26,9 @@ public:
 
 private:
     struct Request {
+        /// An image that has been given another picture since has lost its throbber.
+        bool isWanted() const;
+
         Weak<GUIImage> image;
         Weak<ImageLoadingThrobber> throbber;
         ImageOptions options;

@@ -38,6 +38,7 @@ bool fillFromAtlas(GUIImage& image, const std::string& atlasName, ImageOptions o
         return false;
     const Ref<GUITexture> texture = G::guiTextureManager->getTextureByAssetName(atlasName);
 
+    ImageLoadingThrobber::removeFrom(image);
     image.setCenter(false);
     image.originalImageWidth = graphics->width;
     image.originalImageHeight = graphics->height;

@@ -31,6 +31,13 @@ Ref<ImageLoadingThrobber> ImageLoadingThrobber::showOn(GUIImage& image, bool all
     return throbber;
 }
 
+void ImageLoadingThrobber::removeFrom(GUIImage& image) {
+    for (const Ref<vexlin::Node>& child : image.node().children()) {
+        if (const auto throbber = child.as<ImageLoadingThrobber>())
+            return throbber->detachFromParent();
+    }
+}
+
 void ImageLoadingThrobber::setImageTexture(GUITexture& texture) {
     texture.callWhenTextureReady(this, &ImageLoadingThrobber::detachFromParent);
 }

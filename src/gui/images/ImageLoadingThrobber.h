@@ -12,6 +12,8 @@ class ImageLoadingThrobber : public vexlin::Node {
 public:
     /// Puts one in the middle of the picture that the image has, or at its origin.
     static Ref<ImageLoadingThrobber> showOn(GUIImage& image, bool allowAlpha);
+    /// For an image that is given another picture.
+    static void removeFrom(GUIImage& image);
 
     /// It leaves once that texture is on the GPU.
     void setImageTexture(GUITexture& texture);

@@ -23,11 +23,19 @@ void QueuedLoader::load() {
         finish(Status::Completed);
         completed.dispatch();
     });
-    _loader->failed.add(this, [this](const std::string& error) {
-        finish(Status::Failed);
-        failed.dispatch(error);
+    _loader->failed.add(this, &QueuedLoader::fail);
+    _loader->progressed.add(this, [this] {
+        if (mostBytes && _loader->bytesLoaded() > *mostBytes) {
+            _loader->close();
+            fail("The response is too large");
+        }
     });
     _loader->load({.url = _url});
+}
+
+void QueuedLoader::fail(const std::string& error) {
+    finish(Status::Failed);
+    failed.dispatch(error);
 }
 
 void QueuedLoader::cancel() {

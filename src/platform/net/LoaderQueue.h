@@ -11,6 +11,9 @@ public:
 
     explicit QueuedLoader(std::string url) : _url(std::move(url)) {}
 
+    /// A body longer than this fails the load.
+    std::optional<std::size_t> mostBytes;
+
     Signal<> completed;
     Signal<const std::string&> failed;
 
@@ -29,6 +32,7 @@ private:
     friend class LoaderQueue;
 
     void finish(Status status);
+    void fail(const std::string& error);
 
     std::string _url;
     std::string _name;
