@@ -31,16 +31,18 @@ inline std::vector<std::string> offers(std::string_view name) {
     return ids;
 }
 
+/// Throws if a tap on it does not offer that.
+inline Ref<script::Initializer> offered(std::string_view name, std::string_view id) {
+    for (const auto& initializer : Journey::object(name)->getInterfaceDescriptor()->getAllInitializers()) {
+        if (initializer->getId() == id)
+            return initializer;
+    }
+    throw std::out_of_range(text::format("{} does not offer {}", name, id));
+}
+
 /// `args` is a list of [key, value], written as JSON.
 inline void perform(std::string_view name, std::string_view id, std::string_view args = "[]") {
-    for (const Ref<script::Initializer>& initializer :
-         Journey::object(name)->getInterfaceDescriptor()->getAllInitializers()) {
-        if (initializer->getId() == id) {
-            initializer->addArgs(json::decode(args)).perform(Journey::object(name));
-            return;
-        }
-    }
-    ADD_FAILURE() << id << " is not on offer";
+    offered(name, id)->addArgs(json::decode(args)).perform(Journey::object(name));
 }
 
 /// Runs script records, written as JSON, on the object in a schedule.

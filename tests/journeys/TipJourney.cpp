@@ -159,6 +159,12 @@ TEST_F(TipJourney, ATipThatACallbackOpensIsNeitherOrphanedNorClosedByTheButton) 
     EXPECT_THAT(heard, ElementsAre("second"));
 }
 
+TEST_F(TipJourney, ATipThatIsNeverShownDoesNotBlockTheGame) {
+    make<HeroTip>("jeff");
+    frame();
+    EXPECT_FALSE(HeroTip::showsTip());
+}
+
 TEST_F(TipJourney, ShowMeIsAskedForBeforeTheTipCloses) {
     G::eventBus->addUnownedListener(shell::ShowMeEvent::TYPE, note("show me"));
     G::eventBus->addUnownedListener("CdE.tip", note("closed"));

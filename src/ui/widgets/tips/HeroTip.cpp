@@ -60,6 +60,13 @@ void HeroTip::constructed() {
     shell::StageUtil::screenResized().add(this, &HeroTip::center);
     center();
     G::swipeUtil->registerShield(this, kSwipeId);
+    G::enterFrame.addOnce(this, &HeroTip::closeUnlessShown);
+}
+
+// If its content failed to build, an unseen tip would go on swallowing every touch.
+void HeroTip::closeUnlessShown() {
+    if (!node().parent())
+        dispose();
 }
 
 void HeroTip::center() {

@@ -6,7 +6,7 @@
 namespace zanderly::ui {
 
 /// A character who speaks to the player in a balloon over the dimmed screen. There is one at a time: making one closes
-/// the one before. Nobody needs to hold it.
+/// the one before. Nobody needs to hold it, but it must be shown before the next frame.
 ///
 ///     make<HeroTip>("jeff")->setContent(*make<TipDefaultContent>(title, text)).show();
 class HeroTip : public gui::GUIContainer {
@@ -26,6 +26,7 @@ private:
     static void closeAll();
 
     void constructed() override;
+    void closeUnlessShown();
     void center();
     void onReload() { closeAll(); }
     void dismiss();

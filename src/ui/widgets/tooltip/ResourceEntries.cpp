@@ -74,7 +74,7 @@ std::string equipmentText(const Value& equipment, const Value& target) {
     const Value details = equipment["tooltip_details"];
     const std::string argument = details["arg"].textOr();
     if (equipment["type"] == T::EQUIPMENT_USABLES)
-        return text::format("+{}", equipment["args"]["durability"]);
+        return text::format("+{}", getFromArgs(equipment["args"], "durability"));
     if (equipment["type"] == T::MACROS)
         return text::format("+{}", getFromArgs(equipment["args"], argument));
     if (equipment["type"] == T::EQUIPMENT_BOOSTS && details["arg_type"] == "numeric")

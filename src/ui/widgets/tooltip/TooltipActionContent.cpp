@@ -34,6 +34,8 @@ constexpr double kRowShift = 8;
 constexpr double kIconScale = 0.7;
 constexpr Point kIconAt{42, 42};
 constexpr Size kAmountBox{73, 52};
+/// With nothing beside it, an amount such as 12000/25 need not shrink.
+constexpr Size kLoneAmountBox{160, 52};
 constexpr Point kAmountAt{88, 18};
 constexpr Size kBonusBox{93, 52};
 constexpr Point kBonusAt{140, 18};
@@ -56,7 +58,7 @@ std::string localised(const Value& textId, const Value& parameterIds) {
 }
 
 /// Its origin is its top left corner.
-Ref<gui::GUIContainer> entryView(const ResourceEntries::Entry& entry) {
+Ref<gui::GUIContainer> entryView(const ResourceEntries::Entry& entry, bool aloneInRow) {
     const auto view = make<gui::GUIContainer>();
     const auto addText = [&](const std::string& words, std::string_view style, Size box, Point at) {
         if (words.empty())
@@ -68,7 +70,7 @@ Ref<gui::GUIContainer> entryView(const ResourceEntries::Entry& entry) {
     };
     if (!entry.icon.empty())
         view->add(gui::icon(entry.icon), kIconAt, kIconScale);
-    addText(entry.text, entry.style, kAmountBox, kAmountAt);
+    addText(entry.text, entry.style, aloneInRow && entry.bonus.empty() ? kLoneAmountBox : kAmountBox, kAmountAt);
     addText(entry.bonus, "numbers_30", kBonusBox, kBonusAt);
     return view;
 }
@@ -120,7 +122,7 @@ void TooltipActionContent::addRows(const ResourceEntries& list) {
         const int inRow = std::min(perRow, count - first);
         const auto row = make<gui::GUIContainer>();
         for (int place = 0; place < inRow; ++place)
-            row->add(entryView(list.entries[first + place]), {kRowShift + place * list.spacing, 0});
+            row->add(entryView(list.entries[first + place], inRow == 1), {kRowShift + place * list.spacing, 0});
         stack(row, inRow * list.spacing, kRowHeight);
     }
 }
