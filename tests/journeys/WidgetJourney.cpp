@@ -65,7 +65,7 @@ TEST_P(WidgetJourney, ControlsGiveTheirValues) {
     list->initialize({0, 128}, 4);
     for (const std::string name : {"English", "Deutsch", "Dansk", "Suomi", "Norsk", "Polski", "Magyar"})
         list->addItem(*make<LanguageDropListItem>(Value::record({{"id", name}, {"name", name}})));
-    list->create("Deutsch").onChosen.addUnowned(hear);
+    list->create("deutsch").onChosen.addUnowned(hear);
     wait(1s);
 
     // A step is 270 units of the track.
@@ -89,8 +89,8 @@ TEST_P(WidgetJourney, ControlsGiveTheirValues) {
     drag(board->onStage({400, 260}), board->onStage({400, -160}));
     wait(2s);
     tap(screen::text("Magyar"));
-    EXPECT_THAT(heard, ElementsAre("Magyar"));
-    EXPECT_EQ(list->currentSelection(), "Magyar");
+    EXPECT_THAT(heard, ElementsAre("magyar"));
+    EXPECT_EQ(list->currentSelection(), "magyar");
     EXPECT_FALSE(screen::shows("Polski"));
 }
 
