@@ -10,6 +10,7 @@
 #include "shell/T.h"
 #include "support/Journey.h"
 #include "support/ScriptTest.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/ObjectRemovalCache.h"
@@ -44,6 +45,13 @@ protected:
         return schedule->execute();
     }
 
+    /// Opens the object's panel, and drags the action's button onto it.
+    void dragOnto(const Ref<WorldObject>& object, std::string_view action) {
+        tap(object);
+        wait(1s);
+        drag(screen::control(action), ui::IngameHud::getCurrentIngameHud()->position());
+    }
+
     /// What the server has heard, once the messages under way have arrived.
     std::vector<Value> reports() {
         wait(500ms);
@@ -54,7 +62,7 @@ protected:
 TEST_F(ActionJourney, ChoppingATreeChargesWaitsPaysOutAndReportsEachStretch) {
     const Ref<WorldObject> tree = all("tree").at(0);
     const Value treeUid = tree->getUId().getRaw();
-    offer(*tree, "chop_tree")->perform(tree);
+    dragOnto(tree, "chop_tree");
     wait(200ms);
     EXPECT_EQ(stock("gold"), 490);
     EXPECT_TRUE(screen::shows("-\t10"));
@@ -93,6 +101,45 @@ TEST_F(ActionJourney, LackingCoinsOpensThePopupAndAGoneObjectRefuses) {
     chop->perform(tree);
     EXPECT_EQ(stock("gold"), 50);
     EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(ActionJourney, APaidSkipBuysAllThatIsMissingAndThenPerformsTheActionOnce) {
+    const Ref<WorldObject> tree = object("apple_tree");
+    // Each of the two shares is there, but not their sum.
+    tree->properties->setValue("action_cost", json::decode(R"([["stone", 2], ["stone", 3]])"));
+    G::property->setValue("stone", 3);
+    dragOnto(tree, "chop_tree");
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_TRUE(screen::shows("3/5"));
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+    EXPECT_EQ(stock("gold"), 500);
+
+    tap(screen::control("skip"));
+    EXPECT_EQ(reports().size(), 1u);
+    EXPECT_EQ(stock("gold"), 490);
+    EXPECT_EQ(stock("premium"), 18);
+    EXPECT_EQ(stock("stone"), 0);
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*tree));
+}
+
+TEST_F(ActionJourney, ABusyMemberIsListedWithItsTimeAndCanBeHastened) {
+    G::cnt->getData(T::CATEGORIES, "rock").set("img", "resources/stone");
+    const Ref<WorldObject> helper = all("rock").at(0);
+    for (const Ref<WorldObject>& rock : all("rock"))
+        run(*rock, rock == helper ? R"([{"type": "wait", "name": "interval", "args": [["interval", 300]]}])"
+                                  : R"([{"type": "wait", "name": "interval", "args": [["interval", 9000]]}])");
+    const Value scheduleUid = G::macros->getScheduleForTarget(helper->getUId())->getUId().getRaw();
+    const auto chop = offer(*object("apple_tree"), "chop_tree");
+    chop->addRequirements({make<script::CategoriesRequirement>(Value::list({"rock", "free"}), 1)});
+    chop->perform(object("apple_tree"));
+    awaitPopup("missingRequirementsPopup");
+
+    tap(screen::control("skip"));
+    wait(1s);
+    EXPECT_TRUE(deepEquals(server().last("hasten")["schedule_uid"], scheduleUid));
+    EXPECT_LT(stock("premium"), 20);
+    EXPECT_FALSE(helper->macros->busy());
+    EXPECT_TRUE(object("apple_tree")->macros->busy());
 }
 
 TEST_F(ActionJourney, RestartsKeepTheStackAndWaitsAreLaidEndToEnd) {
@@ -186,7 +233,7 @@ TEST_F(ActionJourney, RemovingTheLastTreeThatIsNotAlreadyGoingAsksFirst) {
     EXPECT_FALSE(G::removals->isConfirmationRequired(*offer(*trees[1], "chop_tree"), trees[1], trees[1]));
     offer(*trees[1], "chop_tree")->perform(trees[1]);
 
-    ASSERT_TRUE(G::removals->isConfirmationRequired(*offer(*trees[0], "chop_tree"), trees[0], trees[0]));
+    dragOnto(trees[0], "chop_tree");
     wait(1s);
     EXPECT_FALSE(trees[0]->macros->busy());
     tap(screen::text(kOkText));

@@ -1,5 +1,8 @@
 #include "base/Json.h"
+#include "economy/drops/Drop.h"
+#include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
+#include "economy/drops/DropView.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
@@ -9,6 +12,8 @@
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
+#include "world/camera/Camera.h"
+#include "world/objects/Stash.h"
 
 namespace zanderly {
 namespace {
@@ -19,6 +24,26 @@ constexpr int kCollectText = 294;
 void dropRewards(std::string_view rewards) {
     G::dropMgr->dropAtScreenCenter(json::decode(rewards));
 }
+
+/// A reward whose picture never finishes loading.
+class Unreadable final : public economy::IDropBehaviour {
+public:
+    Unreadable() : IDropBehaviour("gold", 1) {}
+
+    Ref<economy::DropView> getDropView() const override { return make<View>(); }
+    void addToStorage() override {}
+    std::string_view getType() const override { return T::PROPERTIES; }
+
+private:
+    struct View final : economy::DropView {
+        void callWhenReady(std::function<void()>) override {}
+        void addPicture(int) override {}
+        double dropScaleX() const override { return 1; }
+        double dropScaleY() const override { return 1; }
+        void setDropScaleX(double) override {}
+        void setDropScaleY(double) override {}
+    };
+};
 
 class RewardJourney : public Journey {
 protected:
@@ -73,6 +98,33 @@ TEST_F(RewardJourney, AMissingPictureDoesNotHoldThePopupsUp) {
     awaitPickUp();
     EXPECT_FALSE(G::popwMgr->getLocked());
     EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("resources/lost")));
+}
+
+TEST_F(RewardJourney, APictureThatNeverLoadsIsNotAwaitedForEver) {
+    start();
+    int pickedUp = 0;
+    G::eventBus->addUnownedListener(shell::RewardsEvent::REWARDS_PICKED_UP, [&] { ++pickedUp; });
+    const auto piece = make<economy::Drop>(*make<Unreadable>());
+    piece->drop(G::camera->getCenterPosition(), 0);
+    wait(15s);
+    EXPECT_EQ(pickedUp, 1);
+}
+
+TEST_F(RewardJourney, DroppedObjectsAreReportedOnceAndStashedEvenIfTheGameEndsFirst) {
+    start();
+    const auto stashed = [] {
+        return G::stash->getObjectsFromType(G::stash->getObjectStashType(*object("scarecrow"))).size();
+    };
+    dropRewards(R"([["scarecrow", 2]])");
+    EXPECT_EQ(stashed(), 2u);
+    awaitPickUp();
+
+    G::dropMgr->delayedDropAtScreenCenter(json::decode(R"([["scarecrow", 1]])"), shell::PopupClosedEvent::TYPE);
+    EXPECT_EQ(stashed(), 2u);
+    EXPECT_EQ(G::dropMgr->flushBackendData()["scarecrow"]["objects"].size(), 3u);
+    EXPECT_TRUE(G::dropMgr->flushBackendData().empty());
+    restart();
+    EXPECT_EQ(stashed(), 3u);
 }
 
 TEST_F(RewardJourney, ADelayedDropWaitsForItsOwnPopup) {

@@ -15,7 +15,7 @@ void CostPacket::charge(std::string_view source, Callback callback) {
         const auto retry = [packet = Ref(this), source = std::string(source), callback] {
             packet->charge(source, callback);
         };
-        ui::MissingRequirementsPopup::fromCost(CostUtil::summed(_cost), retry);
+        ui::MissingRequirementsPopup::fromCost(_cost, retry);
         return;
     }
     CostUtil::charge(_cost, source);

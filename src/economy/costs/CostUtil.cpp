@@ -62,7 +62,7 @@ void charge(const Value& cost, std::string_view source) {
 
 bool checkAndCharge(const Value& cost, std::string_view source) {
     if (!canAffordList(cost)) {
-        ui::MissingRequirementsPopup::fromCost(summed(cost));
+        ui::MissingRequirementsPopup::fromCost(cost);
         return false;
     }
     charge(cost, source);

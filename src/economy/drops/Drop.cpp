@@ -31,6 +31,8 @@ constexpr double kPictureScale = 1.3;
 constexpr double kSecondsBetweenPieces = 0.13;
 constexpr double kRestMs = 1000;
 constexpr double kTopRestMs = 50;
+/// A picture whose file cannot be read is never ready, and all popups wait for the drop.
+constexpr double kLongestLoadSeconds = 5;
 
 // The burst: a curve through two points, which are moved together by a random offset, and then two hops.
 constexpr Point kCurveTop{17, -66};
@@ -107,13 +109,15 @@ void Drop::drop(Point position, int queueIndex) {
     _queueIndex = queueIndex;
     _view = _behaviour->getDropView();
     _view->setPosition(position);
+    _loadTimeout = platform::delayedCall(this, kLongestLoadSeconds, &Drop::start);
     _view->callWhenReady([self = Weak(this)] {
-        if (self && self->_view)
+        if (self && self->_loadTimeout)
             self->start();
     });
 }
 
 void Drop::start() {
+    platform::cancel(_loadTimeout);
     _view->setVisible(false);
     _view->setMouseEnabled(false);
     _view->setScale(kPictureScale * layerScale());
@@ -213,6 +217,7 @@ void Drop::arrive() {
 
 void Drop::clean() {
     endSubscriptions();
+    platform::cancel(_loadTimeout);
     platform::cancel(_flyOut);
     _autoPickup.reset();
     _pickupTweens.clear();

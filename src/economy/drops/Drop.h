@@ -31,7 +31,8 @@ public:
     void prepare(const Value& backendData);
     void addToStorage();
 
-    /// Starts once the picture is there. The queue index is the piece's place among those that drop together.
+    /// Starts once the picture is there, or has been waited for long enough. The queue index is the piece's place among
+    /// those that drop together.
     void drop(Point position, int queueIndex);
     void pickupDrop();
     void clean();
@@ -56,6 +57,8 @@ private:
     Ref<IDropBehaviour> _behaviour;
     Ref<DropView> _view;
     int _queueIndex = 0;
+    /// Runs while the picture is awaited.
+    Ref<platform::Animation> _loadTimeout;
     Ref<platform::Timeline> _flyOut;
     Ref<platform::Timer> _autoPickup;
     /// Empty until the pick-up begins.

@@ -1,5 +1,6 @@
 #include "quests/progress/MissingDescriptors.h"
 
+#include "economy/costs/CostUtil.h"
 #include "interaction/requirements/HeroRequirement.h"
 #include "quests/progress/ObjectProgressDescriptor.h"
 #include "quests/progress/ResourceProgressDescriptor.h"
@@ -31,7 +32,7 @@ void addMissing(MissingDescriptors& missing, script::RequirementDescription& req
 
 MissingDescriptors costMissingDescriptors(const Value& cost) {
     MissingDescriptors missing;
-    for (const Value pair : cost.items()) {
+    for (const Value pair : economy::CostUtil::summed(cost).items()) {
         if (G::property->getValue(pair[0].toText()).toNumber() < pair[1].toNumber())
             missing.emplace_back(make<ResourceProgressDescriptor>(pair[0].toText(), pair[1].toInt32()));
     }

@@ -23,7 +23,7 @@ constexpr int kBusyText = 324;
 } // namespace
 
 ObjectProgressDescriptor::ObjectProgressDescriptor(world::WorldObject& object) : _object(object) {
-    setIconPath(object.properties->getValue("portrait_sqr").toText());
+    setIconPath(object.properties->getRaw()["portrait_sqr"].textOr());
 }
 
 void ObjectProgressDescriptor::registerProgress() {

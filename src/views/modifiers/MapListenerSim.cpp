@@ -3,8 +3,8 @@
 #include "base/Numbers.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
-#include "script/simulation/DummyContext.h"
 #include "script/simulation/DummyObject.h"
+#include "script/simulation/Simulation.h"
 #include "shell/G.h"
 #include "shell/T.h"
 
@@ -40,16 +40,15 @@ std::optional<ModifierData> findRise(const script::DummyObject& dummy, const Val
 }
 
 ModifierData simulate(const Value& script, const Value& owner, const Value& subject) {
-    const auto context = make<script::DummyContext>();
-    context->initSequence(G::behaviours->contentScript(script), {dummyWith(owner), dummyWith(subject)}).execute();
+    const script::Simulation simulation;
+    simulation->initSequence(G::behaviours->contentScript(script), {dummyWith(owner), dummyWith(subject)}).execute();
     std::optional<ModifierData> found;
-    context->explore([&](script::DummyContext& run) {
+    simulation->explore([&](script::DummyContext& run) {
         if (!found)
             found = findRise(*run.getDummies()[1], subject, Target::Subject);
         if (!found)
             found = findRise(*run.getDummies()[0], owner, Target::Owner);
     });
-    context->destroy();
     return found.value_or(ModifierData());
 }
 
