@@ -12,8 +12,11 @@
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
+#include "views/indicators/ImagesView.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
 #include "world/objects/Stash.h"
+#include "world/objects/WorldObject.h"
 
 namespace zanderly {
 namespace {
@@ -72,6 +75,23 @@ TEST_F(RewardJourney, RewardsAreCreditedAtOnceAndFlyHomeAfterARest) {
     EXPECT_EQ(allPickedUp, 1);
     EXPECT_FALSE(G::popwMgr->getLocked());
     EXPECT_EQ(stock("gold"), 507);
+}
+
+TEST_F(RewardJourney, WaitingRewardsFanOutBehindTheFirst) {
+    start();
+    const Ref<world::WorldObject> tree = object("apple_tree");
+    const auto fan = make<views::ImagesView>(*tree->view, views::ImagesView::Source::Collect);
+    const auto placesOf = [&](std::size_t count) {
+        tree->properties->setValue("collect_resources", Value::listOf(std::vector(count, Value::list({"wood", 1}))));
+        fan->update();
+        std::vector<Point> places;
+        for (const Ref<vexlin::Node>& picture : fan->getNode()->children())
+            places.push_back(picture->position());
+        return places;
+    };
+    EXPECT_EQ(placesOf(3), (std::vector<Point>{{-50, 0}, {50, 0}, {0, 0}}));
+    EXPECT_EQ(placesOf(6), (std::vector<Point>{{90, 0}, {-50, -25}, {50, -25}, {-50, 25}, {50, 25}, {0, 0}}));
+    fan->destroy();
 }
 
 TEST_F(RewardJourney, ATouchHurriesEveryPieceHome) {
