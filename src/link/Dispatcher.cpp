@@ -22,6 +22,7 @@
 #include "shell/Main.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
+#include "ui/hud/HUD.h"
 #include "world/paths/PathFinder.h"
 
 #include <algorithm>
@@ -249,7 +250,7 @@ void Dispatcher::initializer() {
     if (G::newVersionAvailable)
         return;
     G::main->init();
-    // TODO(ui): G::gui->reinitAfterReload()
+    G::gui->reinitAfterReload();
 }
 
 } // namespace zanderly::link

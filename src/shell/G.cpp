@@ -62,6 +62,9 @@ Ref<economy::AlertsManager> G::alertsMgr;
 Ref<shell::SoundEffectManager> G::sndEffectMgr;
 Ref<ui::PopupManager> G::popwMgr;
 Ref<ui::HUD> G::gui;
+Ref<interaction::Placement> G::placement;
+Ref<interaction::EditModeTimeSwitcher> G::editModeSwitcher;
+Ref<interaction::ComponentIndex> G::components;
 Ref<shell::UserInputManager> G::inputMgr;
 Ref<shell::SwipeUtil> G::swipeUtil;
 Ref<economy::Packets> G::packets;
@@ -106,7 +109,8 @@ void G::destroy() {
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, player,
-          property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, inputMgr, swipeUtil, packets);
+          property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher, components,
+          inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);

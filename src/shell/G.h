@@ -20,7 +20,10 @@ class MobileUIScale;
 } // namespace gui
 
 namespace interaction {
+class ComponentIndex;
+class EditModeTimeSwitcher;
 class LockManager;
+class Placement;
 } // namespace interaction
 
 namespace link {
@@ -170,6 +173,9 @@ struct G {
     static Ref<shell::SoundEffectManager> sndEffectMgr;
     static Ref<ui::PopupManager> popwMgr;
     static Ref<ui::HUD> gui;
+    static Ref<interaction::Placement> placement;
+    static Ref<interaction::EditModeTimeSwitcher> editModeSwitcher;
+    static Ref<interaction::ComponentIndex> components;
     static Ref<shell::UserInputManager> inputMgr;
     static Ref<shell::SwipeUtil> swipeUtil;
     static Ref<economy::Packets> packets;

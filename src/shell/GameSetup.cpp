@@ -9,7 +9,10 @@
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/text/FontAtlasManager.h"
+#include "interaction/components/ComponentIndex.h"
 #include "interaction/locks/LockManager.h"
+#include "interaction/placement/EditModeTimeSwitcher.h"
+#include "interaction/placement/Placement.h"
 #include "link/AnalyticsManager.h"
 #include "link/AssetManager.h"
 #include "link/ClientToServer.h"
@@ -40,6 +43,7 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
 #include "world/banter/BanterEventManager.h"
@@ -112,7 +116,10 @@ void G::initNeeded() {
     // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
-    // TODO(ui/hud): gui
+    gui = make<ui::HUD>();
+    placement = make<interaction::Placement>();
+    editModeSwitcher = make<interaction::EditModeTimeSwitcher>();
+    components = make<interaction::ComponentIndex>();
     inputMgr = make<shell::UserInputManager>();
     swipeUtil = make<shell::SwipeUtil>();
     packets = make<economy::Packets>();

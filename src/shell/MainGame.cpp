@@ -7,7 +7,9 @@
 #include "economy/drops/DropManager.h"
 #include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
+#include "interaction/placement/EditModeTimeSwitcher.h"
 #include "link/ClientToServer.h"
+#include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "platform/Loop.h"
 #include "script/BehaviourManager.h"
@@ -57,11 +59,11 @@ void Main::startIniting() {
         G::device->setClearColor(0, 0, 0);
     });
     G::hasBeenInitialized = true;
-    // TODO(interaction): the edit-mode switcher's setTimes from the parameters "edit_mode_switch_delay_time" and
-    // "edit_mode_switch_wait_time", which are in seconds
     G::camera = make<world::Camera>();
     G::gameMgr->prepare();
     G::initNeeded();
+    G::editModeSwitcher->setTimes(G::cnt->getParameter("edit_mode_switch_delay_time").toNumber(),
+                                  G::cnt->getParameter("edit_mode_switch_wait_time").toNumber());
     init();
     _gameStarted = true;
     Logger::warn("Showing game.");

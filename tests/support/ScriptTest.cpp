@@ -3,6 +3,7 @@
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
+#include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly {
@@ -56,6 +57,8 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
     if (!G::camera) {
         G::camera = make<world::Camera>();
         G::initNeeded();
+        // There is no art to build it from.
+        G::gui->endSubscriptions();
     }
     G::behaviours->init();
     G::prepareManagers();

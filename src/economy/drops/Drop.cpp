@@ -14,6 +14,7 @@
 #include "shell/events/WorldEvents.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
+#include "ui/hud/HUD.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
@@ -89,8 +90,7 @@ platform::TweenBuilder<DropView> tweenIn(DropView& view, Phase phase) {
 Point destinationOf(const std::string& id) {
     if (const std::optional<Point> inPanel = ui::IngameHud::getDropDestination(id))
         return *inPanel;
-    // TODO(ui/hud): G::gui->getDropDestination(id), in place of the next line
-    return {shell::StageUtil::stageWidth() / 2, 0};
+    return G::gui->getDropDestination(id).value_or(Point{});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/G.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly::economy {
@@ -71,7 +72,10 @@ void DropManager::delayedDropAtTop(Point position, const Value& rewards, std::st
 }
 
 DropManager::Batch DropManager::makeBatch(Layer layer, Point position, const Value& rewards) {
-    // TODO(ui/hud): G::gui->moveToTop("warehouse") for Layer::Top, otherwise G::gui->moveToDefault("warehouse")
+    if (layer == Layer::Top)
+        G::gui->moveToTop(ui::HUD::HUD_WAREHOUSE_PROGRESS);
+    else
+        G::gui->moveToDefault(ui::HUD::HUD_WAREHOUSE_PROGRESS);
     Batch batch{position, ungroup(rewards), {}};
     for (const Value pair : batch.rewards.items()) {
         const Ref<IDropBehaviour> behaviour = makeDropBehaviour(pair);

@@ -1,9 +1,12 @@
 #include "shell/input/UserInputManager.h"
 
+#include "interaction/placement/EditModeTimeSwitcher.h"
+#include "interaction/placement/Placement.h"
 #include "platform/Loop.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/input/EdgeScroll.h"
 #include "shell/input/InputDevices.h"
 #include "shell/logging/PopupLogger.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -115,7 +118,8 @@ void UserInputManager::addTouchPoint(const TouchEvent& touch) {
         _zoomTouchStartDistance = pinchDistance();
         _startedZooming = true;
     }
-    // TODO(interaction): with more than one touch point, the edit-mode switcher's stopWait()
+    if (_touchPoints.size() > 1)
+        G::editModeSwitcher->stopWait();
 }
 
 void UserInputManager::removeTouchPoint(std::int32_t id) {
@@ -168,10 +172,13 @@ void UserInputManager::swipe() {
         return;
     if (isDragFrom(oldMousePos))
         deleteClick = true;
-    // TODO(interaction): if Placement::swipeObject((pointer - oldMousePos) / dpi), return, having moved the camera's
-    // centre by edgeScrollStep (shell/input/EdgeScroll.h) if deleteClick is set and that gives a step
-    if (!_touchOnGUI)
+    if (G::placement->swipeObject()) {
+        const auto step = edgeScrollStep(stage().pointer(), {1.0 * stage().width(), 1.0 * stage().height()});
+        if (deleteClick && step)
+            G::camera->moveCenter(*step);
+    } else if (!_touchOnGUI) {
         moveWorld();
+    }
 }
 
 void UserInputManager::moveWorld() {
@@ -187,7 +194,8 @@ void UserInputManager::moveWorld() {
     const Point step = pointer - std::exchange(oldMousePos, pointer);
     G::camera->moveCenter(-Point{std::trunc(step.x), std::trunc(step.y)} / G::camera->currentZoom());
     mouseMoved = mouseMoved || moved;
-    // TODO(interaction): if moved, the edit-mode switcher's stopWait()
+    if (moved)
+        G::editModeSwitcher->stopWait();
 }
 
 void UserInputManager::moveToPoint(const TouchEvent& touch) {

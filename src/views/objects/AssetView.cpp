@@ -1,5 +1,7 @@
 #include "views/objects/AssetView.h"
 
+#include "interaction/components/BackgroundComponent.h"
+#include "interaction/components/SequencialComponent.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
 #include "shell/EventBus.h"
@@ -12,8 +14,21 @@
 
 namespace zanderly::views {
 
-AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {
-    // TODO(interaction): make the sequential and the background component from the record (in constructed())
+AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {}
+
+void AssetView::constructed() {
+    AnimationViewBase::constructed();
+    _sequencial = interaction::SequencialComponent::createSequencialComponent(_assetData, *_object);
+    _background = interaction::BackgroundComponent::createBackgroundComponent(_assetData, *_object);
+}
+
+interaction::Components AssetView::getComponents() const {
+    interaction::Components components;
+    if (_background)
+        components.push_back(_background);
+    if (_sequencial)
+        components.push_back(_sequencial);
+    return components;
 }
 
 std::string AssetView::getLayer() const {
@@ -28,7 +43,12 @@ void AssetView::setVisible(bool visible) {
         _nodeOwner->addClip(*this, *getClip());
     else
         _nodeOwner->removeClip(*this, *getClip());
-    // TODO(interaction): setVisible of the sequential component, then of the background component and its update()
+    if (_sequencial)
+        _sequencial->setVisible(visible);
+    if (_background) {
+        _background->setVisible(visible);
+        _background->update();
+    }
 }
 
 void AssetView::setupClip() {
@@ -43,7 +63,8 @@ std::string AssetView::playAnimation(std::string_view name, bool force, const Va
 }
 
 void AssetView::destroy() {
-    // TODO(interaction): destroy the background and the sequential component
+    for (const Ref<interaction::BaseComponent>& component : getComponents())
+        component->destroy();
     AnimationViewBase::destroy();
 }
 

@@ -2,6 +2,10 @@
 
 #include "views/animation/AnimationViewBase.h"
 
+namespace zanderly::interaction {
+class BaseComponent;
+}
+
 namespace zanderly::world {
 class WorldObject;
 }
@@ -19,11 +23,14 @@ public:
     void setVisible(bool visible);
     /// Brings clip, animation and visibility in line with the record.
     void setupClip();
+    /// What paves the ground under it and joins it to its neighbours, if its record asks for that.
+    std::vector<Ref<interaction::BaseComponent>> getComponents() const;
 
     std::string playAnimation(std::string_view name, bool force = false, const Value& overrides = {}) override;
     void destroy() override;
 
 private:
+    void constructed() override;
     void createClip(std::string_view clipName) override;
     void loopFinished() override;
     void startPlayback() override;
@@ -32,6 +39,8 @@ private:
 
     Weak<world::WorldObject> _object;
     Value _assetData;
+    Ref<interaction::BaseComponent> _sequencial;
+    Ref<interaction::BaseComponent> _background;
 };
 
 } // namespace zanderly::views

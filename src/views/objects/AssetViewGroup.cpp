@@ -1,5 +1,7 @@
 #include "views/objects/AssetViewGroup.h"
 
+#include "interaction/placement/EditModeTimeSwitcher.h"
+#include "shell/G.h"
 #include "vexlin/clips/Clip.h"
 #include "views/Clips.h"
 #include "views/animation/AnimationFx.h"
@@ -20,8 +22,11 @@ void AssetViewGroup::constructed() {
 }
 
 void AssetViewGroup::listenOn(vexlin::Node& node) {
-    // TODO(interaction): on kTouchBegin the edit-mode switcher's startWait(object), when one touch point is down, the
-    // mode is normal, and the object canBeMoved or G::editorMgr->isEditor(); on kTouchEnd its stopWait()
+    node.addListener(vexlin::events::kTouchBegin, this, [this] {
+        if (_object)
+            G::editModeSwitcher->startWait(*_object);
+    });
+    node.addListener(vexlin::events::kTouchEnd, this, [] { G::editModeSwitcher->stopWait(); });
     node.addListener(vexlin::events::kTouchTap, this, &AssetViewGroup::handleTap);
 }
 

@@ -5,6 +5,11 @@
 #include "base/Value.h"
 
 #include <optional>
+#include <vector>
+
+namespace zanderly::interaction {
+class BaseComponent;
+}
 
 namespace zanderly::script {
 class IInterfaceDescriptor;
@@ -25,7 +30,8 @@ public:
     virtual void playAnimation(std::string_view name, bool force = false, const Value& params = {}) = 0;
     /// In world space.
     virtual Point getPosition() const = 0;
-    // TODO(interaction): getComponents(), the placement components of its asset views
+    /// What makes it join paths and pavements.
+    virtual std::vector<Ref<interaction::BaseComponent>> getComponents() const { return {}; }
 
     /// Fires once, if it is destroyed.
     Signal<IInteractable&>& getDestroyedSignal() { return _destroyedSignal; }

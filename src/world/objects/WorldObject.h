@@ -112,6 +112,7 @@ public:
     int getGuiY() const;
     double getHeight() const;
     std::optional<Point> getHudOffset() const override;
+    std::vector<Ref<interaction::BaseComponent>> getComponents() const override;
     void playAnimation(std::string_view name, bool force = false, const Value& params = {}) override;
     void updateView();
     void setVisibility(bool visible);

@@ -21,6 +21,7 @@
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
 #include "views/indicators/ListenerView.h"
+#include "views/objects/AssetView.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
@@ -28,6 +29,7 @@
 #include "world/ownerships/OwnershipsManager.h"
 #include "world/tiles/MapListener.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zanderly::world {
@@ -95,6 +97,14 @@ double WorldObject::getHeight() const {
 
 std::optional<Point> WorldObject::getHudOffset() const {
     return view ? view->getGuiOffset() : std::nullopt;
+}
+
+std::vector<Ref<interaction::BaseComponent>> WorldObject::getComponents() const {
+    std::vector<Ref<interaction::BaseComponent>> components;
+    if (view)
+        for (const Ref<views::AssetView>& asset : view->assetViews())
+            std::ranges::copy(asset->getComponents(), std::back_inserter(components));
+    return components;
 }
 
 Point WorldObject::getIngameHudCameraPosition() const {

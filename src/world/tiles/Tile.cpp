@@ -1,5 +1,6 @@
 #include "world/tiles/Tile.h"
 
+#include "interaction/components/Pavement.h"
 #include "views/effects/TapDust.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
@@ -24,8 +25,15 @@ bool Tile::hasPointObjectAtCenter() const {
     });
 }
 
+interaction::Pavement& Tile::pavement() {
+    if (!_pavement)
+        _pavement = make<interaction::Pavement>(transformedCenter);
+    return *_pavement;
+}
+
 void Tile::reset() {
-    // TODO(interaction): give the tile a pavement, made on first use at transformedCenter, and clean it here
+    if (_pavement)
+        _pavement->clean();
     _listeners.clear();
     _fogged = true;
 }

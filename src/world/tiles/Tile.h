@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace zanderly::interaction {
+class Pavement;
+}
+
 namespace zanderly::world {
 
 class MapListener;
@@ -34,6 +38,8 @@ public:
     bool isEmpty() const { return !_fogged && !_collider; }
     bool hasPointObject() const { return !_pointObjects.empty(); }
     bool hasPointObjectAtCenter() const;
+    /// Made on first use.
+    interaction::Pavement& pavement();
 
     void setUnfogged() { _fogged = false; }
     /// Cleans the pavement, drops the listeners and brings the fog back. What stands here stays.
@@ -51,6 +57,7 @@ private:
     Weak<WorldObject> _collider;
     std::vector<Weak<WorldObject>> _pointObjects;
     std::vector<Weak<MapListener>> _listeners;
+    Ref<interaction::Pavement> _pavement;
     bool _fogged = true;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/hud/HudElement.h"
+
+namespace zanderly::gui {
+class GUIImage;
+}
+
+namespace zanderly::ui {
+
+class ShowHeroElement;
+
+/// Darkens the screen's edges a little.
+class HudBlend final : public HudElement {
+    void setupGraphics() override;
+    void fitToScreen();
+
+    Ref<gui::GUIImage> _vignette;
+};
+
+/// The sign that ends a visit.
+class HudGoHome final : public HudElement {
+    void setupGraphics() override;
+};
+
+/// Opens the gift shop.
+class HudGift final : public HudElement {
+    void setupGraphics() override;
+};
+
+/// Opens the settings.
+class HudSettings final : public HudElement {
+    void setupGraphics() override;
+};
+
+/// Holds the button that counts and finds the heroes.
+class HudActions final : public HudElement {
+public:
+    void cleanBeforeReload() override;
+    void reinitAfterReload() override;
+
+private:
+    void setupGraphics() override;
+
+    Ref<ShowHeroElement> _showHero;
+};
+
+} // namespace zanderly::ui

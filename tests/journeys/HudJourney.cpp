@@ -1,0 +1,187 @@
+#include "economy/alerts/AlertsManager.h"
+#include "economy/drops/DropManager.h"
+#include "gui/scroll/GUIScrollView.h"
+#include "gui/text/GUITextField.h"
+#include "quests/showme/Arrow.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/EventBus.h"
+#include "shell/GameState.h"
+#include "shell/events/ScreenEvents.h"
+#include "shell/events/ShowMeEvent.h"
+#include "shell/events/WorldEvents.h"
+#include "support/ShopJourney.h"
+#include "ui/hud/HUD.h"
+#include "ui/hud/HudWarehouseCapacity.h"
+#include "ui/hud/ResourceElement.h"
+#include "ui/hud/ShowHeroElement.h"
+#include "ui/hud/SmallElements.h"
+#include "ui/widgets/tooltip/Tooltip.h"
+#include "world/categories/CategoryCache.h"
+#include "world/objects/WorldObjectManager.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace zanderly {
+namespace {
+
+using shell::RewardsEvent;
+using testing::ElementsAre;
+
+using HudJourney = Shopping<Journey>;
+
+std::string counter(std::string_view id) {
+    return screen::control(id).as<ui::ResourceElement>()->label()->getText();
+}
+
+template <class Element>
+bool isShown() {
+    return !screen::all<Element>().empty();
+}
+
+void announce(std::string_view type, const Value& rewards) {
+    G::eventBus->dispatchEvent(RewardsEvent(type, rewards));
+}
+
+TEST_F(HudJourney, ShowsASpendingAtOnceAndAGainWhenItArrives) {
+    start();
+    G::property->subtract("gold", 100);
+    G::property->subtract("premium", 20);
+    EXPECT_EQ(counter("gold"), "400");
+    EXPECT_EQ(counter("premium"), "0");
+
+    G::property->add("gold", 30);
+    G::property->add("premium", 3);
+    announce(RewardsEvent::REWARDS_PICKED_UP, nullptr);
+    EXPECT_EQ(counter("gold"), "400");
+    announce(RewardsEvent::REWARDS_PICKED_UP, Value::list({Value::list({"premium", 3}), Value::list({"gold", 30})}));
+    EXPECT_EQ(counter("gold"), "430");
+    EXPECT_EQ(counter("premium"), "3");
+}
+
+TEST_F(HudJourney, FollowsTheGameModeAResizeAndAReload) {
+    start();
+    EXPECT_FALSE(isShown<ui::HudGift>()) << "its lock is closed";
+    EXPECT_FALSE(isShown<ui::HudGoHome>());
+
+    resize(2520, 1080);
+    frame();
+    const Point gold = screen::control("gold")->node().derivedPosition();
+    EXPECT_NEAR(gold.x, 2520 - 65 * 1080.0 / 1536, 1.5);
+    EXPECT_NEAR(G::gui->getDropDestination("gold")->y, gold.y, 1.5);
+    EXPECT_EQ(G::gui->getDropDestination("clover"), G::gui->getDropDestination(ui::HUD::DEFAULT_DROP_DESTINATION));
+
+    reload();
+    G::property->subtract("gold", 1);
+    EXPECT_EQ(counter("gold"), "499");
+    EXPECT_TRUE(isShown<ui::HudSettings>());
+    G::stateMgr->activateMoveMode();
+    EXPECT_FALSE(isShown<ui::HudSettings>());
+}
+
+TEST_F(HudJourney, ShowsTheWarehouseOnlyWhileItsGoodsFly) {
+    start();
+    announce(RewardsEvent::REWARDS_DROPPED, Value::list({Value::list({"gold", 5})}));
+    EXPECT_FALSE(isShown<ui::HudWarehouseCapacity>());
+
+    const Value goods = Value::list({Value::list({"lantern", 1})});
+    announce(RewardsEvent::REWARDS_DROPPED, goods);
+    announce(RewardsEvent::REWARDS_PICKED_UP, goods);
+    wait(1500ms);
+    announce(RewardsEvent::REWARDS_DROPPED, goods);
+    wait(5s);
+    EXPECT_TRUE(isShown<ui::HudWarehouseCapacity>()) << "another drop cancels the hiding";
+    announce(RewardsEvent::REWARDS_PICKED_UP, goods);
+    wait(2100ms);
+    EXPECT_FALSE(isShown<ui::HudWarehouseCapacity>());
+}
+
+TEST_F(HudJourney, TakesTheCameraFromHeroToHero) {
+    startOnFreeLand();
+    const auto heroes = G::categories->getObjectsFromCategories({"hero"});
+    ASSERT_GT(heroes.size(), 1u);
+    const Ref<ui::ShowHeroElement> button = screen::all<ui::ShowHeroElement>().at(0);
+    EXPECT_EQ(button->label()->getText(), text::format("{0}/{0}", heroes.size()));
+
+    std::set<std::string> visited;
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        tap(button);
+        wait(2s);
+        visited.insert(G::objects->getClosestObject("hero", G::camera->getCenterPosition())->toString());
+    }
+    EXPECT_EQ(visited.size(), heroes.size());
+}
+
+TEST_F(HudJourney, OpensAndClosesTheShop) {
+    startOnFreeLand();
+    std::vector<std::string> heard;
+    for (const std::string_view type : {"OE.hud", "OdE.hud", "CE.hud", "CdE.hud"})
+        G::eventBus->addEventListener(type, owner.get(),
+                                      [&heard](const Event& event) { heard.push_back(event.type()); });
+
+    openTab("plants");
+    drag(slot("oak"), slot("roses"));
+    settle();
+    EXPECT_GT(shop().list().getSelectedChildIndex(), 0);
+    openTab("paths");
+    EXPECT_TRUE(screen::has("gravel_path"));
+
+    tap(onStage(48, 44));
+    settle();
+    EXPECT_FALSE(screen::has("gravel_path"));
+    EXPECT_THAT(heard, ElementsAre("OE.hud", "OdE.hud", "CE.hud", "CdE.hud"));
+    tapShopButton();
+    EXPECT_TRUE(screen::has("gravel_path")) << "it opens where it was left";
+}
+
+TEST_F(HudJourney, OpensTheShopOnWhatIsNewAndConsumesTheAlert) {
+    startOnFreeLand();
+    const economy::AlertPath path{"constructions", "plants", "blossom_trees"};
+    G::alertsMgr->registerAlert(path);
+    tapShopButton();
+    EXPECT_TRUE(screen::has("blossom_tree"));
+    EXPECT_FALSE(G::alertsMgr->isValid(path));
+}
+
+TEST_F(HudJourney, PointsAtTheSlotOfAHintedObject) {
+    startOnFreeLand();
+    const shell::ShowMeEvent hint(shell::ShowMeKind::SHOP, "more_cabins");
+    G::eventBus->dispatchEvent(hint);
+    settle();
+    EXPECT_TRUE(hint.isStopped());
+    const auto isArrow = [](const Ref<vexlin::Node>& node) { return static_cast<bool>(node.as<quests::Arrow>()); };
+    EXPECT_TRUE(std::ranges::any_of(screen::control("first_cabin")->node().children(), isArrow));
+
+    const shell::ShowMeEvent unknown(shell::ShowMeKind::SHOP, "castle");
+    G::eventBus->dispatchEvent(unknown);
+    EXPECT_FALSE(unknown.isStopped());
+}
+
+using HudScreens = Shopping<ScreenJourney>;
+INSTANTIATE_SCREENS(HudScreens);
+
+TEST_P(HudScreens, ShowsTheLevelTheWarehouseAndTheShop) {
+    start();
+    G::property->add("xp", 12);
+    announce(RewardsEvent::REWARDS_PICKED_UP, Value::list({Value::list({"xp", 12})}));
+    announce(RewardsEvent::REWARDS_DROPPED, Value::list({Value::list({"lantern", 1})}));
+    G::alertsMgr->registerAlert({"constructions", "paths", "bricks"});
+    settle();
+    const Point level = screen::pointOn(*screen::all<ui::LevelElement>().at(0));
+    touchDown(level);
+    frame(5);
+    EXPECT_TRUE(screen::shows("12/20"));
+    screenshot("hud");
+    touchUp(level);
+    frame();
+    EXPECT_FALSE(ui::Tooltip::current());
+
+    G::alertsMgr->registerAlert({"constructions", "buildings", "cabins"});
+    tapShopButton();
+    touchDown(slot("first_cabin"));
+    frame(10);
+    screenshot("shop");
+}
+
+} // namespace
+} // namespace zanderly
