@@ -3,6 +3,7 @@
 #include "behaviours/heroes/ControllerHero.h"
 #include "behaviours/heroes/ControllerHeroHut.h"
 #include "behaviours/slots/IPositioning.h"
+#include "link/Content.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/language/ReusableContext.h"
@@ -16,6 +17,7 @@
 #include "support/Journey.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "vexlin/scene/Node.h"
+#include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
@@ -34,6 +36,10 @@ Ref<ControllerHero> jeff() {
 
 double stat(std::string_view templateId, std::string_view property) {
     return Journey::object(templateId)->properties->getValue(property).toNumber();
+}
+
+bool isJeffBusy() {
+    return static_cast<bool>(G::macros->getScheduleForTarget(Journey::object("jeff")->getUId()));
 }
 
 void perform(std::string_view templateId, std::string_view action) {
@@ -163,6 +169,69 @@ TEST_F(HeroJourney, TheStrongerWinsABoutAndTheLoserFleesOrRecuperates) {
     wait(121s);
     EXPECT_EQ(stat("jeff", "health"), 6);
     EXPECT_EQ(stock("gold"), gold + 60);
+}
+
+TEST_F(HeroJourney, ABoutGoesOnAfterARestartAndOutOfSight) {
+    start();
+    const script::UId goat = object("goat")->getUId();
+    const double gold = stock("gold");
+    perform("goat", "challenge");
+    frame(5);
+    restart();
+    playUntil([] { return stat("goat", "health") < 4; });
+    restart();
+    G::camera->setCenterPosition(tileToWorld({0, 0}));
+    playUntil([&] { return !G::objects->getObject(goat); });
+    EXPECT_EQ(stock("gold"), gold + 60);
+    EXPECT_FALSE(isJeffBusy());
+}
+
+TEST_F(HeroJourney, TheHeroIsFreedWhenTheOpponentVanishes) {
+    start("grown");
+    object("mara")->destroy();
+    perform("goat", "challenge");
+    playUntil([] { return stat("goat", "health") <= 0; });
+    // Until the hearts have gone: the mark of the defeat is now playing on the goat.
+    playUntil([] { return object("goat")->additionalViews.shown().empty(); });
+    object("goat")->destroy();
+    wait(2s);
+    ASSERT_FALSE(isJeffBusy());
+
+    perform("bison", "challenge");
+    playUntil([] { return stat("bison", "health") < 9; });
+    object("bison")->destroy();
+    wait(2s);
+    EXPECT_FALSE(isJeffBusy());
+}
+
+TEST_F(HeroJourney, AWalkThatCutsTheSelectionShortLeavesTheHeroInShape) {
+    start();
+    lookAt(object("jeffs_hut"));
+    object("jeff")->animateSelection();
+    frame(3);
+    tap(tileCoordsToStage({.column = 34, .row = 46}));
+    wait(10s);
+    EXPECT_EQ(object("jeff")->getNode()->scaleY(), 1);
+}
+
+TEST_F(HeroJourney, TriggersAndThePollStartBantersThatLeaveARunningJobAlone) {
+    start();
+    G::cnt->getParameter("hero_banter_chance").set("positive", 1);
+    G::cnt->getParameter("hero_banter_chance").set("request", 1);
+    G::property->setValue("wheat", 9);
+    perform("jeffs_hut", "go_fishing");
+    wait(61s);
+    EXPECT_EQ(jeff()->getBanter(), "well_done");
+
+    wait(150s);
+    perform("jeffs_hut", "go_fishing");
+    wait(35s);
+    EXPECT_TRUE(jeff()->getBanter().isNull()) << "It has timed out";
+    EXPECT_TRUE(isJeffBusy());
+    wait(700s);
+    EXPECT_EQ(stat("jeffs_hut", "go_fishing"), 2);
+    EXPECT_EQ(jeff()->getBanter(), "small_favour");
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "banter_resource");
 }
 
 using HeroScreens = ScreenJourney;

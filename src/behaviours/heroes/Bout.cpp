@@ -47,8 +47,7 @@ Bout::Bout(world::WorldObject& hero, world::WorldObject& contender, std::int32_t
 void Bout::start() {
     for (Fighter& fighter : _fighters)
         fighter.animationBefore = fighter.object->assets->getData()["animation"].textOr();
-    // Without an opponent the hero would wait for ever.
-    contender().object->getDestroyedSignal().add(this, [this] { G::enterFrame.addOnce(this, &Bout::conclude); });
+    ifContenderVanishes(&Bout::conclude);
 
     const double facing = contender().object->getNode()->x() < hero().object->getNode()->x() ? 1 : -1;
     hero().object->getNode()->setScaleX(facing);
@@ -65,7 +64,7 @@ void Bout::stop() {
 std::vector<Ref<world::WorldObject>> Bout::defeated() const {
     std::vector<Ref<world::WorldObject>> losers;
     for (const Fighter& fighter : _fighters)
-        if (fighter.isDown() && !fighter.object->isDestroyed())
+        if (fighter.hasLost && !fighter.object->isDestroyed())
             losers.push_back(fighter.object.lock());
     return losers;
 }
@@ -73,6 +72,10 @@ std::vector<Ref<world::WorldObject>> Bout::defeated() const {
 void Bout::afterPause(Step step) {
     if (!_over)
         platform::delayedCall(this, kPauseSeconds, step);
+}
+
+void Bout::ifContenderVanishes(Step step) {
+    _contender->getDestroyedSignal().add(this, [this, step] { G::enterFrame.addOnce(this, step); });
 }
 
 void Bout::question() {
@@ -154,12 +157,15 @@ void Bout::leaveRing() {
 
 void Bout::conclude() {
     leaveRing();
-    for (const Fighter& fighter : _fighters)
+    for (Fighter& fighter : _fighters) {
         fighter.object->playAnimation(fighter.animationBefore, true);
-    if (const auto losers = defeated(); losers.empty())
-        concluded.dispatch();
-    else
-        playFightFx(*losers.front(), "exclamation_mark", "fx_exclamation_mark", [this] { concluded.dispatch(); });
+        fighter.hasLost = fighter.isDown();
+    }
+    const auto losers = defeated();
+    if (losers.empty())
+        return announceConclusion();
+    ifContenderVanishes(&Bout::announceConclusion);
+    playFightFx(*losers.front(), "exclamation_mark", "fx_exclamation_mark", [this] { announceConclusion(); });
 }
 
 void Bout::playFightFx(world::WorldObject& target, std::string_view animation, std::string_view asset,

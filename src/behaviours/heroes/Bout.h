@@ -30,7 +30,7 @@ public:
     void start();
     /// Nothing more happens after this.
     void stop();
-    /// Those without health, the hero first.
+    /// Those who were without health when the fight ended and are still there, the hero first.
     std::vector<Ref<world::WorldObject>> defeated() const;
 
 private:
@@ -43,6 +43,7 @@ private:
         std::string animationBefore{};
         Ref<views::HealthIndicatorBehaviour> health{};
         views::WorldObjectViewId healthViewId{};
+        bool hasLost = false;
     };
     using Step = void (Bout::*)();
 
@@ -50,6 +51,8 @@ private:
     Fighter& contender() { return _fighters[1]; }
 
     void afterPause(Step step);
+    /// Without an opponent the hero would wait for ever.
+    void ifContenderVanishes(Step step);
     void question();
     void retort();
     void startFight();
@@ -57,6 +60,7 @@ private:
     void onLoopFinished(const Fighter& fighter);
     void leaveRing();
     void conclude();
+    void announceConclusion() { concluded.dispatch(); }
 
     /// Shows one effect at a time, at the target's meta node for it. Without such a node, goes on at once.
     void playFightFx(world::WorldObject& target, std::string_view animation, std::string_view asset,

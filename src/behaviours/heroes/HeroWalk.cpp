@@ -75,6 +75,7 @@ void HeroWalk::animate(const std::optional<world::PathFinder::Path>& path, std::
 
     vexlin::Node& node = *_hero->getNode();
     platform::tweens().killTweensOf(node);
+    node.setScaleY(1); // That may have stopped the squash of a selection halfway.
     _timeline = platform::timeline(*this);
     _timeline->completed.add(this, &HeroWalk::onWalkCompleted);
     Point from = node.position();
