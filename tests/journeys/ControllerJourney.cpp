@@ -4,6 +4,8 @@
 #include "behaviours/economy/ControllerStash.h"
 #include "behaviours/economy/ControllerTimeout.h"
 #include "script/properties/Storage.h"
+#include "shell/EventBus.h"
+#include "shell/events/WorldEvents.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
@@ -95,7 +97,15 @@ TEST_F(ControllerJourney, AStashedObjectTakesStorageUntilItIsPlacedAgain) {
 
     const Value kept = object("scarecrow")->controller<behaviours::ControllerStash>()->getPositioningData();
     object("scarecrow")->getData().set("positioning", kept);
+    const auto watcher = make<Object>();
+    bool announced = false;
+    G::eventBus->addEventListener(shell::WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, watcher.get(),
+                                  [&](const shell::WorldObjectModifiedEvent& event) {
+                                      announced |= event.getWorldObject() == object("scarecrow");
+                                  });
     run("scarecrow", R"([{"type": "action", "name": "place_from_stash"}])");
+    wait(100ms);
+    EXPECT_TRUE(announced) << "categories and quests learn that it is back";
     EXPECT_EQ(object("scarecrow")->getPosition(), place);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(property("field", "bustle"), 10);

@@ -3,7 +3,9 @@
 #include "behaviours/economy/ControllerBuilding.h"
 #include "behaviours/economy/ControllerProduction.h"
 #include "behaviours/economy/equipment/ControllerEquipment.h"
+#include "link/Content.h"
 #include "script/simulation/Simulation.h"
+#include "shell/T.h"
 
 namespace zanderly::sample {
 namespace {
@@ -147,6 +149,18 @@ TEST_F(WorkshopJourney, ABoostActsOnceIsLengthenedAndEndsByTimeOrByHand) {
                       {"type": "action", "name": "remove_equipment", "args": [["slot_num", 0]]}])");
     EXPECT_TRUE(hive()->getEquipped().empty());
     EXPECT_EQ(property("beehive", "bustle"), 10);
+}
+
+TEST_F(WorkshopJourney, ABoostWithoutALongestTimeTakesASlotEachTime) {
+    start("grown");
+    perform("beehive", "feed_bees");
+    for (const Value& absent : {Value(), Value("undefined")}) {
+        G::cnt->getData(T::EQUIPMENT_BOOSTS, "sugar_water").set("max_duration", absent);
+        EXPECT_EQ(hive()->canBeAdded("feed_bees"), Equipment::EQUIPMENT_FULL);
+    }
+    hive()->add("feed_bees");
+    EXPECT_EQ(hive()->getEquipped().size(), 2U);
+    EXPECT_EQ(property("beehive", "bustle"), 60) << "each ran its own script";
 }
 
 } // namespace

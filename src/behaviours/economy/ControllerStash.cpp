@@ -5,6 +5,7 @@
 #include "script/Kind.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -90,7 +91,10 @@ void ControllerStash::placeFromStash() {
     _stashedAt = 0;
     _owner->createBehaviours(Value::record({{"positioning", _positioning}}));
     _owner->initBehaviour(kPositioningSlot);
-    _owner->enterMap();
+    // The view first: a new one forgets the changes so far, and this arrival is to be announced.
+    _owner->view = make<views::WorldObjectView>(*_owner);
+    _owner->view->init();
+    _owner->positioning->addToMap();
     _positioning = nullptr;
 }
 

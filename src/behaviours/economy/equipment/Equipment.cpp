@@ -69,7 +69,8 @@ public:
     bool isUsed() const override { return remainingSeconds() < 0; }
 
     bool isForcedToBeAdded(const Value& rowId) const override {
-        return !_details["max_duration"].isNullish() && isTargetOf(rowId);
+        // Content may also spell an absent field out.
+        return _details["max_duration"].textOr("undefined") != "undefined" && isTargetOf(rowId);
     }
 
     bool canBeAdded(const Value& rowId) const override {
