@@ -1,8 +1,13 @@
 #include "base/Json.h"
 #include "sandbox/snapshot/Snapshot.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/properties/Properties.h"
 #include "shell/G.h"
 #include "support/TestGame.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 #include "world/village/GameManager.h"
 #include "world/village/VillageManager.h"
 
@@ -65,6 +70,26 @@ void frame(benchmark::State& state) {
         village.platform.frame();
 }
 
+/// From the tap on a workshop to its panel, fully built.
+void openPanel(benchmark::State& state) {
+    TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
+    TestGame game(platform);
+    game.start("crowded");
+    const auto objects = G::objects->all();
+    const Ref<world::WorldObject> bakery =
+        *std::ranges::find_if(objects, [](const auto& each) { return each->properties->getValue("core") == "bakery"; });
+    for (auto _ : state) {
+        bakery->getInterfaceDescriptor()->show();
+        state.PauseTiming();
+        if (!ui::IngameHud::getCurrentIngameHud())
+            state.SkipWithError("No panel opened");
+        ui::IngameHud::destroyCurrent();
+        platform.frame();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(openPanel)->Name("panel/open")->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame)->Arg(2000)->Unit(benchmark::kMillisecond);
 

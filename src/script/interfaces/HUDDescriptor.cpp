@@ -29,6 +29,7 @@ HUDDescriptor& HUDDescriptor::setSchedule(Ref<Schedule> schedule) {
 
 HUDDescriptor& HUDDescriptor::setGroup(Interactables group) {
     _group = std::move(group);
+    _hasGroup = true;
     return *this;
 }
 
@@ -45,6 +46,7 @@ HUDDescriptor& HUDDescriptor::setNameTextVAlign(std::int32_t align) {
 void HUDDescriptor::destroy() {
     _schedule.reset();
     _group.clear();
+    _hasGroup = false;
 }
 
 } // namespace zanderly::script

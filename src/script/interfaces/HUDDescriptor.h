@@ -27,6 +27,7 @@ public:
     IngameHudLayout getLayout() const override { return _layout; }
     bool getHideOnClick() const override { return _hideOnClick; }
     Ref<Schedule> getSchedule() const override { return _schedule; }
+    bool hasGroup() const override { return _hasGroup; }
     const Interactables& getGroup() const override { return _group; }
     bool isSoundEnabled() const override { return _soundEnabled; }
     std::int32_t getNameTextAlign() const override { return _nameTextAlign; }
@@ -43,6 +44,7 @@ private:
     bool _hideOnClick = false;
     Ref<Schedule> _schedule;
     Interactables _group;
+    bool _hasGroup = false;
     bool _soundEnabled = true;
     std::int32_t _nameTextAlign = 1;
     double _zoomOnExit = kNaN;

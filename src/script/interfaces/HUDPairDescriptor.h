@@ -24,6 +24,7 @@ public:
     IngameHudLayout getLayout() const override { return first().getLayout(); }
     bool getHideOnClick() const override { return first().getHideOnClick(); }
     Ref<Schedule> getSchedule() const override { return first().getSchedule(); }
+    bool hasGroup() const override { return first().hasGroup(); }
     const Interactables& getGroup() const override { return first().getGroup(); }
     bool isSoundEnabled() const override { return first().isSoundEnabled(); }
     std::int32_t getNameTextAlign() const override { return first().getNameTextAlign(); }

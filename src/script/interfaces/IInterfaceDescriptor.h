@@ -46,7 +46,9 @@ public:
     virtual bool getHideOnClick() const = 0;
     /// The running action whose time it shows, or none.
     virtual Ref<Schedule> getSchedule() const = 0;
-    /// What its selection panel pages through; without any, it has no such panel.
+    /// Whether it has a selection panel, even one with nothing to page through.
+    virtual bool hasGroup() const = 0;
+    /// What that panel pages through.
     virtual const Interactables& getGroup() const = 0;
     virtual bool isSoundEnabled() const = 0;
     virtual std::int32_t getNameTextAlign() const = 0;

@@ -2,14 +2,23 @@
 
 #include "gui/MobileUIScale.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
+#include "ui/ingame_hud/HudEvents.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 
 namespace zanderly::ui {
 
 void IngameHudComponent::init(script::IHUDDescriptor& descriptor) {
     _descriptor = descriptor;
+}
+
+void IngameHudComponent::giveWayToModifiers() {
+    using HudLayoutEvent::BottomComponentUpdate;
+    G::eventBus->addEventListener(BottomComponentUpdate::TYPE, this, [this](const BottomComponentUpdate& event) {
+        setVisible(!(event.mask & MODIFIERS_COMPONENT));
+    });
 }
 
 Ref<InitializerButton> IngameHudComponent::initializerAt(Point) {

@@ -47,6 +47,9 @@ public:
 protected:
     explicit IngameHudComponent(Type type) : _type(type) {}
 
+    /// For a component of the lower half that has no minimized state: it is hidden while the gauges stand there.
+    void giveWayToModifiers();
+
     /// Has drops of that type fly to a point of this component.
     void addDropDestination(std::string_view dropType, Point point);
 

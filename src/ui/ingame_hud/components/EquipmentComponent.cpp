@@ -48,6 +48,7 @@ public:
         add(gui::asset("honey_menu_container_sqr_big_hollow"));
         addCentredText(*this, emptyCaption(), "buttons_30", kEmptyBox, {});
         _filled = add(make<GUIContainer>());
+        _filled->containerId = "equipment";
         _status = addCentredText(*_filled, {}, "title_and_time", kStatusBox, kStatusAt);
         _filled->add(gui::asset("honey_menu_container_sqr_big"));
         _icon = _filled->add(make<gui::GUIImage>(), kIconAt);
@@ -98,9 +99,11 @@ public:
 
     void init(script::IHUDDescriptor& descriptor) override {
         IngameHudComponent::init(descriptor);
+        giveWayToModifiers();
         setY(kRowY);
         _slotCosts = G::cnt->getParameter("equipment_slot_costs");
         _trashClosed = add(gui::asset("sqr_trash_off"));
+        _trashClosed->containerId = "bin";
         _trashOpen = add(gui::asset("sqr_trash_on"));
         addCentredText(*this, G::cnt->getLockit(kCaptionText), "buttons_30", kCaptionBox, kCaptionAt);
         _expand = add(makeExpandButton());
@@ -167,7 +170,7 @@ private:
     }
 
     void onPress(const MouseEvent& press) {
-        if (isBusy() || G::popwMgr->showsWindow() || HeroTip::showsTip() || !press.targetIsStage)
+        if (!visible() || isBusy() || G::popwMgr->showsWindow() || HeroTip::showsTip() || !press.targetIsStage)
             return;
         const auto pressed = std::ranges::find_if(
             _slots, [&](const Ref<EquipmentSlot>& slot) { return slot->equipment() && isHit(*slot, press.position); });

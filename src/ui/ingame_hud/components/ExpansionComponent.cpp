@@ -88,10 +88,10 @@ Ref<gui::GUIContainer> makeFrame() {
 
 Ref<gui::GUIContainer> makeCostCell(const Value& entry) {
     const auto cell = make<gui::GUIContainer>();
+    cell->add(gui::asset("honey_menu_container_sqr_bevel"));
     const auto picture = cell->add(gui::icon(G::cnt->getData(T::PROPERTIES, entry[0])["img"].textOr("thumbnail.png")));
     picture->setScale(
         std::min(1.0, kCellIconSize / std::max(picture->originalImageWidth, picture->originalImageHeight)));
-    cell->add(gui::asset("honey_menu_container_sqr_bevel"));
 
     const double owned = G::property->getValue(entry[0].toText()).toNumber();
     const bool isMet = owned >= entry[1].toNumber();

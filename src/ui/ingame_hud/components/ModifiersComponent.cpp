@@ -49,6 +49,7 @@ StateTrigger backTriggerFor(const Value& affected) {
 
 Ref<gui::GUITrigger> addTrigger(gui::GUIContainer& parent, const StateTrigger& look) {
     const auto trigger = make<gui::GUITrigger>();
+    trigger->containerId = "modifiers";
     trigger->setStyle(look.style);
     if (!look.icon.empty())
         trigger->setAsset(look.icon, {}, look.iconScale, look.iconScale);

@@ -28,7 +28,7 @@ class ObjectSelectionComponent final : public IngameHudComponent {
 public:
     ObjectSelectionComponent() : IngameHudComponent(OBJECT_SELECTION_COMPONENT) {}
 
-    bool isRequired(script::IHUDDescriptor& descriptor) override { return !descriptor.getGroup().empty(); }
+    bool isRequired(script::IHUDDescriptor& descriptor) override { return descriptor.hasGroup(); }
 
     void init(script::IHUDDescriptor& descriptor) override {
         IngameHudComponent::init(descriptor);
@@ -61,6 +61,7 @@ private:
     void addArrow(int direction) {
         const auto arrow =
             add(make<gui::GUITrigger>()->setStyle("honey_menu_arrow").create(), {direction * kArrowX, 0});
+        arrow->containerId = direction > 0 ? "next" : "previous";
         arrow->setScaleX(direction);
         arrow->tapped.add(this, [this, direction] { step(direction); });
         if (_descriptor->getGroup().size() <= 1)

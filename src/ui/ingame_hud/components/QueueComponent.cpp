@@ -225,6 +225,7 @@ public:
 
     void init(script::IHUDDescriptor& descriptor) override {
         IngameHudComponent::init(descriptor);
+        giveWayToModifiers();
         _states = add(make<IngameHudSubComponentStateManager>());
         _states->addSubComponent(STATE_QUEUE, *make<QueueSubComponent>(descriptor))
             .addSubComponent(STATE_BOOST, *make<TimeBoostSubComponent>(descriptor, STATE_QUEUE));

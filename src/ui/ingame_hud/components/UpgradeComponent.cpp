@@ -114,6 +114,7 @@ public:
 private:
     void showDefaultFace() {
         const auto picture = add(make<gui::GUITrigger>()->setStyle("icon_upgrade_shelter").create());
+        picture->containerId = "upgrade";
         add(gui::label(kCaptionText, "describe_36", kCaptionBox), kCaptionAt);
         if (_upgrade->isUpgradeUnlocked())
             picture->tapped.add(this, [this] { _upgrade->startUpgrade(*_pair); });

@@ -1,0 +1,192 @@
+#include "journeys/PanelJourney.h"
+
+#include "link/Content.h"
+#include "ui/popups/PopupManager.h"
+
+namespace zanderly::sample {
+namespace {
+
+class BuildingJourney : public PanelTouches<Journey> {
+protected:
+    BuildingJourney() { start("grown"); }
+};
+
+TEST_F(BuildingJourney, AQueueIsFilledLengthenedAndCollectedAfterARestart) {
+    touch("windmill");
+    drag(screen::control("grind_flour"), {20, 20});
+    wait(1s);
+    EXPECT_EQ(stock("wheat"), 12) << "dropped beside the building";
+
+    dragIn("grind_flour");
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "grind_flour");
+    touch("windmill");
+    dragIn("grind_flour");
+    touch("windmill");
+    const double gems = stock("premium");
+    press(screen::control("expand"));
+    EXPECT_EQ(stock("premium"), gems - 4);
+    dragIn("grind_flour");
+    EXPECT_EQ(stock("wheat"), 6);
+
+    restart(60s);
+    wait(1s);
+    for (int sack = 0; sack < 3; ++sack)
+        touch("windmill");
+    EXPECT_EQ(stock("flour"), 13);
+    EXPECT_FALSE(isPanelOpen());
+}
+
+TEST_F(BuildingJourney, AWaitIsBoostedAndThenSkippedForFree) {
+    constexpr int kFreeSeconds = 70;
+    G::cnt->getParameter("hasten_cost")[0][1].set(2, -kFreeSeconds);
+    touch("bakery");
+    dragIn("bake_bread");
+    touch("bakery");
+    press(screen::control("boosts"));
+    press(screen::control("boost_minute"));
+    EXPECT_EQ(stock("boost_minute"), 4);
+    EXPECT_EQ(server().heard("hasten_boost").size(), 1U);
+
+    EXPECT_ANY_THROW(screen::pointOn(*screen::control("boost_minute"))) << "none is wasted on a free wait";
+    press(screen::text("Free"));
+    EXPECT_EQ(server().heard("hasten").size(), 1U);
+    EXPECT_FALSE(isPanelOpen());
+    touch("bakery");
+    EXPECT_EQ(stock("bread"), 1);
+}
+
+TEST_F(BuildingJourney, WhatCannotBePaidOpensTheMissingRequirements) {
+    G::property->setValue("wheat", 1);
+    touch("windmill");
+    dragIn("grind_flour");
+    EXPECT_NE(currentPopup(), "");
+    EXPECT_FALSE(isPanelOpen());
+    EXPECT_EQ(stock("wheat"), 1);
+}
+
+TEST_F(BuildingJourney, ABarnIsBuiltInStagesAndUpgraded) {
+    for (int stage = 0; stage < 2; ++stage) {
+        touch("barn_site");
+        dragIn("build_barn");
+        wait(11s);
+    }
+    EXPECT_EQ(stock("plank"), 12);
+
+    touch("barn_site");
+    press(screen::control("upgrade"));
+    dragIn("barn_loft");
+    restart(61s);
+    wait(1s);
+    EXPECT_EQ(stock("storage"), 240);
+}
+
+TEST_F(BuildingJourney, EquipmentIsAddedExpiresAndIsBinned) {
+    touch("beehive");
+    press(screen::control("expand"));
+    dragIn("feed_bees");
+    touch("beehive");
+    dragIn("light_smoker");
+    touch("beehive");
+    EXPECT_EQ(property("beehive", "bustle"), 35);
+    wait(121s);
+    EXPECT_EQ(property("beehive", "bustle"), 10);
+
+    EXPECT_TRUE(screen::shows("3/6"));
+    drag(screen::control("equipment"), screen::pointOn(*screen::control("bin")));
+    wait(1s);
+    EXPECT_FALSE(screen::shows("3/6"));
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "remove_equipment");
+}
+
+TEST_F(BuildingJourney, APlotIsBought) {
+    const double gold = stock("gold");
+    touchSignOf("exp_10");
+    press(screen::text("Unlock"));
+    EXPECT_TRUE(G::expansions->isUnlocked("exp_10"));
+    EXPECT_EQ(stock("gold"), gold - 400);
+    EXPECT_EQ(server().last("buy")["id"], "exp_10");
+    EXPECT_FALSE(isPanelOpen());
+}
+
+TEST_F(BuildingJourney, TheArrowsStepThroughTheGroupAndATapBesideItClosesThePanel) {
+    const double zoom = G::camera->currentZoom();
+    touch("field");
+    press(screen::control("next"));
+    EXPECT_TRUE(isPanelOpen());
+    EXPECT_FALSE(ui::IngameHud::isAtObject(*object("field")));
+    press(screen::control("previous"));
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*object("field")));
+
+    tap({1000, 300});
+    wait(2s);
+    EXPECT_FALSE(isPanelOpen());
+    EXPECT_DOUBLE_EQ(G::camera->currentZoom(), zoom);
+}
+
+TEST_F(BuildingJourney, AReloadWithAPanelOpenIsHarmless) {
+    const auto reloadWhileOpen = [this] {
+        EXPECT_TRUE(isPanelOpen());
+        reload();
+        wait(1s);
+        EXPECT_FALSE(isPanelOpen());
+    };
+    perform("bakery", "bake_bread");
+    for (const std::string_view building : {"bakery", "barn_site", "beehive"}) {
+        touch(building);
+        reloadWhileOpen();
+    }
+    touchSignOf("exp_10");
+    reloadWhileOpen();
+}
+
+using PanelScreens = PanelTouches<ScreenJourney>;
+INSTANTIATE_SCREENS(PanelScreens);
+
+TEST_P(PanelScreens, OfAWorkshop) {
+    start("grown");
+    touch("bakery");
+    touchDown(screen::pointOn(*screen::control("bake_pie")));
+    wait(1s);
+    screenshot("panel-workshop");
+    touchUp({20, 20});
+
+    perform("bakery", "bake_bread");
+    perform("bakery", "bake_pie");
+    wait(1s);
+    screenshot("panel-queue");
+    press(screen::control("boosts"));
+    screenshot("panel-boosts");
+}
+
+TEST_P(PanelScreens, OfABuildingSite) {
+    start("grown");
+    touch("barn_site");
+    screenshot("panel-construction");
+    dragIn("build_barn");
+    touch("barn_site");
+    screenshot("panel-time");
+    restart(11s);
+    wait(1s);
+    perform("barn_site", "build_barn");
+    restart(11s);
+    wait(1s);
+    touch("barn_site");
+    screenshot("panel-upgrade-offer");
+    press(screen::control("upgrade"));
+    screenshot("panel-upgrade");
+}
+
+TEST_P(PanelScreens, OfAHiveAndAPlot) {
+    start("grown");
+    perform("beehive", "light_smoker");
+    touch("beehive");
+    screenshot("panel-equipment");
+    press(screen::control("modifiers"));
+    EXPECT_TRUE(screen::shows("10%"));
+    screenshot("panel-modifiers");
+    touchSignOf("exp_10");
+    screenshot("panel-expansion");
+}
+
+} // namespace
+} // namespace zanderly::sample
