@@ -9,6 +9,8 @@
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "ui/widgets/tips/HeroTip.h"
 #include "world/objects/WorldObject.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 

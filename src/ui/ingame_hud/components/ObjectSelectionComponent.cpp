@@ -11,6 +11,8 @@
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 

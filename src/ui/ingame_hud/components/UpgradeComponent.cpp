@@ -21,6 +21,8 @@
 #include "world/objects/WorldObject.h"
 #include "world/tiles/ObjectMask.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 
