@@ -30,16 +30,16 @@ constexpr Point kNameAt{0, -446};
 constexpr Point kEditorButtonAt{0, -320};
 constexpr int kEditorButtonWidth = 399;
 
-constexpr Rect kBox{-380, 230, 760, 480};
+constexpr Rect kBox{-380, 182, 760, 528};
 constexpr Point kPointerAt{kBox.left(), 520};
 constexpr Point kPortraitAt{-540, 590};
 constexpr double kPortraitScale = 0.6;
-constexpr Point kTitleAt{0, 284};
+constexpr Point kTitleAt{0, 236};
 constexpr Size kInformationBox{543, 115};
 constexpr Point kInformationAt{0, 480};
 
 constexpr Size kCostCaptionBox{492, 43};
-constexpr Point kCostCaptionAt{0, 340};
+constexpr Point kCostCaptionAt{0, 292};
 constexpr double kCellPitch = 141;
 constexpr double kCellY = 450;
 constexpr double kCellIconSize = 104;
