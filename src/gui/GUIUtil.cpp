@@ -27,6 +27,14 @@ void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, doub
     child.node().dispatch(kAdded);
 }
 
+Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::string_view style, const Rect& box,
+                           HAlign hAlign) {
+    const auto field = parent.add(make<GUITextField>(style, box.width, box.height, text), box.topLeft());
+    field->setHAlign(hAlign);
+    field->setVAlign(VAlign::Middle);
+    return field;
+}
+
 Ref<GUIContainer> alignTexts(const std::vector<Ref<GUITextField>>& texts, HAlign hAlign, VAlign vAlign, double offset) {
     const Ref<GUIContainer> row = make<GUIContainer>();
     double x = 0;

@@ -15,6 +15,10 @@ void addTo(GUIContainer& parent, GUIContainer& child, double x, double y, double
 void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, double scaleX = 1, double scaleY = 1,
              int index = 0);
 
+/// Adds a text that stands halfway down a box, and answers it.
+Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::string_view style, const Rect& box,
+                           HAlign hAlign = HAlign::Center);
+
 /// The lower bound is tested first, and NaN passes.
 constexpr double clamp(double value, double min, double max) {
     if (value < min)

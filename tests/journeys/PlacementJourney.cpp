@@ -2,6 +2,7 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/WorldObjectUpgrade.h"
 #include "sandbox/server/LocalServer.h"
+#include "script/behaviours/BaseObjectController.h"
 #include "script/interfaces/HUDDescriptor.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/GameState.h"
@@ -92,6 +93,13 @@ TEST_F(PlacementJourney, TurnsABoughtWorkshopIntoASite) {
     EXPECT_TRUE(bakery->getController("controller_building"));
     dragFromShop("bakery", 49, 49);
     EXPECT_FALSE(ghost()) << "only one is allowed";
+}
+
+TEST_F(PlacementJourney, StartsTheConstructionThatAShopRowNames) {
+    startOnFreeLand();
+    const Ref<world::WorldObject> den = buy("wild_canids_shelter_1", 45, 45);
+    EXPECT_EQ(den->getClip()->animationName(), "foundation");
+    EXPECT_EQ(den->getController("controller_building")->getStoredData()["id"], "build_wild_canids_shelter_1");
 }
 
 TEST_F(PlacementJourney, PlacesNothingThatIsCancelledLockedOrTooDear) {

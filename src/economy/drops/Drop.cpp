@@ -18,6 +18,7 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
+#include "world/tiles/TransformationUtil.h"
 
 #include <limits>
 
@@ -241,8 +242,7 @@ double Drop::autoPickupMs() const {
 }
 
 void Drop::leaveMap(DropView& view) const {
-    const Point stageCenter{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
-    view.setPosition(stageCenter + (view.position() - G::camera->getCenterPosition()) * G::camera->currentZoom());
+    view.setPosition(world::TransformationUtil::worldToStage(view.position()));
     view.node().detachFromParent();
     G::layers->fxLayer->addChild(view.node());
 }

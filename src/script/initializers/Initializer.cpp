@@ -1,6 +1,7 @@
 #include "script/initializers/Initializer.h"
 
 #include "base/Numbers.h"
+#include "behaviours/animals/ControllerAnimalMoods.h"
 #include "gui/text/GUIFloatingText.h"
 #include "link/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
@@ -52,6 +53,15 @@ Initializer::TextData propertyText(const world::WorldObject& object, const Value
     return {toFixed(value, 0), value > 0 ? "numbers_30" : "numbers_40"};
 }
 
+std::optional<Initializer::TextData> moodText(const world::WorldObject& target, const Value& moodId) {
+    const auto moods = target.controller<behaviours::ControllerAnimalMoods>();
+    const auto mood = moods ? moods->getManager().getMood(moodId.toText()) : nullptr;
+    if (!mood || !mood->currentState())
+        return std::nullopt;
+    return Initializer::TextData{text::format("{}%", toInt32(mood->progress() * 100)),
+                                 mood->currentState()->data()["visual_params"]["initializer_text_style"].textOr()};
+}
+
 } // namespace
 
 Initializer::Initializer(Ref<world::WorldObject> target, InitializerDescriptor& descriptor, Requirements requirements)
@@ -92,8 +102,8 @@ std::optional<Initializer::TextData> Initializer::getInitializerTextData() const
     const Value& details = _descriptor->getTooltipDetails();
     if (_target && details["text_method"] == "property")
         return propertyText(*_target, details["text_args"]);
-    // TODO(behaviours/animals): for "mood_progress", if the target's ControllerAnimalMoods has the mood text_args[0]
-    // and that has a state: its progress * 100, truncated, and "%", in the state's visual_params.initializer_text_style
+    if (_target && details["text_method"] == "mood_progress")
+        return moodText(*_target, details["text_args"][0]);
     return std::nullopt;
 }
 

@@ -16,13 +16,8 @@ constexpr Maker kShared[] = {
 
 /// Only the first of these that is required is shown.
 constexpr Maker kExclusive[] = {
-    makeExpansionComponent,
-    // TODO(behaviours/animals): makeAnimalDetailComponent
-    makeEquipmentComponent,
-    makeHeroJobComponent,
-    makeBoutComponent,
-    makeQueueComponent,
-    makeTimeComponent,
+    makeExpansionComponent, makeAnimalDetailComponent, makeEquipmentComponent, makeHeroJobComponent,
+    makeBoutComponent,      makeQueueComponent,        makeTimeComponent,
 };
 
 } // namespace

@@ -12,6 +12,8 @@ constexpr double kBottom = gui::MobileUIScale::kGuiHeight / 2;
 constexpr double kPortraitHeight = 440;
 constexpr double kPortraitLift = 210;
 constexpr double kPortraitInset = 290;
+/// Keeps a stretched picture's soft ends off the screen.
+constexpr double kGroundOverhang = 1.2;
 
 double edgeOf(Side side) {
     return static_cast<int>(side) * G::uiScale->effectiveWidth() / 2;
@@ -46,6 +48,24 @@ void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, do
                               portrait->offsetY + portrait->originalImageHeight};
     gui::GUIUtil::addTo(popup, *portrait, foot.x - footInPicture.x * scaleX, foot.y - footInPicture.y * scale, scaleX,
                         scale);
+}
+
+void addGround(gui::GUIContainer& popup, std::string_view asset) {
+    const Ref<gui::GUIImage> strip = untouchable(asset);
+    const double width = G::uiScale->effectiveWidth() * kGroundOverhang;
+    gui::GUIUtil::addTo(popup, *strip, 0, kBottom, width / strip->originalImageWidth);
+}
+
+void addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt, double pointerDegrees) {
+    for (const double sideX : {1, -1}) {
+        for (const double sideY : {1, -1}) {
+            const Ref<gui::GUIImage> quarter = untouchable("gui_txt_baloon_big_qtr");
+            gui::GUIUtil::addTo(popup, *quarter, middle.x, middle.y,
+                                sideX * kBalloonSize.width / 2 / quarter->originalImageWidth,
+                                sideY * kBalloonSize.height / 2 / quarter->originalImageHeight);
+        }
+    }
+    popup.add(untouchable("gui_txt_baloon_arrow"), pointerAt)->setRotation(pointerDegrees);
 }
 
 } // namespace zanderly::ui::Ornaments

@@ -6,11 +6,17 @@
 /// middle.
 namespace zanderly::ui::Ornaments {
 
+inline constexpr Size kBalloonSize{800, 400};
+
 enum class Side { Left = -1, Right = 1 };
 
 /// Leaves that hang from the top corners, and plants that grow in the bottom ones.
 void addGreenery(gui::GUIContainer& popup);
 /// A hero's portrait among the plants that faces the middle, `inset` units further in than the first would.
 void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0);
+/// A strip, with its origin at its bottom, stretched along the bottom edge.
+void addGround(gui::GUIContainer& popup, std::string_view asset);
+/// A speech balloon of `kBalloonSize`. Its pointer, unless it is turned, points down.
+void addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt, double pointerDegrees = 0);
 
 } // namespace zanderly::ui::Ornaments

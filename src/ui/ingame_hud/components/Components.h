@@ -6,6 +6,7 @@
 namespace zanderly::ui {
 
 Ref<IngameHudComponent> makeBoutComponent();
+Ref<IngameHudComponent> makeAnimalDetailComponent();
 Ref<IngameHudComponent> makeButtonsComponent();
 Ref<IngameHudComponent> makeEquipmentComponent();
 Ref<IngameHudComponent> makeExpansionComponent();

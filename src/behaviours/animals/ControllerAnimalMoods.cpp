@@ -1,0 +1,72 @@
+#include "behaviours/animals/ControllerAnimalMoods.h"
+
+#include "behaviours/economy/ControllerPanel.h"
+#include "interaction/locks/LockManager.h"
+#include "link/Content.h"
+#include "script/initializers/Initializer.h"
+#include "script/interfaces/PopupInterfaceDescriptor.h"
+#include "script/language/Macro.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
+#include "script/targets/TargetObject.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "ui/popups/PopupEnum.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::behaviours {
+
+script::Result ControllerAnimalMoods::setData(const Value& data) {
+    _manager = make<AnimalMoodManager>(*_owner);
+    _manager->init(data["condition"], data["moods"]);
+    G::enterFrame.addOnce(this, &ControllerAnimalMoods::watchLockedMoods);
+    return script::Result::Ok;
+}
+
+void ControllerAnimalMoods::destroy() {
+    endSubscriptions();
+    _moodLocks.clear();
+    if (_manager)
+        _manager->destroy();
+    BaseObjectController::destroy();
+}
+
+Ref<script::IInterfaceDescriptor> ControllerAnimalMoods::getInterfaceDescriptor() {
+    const Ref<AnimalCondition>& condition = _manager->getCondition();
+    if (!condition || condition->id() != AnimalCondition::ABDUCTION)
+        return nullptr;
+    return make<script::PopupInterfaceDescriptor>(getOwner(), offeredInitializers(*this))
+        ->setPopupName(ui::PopupEnum::ANIMAL_ESCAPE_POPUP);
+}
+
+void ControllerAnimalMoods::watchLockedMoods() {
+    for (const Value row : G::cnt->getTable(T::ANIMAL_MOODS).items()) {
+        if (_manager->getMood(row["id"].toText()))
+            continue;
+        _moodLocks.push_back(row);
+        G::unlockMgr->callWhenLockChange(row["locks"], this, &ControllerAnimalMoods::unlockOpenMoods);
+    }
+    unlockOpenMoods();
+}
+
+/// One at a time, since an unlock's script can open another lock or destroy the animal.
+void ControllerAnimalMoods::unlockOpenMoods() {
+    const auto isOpen = [](const Value& row) { return G::unlockMgr->isUnlocked(row["locks"]); };
+    for (;;) {
+        const auto open = std::ranges::find_if(_moodLocks, isOpen);
+        if (open == _moodLocks.end())
+            return;
+        const Value id = (*open)["id"];
+        _moodLocks.erase(open);
+        unlockMood(id);
+    }
+}
+
+void ControllerAnimalMoods::unlockMood(const Value& id) const {
+    constexpr std::string_view kMacro = "unlock_mood";
+    const Ref<script::Schedule> schedule = G::macros->createSchedule("predefined", kMacro);
+    schedule->pushMacro().setMembers({make<script::TargetObject>(*_owner)}).initMembers().setupActions(kMacro);
+    schedule->push("mood", id).execute();
+}
+
+} // namespace zanderly::behaviours

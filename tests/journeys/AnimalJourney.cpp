@@ -1,0 +1,249 @@
+#include "behaviours/animals/ControllerAnimal.h"
+#include "behaviours/animals/ControllerAnimalMoods.h"
+#include "economy/Statistics.h"
+#include "economy/alerts/AlertsManager.h"
+#include "economy/drops/DropManager.h"
+#include "script/initializers/Initializer.h"
+#include "script/properties/PlayerProperties.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "ui/popups/PopupManager.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly {
+namespace {
+
+using behaviours::ControllerAnimal;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr int kClaimText = 1750;
+constexpr int kPayText = 1804;
+constexpr int kLetGoText = 1805;
+constexpr Point kBackdrop{500, 120};
+
+/// The steps of caring for the wild dog, for journeys with and without pixels.
+template <class Fixture>
+class Keeper : public Fixture {
+protected:
+    static Ref<world::WorldObject> dog() { return Fixture::object("wild_dog"); }
+    static Ref<ControllerAnimal> animal() { return dog()->template controller<ControllerAnimal>(); }
+    static behaviours::AnimalMoodManager& moods() {
+        return dog()->template controller<behaviours::ControllerAnimalMoods>()->getManager();
+    }
+    static std::string stateOf(std::string_view mood) { return moods().getMood(mood)->currentState()->id(); }
+    static std::string condition() { return moods().getCondition() ? moods().getCondition()->id() : ""; }
+
+    void closePanel() {
+        ui::IngameHud::destroyCurrent();
+        this->playUntil([] { return G::dropMgr->numFlying() == 0; });
+        this->wait(1s);
+    }
+
+    void tapDog() {
+        closePanel();
+        this->tap(dog());
+        this->wait(1s);
+    }
+
+    void use(std::string_view action) {
+        for (const Ref<ui::InitializerButton>& button : screen::all<ui::InitializerButton>()) {
+            if (button->getInitializer()->getId() != action)
+                continue;
+            if (button->isDraggable())
+                this->drag(button, Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
+            else
+                this->tap(button);
+            return this->wait(500ms);
+        }
+        FAIL() << "The panel does not offer " << action;
+    }
+
+    void careFor(std::string_view action) {
+        tapDog();
+        use(action);
+    }
+
+    void rescue() {
+        this->tap(dog());
+        this->awaitPopup("discoverAnimalPopup");
+        this->screenshot("animal-discovered");
+        this->tap(kBackdrop);
+        this->wait(1s);
+        use("rescue_wild_dog");
+    }
+
+    void leaveUntilCaptured() {
+        closePanel();
+        this->restart(1h);
+        this->wait(3s);
+        this->restart(1h);
+        this->wait(3s);
+        ASSERT_EQ(condition(), "neglect");
+        this->restart(4h);
+        this->wait(3s);
+        ASSERT_EQ(condition(), "abduction");
+        this->tap(dog());
+        this->awaitPopup("animalEscapePopup");
+    }
+};
+
+using AnimalJourney = Keeper<Journey>;
+
+TEST_F(AnimalJourney, FromDiscoveryToRelease) {
+    start();
+    rescue();
+    EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog"}));
+    EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 0);
+    EXPECT_EQ(stateOf("hunger"), "peckish");
+
+    careFor("feed_animal");
+    EXPECT_EQ(stock("feed"), 3);
+    EXPECT_EQ(animal()->getCurrentTrust(), 20);
+    careFor("feed_animal");
+    EXPECT_EQ(stock("feed"), 3) << "it is not hungry";
+
+    careFor("water_animal");
+    EXPECT_EQ(condition(), "perfect");
+    wait(125s);
+    EXPECT_EQ(condition(), "");
+    EXPECT_GE(animal()->getCurrentTrust(), 38);
+
+    tapDog();
+    const double gold = stock("gold") + animal()->getCurrentDonation();
+    ASSERT_GT(animal()->getCurrentDonation(), 0);
+    tap(screen::text(kClaimText));
+    EXPECT_EQ(stock("gold"), gold);
+    EXPECT_EQ(animal()->getCurrentDonation(), 0);
+
+    careFor("feed_animal");
+    tapDog();
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    const Value uid = dog()->getUId().getRaw();
+    tap(kBackdrop);
+    playUntil([] { return screen::shows("x0"); });
+    playUntil([] { return currentPopup().empty(); });
+    EXPECT_THROW(dog(), std::exception);
+    EXPECT_EQ(stock("saved_wild_dog"), 3);
+    EXPECT_EQ(G::statistics->getValue("animals_released", "wild_dog"), 1);
+    EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
+    EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 1);
+    EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
+}
+
+TEST_F(AnimalJourney, TimeAwayGivesWhatTheRatesGive) {
+    start();
+    rescue();
+    closePanel();
+    // Two moods earn a coin a minute each, and are not told that they have run out until the game is back.
+    restart(8h);
+    EXPECT_EQ(animal()->getCurrentDonation(), 20);
+    wait(3s);
+    EXPECT_EQ(stateOf("hunger"), "starving");
+    EXPECT_EQ(stateOf("thirst"), "parched");
+    EXPECT_EQ(animal()->getCurrentTrust(), 10);
+
+    restart(135s);
+    EXPECT_EQ(animal()->getCurrentTrust(), 6) << "10 - 2.3 minutes at 2 a minute, rounded up";
+    tapDog();
+    EXPECT_EQ(stock("gold"), 520) << "a full donation is claimed by the tap";
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+}
+
+TEST_F(AnimalJourney, AMoodStartsWhenItsLockOpens) {
+    start();
+    rescue();
+    EXPECT_FALSE(moods().getMood("health"));
+    G::property->setValue("level", 3);
+    EXPECT_EQ(stateOf("health"), "well");
+    wait(1s);
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "unlock_mood");
+}
+
+TEST_F(AnimalJourney, ACapturedAnimalCanBeBoughtBack) {
+    start();
+    rescue();
+    leaveUntilCaptured();
+    tap(kBackdrop);
+    ASSERT_EQ(currentPopup(), "animalEscapePopup");
+    tap(screen::text(kPayText));
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(stock("gold"), 380);
+    EXPECT_EQ(condition(), "");
+    EXPECT_EQ(animal()->getCurrentTrust(), 10);
+}
+
+TEST_F(AnimalJourney, AnAnimalThatIsLetGoCostsItsSpecies) {
+    start();
+    G::property->setValue("saved_wild_dog", 2);
+    rescue();
+    leaveUntilCaptured();
+    tap(screen::text(kLetGoText));
+    EXPECT_THROW(dog(), std::exception);
+    EXPECT_EQ(stock("gold"), 500);
+    EXPECT_EQ(stock("saved_wild_dog"), 1);
+    EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 1);
+}
+
+TEST_F(AnimalJourney, MissingFeedIsBoughtAndThenFedOnce) {
+    start();
+    rescue();
+    G::property->setValue("feed", 0);
+    careFor("feed_animal");
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_EQ(animal()->getTrust(), 10);
+
+    tap(screen::control("skip"));
+    wait(1s);
+    EXPECT_EQ(stock("premium"), 19);
+    EXPECT_EQ(stock("feed"), 0);
+    EXPECT_EQ(dog()->properties->getValue("feed_amount"), 1);
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*dog()));
+}
+
+using AnimalScreens = Keeper<ScreenJourney>;
+INSTANTIATE_SCREENS(AnimalScreens);
+
+TEST_P(AnimalScreens, PanelAndRelease) {
+    start("grown");
+    lookAt(object("reptile_shelter_1"));
+    screenshot("animal-shelters");
+    rescue();
+    careFor("feed_animal");
+    careFor("water_animal");
+    tapDog();
+    const Point bar = screen::pointOn(*screen::control("animal_trust"));
+    screenshot("animal-panel");
+    touchDown(bar);
+    frame(2);
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"Well fed", "2 \t", "6 a minute"}));
+    screenshot("animal-moods");
+    touchUp(bar);
+
+    dog()->properties->setValue("trust", 40);
+    wait(2s);
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    screenshot("animal-release");
+    tap(kBackdrop);
+    playUntil([] { return screen::shows("x0"); });
+    screenshot("animal-released");
+}
+
+TEST_P(AnimalScreens, EscapeAndNewLevel) {
+    start();
+    G::popwMgr->addPopup("animalLevelUpPopup", "hedgehog", 2, 1);
+    awaitPopup("animalLevelUpPopup");
+    EXPECT_THAT(screen::texts(), Contains("x45"));
+    screenshot("animal-level-up");
+    tap(kBackdrop);
+
+    G::popwMgr->addPopup("animalEscapePopup", dog());
+    awaitPopup("animalEscapePopup");
+    screenshot("animal-escape");
+}
+
+} // namespace
+} // namespace zanderly
