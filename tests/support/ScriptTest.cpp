@@ -40,6 +40,15 @@ Value withDefaults(const Value& record, std::string_view defaults) {
     return record;
 }
 
+/// The controllers' descriptors read these as they are made.
+Value withPredefinedMacros(const Value& tables) {
+    const Value macros = tables["macros"].orElse(Value::list());
+    for (const char* id : {"release_animal", "claim_donation", "prevent_escape", "allow_escape"})
+        macros.push(Value::record({{"id", id}, {"members", Value::list({Value::list()})}, {"actions", Value::list()}}));
+    tables.set("macros", macros);
+    return tables;
+}
+
 } // namespace
 
 testing::Matcher<const Value&> IsJson(std::string_view expected) {
@@ -47,7 +56,7 @@ testing::Matcher<const Value&> IsJson(std::string_view expected) {
 }
 
 void ScriptTest::startScripts(std::string_view tables, std::string_view properties) {
-    const Value content = withDefaults(parse(tables), kLeastTables);
+    const Value content = withPredefinedMacros(withDefaults(parse(tables), kLeastTables));
     content["macros"].push(parse(R"({"id": "none", "members": ["none"], "actions": []})"));
     content["macros"].push(parse(R"({"id": "exchange_collection", "members": [[]], "actions": []})"));
     for (const char* id : {"hero_work", "hero_work_quest"})
