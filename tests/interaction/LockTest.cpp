@@ -19,7 +19,7 @@ struct Control final : ILockable {
 class Locks : public ScriptTest {
 protected:
     void SetUp() override {
-        startScripts(R"({"shop_objects": [{"id": "none"}], "object_constructions": [{"id": "none"}],
+        startScripts(R"({"shop_objects": [{"id": "none"}],
             "locks": [{"id": "rich", "unlock_requirements": [{"type": "player_has", "param": ["gold", 10]}]}]})",
                      R"({"gold": 5})");
         G::villageInited.dispatch();
