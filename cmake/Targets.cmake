@@ -41,4 +41,7 @@ zanderly_tests(game-tests game-support)
 zanderly_tests(pack-tests pack vexlin-support sample-paths)
 zanderly_tests(journey-tests journey-support)
 
+zanderly_program(zanderly-monkey journey-support)
+add_test(NAME Monkey COMMAND zanderly-monkey --seed 1 --steps 300)
+
 zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson)

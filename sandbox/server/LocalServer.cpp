@@ -157,6 +157,7 @@ void LocalServer::setContentRevision(int revision) {
 }
 
 void LocalServer::remember(std::string action, std::string data) {
+    ++_heardCounts[action];
     if (_heard.size() == kMostRemembered)
         _heard.pop_front();
     _heard.push_back({std::move(action), std::move(data)});
@@ -169,6 +170,11 @@ std::vector<Value> LocalServer::heard(std::string_view action) const {
         if (message.action == action)
             messages.push_back(json::decode(message.data));
     return messages;
+}
+
+std::map<std::string, int> LocalServer::heardCounts() const {
+    const std::lock_guard lock(_mutex);
+    return _heardCounts;
 }
 
 Value LocalServer::last(std::string_view action) const {

@@ -71,6 +71,8 @@ public:
     std::vector<Value> heard(std::string_view action) const;
     /// Undefined if there was none.
     Value last(std::string_view action) const;
+    /// How often each action has been heard.
+    std::map<std::string, int> heardCounts() const;
     /// How often a file whose path ends so was asked for.
     int downloads(std::string_view pathEnd) const;
 
@@ -100,6 +102,7 @@ private:
     std::uint64_t _requestCount = 0;
     std::vector<Fault> _faults;
     std::deque<Heard> _heard;
+    std::map<std::string, int> _heardCounts;
 };
 
 } // namespace zanderly::sandbox

@@ -128,7 +128,7 @@ Ref<GUIContainer> text(int number) {
     return text(G::cnt->getLockit(number));
 }
 
-Point pointOn(const GUIContainer& element) {
+std::optional<Point> findPointOn(const GUIContainer& element) {
     const Rect area = touchArea(element.node());
     if (dynamic_cast<const gui::IText*>(&element))
         return area.center();
@@ -139,6 +139,12 @@ Point pointOn(const GUIContainer& element) {
                 return point;
         }
     }
+    return std::nullopt;
+}
+
+Point pointOn(const GUIContainer& element) {
+    if (const std::optional<Point> point = findPointOn(element))
+        return *point;
     throw std::runtime_error(zanderly::text::format("\"{}\" is covered or takes no touches", element.containerId));
 }
 

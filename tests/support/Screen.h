@@ -33,5 +33,6 @@ Ref<gui::GUIContainer> text(int number);
 
 /// A point of the stage at which a touch reaches the element; for a text, its middle. Throws if it is covered.
 Point pointOn(const gui::GUIContainer& element);
+std::optional<Point> findPointOn(const gui::GUIContainer& element);
 
 } // namespace zanderly::screen

@@ -16,6 +16,11 @@ class TestDevice : public platform::DesktopDevice {
 public:
     /// Presses the first button of the box that is showing; throws if there is none.
     void choose() { answer(std::exchange(showing, std::nullopt).value().buttons.at(0)); }
+    /// The same, but its cancel button if it has one.
+    void dismiss() {
+        const Dialog dialog = std::exchange(showing, std::nullopt).value();
+        answer(dialog.cancel.empty() ? dialog.buttons.at(0) : dialog.cancel);
+    }
 
     std::optional<Dialog> showing;
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/TestGame.h"
+
+#include <map>
+#include <random>
+
+namespace zanderly::gui {
+class GUIContainer;
+}
+
+namespace zanderly::monkey {
+
+/// Plays the game at random, mostly on live controls and objects, and checks it after every step. A seed replays exactly.
+class Monkey {
+public:
+    Monkey(std::uint32_t seed, const std::string& village);
+
+    /// Makes one move and answers its name. Throws if the game has gone wrong.
+    std::string_view step();
+    /// How often each panel and popup was seen, and each message heard.
+    std::map<std::string, int> reached();
+
+private:
+    struct Move {
+        std::string_view name;
+        int weight;
+        void (Monkey::*play)();
+    };
+    static const std::vector<Move>& moves();
+
+    int below(std::size_t bound) { return static_cast<int>(_random() % bound); }
+    Point anywhere();
+    Point middle() const;
+    /// A place where one of them can be touched, or else anywhere.
+    template <class Element>
+    Point onAny();
+    /// Looks at an object, unless something covers the village.
+    Point onAnObject();
+
+    void tapControl();
+    void tapObject() { _platform.tap(onAnObject()); }
+    void tapAnywhere() { _platform.tap(anywhere()); }
+    void dragAction();
+    void dragAnywhere();
+    void longPress();
+    void pinch();
+    void pressKey();
+    void idle() { _platform.wait(std::chrono::milliseconds(below(3000))); }
+    void waitLong() { _platform.wait(std::chrono::seconds(below(90))); }
+    void resize();
+    void leaveAndReturn();
+    void loseContext();
+    void dropConnection();
+    void visit();
+    void restart();
+
+    void makeSureInputWorks();
+    void check();
+
+    std::mt19937 _random;
+    TestPlatform _platform{TestGame::withSamples()};
+    TestGame _game{_platform};
+    std::string _lastPopup;
+    std::string _lastPanel;
+    std::map<std::string, int> _reached;
+};
+
+} // namespace zanderly::monkey

@@ -1,0 +1,49 @@
+#include "VillageRules.h"
+
+#include "behaviours/slots/IPositioning.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/G.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+#include "world/tiles/ObjectMask.h"
+#include "world/tiles/Tile.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zanderly::monkey {
+
+std::vector<std::string> brokenRules() {
+    std::vector<std::string> faults;
+    for (const auto [name, amount] : G::property->getRaw().fields())
+        if (amount.isNumber() && amount.toNumber() < 0)
+            faults.push_back(text::format("The player has {} {}", amount, name));
+
+    std::map<Ref<world::Tile>, Value, decltype([](const auto& a, const auto& b) { return a.get() < b.get(); })> taken;
+    for (const Ref<world::WorldObject>& object : G::objects->all()) {
+        const Value positioning = object->positioning ? object->positioning->getData() : Value();
+        if (positioning["_type_"] != "positioning_tile")
+            continue;
+        world::ObjectMask mask(positioning["mask"]);
+        mask.setPosition(object->positioning->getTileCoords());
+        for (const Ref<world::Tile>& tile : mask.tiles())
+            if (const auto [first, isNew] = taken.emplace(tile, object->getData()["id"]); !isNew)
+                faults.push_back(text::format("{} and {} share {}", first->second, object->getData()["id"], tile->coords.toString()));
+    }
+    return faults;
+}
+
+std::vector<std::string> census() {
+    std::vector<std::string> lines;
+    for (const Ref<world::WorldObject>& object : G::objects->all()) {
+        const bool standsStill = object->positioning && object->positioning->getData()["_type_"] == "positioning_tile";
+        lines.push_back(text::format("{} {} {}", object->toString(), object->getData()["id"],
+                                     standsStill ? object->positioning->getTileCoords().toString() : ""));
+    }
+    for (const auto [name, amount] : G::property->getRaw().fields())
+        lines.push_back(text::format("{} {}", name, amount));
+    std::ranges::sort(lines);
+    return lines;
+}
+
+} // namespace zanderly::monkey
