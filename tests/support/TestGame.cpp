@@ -114,8 +114,8 @@ void TestGame::playUntil(const std::function<bool()>& condition) {
 }
 
 void TestGame::awaitLoad() {
-    const std::size_t earlier = _server->heard("game_loaded").size();
-    playUntil([&] { return G::main->isLoadingBarCompleted && _server->heard("game_loaded").size() > earlier; });
+    const int earlier = _server->heardCounts()["game_loaded"];
+    playUntil([&] { return G::main->isLoadingBarCompleted && _server->heardCounts()["game_loaded"] > earlier; });
     _platform.frame(2);
 }
 

@@ -116,7 +116,7 @@ double ControllerHeroHut::getRewardsMultiplier(const Value& jobId) const {
     const Value job = G::cnt->getData(T::HERO_JOBS, jobId);
     const double steps = G::cnt->getParameter("hero_jobs_mastery_steps").toInt32();
     const double most = G::cnt->getParameter("hero_jobs_max_multiplier").toNumber();
-    const double reached = toInt32(masteryOf(job) * steps / job["mastery"].toNumber());
+    const double reached = toInt32(masteryOf(job) / (job["mastery"].toNumber() / steps));
     return std::min(most, reached * ((most - 1) / steps) + 1);
 }
 

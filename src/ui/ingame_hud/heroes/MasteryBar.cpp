@@ -41,7 +41,7 @@ void MasteryBar::addSteps() {
     const int steps = G::cnt->getParameter("hero_jobs_mastery_steps").toInt32();
     const double bonus = (G::cnt->getParameter("hero_jobs_max_multiplier").toNumber() - 1) / steps;
     const double stepWidth = kWidth / steps;
-    const int reached = toInt32(_count * steps / _mastery);
+    const int reached = toInt32(_count / (_mastery / steps));
     for (int step = 0; step < steps; ++step) {
         const int percent = toInt32(std::floor((step + 1) * bonus * 100 + 0.5));
         addCentredText(*this, text::format("+{}%", percent), step < reached ? "buttons_30" : "describe_28",
