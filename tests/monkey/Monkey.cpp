@@ -29,7 +29,8 @@ constexpr platform::WindowSize kWindows[] = {{1024, 768}, {1280, 720}, {1920, 10
 constexpr KeyCode kKeys[] = {KeyCode::Back, KeyCode::Z, KeyCode::X};
 
 // TODO(ui/popups): strike each of these once it exists
-constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "giftsShopPopup", "premiumShopPopup", "supplyCenterPopup", "warehousePopup"};
+constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "giftsShopPopup", "premiumShopPopup",
+                                               "supplyCenterPopup", "warehousePopup"};
 
 void failOn(const std::vector<std::string>& faults) {
     if (!faults.empty())
@@ -225,7 +226,8 @@ void Monkey::restart() {
     std::vector<std::string> changes;
     std::ranges::set_symmetric_difference(before, census(), std::back_inserter(changes));
     if (!changes.empty())
-        changes.insert(changes.begin(), text::format("A restart of {} ms changed the village:", _platform.clock.now() - start));
+        changes.insert(changes.begin(),
+                       text::format("A restart of {} ms changed the village:", _platform.clock.now() - start));
     failOn(changes);
     _game.awaitLoad();
 }

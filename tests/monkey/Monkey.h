@@ -11,7 +11,8 @@ class GUIContainer;
 
 namespace zanderly::monkey {
 
-/// Plays the game at random, mostly on live controls and objects, and checks it after every step. A seed replays exactly.
+/// Plays the game at random, mostly on live controls and objects, and checks it after every step. A seed replays
+/// exactly.
 class Monkey {
 public:
     Monkey(std::uint32_t seed, const std::string& village);

@@ -28,7 +28,8 @@ std::vector<std::string> brokenRules() {
         mask.setPosition(object->positioning->getTileCoords());
         for (const Ref<world::Tile>& tile : mask.tiles())
             if (const auto [first, isNew] = taken.emplace(tile, object->getData()["id"]); !isNew)
-                faults.push_back(text::format("{} and {} share {}", first->second, object->getData()["id"], tile->coords.toString()));
+                faults.push_back(text::format("{} and {} share {}", first->second, object->getData()["id"],
+                                              tile->coords.toString()));
     }
     return faults;
 }
