@@ -1,6 +1,7 @@
 #include "journeys/PanelJourney.h"
 
 #include "link/Content.h"
+#include "support/ShopJourney.h"
 #include "ui/popups/PopupManager.h"
 
 namespace zanderly::sample {
@@ -137,6 +138,34 @@ TEST_F(BuildingJourney, AReloadWithAPanelOpenIsHarmless) {
     }
     touchSignOf("exp_10");
     reloadWhileOpen();
+}
+
+using NewPlayerJourney = PanelTouches<Shopping<Journey>>;
+
+TEST_F(NewPlayerJourney, BuysBuildsProducesAndLevelsUpAndFindsItAllAgain) {
+    startOnFreeLand("starter");
+    ASSERT_TRUE(buy("sawmill", 42, 45));
+    ASSERT_TRUE(buy("bakery", 45, 45));
+    tapShopButton();
+    const auto sawPlanks = [this] {
+        touch("sawmill");
+        dragIn("saw_planks");
+        wait(46s);
+        touch("sawmill");
+    };
+    sawPlanks();
+    for (int stage = 0; stage < 2; ++stage) {
+        touch("new_bakery");
+        dragIn("build_workshop");
+        wait(40s);
+    }
+    sawPlanks();
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+
+    restart();
+    EXPECT_EQ(stock("level"), 2);
+    EXPECT_EQ(stock("plank"), 2);
+    EXPECT_THAT(offers("new_bakery"), testing::Contains("bake_bread"));
 }
 
 using PanelScreens = PanelTouches<ScreenJourney>;

@@ -8,6 +8,7 @@
 #include "shell/GameState.h"
 #include "support/ShopJourney.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
 
@@ -148,6 +149,26 @@ TEST_F(PlacementJourney, MovesByALongPress) {
     EXPECT_TRUE(G::stateMgr->isInNormalMode());
 }
 
+TEST_F(PlacementJourney, APressThatEndsOverAPopupLiftsNothing) {
+    startOnFreeLand();
+    buy("first_cabin", 45, 45);
+    closeShop();
+    touchDown(onStage(45, 45));
+    G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+    frame(2);
+    touchUp(onStage(45, 45));
+    wait(2s);
+    EXPECT_FALSE(ghost());
+}
+
+TEST_F(PlacementJourney, TheHiddenShopTakesNoSwipeFromAChainedPlacement) {
+    startOnFreeLand();
+    buy("gravel_path", 44, 45);
+    const Point before = G::camera->getCenterPosition();
+    drag({90, 200}, {90, 400});
+    EXPECT_LT(G::camera->getCenterPosition().y, before.y - 100);
+}
+
 TEST_F(PlacementJourney, StashesAndPlacesAgain) {
     startOnFreeLand();
     const Ref<world::WorldObject> scarecrow = buy("scarecrow", 45, 45);
@@ -200,6 +221,11 @@ TEST_F(PlacementJourney, PavesUnderAMasterAndOverToItFromASlave) {
     EXPECT_EQ(pavementAt(47, 44), "ew");
     EXPECT_EQ(pavementAt(48, 44), "w");
     closeShop();
+
+    liftAndDrag(*monument, 0, 4);
+    tapButton("cancel");
+    EXPECT_EQ(pavementAt(44, 44), "courtyard_neesswwn");
+    EXPECT_EQ(pavementAt(47, 44), "ew");
 
     liftAndDrag(*monument, 0, 4);
     EXPECT_EQ(pavementAt(44, 48), "courtyard_neesswwn");

@@ -40,10 +40,13 @@ void EditModeTimeSwitcher::startWait(world::WorldObject& object) {
     if (G::inputMgr->getTouchPointsNum() != 1 || !Placement::canEdit(object))
         return;
     _object = object;
+    // The finger may be lifted beside the object, or over a popup that has opened meanwhile.
+    platform::stage().addEventListener(platform::TouchEvent::kEnd, this, &EditModeTimeSwitcher::stopWait);
     _delayTimer->start();
 }
 
 void EditModeTimeSwitcher::stopWait() {
+    platform::stage().removeEventListeners(this);
     _object.reset();
     _delayTimer->reset();
     if (const auto ring = std::exchange(_ring, nullptr)) {

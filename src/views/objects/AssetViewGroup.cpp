@@ -26,7 +26,6 @@ void AssetViewGroup::listenOn(vexlin::Node& node) {
         if (_object)
             G::editModeSwitcher->startWait(*_object);
     });
-    node.addListener(vexlin::events::kTouchEnd, this, [] { G::editModeSwitcher->stopWait(); });
     node.addListener(vexlin::events::kTouchTap, this, &AssetViewGroup::handleTap);
 }
 

@@ -192,7 +192,8 @@ void HudShop::clearSlots() {
 }
 
 bool HudShop::isInListColumn(Point stagePoint) const {
-    return _panel->isFullyOut() && stagePoint.x > toStage({kListLeft, 0}).x &&
+    // Between two placements in a row the shop opens, and the next one only hides it.
+    return visible() && _panel->isFullyOut() && stagePoint.x > toStage({kListLeft, 0}).x &&
            stagePoint.x < toStage({kListRight, 0}).x;
 }
 
