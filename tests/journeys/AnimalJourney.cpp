@@ -1,14 +1,20 @@
+#include "base/Json.h"
+#include "behaviours/animals/CareActions.h"
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
+#include "link/Content.h"
 #include "script/initializers/Initializer.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/T.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/tooltip/Tooltip.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly {
@@ -21,6 +27,7 @@ using testing::IsSupersetOf;
 constexpr int kClaimText = 1750;
 constexpr int kPayText = 1804;
 constexpr int kLetGoText = 1805;
+constexpr int kReleaseRewardsText = 2046;
 constexpr Point kBackdrop{500, 120};
 
 /// The steps of caring for the wild dog, for journeys with and without pixels.
@@ -203,6 +210,80 @@ TEST_F(AnimalJourney, MissingFeedIsBoughtAndThenFedOnce) {
     EXPECT_TRUE(ui::IngameHud::isAtObject(*dog()));
 }
 
+TEST_F(AnimalJourney, TheHuntersPriceCanBeBoughtAfterHisPopupHasGone) {
+    start();
+    rescue();
+    leaveUntilCaptured();
+    G::popwMgr->removeCurrentPopup();
+    animal()->details().set("prevent_escape_costs", json::decode(R"([["feed", 5]])"));
+    tapDog();
+    tap(screen::text(kPayText));
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_EQ(condition(), "abduction");
+
+    tap(screen::control("skip"));
+    wait(1s);
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(condition(), "");
+    EXPECT_EQ(stock("feed"), 0);
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "prevent_escape");
+}
+
+TEST_F(AnimalJourney, AFreshGainFillsTheBarBeforeTheReleaseIsOffered) {
+    start();
+    rescue();
+    closePanel();
+    animal()->addTrust(50);
+    EXPECT_EQ(animal()->getTrustIncome(), 30) << "from 10 up to the 40 that a release takes";
+    dog()->getInterfaceDescriptor()->perform();
+    playUntil([] { return screen::shows("22/40"); });
+    EXPECT_EQ(animal()->getTrustIncome(), 0);
+    EXPECT_FALSE(screen::has("release"));
+
+    wait(2s);
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    tap(screen::control("close"));
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(animal()->getTrust(), 40) << "closing the popup releases nothing";
+}
+
+TEST_F(AnimalJourney, CareThatEarnsExtraTrustIsMarked) {
+    start();
+    rescue();
+    const Value bustle = G::cnt->getData(T::MODIFIERS, "bustle");
+    bustle.set("macros", Value::list({"care"}));
+    bustle.set("affects", Value::list({"sheltered_animal"}));
+    bustle.set("actions", json::decode(R"([{"type": "action", "name": "+", "target": "stack",
+                                            "args": [["key", ["trust", "trust", "bustle"]]]}])"));
+    const auto marked = [] {
+        return std::ranges::count_if(behaviours::careActionsFor(*dog()), &script::Initializer::getMark);
+    };
+    EXPECT_EQ(marked(), 0);
+    dog()->properties->setValue("bustle", 2);
+    EXPECT_GE(marked(), 2);
+}
+
+TEST_F(AnimalJourney, CloudsAndCoinsComeBackAfterARestartAndGoWithTheirReason) {
+    const auto signs = [] { return dog()->additionalViews.shown().size(); };
+    start();
+    rescue();
+    closePanel();
+    const std::size_t usual = signs();
+    restart(8h);
+    wait(3s);
+    restart();
+    wait(1s);
+    EXPECT_EQ(signs(), usual + 1) << "the coin";
+    tapDog();
+    EXPECT_EQ(signs(), usual + 1) << "a cloud that waited behind it";
+    careFor("feed_animal");
+    careFor("water_animal");
+    closePanel();
+    wait(125s);
+    EXPECT_EQ(signs(), usual);
+}
+
 using AnimalScreens = Keeper<ScreenJourney>;
 INSTANTIATE_SCREENS(AnimalScreens);
 
@@ -221,6 +302,14 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     EXPECT_THAT(screen::texts(), IsSupersetOf({"Well fed", "2 \t", "6 a minute"}));
     screenshot("animal-moods");
     touchUp(bar);
+
+    const Point lockedRelease = screen::pointOn(*screen::control("release_locked"));
+    touchDown(lockedRelease);
+    wait(500ms);
+    EXPECT_THAT(screen::texts(), IsSupersetOf({G::cnt->getLockit(kReleaseRewardsText), std::string("x60")}));
+    screenshot("animal-release-rewards");
+    touchUp(lockedRelease);
+    EXPECT_FALSE(ui::Tooltip::current());
 
     dog()->properties->setValue("trust", 40);
     wait(2s);

@@ -101,6 +101,7 @@ void AnimalMainSlot::addBar() {
 
 void AnimalMainSlot::addReleaseButtons() {
     _lockedRelease = add(makeReleaseButton(), kReleaseAt);
+    _lockedRelease->containerId = "release_locked";
     _lockedRelease->addListener(vexlin::events::kTouchBegin, this, &AnimalMainSlot::showReleaseRewards);
     _lockedRelease->addListener(vexlin::events::kTouchEnd, this, [] { Tooltip::removeCurrent(); });
 

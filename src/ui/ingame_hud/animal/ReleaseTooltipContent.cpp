@@ -18,8 +18,8 @@ constexpr int kEntriesToARow = 3;
 constexpr double kEntrySpacing = 112;
 constexpr double kIconScale = 0.6;
 // From the balloon's top edge.
-constexpr Rect kHeadingBox{-200, 35, 400, 60};
-constexpr double kFirstRowY = 150;
+constexpr Rect kHeadingBox{-200, 48, 400, 60};
+constexpr double kFirstRowY = 175;
 /// From the middle of an icon.
 constexpr Rect kAmountBox{-30, 8, 84, 40};
 
