@@ -82,10 +82,20 @@ std::string_view Monkey::step() {
     return move->name;
 }
 
+void Monkey::playUntil(const std::function<bool()>& condition) {
+    _game.playUntil([&] {
+        if (_game.device().showing)
+            _game.device().dismiss();
+        return condition();
+    });
+}
+
+void Monkey::awaitLoad() {
+    playUntil([] { return G::main->isLoadingBarCompleted; });
+}
+
 void Monkey::check() {
-    if (_game.device().showing)
-        _game.device().dismiss();
-    _game.playUntil([] { return G::main->isLoadingBarCompleted; });
+    awaitLoad();
     failOn(_platform.takeErrors());
     std::vector<std::string> problems = _game.takeProblems();
     std::erase_if(problems, [](const std::string& problem) {
@@ -215,21 +225,24 @@ void Monkey::visit() {
 
 void Monkey::restart() {
     makeSureInputWorks();
-    _game.restart(std::chrono::seconds(below(below(2) ? 60 : 30'000)));
+    _game.quit();
+    _platform.clock.elapsed += below(below(2) ? 60'000 : 30'000'000);
+    _game.launch();
+    awaitLoad();
     // Whatever fell due meanwhile happens now, and is not the next restart's doing.
     _platform.wait(3s);
     const std::vector<std::string> before = census();
     const platform::Millis start = _platform.clock.now();
     _game.quit();
     _game.launch();
-    _game.playUntil([] { return G::village && !G::objects->all().empty(); });
+    playUntil([] { return G::village && !G::objects->all().empty(); });
     std::vector<std::string> changes;
     std::ranges::set_symmetric_difference(before, census(), std::back_inserter(changes));
     if (!changes.empty())
         changes.insert(changes.begin(),
                        text::format("A restart of {} ms changed the village:", _platform.clock.now() - start));
     failOn(changes);
-    _game.awaitLoad();
+    awaitLoad();
 }
 
 /// Whatever is open can be left, after which a swipe moves the map.

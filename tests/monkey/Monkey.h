@@ -56,6 +56,9 @@ private:
     void visit();
     void restart();
 
+    /// Dismisses the dialog boxes on the way.
+    void playUntil(const std::function<bool()>& condition);
+    void awaitLoad();
     void makeSureInputWorks();
     void check();
 
