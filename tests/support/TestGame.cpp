@@ -105,7 +105,8 @@ std::vector<std::string> TestGame::takeProblems() {
 void TestGame::playUntil(const std::function<bool()>& condition) {
     for (const platform::Millis end = _platform.clock.now() + kPatience; !condition(); _platform.frame()) {
         if (_platform.clock.now() > end)
-            throw std::runtime_error(text::format("The game never got there. Dialog: {}. Errors: {}. Problems: {}", _device && _device->showing ? _device->showing->message : "",
+            throw std::runtime_error(text::format("The game never got there. Dialog: {}. Errors: {}. Problems: {}",
+                                                  _device && _device->showing ? _device->showing->message : "",
                                                   text::join(_platform.takeErrors(), "; "),
                                                   text::join(takeProblems(), "; ")));
         if (_overSockets)
