@@ -26,6 +26,7 @@ Ref<behaviours::ControllerEquipment> hive() {
 
 TEST_F(WorkshopJourney, AQueueRunsOnAcrossARestartAndIsCollectedNewestFirst) {
     start("grown");
+    const double feed = stock("feed");
     EXPECT_THAT(offers("windmill"), ElementsAre("grind_flour", "mix_feed", "collect"));
     perform("windmill", "grind_flour");
     settle();
@@ -46,7 +47,7 @@ TEST_F(WorkshopJourney, AQueueRunsOnAcrossARestartAndIsCollectedNewestFirst) {
 
     wait(25s);
     perform("windmill", "collect");
-    EXPECT_EQ(stock("feed"), 2);
+    EXPECT_EQ(stock("feed"), feed + 2);
     EXPECT_EQ(stock("flour"), 10);
     perform("windmill", "collect");
     EXPECT_EQ(stock("flour"), 11);
@@ -59,6 +60,7 @@ TEST_F(WorkshopJourney, AFullWarehouseLeavesTheHarvestOnTheField) {
     EXPECT_EQ(waitLength("field"), 27U) << "the scarecrow takes a tenth off";
     wait(30s);
 
+    G::property->deleteKey("feed");
     G::property->setValue("storage", 9);
     perform("field", "collect");
     EXPECT_EQ(stock("carrot"), 0);
