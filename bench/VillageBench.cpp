@@ -91,7 +91,7 @@ void openPanel(benchmark::State& state) {
 
 BENCHMARK(openPanel)->Name("panel/open")->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(frame)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(frame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zanderly
