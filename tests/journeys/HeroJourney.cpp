@@ -15,7 +15,9 @@
 #include "script/uris/Listener.h"
 #include "shell/ConcurrentRandom.h"
 #include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "vexlin/Device.h"
 #include "vexlin/scene/Node.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
@@ -212,6 +214,28 @@ TEST_F(HeroJourney, AWalkThatCutsTheSelectionShortLeavesTheHeroInShape) {
     tap(tileCoordsToStage({.column = 34, .row = 46}));
     wait(10s);
     EXPECT_EQ(object("jeff")->getNode()->scaleY(), 1);
+}
+
+TEST_F(HeroJourney, WithoutTheHeroTheBareGroundOfAHutStillOpensItsPanel) {
+    start();
+    const auto hut = object("jeffs_hut");
+    lookAt(hut);
+    object("jeff")->destroy();
+    // As if its picture left all of its ground bare.
+    hut->getNode()->setTouchEnabled(false);
+    settle();
+    std::optional<Point> bareGround;
+    const world::TileCoords anchor = hut->positioning->getTileCoords();
+    for (int column = anchor.column - 3; column <= anchor.column + 3 && !bareGround; ++column) {
+        for (int row = anchor.row - 3; row <= anchor.row + 3 && !bareGround; ++row) {
+            const Point at = tileCoordsToStage({.column = column, .row = row});
+            if (G::getTile(column, row)->collider() == hut && !G::device->rootNode().getHitNode(at.x, at.y))
+                bareGround = at;
+        }
+    }
+    ASSERT_TRUE(bareGround) << "something else covers the hut's ground";
+    tap(*bareGround);
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*hut));
 }
 
 TEST_F(HeroJourney, TriggersAndThePollStartBantersThatLeaveARunningJobAlone) {

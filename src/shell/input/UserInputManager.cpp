@@ -199,16 +199,18 @@ void UserInputManager::moveWorld() {
 }
 
 void UserInputManager::moveToPoint(const TouchEvent& touch) {
-    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode() || !G::player->hero)
+    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode())
         return;
     using namespace world::TransformationUtil;
     const Point point = stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
     world::Tile& tile = getTileUnderPoint(point);
     const bool isOnMap = tile.coords == getTileCoordsUnderPoint(point);
+    // The empty part of an occupied tile belongs to its object, whether or not there is a hero to walk.
     if (isOnMap && tile.collider()) {
         if (const Ref<vexlin::Node> node = tile.collider()->getNode())
             node->dispatch(TouchEvent::kTap, touch);
-    } else if (&tile != &getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
+    } else if (G::player->hero &&
+               &tile != &getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
         if (isOnMap)
             tile.playTapAnimation();
         G::player->moveHero(tile);
