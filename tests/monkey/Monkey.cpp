@@ -61,8 +61,9 @@ const std::vector<Monkey::Move>& Monkey::moves() {
     return all;
 }
 
-Monkey::Monkey(std::uint32_t seed, const std::string& village) : _random(seed) {
-    _game.start(village);
+Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from)
+    : _random(seed), _village(std::move(village)), _platform(TestGame::withSamples({.storageRoot = from.storage})) {
+    _platform.clock.elapsed = from.time;
 }
 
 std::string_view Monkey::step() {

@@ -11,16 +11,29 @@ class GUIContainer;
 
 namespace zanderly::monkey {
 
+/// Where an earlier game left its files, and the time on its clock.
+struct Continuation {
+    std::filesystem::path storage;
+    platform::Millis time = 0;
+};
+
 /// Plays the game at random, mostly on live controls and objects, and checks it after every step. A seed replays
 /// exactly.
 class Monkey {
 public:
-    Monkey(std::uint32_t seed, const std::string& village);
+    Monkey(std::uint32_t seed, std::string village, const Continuation& from = {});
+
+    /// Starts the game and waits for the village.
+    void start() { _game.start(_village); }
 
     /// Makes one move and answers its name. Throws if the game has gone wrong.
     std::string_view step();
     /// How often each panel and popup was seen, and each message heard.
     std::map<std::string, int> reached();
+
+    TestPlatform& platform() { return _platform; }
+    TestGame& game() { return _game; }
+    const std::string& village() const { return _village; }
 
 private:
     struct Move {
@@ -63,7 +76,8 @@ private:
     void check();
 
     std::mt19937 _random;
-    TestPlatform _platform{TestGame::withSamples()};
+    std::string _village;
+    TestPlatform _platform;
     TestGame _game{_platform};
     std::string _lastPopup;
     std::string _lastPanel;

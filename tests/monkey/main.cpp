@@ -1,3 +1,4 @@
+#include "Kills.h"
 #include "Monkey.h"
 
 #include <CLI/CLI.hpp>
@@ -9,16 +10,23 @@ int main(int argc, char** argv) {
     int steps = 1000;
     std::string village = "grown";
     bool verbose = false;
+    int kills = 0;
+    double within = 10;
     CLI::App app("Plays Zanderly at random, and stops at the first fault.");
     app.add_option("--seed", seed, "The same seed plays the same game");
     app.add_option("--steps", steps, "How many moves to make");
     app.add_option("--village", village, "The sample village");
     app.add_flag("--verbose", verbose, "Print every move");
+    app.add_option("--kills", kills, "Kill the game this often instead, starting it again over the same files");
+    app.add_option("--within", within, "The most real seconds before each kill");
     CLI11_PARSE(app, argc, argv);
+    if (kills > 0)
+        return zanderly::monkey::playAndKill({.seed = seed, .village = village, .kills = kills, .within = within});
 
     int step = 0;
     try {
         zanderly::monkey::Monkey monkey(seed, village);
+        monkey.start();
         while (++step <= steps)
             if (const std::string_view move = monkey.step(); verbose)
                 std::cout << step << ' ' << move << std::endl;

@@ -7,6 +7,10 @@
 #endif
 #endif
 
+#include <fstream>
+
+#include <unistd.h>
+
 namespace zanderly {
 
 std::optional<int> allocationsSoFar() {
@@ -18,6 +22,13 @@ std::optional<int> allocationsSoFar() {
         return count;
 #endif
     return std::nullopt;
+}
+
+std::size_t residentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 } // namespace zanderly

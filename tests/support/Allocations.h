@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 namespace zanderly {
@@ -7,5 +8,9 @@ namespace zanderly {
 /// How often this thread has allocated since the first call. Empty in a build without the address sanitizer, whose
 /// allocator is the only one that can be watched.
 std::optional<int> allocationsSoFar();
+
+/// How much of this process sits in memory, in bytes. Only meaningful without the address sanitizer, which keeps freed
+/// memory aside for a while.
+std::size_t residentBytes();
 
 } // namespace zanderly

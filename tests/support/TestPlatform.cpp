@@ -69,7 +69,8 @@ void TestPlatform::startRuntime() {
         .http = _state->realHttp ? static_cast<HttpTransport&>(*_state->realHttp) : http,
         .speaker = _state->options.speaker,
         .packageRoot = _state->options.packageRoot,
-        .storageRoot = _state->files.path() / "storage",
+        .storageRoot =
+            _state->options.storageRoot.empty() ? _state->files.path() / "storage" : _state->options.storageRoot,
         .workerThreads = _state->options.workerThreads,
     });
     loop().uncaughtError.addUnowned([this](const UncaughtError& error) { _state->errors.push_back(error.message); },
@@ -103,9 +104,15 @@ void TestPlatform::frame(int count) {
             _state->pacer = FramePacer(clock.elapsed); // The clock was moved past the beat.
         advanceTo(_state->pacer.nextDue());
         _state->pacer.takeFrame(clock.elapsed);
-        loop().runFrame();
+        runFrame();
         flush();
     }
+}
+
+void TestPlatform::runFrame() {
+    loop().runFrame();
+    if (afterFrame)
+        afterFrame();
 }
 
 void TestPlatform::wait(std::chrono::milliseconds duration) {
@@ -117,7 +124,7 @@ void TestPlatform::wait(std::chrono::milliseconds duration) {
         frame();
         while (clock.elapsed >= start + kDenseMargin && clock.elapsed + kSparseInterval <= end - kDenseMargin) {
             advanceTo(clock.elapsed + kSparseInterval);
-            loop().runFrame();
+            runFrame();
             _state->pacer = FramePacer(clock.elapsed);
         }
     }

@@ -25,6 +25,8 @@ struct PlatformOptions {
     bool realHttp = false;
     /// In place of an empty temporary folder.
     std::filesystem::path packageRoot;
+    /// In place of a temporary folder, to outlive the process.
+    std::filesystem::path storageRoot;
     int workerThreads = 0;
     /// In place of silence.
     platform::Speaker* speaker = nullptr;
@@ -74,6 +76,9 @@ public:
     /// The messages of the uncaught errors so far, which then count as expected.
     std::vector<std::string> takeErrors();
 
+    /// Called after every frame, across restarts.
+    std::function<void()> afterFrame;
+
     ManualClock clock;
     SeededRandom random;
     FakeSystem system;
@@ -84,6 +89,7 @@ private:
 
     void startRuntime();
     void advanceTo(platform::Millis time);
+    void runFrame();
 
     std::unique_ptr<State> _state;
 };
