@@ -66,8 +66,9 @@ protected:
                                   high.objects, low.objects, high.bytes / 1e6, low.bytes / 1e6, rounds);
         EXPECT_LE(low.objects, high.objects);
         // The sanitizer's allocator holds freed memory back, so only a plain build can tell a leak by its size.
-        if (!allocationsSoFar())
+        if (!allocationsSoFar()) {
             EXPECT_LE(low.bytes, high.bytes + kMemoryTolerance);
+        }
     }
 
     /// Each figure at its highest, or at its lowest, over some rounds.
