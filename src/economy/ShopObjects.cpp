@@ -8,7 +8,7 @@
 namespace zanderly::economy::ShopObjects {
 
 Value findByConstruction(const Value& constructionId) {
-    for (const Value row : G::cnt->getTable(T::SHOP_OBJECTS).items()) {
+    for (Value row : G::cnt->getTable(T::SHOP_OBJECTS).items()) {
         if (looseEquals(link::ContentDataUtil::getFromArgs(row["actions"], "construction_id"), constructionId))
             return row;
     }

@@ -98,7 +98,7 @@ std::int32_t ControllerAnimal::getShelteredTime() const {
 }
 
 Value ControllerAnimal::getReleaseRewards() const {
-    const Value rewards = Value::list();
+    Value rewards = Value::list();
     for (const Value reward : getReleaseRewardsDrop().items()) {
         if (reward["guaranteed_amount"].toNumber() > 0)
             rewards.push(Value::list({reward["type"], reward["guaranteed_amount"]}));

@@ -86,7 +86,7 @@ Value AlertsManager::property(std::string_view key, const AlertPath& path) const
 }
 
 Value AlertsManager::flushRegisteredAlerts() {
-    const Value paths = Value::list();
+    Value paths = Value::list();
     for (const AlertPath& path : std::exchange(_notified, {}))
         paths.push(path.toValue());
     return paths;

@@ -80,7 +80,7 @@ Point PlainLayout::placeOf(const std::string& prefix) const {
 }
 
 Ref<StageTextField> PlainLayout::addText(const std::string& prefix, Size box, std::string_view text) {
-    const auto field = make<StageTextField>(_config[prefix + "_style"].toText(), box, text);
+    auto field = make<StageTextField>(_config[prefix + "_style"].toText(), box, text);
     field->setPosition(placeOf(prefix));
     addChild(*field);
     return field;

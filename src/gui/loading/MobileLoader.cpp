@@ -32,7 +32,7 @@ void MobileLoader::constructed() {
 
 Ref<MobileLoader> MobileLoader::instance() {
     for (const Ref<DisplayObject>& shown : platform::displayList().children()) {
-        if (const Ref<MobileLoader> loader = shown.as<MobileLoader>())
+        if (Ref<MobileLoader> loader = shown.as<MobileLoader>())
             return loader;
     }
     return nullptr;

@@ -105,7 +105,7 @@ Ref<LockElementBase> LockManager::getLock(const Value& lock) {
     const Value row = G::cnt->getData(T::LOCKS, lock);
     if (row.isNullish())
         script::reportScriptError(text::format("Unknown lock: {}", lock));
-    const Ref<LockElementBase> built = createLock(row["unlock_requirements"]);
+    Ref<LockElementBase> built = createLock(row["unlock_requirements"]);
     _cntLocks[lock.toText()] = built;
     return built;
 }

@@ -40,7 +40,7 @@ bool WorldObjectUpgrade::isUpgradeColliding() const {
 }
 
 Value WorldObjectUpgrade::upgradedRecord() const {
-    const Value record = _target->getData().clone();
+    Value record = _target->getData().clone();
     record["positioning"].set("mask", getUpgradeMask());
     record["assets"][0].set("animation", getUpgradeAnimation());
     return record;
