@@ -3,7 +3,7 @@
 #include "base/Amf3.h"
 #include "base/Json.h"
 #include "extensions/DownloadManager.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/assets/LoadErrorDialog.h"
 #include "platform/Storage.h"
 #include "platform/net/UrlLoader.h"

@@ -2,9 +2,9 @@
 
 #include "economy/alerts/UnlockAlerts.h"
 #include "economy/drops/DropManager.h"
-#include "link/AnalyticsManager.h"
 #include "link/ClientToServer.h"
 #include "link/Dispatcher.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/PropertySourcesEnum.h"
 #include "shell/G.h"
 

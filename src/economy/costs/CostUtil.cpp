@@ -1,7 +1,7 @@
 #include "economy/costs/CostUtil.h"
 
 #include "base/Numbers.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "ui/popups/general/MissingRequirementsPopup.h"

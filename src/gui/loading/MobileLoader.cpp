@@ -1,7 +1,7 @@
 #include "gui/loading/MobileLoader.h"
 
 #include "gui/loading/LoaderLayouts.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
 #include "shell/Logger.h"
