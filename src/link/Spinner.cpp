@@ -1,7 +1,7 @@
 #include "link/Spinner.h"
 
 #include "base/Numbers.h"
-#include "link/AssetManager.h"
+#include "link/assets/AssetManager.h"
 #include "platform/Stage.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/FrameClip.h"

@@ -2,9 +2,9 @@
 
 #include "base/Numbers.h"
 #include "gui/text/StageTextField.h"
-#include "link/AssetManager.h"
-#include "link/AssetsDownloadManager.h"
 #include "link/Content.h"
+#include "link/assets/AssetManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "shell/Common.h"

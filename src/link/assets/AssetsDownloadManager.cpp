@@ -1,4 +1,4 @@
-#include "link/AssetsDownloadManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 
 #include "base/Amf3.h"
 #include "base/Json.h"
