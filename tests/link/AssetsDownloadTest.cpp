@@ -1,5 +1,5 @@
 #include "base/Amf3.h"
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "link/assets/AssetsDownloadManager.h"
 #include "shell/EventBus.h"
 #include "shell/events/LoadingEvents.h"

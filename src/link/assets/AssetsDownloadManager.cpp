@@ -2,7 +2,7 @@
 
 #include "base/Amf3.h"
 #include "base/Json.h"
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/LoadErrorDialog.h"
 #include "platform/Storage.h"

@@ -3,7 +3,7 @@
 #include "base/Amf3.h"
 #include "base/Crypto.h"
 #include "base/Numbers.h"
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "link/Content.h"
 #include "link/Spinner.h"
 #include "link/analytics/AnalyticsManager.h"
