@@ -2,10 +2,10 @@
 
 #include "economy/alerts/UnlockAlerts.h"
 #include "economy/drops/DropManager.h"
-#include "link/ClientToServer.h"
-#include "link/Dispatcher.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "shell/G.h"
 
 namespace zanderly::economy {

@@ -1,8 +1,8 @@
 #include "interaction/locks/LockManager.h"
 
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "link/session/ClientToServer.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
