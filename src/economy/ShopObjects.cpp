@@ -1,7 +1,7 @@
 #include "economy/ShopObjects.h"
 
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "shell/G.h"
 #include "shell/T.h"
 

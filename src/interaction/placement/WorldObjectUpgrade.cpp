@@ -5,7 +5,7 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/Placement.h"
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
