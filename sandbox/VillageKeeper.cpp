@@ -1,7 +1,7 @@
 #include "sandbox/VillageKeeper.h"
 
 #include "base/Json.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/snapshot/Snapshot.h"

@@ -67,7 +67,8 @@ private:
     };
 
     void addWeight(std::size_t weight) {
-        if ((_weight += weight) > kHeaviest)
+        _weight += weight;
+        if (_weight > kHeaviest)
             fail("the document expands too far");
     }
 

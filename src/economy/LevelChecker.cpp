@@ -1,10 +1,10 @@
 #include "economy/LevelChecker.h"
 
 #include "economy/drops/DropManager.h"
-#include "link/AnalyticsManager.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"

@@ -49,7 +49,7 @@ void Statistics::setValue(std::string_view group, std::string_view field, std::s
 }
 
 Value Statistics::getRaw() const {
-    const Value groups = Value::record();
+    Value groups = Value::record();
     for (const auto& [group, fields] : _statistics) {
         const Value pairs = Value::list();
         for (const auto& [field, number] : fields)

@@ -17,7 +17,7 @@ Ref<GUIImage> asset(std::string_view name, ImageOptions options) {
 }
 
 Ref<GUIImage> icon(std::string_view path, bool allowAlpha) {
-    const Ref<GUIImage> image = make<GUIImage>();
+    Ref<GUIImage> image = make<GUIImage>();
     GUIAssets::drawImage(*image, path, {.center = true, .allowAlpha = allowAlpha});
     return image;
 }
@@ -45,7 +45,7 @@ Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::s
 }
 
 Ref<GUITrigger> button(std::string_view style, int width, std::string_view text, std::string_view textStyle) {
-    const Ref<GUITrigger> trigger = make<GUITrigger>();
+    Ref<GUITrigger> trigger = make<GUITrigger>();
     trigger->setExtendableStyle(style, kButtonCapWidth, width)
         .addTextField(textStyle, HAlign::Center, VAlign::Middle)
         .create()
@@ -54,7 +54,7 @@ Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
 }
 
 Ref<GUITrigger> closeButton() {
-    const Ref<GUITrigger> close = make<GUITrigger>();
+    Ref<GUITrigger> close = make<GUITrigger>();
     close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
     close->setAsset("gui_icon_flat_cancel").create().containerId = "close";
     return close;

@@ -29,14 +29,14 @@ void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, doub
 
 Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::string_view style, const Rect& box,
                            HAlign hAlign) {
-    const auto field = parent.add(make<GUITextField>(style, box.width, box.height, text), box.topLeft());
+    auto field = parent.add(make<GUITextField>(style, box.width, box.height, text), box.topLeft());
     field->setHAlign(hAlign);
     field->setVAlign(VAlign::Middle);
     return field;
 }
 
 Ref<GUIContainer> alignTexts(const std::vector<Ref<GUITextField>>& texts, HAlign hAlign, VAlign vAlign, double offset) {
-    const Ref<GUIContainer> row = make<GUIContainer>();
+    Ref<GUIContainer> row = make<GUIContainer>();
     double x = 0;
     for (const Ref<GUITextField>& field : texts) {
         field->setHAlign(HAlign::Left);

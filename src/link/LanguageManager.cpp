@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "extensions/Device.h"
 #include "gui/text/FontAtlasManager.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/Logger.h"

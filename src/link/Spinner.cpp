@@ -1,7 +1,7 @@
 #include "link/Spinner.h"
 
 #include "base/Numbers.h"
-#include "link/AssetManager.h"
+#include "link/assets/AssetManager.h"
 #include "platform/Stage.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/FrameClip.h"
@@ -36,9 +36,10 @@ Ref<platform::DisplayObject> drawRing(int leadingDot) {
 
 Ref<platform::DisplayObject> createClip() {
     std::vector<Ref<platform::DisplayObject>> frames;
+    frames.reserve(kDots * kFramesPerDot);
     for (int frame = 0; frame < kDots * kFramesPerDot; ++frame)
         frames.push_back(drawRing(frame / kFramesPerDot));
-    const auto clip = make<platform::FrameClip>(std::move(frames));
+    auto clip = make<platform::FrameClip>(std::move(frames));
     clip->setPointerEnabled(false);
     clip->play();
     return clip;

@@ -36,7 +36,7 @@ Value PreferencesFile::call(std::string_view function, Value arguments) {
         load();
     const Value key = arguments[0];
     const Value given = arguments[1];
-    const Value stored = _document[key];
+    Value stored = _document[key];
 
     if (function == "readString")
         return readString(key, given);

@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "extensions/NotificationService.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/Options.h"

@@ -1,6 +1,6 @@
 #include "social/IdentityManager.h"
 
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/Identity.h"

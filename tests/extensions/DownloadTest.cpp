@@ -1,6 +1,6 @@
 #include "base/Crypto.h"
 #include "base/Text.h"
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "support/PlatformTest.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/locks/LockComponent.h"
 #include "interaction/locks/LockManager.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/TimeManager.h"
 #include "support/ScriptTest.h"
 

@@ -1,6 +1,6 @@
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
+#include "link/session/ClientToServer.h"
 #include "shell/Config.h"
 #include "shell/Logger.h"
 #include "shell/Main.h"

@@ -1,5 +1,5 @@
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Storage.h"
 #include "sandbox/server/Accounts.h"
 #include "script/properties/Properties.h"

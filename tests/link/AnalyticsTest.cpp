@@ -1,4 +1,4 @@
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/FlurryAnalyticsTool.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetGame.h"

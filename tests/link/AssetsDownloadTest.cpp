@@ -1,6 +1,6 @@
 #include "base/Amf3.h"
-#include "extensions/DownloadManager.h"
-#include "link/AssetsDownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 #include "shell/EventBus.h"
 #include "shell/events/LoadingEvents.h"
 #include "support/LinkTest.h"

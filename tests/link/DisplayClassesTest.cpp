@@ -1,4 +1,4 @@
-#include "link/AssetManager.h"
+#include "link/assets/AssetManager.h"
 #include "platform/display/DisplayObject.h"
 #include "support/LinkTest.h"
 

@@ -1,4 +1,4 @@
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "script/uris/Listener.h"
 #include "support/ScriptTest.h"
 

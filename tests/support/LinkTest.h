@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Json.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/BuildConfig.h"
 #include "shell/Config.h"
 #include "support/GameTest.h"

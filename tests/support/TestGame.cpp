@@ -1,8 +1,8 @@
 #include "support/TestGame.h"
 
 #include "base/Text.h"
-#include "link/ClientToServer.h"
 #include "link/ContentError.h"
+#include "link/session/ClientToServer.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/VillageKeeper.h"

@@ -24,7 +24,7 @@ struct DrawingTest : PixelTest {
     }
 
     Ref<Image> imageOfFile(std::uint32_t id) {
-        const auto image = square(0);
+        auto image = square(0);
         image->setTextureResource(device->textureMgr().loadTexture(id));
         return image;
     }
@@ -86,7 +86,8 @@ TEST_F(DrawingTest, MoreQuadsThanABufferHoldsAreAllDrawnInOrder) {
     for (int i = 0; i < kQuads; ++i) {
         const auto dot = make<Image>(device->materialMgr().materialBasicDefault());
         dot->setTextureResource(texture);
-        dot->setShapeRect(i % 100, i / 100, 1, 1);
+        const int row = i / 100;
+        dot->setShapeRect(i % 100, row, 1, 1);
         show(*dot);
     }
     show(*square(kGreen, 2));

@@ -16,7 +16,7 @@ Point cornerOf(const Rect& rect, Point share) {
 }
 
 Value labelsOf(const ClipAnimation& animation) {
-    const Value labels = Value::list();
+    Value labels = Value::list();
     if (const Node* record = animation.settings.find("labels")) {
         for (const Node& label : record->expect(Node::Kind::Record).children) {
             const double frame = parseNumber(label.key);
@@ -29,7 +29,7 @@ Value labelsOf(const ClipAnimation& animation) {
 }
 
 Value metaNodesOf(const ClipAnimation& animation) {
-    const Value nodes = Value::list();
+    Value nodes = Value::list();
     if (const Node* record = animation.settings.find("nodes")) {
         for (const Node& node : record->expect(Node::Kind::Record).children) {
             const Point at = Formula().point(node);

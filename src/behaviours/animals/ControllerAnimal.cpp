@@ -5,8 +5,8 @@
 #include "behaviours/economy/ControllerOwnership.h"
 #include "behaviours/economy/ControllerPanel.h"
 #include "economy/drops/DropManager.h"
-#include "link/AnalyticsManager.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
@@ -98,7 +98,7 @@ std::int32_t ControllerAnimal::getShelteredTime() const {
 }
 
 Value ControllerAnimal::getReleaseRewards() const {
-    const Value rewards = Value::list();
+    Value rewards = Value::list();
     for (const Value reward : getReleaseRewardsDrop().items()) {
         if (reward["guaranteed_amount"].toNumber() > 0)
             rewards.push(Value::list({reward["type"], reward["guaranteed_amount"]}));

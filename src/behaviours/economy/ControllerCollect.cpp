@@ -4,7 +4,7 @@
 #include "behaviours/economy/FollowUpMacro.h"
 #include "economy/drops/DropManager.h"
 #include "interaction/initializers/PredefinedInitializers.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/BehaviourManager.h"
 #include "script/Kind.h"
 #include "script/behaviours/Controllers.h"

@@ -66,7 +66,7 @@ struct ControllerTimeoutDescriptor final : script::DescriptorOf<ControllerTimeou
     Value prepareData(Action& action, ExecutionContext& context) override {
         script::Stack& stack = context.getDataStack();
         const FollowUpMacro followUp = FollowUpMacro::popFrom(stack);
-        const Value entry = Value::record({
+        Value entry = Value::record({
             {"timeout", stack.pop("timeout")},
             {"img", stack.pop("img")},
             {"visible", stack.pop("visible")},

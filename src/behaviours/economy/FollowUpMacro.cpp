@@ -8,7 +8,7 @@
 namespace zanderly::behaviours {
 
 FollowUpMacro FollowUpMacro::popFrom(script::Stack& stack) {
-    const FollowUpMacro macro{stack.pop("macro_id"), Value::record()};
+    FollowUpMacro macro{stack.pop("macro_id"), Value::record()};
     for (const Value key : stack.pop("macro_args").items()) {
         if (const Value value = stack.peek(key); value.truthy())
             macro.args.set(key, value);
@@ -17,7 +17,7 @@ FollowUpMacro FollowUpMacro::popFrom(script::Stack& stack) {
 }
 
 FollowUpMacro FollowUpMacro::takeFrom(script::Properties& properties, Keys keys) {
-    const FollowUpMacro macro{properties.getValue(keys.id), properties.getValue(keys.args)};
+    FollowUpMacro macro{properties.getValue(keys.id), properties.getValue(keys.args)};
     properties.deleteKey(keys.id);
     properties.deleteKey(keys.args);
     return macro;

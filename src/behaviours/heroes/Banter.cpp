@@ -104,7 +104,7 @@ void Banter::checkTimeout() {
 }
 
 Ref<script::Initializer> Banter::initializerFor(script::InitializerDescriptor& answer) const {
-    const Ref<script::Initializer> initializer = answer.create(*make<script::TargetObject>(*_hero));
+    Ref<script::Initializer> initializer = answer.create(*make<script::TargetObject>(*_hero));
     if (_accept == &answer)
         initializer->addRequirements({make<script::CostRequirement>(_state["requests"])});
     return initializer;

@@ -1,6 +1,6 @@
 // Somebody whom a hero can drive off in a bout.
 
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/BehaviourManager.h"
 #include "script/Kind.h"
 #include "shell/G.h"

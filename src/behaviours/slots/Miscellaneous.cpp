@@ -1,6 +1,6 @@
 #include "interaction/requirements/DropRequirement.h"
-#include "link/AnalyticsManager.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/BehaviourManager.h"
 #include "script/Kind.h"
 #include "script/properties/Properties.h"

@@ -2,10 +2,10 @@
 
 #include "economy/alerts/UnlockAlerts.h"
 #include "economy/drops/DropManager.h"
-#include "link/AnalyticsManager.h"
-#include "link/ClientToServer.h"
-#include "link/Dispatcher.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "shell/G.h"
 
 namespace zanderly::economy {
@@ -86,7 +86,7 @@ Value AlertsManager::property(std::string_view key, const AlertPath& path) const
 }
 
 Value AlertsManager::flushRegisteredAlerts() {
-    const Value paths = Value::list();
+    Value paths = Value::list();
     for (const AlertPath& path : std::exchange(_notified, {}))
         paths.push(path.toValue());
     return paths;

@@ -1,7 +1,7 @@
 #include "economy/costs/CostUtil.h"
 
 #include "base/Numbers.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "ui/popups/general/MissingRequirementsPopup.h"
@@ -18,7 +18,7 @@ double owned(const Value& property) {
 }
 
 Value findPair(const Value& resources, const Value& property) {
-    for (const Value pair : resources.items()) {
+    for (Value pair : resources.items()) {
         if (looseEquals(pair[0], property))
             return pair;
     }
@@ -70,7 +70,7 @@ bool checkAndCharge(const Value& cost, std::string_view source) {
 }
 
 Value multiplyResources(const Value& resources, double multiplier) {
-    const Value multiplied = Value::list();
+    Value multiplied = Value::list();
     for (const Value pair : resources.items())
         multiplied.push(Value::list({pair[0], std::floor(pair[1].toNumber() * multiplier)}));
     return multiplied;

@@ -31,7 +31,7 @@ Ref<RandomDrawItem> RandomDraw::draw() const {
 }
 
 Value RandomDraw::getItems() const {
-    const Value weights = Value::record();
+    Value weights = Value::record();
     if (_root)
         _root->addWeights(weights, 1);
     return weights;

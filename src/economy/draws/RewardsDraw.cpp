@@ -17,7 +17,7 @@ double drawAdditional(const Value& entry) {
 } // namespace
 
 Value draw(const script::ExecutionContext& context, const Value& entries) {
-    const Value resources = Value::list();
+    Value resources = Value::list();
     for (const Value entry : entries.items()) {
         const double additional = context.isSimulation() ? 0 : drawAdditional(entry);
         const std::int32_t total = toInt32(entry["guaranteed_amount"].orElse(0).toNumber() + additional);

@@ -34,7 +34,7 @@ DropManager::Check DropManager::popupNamed(std::string_view name) {
 Value DropManager::ungroup(const Value& rewards) {
     const Value splitIds = G::cnt->getParameter("drop_ungroup_properties");
     const std::int32_t divisor = G::cnt->getParameter("drop_ungroup_divisor").toInt32();
-    const Value pieces = Value::list();
+    Value pieces = Value::list();
     for (const Value pair : rewards.items()) {
         const std::int32_t amount = pair[1].toInt32();
         if (divisor > 0 && amount >= 0 && splitIds.contains(pair[0]))

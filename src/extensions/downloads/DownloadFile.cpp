@@ -1,6 +1,6 @@
 #include "extensions/downloads/DownloadFile.h"
 
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "platform/Storage.h"
 #include "platform/Workers.h"
 

@@ -1,6 +1,6 @@
 #include "extensions/downloads/DownloadTask.h"
 
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 
 #include <cmath>
 

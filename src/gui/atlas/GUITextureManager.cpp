@@ -52,8 +52,8 @@ Ref<GUITexture> GUITextureManager::getTextureById(std::uint32_t id) const {
 }
 
 Ref<GUITexture> GUITextureManager::addCustomTexture(std::uint32_t id, const platform::Bitmap& pixels) {
-    platform::trace(text::format("adding cutom texture with id:  {}", id));
-    if (const Ref<GUITexture> existing = getTextureById(id))
+    platform::trace(text::format("adding custom texture with id {}", id));
+    if (Ref<GUITexture> existing = getTextureById(id))
         return existing;
     return _textures[id] = make<GUITexture>(*this, *G::device->textureMgr().createTextureBitmapData(id, pixels));
 }
@@ -74,7 +74,7 @@ std::uint32_t GUITextureManager::sheetOf(std::string_view name) const {
 }
 
 Ref<GUITexture> GUITextureManager::findOrLoad(std::uint32_t id) {
-    if (const Ref<GUITexture> existing = getTextureById(id))
+    if (Ref<GUITexture> existing = getTextureById(id))
         return existing;
     return _textures[id] = make<GUITexture>(*this, *G::device->textureMgr().loadTexture(id));
 }

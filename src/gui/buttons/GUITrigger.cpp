@@ -89,7 +89,7 @@ void GUITrigger::setupLabel() {
 Ref<GUITextField> GUITrigger::createTextField() {
     if (!_textArea)
         _textArea = Rect{0, 0, kLabelShare * _style->getWidth(), kLabelShare * _style->getHeight()};
-    const auto field = make<GUITextField>(_textStyle, _textArea->width, _textArea->height);
+    auto field = make<GUITextField>(_textStyle, _textArea->width, _textArea->height);
     field->setMultiline(false);
     field->setVAlign(_vAlign);
     field->setHAlign(_hAlign);

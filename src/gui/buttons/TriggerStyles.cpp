@@ -40,7 +40,7 @@ ExtendableStyle::ExtendableStyle(std::string_view name, int graphicWidth, int wi
     : _name(name), _graphicWidth(graphicWidth), _width(width), _hasTwoEndings(hasTwoEndings) {}
 
 Ref<GUIContainer> ExtendableStyle::setup(bool allowAlpha) {
-    const Ref<GUIContainer> face = make<GUIContainer>();
+    Ref<GUIContainer> face = make<GUIContainer>();
     const auto addPiece = [&](const char* suffix, int x, double scaleX) {
         const Ref<GUIImage> piece = GUIAssets::getAsset(_name + suffix, {.allowAlpha = allowAlpha});
         GUIUtil::addTo(*face, *piece, x, 0, scaleX);

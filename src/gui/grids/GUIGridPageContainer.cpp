@@ -38,7 +38,7 @@ Ref<IGridSlot> GUIGridPageContainer::removeSlot(IGridSlot& slot) {
 }
 
 Ref<IGridSlot> GUIGridPageContainer::removeSlotAt(int index) {
-    const Ref<IGridSlot> slot = getSlotAt(index);
+    Ref<IGridSlot> slot = getSlotAt(index);
     if (slot) {
         _slots.erase(_slots.begin() + index);
         removeChild(elementOf(*slot));

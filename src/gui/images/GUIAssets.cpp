@@ -74,13 +74,13 @@ bool hasImage(std::string_view name) {
 }
 
 Ref<GUIImage> getAsset(std::string_view name, ImageOptions options) {
-    const Ref<GUIImage> image = make<GUIImage>();
+    Ref<GUIImage> image = make<GUIImage>();
     loadAssetToRenderer(*image, name, std::move(options));
     return image;
 }
 
 Ref<GUIImage> getImage(std::string_view name, ImageOptions options) {
-    const Ref<GUIImage> image = make<GUIImage>();
+    Ref<GUIImage> image = make<GUIImage>();
     loadImageToRenderer(*image, name, std::move(options));
     return image;
 }

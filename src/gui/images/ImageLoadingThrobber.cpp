@@ -22,7 +22,7 @@ Ref<ImageLoadingThrobber> ImageLoadingThrobber::showOn(GUIImage& image, bool all
     const auto clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kClip), material);
     clip->playAnimation(kAnimation);
 
-    const auto throbber = make<ImageLoadingThrobber>();
+    auto throbber = make<ImageLoadingThrobber>();
     throbber->addRenderable(*clip);
     if (image.image() && !image.center())
         throbber->setPosition(image.offsetX + image.originalImageWidth / 2,

@@ -2,9 +2,9 @@
 
 #include "base/Numbers.h"
 #include "gui/text/StageTextField.h"
-#include "link/AssetManager.h"
-#include "link/AssetsDownloadManager.h"
 #include "link/Content.h"
+#include "link/assets/AssetManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "shell/Common.h"
@@ -80,7 +80,7 @@ Point PlainLayout::placeOf(const std::string& prefix) const {
 }
 
 Ref<StageTextField> PlainLayout::addText(const std::string& prefix, Size box, std::string_view text) {
-    const auto field = make<StageTextField>(_config[prefix + "_style"].toText(), box, text);
+    auto field = make<StageTextField>(_config[prefix + "_style"].toText(), box, text);
     field->setPosition(placeOf(prefix));
     addChild(*field);
     return field;

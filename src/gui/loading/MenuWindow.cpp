@@ -1,8 +1,8 @@
 #include "gui/loading/MenuWindow.h"
 
 #include "gui/MobileUIScale.h"
-#include "link/AssetManager.h"
 #include "link/Content.h"
+#include "link/assets/AssetManager.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"

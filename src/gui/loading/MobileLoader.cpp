@@ -1,7 +1,7 @@
 #include "gui/loading/MobileLoader.h"
 
 #include "gui/loading/LoaderLayouts.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
 #include "shell/Logger.h"
@@ -32,7 +32,7 @@ void MobileLoader::constructed() {
 
 Ref<MobileLoader> MobileLoader::instance() {
     for (const Ref<DisplayObject>& shown : platform::displayList().children()) {
-        if (const Ref<MobileLoader> loader = shown.as<MobileLoader>())
+        if (Ref<MobileLoader> loader = shown.as<MobileLoader>())
             return loader;
     }
     return nullptr;

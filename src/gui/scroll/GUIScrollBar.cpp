@@ -53,7 +53,7 @@ GUIScrollBar& GUIScrollBar::create() {
 }
 
 Ref<GUIImage> GUIScrollBar::addPiece(std::string_view suffix) {
-    const Ref<GUIImage> piece = add(GUIAssets::getAsset(_style + std::string(suffix), {.allowAlpha = _allowAlpha}));
+    Ref<GUIImage> piece = add(GUIAssets::getAsset(_style + std::string(suffix), {.allowAlpha = _allowAlpha}));
     orient(*piece);
     return piece;
 }

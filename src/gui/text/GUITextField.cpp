@@ -43,7 +43,7 @@ double smoothingOf(std::string_view fontName, double size) {
 }
 
 Ref<GUIImage> lineOfColor(std::uint32_t color) {
-    const Ref<GUIImage> line = make<GUIImage>();
+    Ref<GUIImage> line = make<GUIImage>();
     GUIAssets::setExternalBitmapData(text::format("strikeThrough_{}", color), *line,
                                      [color](const std::string&, const auto& deliver) {
                                          deliver(platform::Bitmap(kLineThickness, kLineThickness, kOpaque | color));

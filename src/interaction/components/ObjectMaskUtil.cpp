@@ -42,7 +42,7 @@ std::uint32_t& cellAt(Cells& cells, TileCoords at) {
 }
 
 Value toTable(const Cells& cells) {
-    const Value table = Value::list();
+    Value table = Value::list();
     for (const std::vector<std::uint32_t>& column : cells)
         table.push(Value::listOf(column));
     return table;

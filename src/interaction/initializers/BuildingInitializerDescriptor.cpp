@@ -1,7 +1,7 @@
 #include "interaction/initializers/BuildingInitializerDescriptor.h"
 
 #include "interaction/requirements/ResourceRequirement.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/initializers/Initializer.h"
 #include "script/requirements/CategoriesRequirement.h"
 #include "script/targets/TargetObject.h"

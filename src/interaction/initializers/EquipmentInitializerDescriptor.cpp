@@ -5,7 +5,7 @@
 #include "interaction/requirements/AdvisedRequirements.h"
 #include "interaction/requirements/ResourceRequirement.h"
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/requirements/CustomSatisfiesRequirement.h"

@@ -75,7 +75,7 @@ std::uint32_t HeroJobInitializerDescriptor::getActionTime() const {
 }
 
 Value HeroJobInitializerDescriptor::getArgs(const Ref<script::ITarget>&) const {
-    const Value args = script::joinLists({getData()["args"]});
+    Value args = script::joinLists({getData()["args"]});
     args.push(Value::list({"hero_job_id", getId()}));
     args.push(Value::list({"operator", Value::list({getId(), "add", "job_mastery"})}));
     return args;

@@ -1,8 +1,8 @@
 #include "interaction/locks/LockManager.h"
 
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "link/session/ClientToServer.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -105,7 +105,7 @@ Ref<LockElementBase> LockManager::getLock(const Value& lock) {
     const Value row = G::cnt->getData(T::LOCKS, lock);
     if (row.isNullish())
         script::reportScriptError(text::format("Unknown lock: {}", lock));
-    const Ref<LockElementBase> built = createLock(row["unlock_requirements"]);
+    Ref<LockElementBase> built = createLock(row["unlock_requirements"]);
     _cntLocks[lock.toText()] = built;
     return built;
 }

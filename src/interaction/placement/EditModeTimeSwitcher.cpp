@@ -4,7 +4,7 @@
 #include "gui/MobileUIScale.h"
 #include "gui/bars/GUICircleProgressBar.h"
 #include "interaction/placement/Placement.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Timer.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"

@@ -130,7 +130,7 @@ Ref<SequencialComponent> Placeable::getSequencialComponent() const {
 }
 
 Value Placeable::getFilledData(script::Schedule& schedule) const {
-    const Value filled = _record.clone();
+    Value filled = _record.clone();
     _positioning->updateData(filled["positioning"], schedule);
     return filled;
 }

@@ -4,7 +4,7 @@
 #include "behaviours/slots/IPositioning.h"
 #include "interaction/placement/Placeable.h"
 #include "interaction/placement/PlacementModes.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"

@@ -5,7 +5,7 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/Placement.h"
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -40,7 +40,7 @@ bool WorldObjectUpgrade::isUpgradeColliding() const {
 }
 
 Value WorldObjectUpgrade::upgradedRecord() const {
-    const Value record = _target->getData().clone();
+    Value record = _target->getData().clone();
     record["positioning"].set("mask", getUpgradeMask());
     record["assets"][0].set("animation", getUpgradeAnimation());
     return record;

@@ -1,6 +1,6 @@
 #include "link/analytics/AnalyticsPerformArgs.h"
 
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/properties/Properties.h"
 #include "world/objects/WorldObject.h"
 

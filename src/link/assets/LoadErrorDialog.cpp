@@ -1,7 +1,7 @@
 #include "link/assets/LoadErrorDialog.h"
 
 #include "extensions/Device.h"
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 #include "link/Notice.h"
 #include "platform/Loop.h"
 

@@ -1,7 +1,7 @@
 #include "link/session/RetryMediator.h"
 
 #include "base/Json.h"
-#include "link/Dispatcher.h"
+#include "link/session/Dispatcher.h"
 #include "platform/Loop.h"
 #include "shell/Config.h"
 #include "shell/EventBus.h"

@@ -47,7 +47,7 @@ Ref<Sound> Audio::loadFile(std::string_view path) const {
     if (length == 0 || length > kLongestSound)
         return nullptr;
 
-    const Ref<Sound> sound = make<Sound>(length);
+    Ref<Sound> sound = make<Sound>(length);
     if (_speaker)
         sound->decode(file);
     return sound;

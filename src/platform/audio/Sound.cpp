@@ -13,7 +13,7 @@ namespace zanderly::platform {
 Ref<SoundChannel> Sound::play(Millis start, int plays, double volume) {
     if (audio().channels().size() >= Audio::kMaxChannels)
         return nullptr;
-    const Ref<SoundChannel> channel = make<SoundChannel>();
+    Ref<SoundChannel> channel = make<SoundChannel>();
     channel->setVolume(volume);
     channel->begin(*this, std::clamp<Millis>(start, 0, _length), std::max(plays, 1));
     return channel;

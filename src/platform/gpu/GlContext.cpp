@@ -56,7 +56,7 @@ GLuint generate(void (*generator)(GLsizei, GLuint*)) {
 }
 
 const void* asOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): how GL takes an offset
 }
 
 struct GlTexture final : GpuTexture {

@@ -112,15 +112,19 @@ void TextSocket::pollConnected() {
     if (received == 0) {
         close();
         closed.dispatch();
-    } else if (received < 0 && !mustOnlyWait(errno)) {
-        fail(errno);
-    } else if (const ssize_t sent = ::send(_descriptor, _unsent.data(), _unsent.size(), MSG_NOSIGNAL); sent >= 0) {
-        _unsent.erase(0, static_cast<std::size_t>(sent));
-    } else if (!mustOnlyWait(errno)) {
-        fail(errno);
-    } else if (_unsent.size() > kLargestBacklog) {
-        fail(ENOBUFS);
+        return;
     }
+    if (received < 0 && !mustOnlyWait(errno)) {
+        fail(errno);
+        return;
+    }
+    const ssize_t sent = ::send(_descriptor, _unsent.data(), _unsent.size(), MSG_NOSIGNAL);
+    if (sent >= 0)
+        _unsent.erase(0, static_cast<std::size_t>(sent));
+    else if (!mustOnlyWait(errno))
+        fail(errno);
+    else if (_unsent.size() > kLargestBacklog)
+        fail(ENOBUFS);
 }
 
 void TextSocket::fail(int number) {

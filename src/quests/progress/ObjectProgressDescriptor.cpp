@@ -1,10 +1,10 @@
 #include "quests/progress/ObjectProgressDescriptor.h"
 
 #include "economy/costs/CostUtil.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
 #include "script/properties/Properties.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"

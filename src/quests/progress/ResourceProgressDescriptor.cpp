@@ -2,10 +2,10 @@
 
 #include "base/Numbers.h"
 #include "economy/costs/Packets.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"

@@ -20,7 +20,7 @@ Ref<ActionDescriptor> BehaviourDescriptor::getActionDescriptor(const ActionKey& 
 }
 
 Ref<IBehaviour> BehaviourDescriptor::create(ITarget& target) {
-    const Ref<IBehaviour> behaviour = instantiate(target);
+    Ref<IBehaviour> behaviour = instantiate(target);
     behaviour->setDescriptor(this);
     return behaviour;
 }

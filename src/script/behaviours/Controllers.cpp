@@ -14,7 +14,7 @@ namespace zanderly::script {
 namespace {
 
 Ref<ControllerDescriptor> descriptorOf(const Value& kind) {
-    const auto descriptor = G::behaviours->controller(kind.text());
+    auto descriptor = G::behaviours->controller(kind.text());
     if (!descriptor)
         reportScriptError(text::format("Unknown controller kind: {}", kind));
     return descriptor;

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
 #include "gui/text/GUIFloatingText.h"
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
 #include "script/interfaces/IInterfaceDescriptor.h"

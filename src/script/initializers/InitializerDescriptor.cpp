@@ -93,7 +93,7 @@ Value findArg(const Value& args, std::string_view key) {
 }
 
 Value joinLists(std::initializer_list<Value> lists) {
-    const Value joined = Value::list();
+    Value joined = Value::list();
     for (const Value& list : lists) {
         for (const Value item : list.items())
             joined.push(item);

@@ -80,7 +80,7 @@ std::vector<Value> UserAction::customActionsFor(const Ref<world::WorldObject>& o
 }
 
 Value UserAction::macroMembersData(const std::vector<Value>& customActions) const {
-    const Value members = getMembers().shallowCopy();
+    Value members = getMembers().shallowCopy();
     for (const Value& custom : customActions) {
         const Value added = custom["category"];
         for (std::size_t member = 0; member < std::min(added.size(), members.size()); ++member)

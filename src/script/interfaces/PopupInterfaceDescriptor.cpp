@@ -38,7 +38,7 @@ void PopupInterfaceDescriptor::perform() {
 }
 
 Value PopupInterfaceDescriptor::popupArguments() const {
-    const Value arguments = Value::listOf(_popupArgs);
+    Value arguments = Value::listOf(_popupArgs);
     arguments.push(_target);
     arguments.push(Value::listOf(_initializers));
     return arguments;

@@ -25,7 +25,7 @@ Ref<WorldObject> objectOf(const Ref<ITarget>& member) {
 Macro::Macro(UId uid, Value backendConfig) : _uid(std::move(uid)), _backendConfig(std::move(backendConfig)) {}
 
 Ref<Macro> Macro::restore(const Value& record) {
-    const auto macro = make<Macro>(UId(record["uid"]));
+    auto macro = make<Macro>(UId(record["uid"]));
     macro->parseMemberUIds(record["members"]).registerMembers().parseExpressions(record["actions"]);
     return macro;
 }

@@ -33,7 +33,7 @@ Value joined(Operand front, Operand back) {
         reportScriptError("A list grows without end");
         return {};
     }
-    const Value list = Value::list();
+    Value list = Value::list();
     for (const Value& part : {front, back}) {
         for (const Value item : (part.isList() ? part : Value::list({part})).items())
             list.push(item);

@@ -5,7 +5,7 @@
 namespace zanderly::script {
 
 Ref<ReusableContext> ReusableContext::of(const Value& records) {
-    const auto context = make<ReusableContext>();
+    auto context = make<ReusableContext>();
     context->pushMacro().parseExpressions(records);
     return context;
 }
@@ -45,7 +45,7 @@ void ReusableContext::rewind() {
 }
 
 Ref<ReusableContext> ReusableContext::copyForNestedRun() const {
-    const auto copy = make<ReusableContext>(getInitializer(), getId());
+    auto copy = make<ReusableContext>(getInitializer(), getId());
     for (const Ref<Macro>& macro : _reusableMacroStack)
         copy->queueMacro().setMembers(macro->getMembers()).addExpressions(*macro);
     return copy;

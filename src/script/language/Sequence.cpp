@@ -39,7 +39,7 @@ void Sequence::clean() {
 }
 
 Value Sequence::recordsFrom(std::size_t position) const {
-    const Value records = Value::list();
+    Value records = Value::list();
     for (; _expressions && position < _expressions->size(); ++position)
         records.push((*_expressions)[position]->record());
     return records;

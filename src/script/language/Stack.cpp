@@ -8,13 +8,13 @@ Stack::Stack(const Value& pairs) {
 }
 
 Ref<Stack> Stack::clone() const {
-    const auto copy = make<Stack>();
+    auto copy = make<Stack>();
     copy->_entries = _entries;
     return copy;
 }
 
 Value Stack::contentsRaw() const {
-    const Value pairs = Value::list();
+    Value pairs = Value::list();
     for (const Entry& entry : contents())
         pairs.push(Value::list({entry.key, entry.value}));
     return pairs;
@@ -40,7 +40,7 @@ Value Stack::pop(const Value& key) {
 }
 
 Value Stack::popMultiple(const Value& keys) {
-    const Value values = Value::record();
+    Value values = Value::record();
     for (const Value key : keys.items()) {
         if (const Value value = pop(key); !value.isNullish())
             values.set(key.toText(), value);

@@ -1,7 +1,7 @@
 #include "script/properties/PlayerProperties.h"
 
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "shell/T.h"
 

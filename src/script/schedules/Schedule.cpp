@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "base/ScopeGuard.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/ScheduledTimeout.h"
 #include "script/targets/TargetObject.h"

@@ -2,8 +2,8 @@
 
 #include "gui/MobileUIScale.h"
 #include "interaction/locks/LockManager.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"

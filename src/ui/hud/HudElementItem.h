@@ -13,9 +13,11 @@ public:
     /// Does nothing before `create`.
     void setText(std::string_view text, const gui::TextParameters& parameters = {}) override;
 
-    // The look does not change.
+    // The look does not change: this passes over the trigger's own, which greys the button.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void disable() override { TriggerBase::disable(); }
     void enable() override { TriggerBase::enable(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
     virtual void cleanBeforeReload() {}
     virtual void reinitAfterReload() {}

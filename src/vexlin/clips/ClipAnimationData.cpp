@@ -47,7 +47,7 @@ const MetaNode& MetaNodeData::getMetaNodeForFrame(int frame) const {
 }
 
 Ref<ClipAnimationData> ClipAnimationData::fromObject(const Value& object, std::size_t numClipVertices, Device& device) {
-    const auto animation = make<ClipAnimationData>();
+    auto animation = make<ClipAnimationData>();
     animation->readFrames(object, numClipVertices);
     animation->readLabels(object["labels"]);
     animation->_hitmask.fromObject(object["hitmask"]);

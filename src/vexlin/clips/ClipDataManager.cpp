@@ -20,7 +20,7 @@ Ref<ClipData> ClipDataManager::getClipData(std::string_view name) {
     if (const auto known = _clipDatas.find(name); known != _clipDatas.end())
         return known->second;
 
-    const auto data = make<ClipData>();
+    auto data = make<ClipData>();
     _clipDatas.emplace(name, data);
     const auto url = _clipDataConfig.find(name);
     if (url == _clipDataConfig.end() || url->second.empty())

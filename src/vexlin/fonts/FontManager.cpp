@@ -34,7 +34,7 @@ void FontManager::loadFontsConfigFromObject(const Value& library) {
 
 Ref<Font> FontManager::getFont(std::string_view name) {
     const auto known = _fontByName.find(name);
-    const Ref<Font> font = known != _fontByName.end() ? known->second : createFont(name);
+    Ref<Font> font = known != _fontByName.end() ? known->second : createFont(name);
     font->requestTexture();
     return font;
 }

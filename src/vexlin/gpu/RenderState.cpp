@@ -43,7 +43,7 @@ void RenderState::pushRTT(const Ref<TextureResource>& target) {
 }
 
 Ref<TextureResource> RenderState::popRTT() {
-    const Ref<TextureResource> left = currentTarget();
+    Ref<TextureResource> left = currentTarget();
     if (!_currentRTTStack.empty()) {
         _currentRTTStack.pop_back();
         applyTarget();

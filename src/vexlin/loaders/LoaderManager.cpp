@@ -17,7 +17,7 @@ Ref<Loader> findIn(const text::Map<Ref<Loader>>& loaders, std::string_view key) 
 
 template <class Kind>
 Ref<Kind> asKind(const Ref<Loader>& loader) {
-    const Ref<Kind> typed = loader.as<Kind>();
+    Ref<Kind> typed = loader.as<Kind>();
     if (loader && !typed)
         throw TypeError(text::format("The loader \"{}\" is of another kind", loader->name()));
     return typed;
@@ -53,7 +53,7 @@ template <class Kind>
 Ref<Kind> LoaderManager::start(const std::string& name, const std::string& url, bool async,
                                const LoaderListener& onComplete) {
     const bool existed = _loaders.contains(name);
-    const Ref<Kind> loader = create<Kind>(name, url, async, onComplete);
+    Ref<Kind> loader = create<Kind>(name, url, async, onComplete);
     if (existed)
         loader->load();
     else

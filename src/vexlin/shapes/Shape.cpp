@@ -82,6 +82,7 @@ void Shape::updateBounds() {
     if (!std::exchange(_hasBoundsChanged, false))
         return;
     std::vector<Point> outline;
+    outline.reserve(_vertices.size());
     for (const Corner& corner : _vertices)
         outline.push_back(corner.position);
     _bounds = boundsOf(outline);

@@ -1,8 +1,8 @@
 #include "world/expansions/ExpansionManager.h"
 
 #include "interaction/locks/LockManager.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"

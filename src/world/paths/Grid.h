@@ -33,7 +33,7 @@ public:
         return node.x >= 0 && node.x < kColumns && node.y >= 0 && node.y < kRows;
     }
     static constexpr std::size_t indexOf(PathfinderNode node) {
-        return static_cast<std::size_t>(node.x * kRows + node.y);
+        return static_cast<std::size_t>(node.x) * kRows + static_cast<std::size_t>(node.y);
     }
     static constexpr PathfinderNode nodeAt(std::size_t index) {
         return {static_cast<int>(index / kRows), static_cast<int>(index % kRows)};

@@ -1,8 +1,8 @@
 #include "world/village/VisitManager.h"
 
 #include "gui/loading/MobileLoader.h"
-#include "link/AnalyticsManager.h"
-#include "link/ClientToServer.h"
+#include "link/analytics/AnalyticsManager.h"
+#include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "world/village/GameManager.h"
 

@@ -3,8 +3,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
 #include "link/LockitUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
@@ -112,7 +112,7 @@ Equipment::Equipment(std::string_view table, const Value& id)
     : _table(table), _details(G::cnt->getData(table, id, {"max_duration"})) {}
 
 Ref<Equipment> Equipment::fromRawData(const Value& record) {
-    const Ref<Equipment> item = makeItem(record["type"], record["id"]);
+    Ref<Equipment> item = makeItem(record["type"], record["id"]);
     item->_addTime = record["add_timestamp"].toUint32();
     item->_value = record["value"].toUint32();
     return item;
@@ -120,7 +120,7 @@ Ref<Equipment> Equipment::fromRawData(const Value& record) {
 
 Ref<Equipment> Equipment::createNewEquipment(const Value& rowId, world::WorldObject& object) {
     const Value row = equipmentRow(rowId);
-    const Ref<Equipment> item = makeItem(row["type"], row["target"]);
+    Ref<Equipment> item = makeItem(row["type"], row["target"]);
     item->_addTime = toUint32(G::timeMgr->getCurrentTime());
     item->add(rowId, object);
     return item;

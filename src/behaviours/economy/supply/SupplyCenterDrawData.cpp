@@ -30,7 +30,7 @@ Value SupplyCenterDrawData::getItemByWeight(std::int32_t weight, bool removeAfte
 }
 
 Value SupplyCenterDrawData::getItemByIndex(std::size_t position, bool removeAfterwards) {
-    const Value row = _items[position];
+    Value row = _items[position];
     if (removeAfterwards) {
         _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(position));
         _weightsSum -= row["weight"].toInt32();

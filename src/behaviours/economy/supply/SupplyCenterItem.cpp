@@ -1,7 +1,7 @@
 #include "behaviours/economy/supply/SupplyCenterItem.h"
 
-#include "link/AnalyticsManager.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/T.h"

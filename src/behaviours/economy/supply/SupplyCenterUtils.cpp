@@ -20,7 +20,7 @@ std::int32_t drawItemAmount(const Value& amounts) {
 }
 
 Value drawItemCost(const Value& unitPrices, const Value& costModifier, std::int32_t amount) {
-    const Value cost = Value::list();
+    Value cost = Value::list();
     for (const Value price : unitPrices.items()) {
         const double total = toInt32(price[1].toNumber() * amount);
         const std::int32_t low = std::max(toInt32(std::floor(total * costModifier[0].toNumber())), 1);

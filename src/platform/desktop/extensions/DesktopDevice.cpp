@@ -52,6 +52,7 @@ void DesktopDevice::answer(const std::optional<std::string>& label) {
 void DesktopDevice::show(const Dialog& dialog) {
     constexpr int kDismissed = -1;
     std::vector<SDL_MessageBoxButtonData> buttons;
+    buttons.reserve(dialog.buttons.size() + 1);
     for (const std::string& label : dialog.buttons)
         buttons.push_back({buttons.empty() ? Uint32{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT} : 0,
                            static_cast<int>(buttons.size()), label.c_str()});

@@ -62,7 +62,7 @@ void DesktopDownloads::initializeSession() {
 }
 
 std::string DesktopDownloads::createTask(const Value& url, const Value& localPath) {
-    const std::string id = crypto::toHex(strongRandomBytes(8));
+    std::string id = crypto::toHex(strongRandomBytes(8));
     // What an abandoned download of another address left there must not be taken for a beginning.
     make<ResumableDownload>(url.textOr(), storage().relativePath(localPath.textOr()))->discard();
     for (const auto [otherId, task] : _tasks.shallowCopy().fields())

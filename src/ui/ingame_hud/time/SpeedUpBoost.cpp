@@ -2,9 +2,9 @@
 
 #include "base/Numbers.h"
 #include "economy/costs/CostUtil.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "link/session/ClientToServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"

@@ -88,7 +88,7 @@ void Badge::applyLock(gui::GUIImage& picture) {
 Value Badge::getData() const {
     if (_data.truthy())
         return _data;
-    for (const Value tier : G::cnt->getParameter("badges_tiers").items()) {
+    for (Value tier : G::cnt->getParameter("badges_tiers").items()) {
         if (looseEquals(tier["id"], _id))
             return tier;
     }

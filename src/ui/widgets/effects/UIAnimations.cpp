@@ -29,7 +29,7 @@ constexpr int kStarQuota = 100;
 
 /// Large faint golden stars that shrink, whiten and fade as they fly outwards.
 Ref<vexlin::ParticleSpawnerNova> starSpawner() {
-    const auto nova = make<vexlin::ParticleSpawnerNova>();
+    auto nova = make<vexlin::ParticleSpawnerNova>();
     nova->sMinR = nova->sMaxR = 1;
     nova->sMinG = nova->sMaxG = 0.8;
     nova->sMinB = nova->sMaxB = 0.2;
@@ -70,7 +70,7 @@ private:
 
 Ref<gui::GUIContainer> UIAnimations::getSpinningBeamsAnimation(double alpha) {
     using namespace platform;
-    const auto effect = make<gui::GUIContainer>();
+    auto effect = make<gui::GUIContainer>();
     effect->setMouseEnabled(false);
     const auto beams = effect->add(gui::asset("hud_rays", gui::kWithAlpha));
     beams->setAlpha(alpha);

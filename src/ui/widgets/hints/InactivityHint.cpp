@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "interaction/locks/LockComponent.h"
-#include "link/ClientToServer.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Timer.h"
 #include "quests/showme/Arrow.h"
 #include "shell/G.h"

@@ -3,7 +3,7 @@
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"

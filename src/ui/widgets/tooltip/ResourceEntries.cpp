@@ -4,7 +4,7 @@
 #include "behaviours/heroes/ControllerHeroHut.h"
 #include "economy/costs/CostUtil.h"
 #include "link/Content.h"
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 #include "script/initializers/Initializer.h"
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/properties/PlayerProperties.h"

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/input/UserInputManager.h"

@@ -1,4 +1,4 @@
-#include "link/AnalyticsManager.h"
+#include "link/analytics/AnalyticsManager.h"
 
 #include "link/analytics/AnalyticsEventId.h"
 #include "link/analytics/FlurryAnalyticsTool.h"

@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "base/Value.h"
-#include "link/ServerMessages.h"
+#include "link/session/ServerMessages.h"
 
 #include <functional>
 

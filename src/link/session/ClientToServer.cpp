@@ -1,4 +1,4 @@
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 
 #include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"

@@ -1,9 +1,9 @@
-#include "link/AssetsDownloadManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 
 #include "base/Amf3.h"
 #include "base/Json.h"
-#include "extensions/DownloadManager.h"
-#include "link/AnalyticsManager.h"
+#include "extensions/downloads/DownloadManager.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/assets/LoadErrorDialog.h"
 #include "platform/Storage.h"
 #include "platform/net/UrlLoader.h"

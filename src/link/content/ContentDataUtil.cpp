@@ -1,4 +1,4 @@
-#include "link/ContentDataUtil.h"
+#include "link/content/ContentDataUtil.h"
 
 namespace zanderly::link::ContentDataUtil {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/ServerResponseManager.h"
+#include "link/session/ServerResponseManager.h"
 
 namespace zanderly::link {
 

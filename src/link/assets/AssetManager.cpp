@@ -1,4 +1,4 @@
-#include "link/AssetManager.h"
+#include "link/assets/AssetManager.h"
 
 #include "base/Text.h"
 #include "platform/Storage.h"

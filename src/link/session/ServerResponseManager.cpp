@@ -1,4 +1,4 @@
-#include "link/ServerResponseManager.h"
+#include "link/session/ServerResponseManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "link/ServerMessages.h"
+#include "link/session/ServerMessages.h"
 
 #include "base/Numbers.h"
 #include "shell/Common.h"

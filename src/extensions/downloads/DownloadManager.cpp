@@ -1,4 +1,4 @@
-#include "extensions/DownloadManager.h"
+#include "extensions/downloads/DownloadManager.h"
 
 #include "base/Json.h"
 #include "platform/Storage.h"
