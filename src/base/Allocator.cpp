@@ -11,8 +11,8 @@ namespace zanderly {
 void tuneAllocator() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
 #endif
 }
 

@@ -2,8 +2,9 @@
 
 namespace zanderly {
 
-/// Tells the C allocator to keep freed memory for reuse. Decoding content makes and frees megabytes of small blocks,
-/// and handing them back to the system each time costs more than the decoding. Every program calls this first.
+/// Tells the C allocator to keep freed small blocks for reuse, and to hand large ones back at once. Decoding content
+/// makes and frees megabytes of small blocks, and returning them each time costs more than the decoding; a decoded
+/// picture, kept among them, would leave its pages resident long after its upload. Every program calls this first.
 void tuneAllocator();
 
 } // namespace zanderly

@@ -36,4 +36,8 @@ void trace(std::string_view line) {
         OperatingSystem::current().writeDebugLine(line);
 }
 
+bool isTracing() {
+    return OperatingSystem::isAvailable() && OperatingSystem::current().isTracing();
+}
+
 } // namespace zanderly::platform

@@ -28,6 +28,8 @@ public:
     virtual bool isNetworkConnected() const = 0;
     virtual bool open(const std::string& address) = 0;
     virtual void writeDebugLine(std::string_view line) = 0;
+    /// Whether the debug output goes anywhere, so that writing it is worth the trouble.
+    virtual bool isTracing() const { return false; }
 };
 
 SystemInfo systemInfo();
@@ -41,5 +43,6 @@ bool openUrl(std::string_view address);
 
 /// Writes a line to the debug output, which players do not see.
 void trace(std::string_view line);
+bool isTracing();
 
 } // namespace zanderly::platform

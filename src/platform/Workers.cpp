@@ -2,6 +2,7 @@
 
 #include "platform/Loop.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -29,19 +30,31 @@ struct Workers::Pool {
         std::function<void()> job;
     };
 
+    // A job's result lives until the game's thread has taken it, and a busy game's thread would otherwise let
+    // decoded pictures pile up. So no more jobs are under way, from taking to delivery, than there are workers.
     std::optional<Task> awaitTask(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
-        taskAdded.wait(lock, stop, [this] { return !tasks.empty(); });
+        taskAdded.wait(lock, stop, [this] { return !tasks.empty() && underWay < mostUnderWay; });
         if (stop.stop_requested())
             return std::nullopt;
         Task task = std::move(tasks.front());
         tasks.pop_front();
+        ++underWay;
         return task;
     }
 
     void work(const std::stop_token& stop) {
         while (const std::optional<Task> task = awaitTask(stop))
-            loop().postFromThread([this, id = task->id, error = attempt(task->job)] { complete(id, error); });
+            loop().postFromThread([this, id = task->id, error = attempt(task->job)] { deliver(id, error); });
+    }
+
+    void deliver(std::uint64_t id, const std::optional<std::string>& error) {
+        {
+            const std::lock_guard lock(mutex);
+            --underWay;
+        }
+        taskAdded.notify_one();
+        complete(id, error);
     }
 
     void complete(std::uint64_t id, const std::optional<std::string>& error) {
@@ -59,10 +72,13 @@ struct Workers::Pool {
     std::mutex mutex;
     std::condition_variable_any taskAdded;
     std::deque<Task> tasks;
+    std::size_t underWay = 0;
+    std::size_t mostUnderWay = 0;
     std::vector<std::jthread> threads;
 };
 
 Workers::Workers(int threadCount) : _pool(std::make_unique<Pool>()) {
+    _pool->mostUnderWay = static_cast<std::size_t>(std::max(threadCount, 0));
     for (int i = 0; i < threadCount; ++i)
         _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->work(stop); });
 }

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "sandbox/pack/Output.h"
 #include "sandbox/pack/art/ArtSources.h"
+#include "sandbox/pack/art/Sheets.h"
 #include "support/RendererTest.h"
 #include "support/TemporaryFolder.h"
 #include "vexlin/clips/Clip.h"
@@ -95,6 +96,19 @@ TEST_F(ArtPackerTest, RemakesOnlyWhatAChangeTouches) {
     packAll();
     EXPECT_THAT(std::string(asText(read(day))), HasSubstr("PNG"));
     EXPECT_FALSE(fs::exists(root.path() / tide));
+}
+
+TEST(SheetsTest, ASheetIsNoLargerThanWhatItHoldsInWholeBlocks) {
+    const Raster wide = Raster::blank(0, 0, 301, 17);
+    const Raster tall = Raster::blank(0, 0, 9, 130);
+    const Sheets sheets({{&wide}, {&tall}});
+    ASSERT_EQ(sheets.rasters().size(), 1U);
+    // Each raster has a border of two pixels; the tall one stands beside the wide one on the first shelf.
+    EXPECT_EQ(sheets.rasters()[0].width, 320);
+    EXPECT_EQ(sheets.rasters()[0].height, 136);
+    const Rect tallRegion = sheets.region(1, 0);
+    EXPECT_DOUBLE_EQ(tallRegion.width * 320, 9);
+    EXPECT_DOUBLE_EQ(tallRegion.height * 136, 130);
 }
 
 TEST(SampleArtTest, PiecesLieWhereTheToolkitExpectsThem) {

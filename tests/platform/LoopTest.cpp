@@ -4,6 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
 
+#include <atomic>
 #include <thread>
 
 namespace zanderly::platform {
@@ -156,6 +157,21 @@ TEST_F(WorkersTest, JobsRunElsewhereAndReportOnTheGamesThread) {
     EXPECT_THAT(heard, IsEmpty());
     settle();
     EXPECT_THAT(heard, testing::UnorderedElementsAre("done", "broken"));
+}
+
+TEST_F(WorkersTest, StartNoMoreJobsThanTheyHaveDeliveredToTheGamesThread) {
+    std::atomic<int> started = 0;
+    int delivered = 0;
+    for (int job = 0; job < 5; ++job) {
+        workers().run(
+            owner.get(), [&started] { return ++started; }, [&delivered](int) { ++delivered; },
+            [](const std::string&) {});
+    }
+    // Time enough for the two workers to take every job, were they to run ahead of the game's thread.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(started, 2);
+    settle();
+    EXPECT_EQ(delivered, 5);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/Compression.h"
 #include "base/Errors.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/gpu/GpuContext.h"
@@ -14,6 +15,75 @@ TEST(ImageCodecTest, APngComesBackPremultiplied) {
     bitmap.setPixel(2, 1, premultiplied(0x80FF8000));
     EXPECT_EQ(bitmap.pixel(2, 1), 0x80804000);
     EXPECT_EQ(decodeImage(encodePng(bitmap)), bitmap);
+}
+
+/// A PNG of one row of two pixels with 8 bits a sample, as other programs write them.
+class TwoPixelPng {
+public:
+    TwoPixelPng(std::uint8_t colourType, Bytes row) {
+        append(toBytes("\x89PNG\r\n\x1a\n"));
+        chunk("IHDR", {0, 0, 0, 2, 0, 0, 0, 1, 8, colourType, 0, 0, 0});
+        _row = std::move(row);
+    }
+
+    TwoPixelPng& chunk(std::string_view kind, const Bytes& data) {
+        Bytes kindAndData = toBytes(kind);
+        kindAndData.insert(kindAndData.end(), data.begin(), data.end());
+        append(bigEndian(static_cast<std::uint32_t>(data.size())));
+        append(kindAndData);
+        append(bigEndian(crc(kindAndData)));
+        return *this;
+    }
+
+    Bytes file() {
+        Bytes filteredRow{0};
+        filteredRow.insert(filteredRow.end(), _row.begin(), _row.end());
+        chunk("IDAT", compression::deflate(filteredRow, compression::Format::Zlib));
+        chunk("IEND", {});
+        return _file;
+    }
+
+private:
+    static Bytes bigEndian(std::uint32_t number) {
+        return {static_cast<std::uint8_t>(number >> 24), static_cast<std::uint8_t>(number >> 16),
+                static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)};
+    }
+
+    static std::uint32_t crc(const Bytes& bytes) {
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const std::uint8_t byte : bytes) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc & 1 ? crc >> 1 ^ 0xEDB88320 : crc >> 1;
+        }
+        return ~crc;
+    }
+
+    void append(const Bytes& bytes) { _file.insert(_file.end(), bytes.begin(), bytes.end()); }
+
+    Bytes _file;
+    Bytes _row;
+};
+
+TEST(ImageCodecTest, PalettesAndColourKeysBecomeAlpha) {
+    constexpr std::uint8_t kPalette = 3;
+    constexpr std::uint8_t kTrueColour = 2;
+    const Bytes grey{0, 9, 0, 9, 0, 9};
+    const struct {
+        Bytes file;
+        std::array<std::uint32_t, 2> pixels;
+    } cases[] = {
+        {TwoPixelPng(kPalette, {0, 1}).chunk("PLTE", {255, 0, 0, 9, 9, 9}).chunk("tRNS", {255, 0}).file(),
+         {0xFFFF0000, 0}},
+        {TwoPixelPng(kTrueColour, {9, 9, 9, 0, 0, 255}).chunk("tRNS", grey).file(), {0, 0xFF0000FF}},
+        {TwoPixelPng(kTrueColour, {0, 255, 0, 0, 0, 255}).file(), {0xFF00FF00, 0xFF0000FF}},
+    };
+    for (const auto& [file, pixels] : cases) {
+        const Bitmap decoded = decodeImage(file);
+        ASSERT_EQ(decoded.width(), 2);
+        EXPECT_EQ(decoded.pixel(0, 0), pixels[0]);
+        EXPECT_EQ(decoded.pixel(1, 0), pixels[1]);
+    }
 }
 
 TEST(ImageCodecTest, RefusesWhatIsCutShortHugeOrNoPicture) {

@@ -1,7 +1,6 @@
 #include "sandbox/pack/art/Sheets.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <optional>
 
@@ -42,8 +41,11 @@ public:
         return places;
     }
 
+    /// Only as large as what it holds, since the GPU keeps every texel of it. Whole blocks of four, so that the sheet
+    /// could also be block-compressed.
     Raster blank() const {
-        const auto side = [](int used) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(used))); };
+        constexpr int kBlock = 4;
+        const auto side = [](int used) { return (std::max(used, 1) + kBlock - 1) / kBlock * kBlock; };
         return Raster::blank(0, 0, side(_right), side(_bottom));
     }
 

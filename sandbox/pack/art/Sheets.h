@@ -5,7 +5,7 @@
 
 namespace zanderly::pack {
 
-/// Rasters laid out on as few textures as is easy, with sides that are powers of two.
+/// Rasters laid out on as few textures as is easy, each cut down to what it holds.
 class Sheets {
 public:
     /// Rasters that must share a sheet.

@@ -1,8 +1,10 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include "base/Allocator.h"
+#include "base/Text.h"
 #include "platform/FramePacer.h"
 #include "platform/Loop.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Workers.h"
 #include "platform/desktop/DesktopSystem.h"
@@ -15,6 +17,8 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -30,6 +34,9 @@ constexpr int kQuietFrames = 15;
 constexpr Millis kLongestSettling = 8000;
 constexpr Millis kLongestStart = 120'000;
 
+// Before `main`, so that the time to get ready includes setting up the window and the renderer.
+const auto kProcessStarted = std::chrono::steady_clock::now();
+
 int workerCount() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers));
 }
@@ -42,6 +49,16 @@ void savePicture(const Bitmap& picture, const std::filesystem::path& file) {
     const Bytes png = encodePng(picture);
     if (!(std::ofstream(file, std::ios::binary) << asText(png) << std::flush))
         throw std::runtime_error("The screenshot cannot be written to " + file.string());
+}
+
+/// The kilobytes of one line of the kernel's account of this process, such as "VmRSS".
+long kilobytesOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return 0;
 }
 
 } // namespace
@@ -88,8 +105,10 @@ int DesktopApp::run(const std::function<bool()>& isReady) {
         loop().afterUnowned(0, [this] { loop().invoked.dispatch({_options.link}); });
     if (!_options.screenshot.empty())
         takeScreenshot(isReady);
-    while (!loop().exitCode())
+    while (!loop().exitCode()) {
         runThroughNextFrame();
+        reportReadiness(isReady);
+    }
     loop().runTurn([] { loop().exiting.dispatch(); });
     return *loop().exitCode();
 }
@@ -108,9 +127,21 @@ void DesktopApp::runThroughNextFrame() {
     }
 }
 
+void DesktopApp::reportReadiness(const std::function<bool()>& isReady) {
+    if (_reportedReadiness || !isReady())
+        return;
+    _reportedReadiness = true;
+    constexpr long kKilobytesInMegabyte = 1024;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStarted);
+    trace(text::format("Ready to play {} ms after start, with {} MB resident and a peak of {} MB", elapsed.count(),
+                       kilobytesOf("VmRSS") / kKilobytesInMegabyte, kilobytesOf("VmHWM") / kKilobytesInMegabyte));
+}
+
 void DesktopApp::takeScreenshot(const std::function<bool()>& isReady) {
-    const auto advance = [this] {
+    const auto advance = [this, &isReady] {
         runThroughNextFrame();
+        reportReadiness(isReady);
         if (loop().exitCode() == 0)
             throw std::runtime_error("The game quit before there was a picture to save");
         return !loop().exitCode();

@@ -25,10 +25,13 @@ private:
     /// Delivers whatever happens until the next frame is due, sleeping in between, and runs that frame.
     void runThroughNextFrame();
     void takeScreenshot(const std::function<bool()>& isReady);
+    /// Once, in the debug output: how long it took to get ready to play, and the memory in use.
+    void reportReadiness(const std::function<bool()>& isReady);
 
     DesktopOptions _options;
     std::unique_ptr<Pieces> _pieces;
     bool _hadUncaughtError = false;
+    bool _reportedReadiness = false;
 };
 
 /// The body of a `main`: what the program throws becomes one line on the standard error stream, and the exit code 1.

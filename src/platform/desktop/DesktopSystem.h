@@ -39,6 +39,7 @@ public:
     bool isNetworkConnected() const override;
     bool open(const std::string& address) override;
     void writeDebugLine(std::string_view line) override;
+    bool isTracing() const override { return _verbose; }
 
 private:
     bool _verbose;

@@ -54,6 +54,23 @@ std::uint32_t longestSide(ByteView file) {
     throw DecodeError("The picture is neither PNG nor JPEG");
 }
 
+/// Straight into the bitmap where the format allows, since a large picture would otherwise be held three times over.
+/// Palettes and colour keys take the long way, which turns the key into transparency.
+bool convertInto(Bitmap& bitmap, SDL_Surface& decoded) {
+    constexpr int kBytesPerPixel = 4;
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded.format->format) && !SDL_HasColorKey(&decoded))
+        return SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, bitmap.pixels().data(), decoded.w * kBytesPerPixel) == 0;
+    const Surface argb(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb)
+        return false;
+    for (int row = 0; row < argb->h; ++row) {
+        const auto* from = static_cast<const std::uint32_t*>(argb->pixels) + row * (argb->pitch / kBytesPerPixel);
+        std::copy(from, from + argb->w, bitmap.pixels().begin() + row * bitmap.width());
+    }
+    return true;
+}
+
 void prepareCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -71,14 +88,12 @@ Bitmap decodeBoundedImage(ByteView file, int maxSide) {
     prepareCodecs();
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
                           SDL_FreeSurface);
-    const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb)
+    if (!decoded)
         throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
-
-    Bitmap bitmap(argb->w, argb->h);
-    const auto* straight = static_cast<const std::uint32_t*>(argb->pixels);
-    std::transform(straight, straight + bitmap.pixels().size(), bitmap.pixels().data(), premultiplied);
+    Bitmap bitmap(decoded->w, decoded->h);
+    if (!convertInto(bitmap, *decoded))
+        throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
+    std::ranges::transform(bitmap.pixels(), bitmap.pixels().begin(), premultiplied);
     return bitmap;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/logging/LoggerInitializer.h"
 
 #include "platform/Loop.h"
+#include "platform/OperatingSystem.h"
 #include "shell/logging/PopupLogger.h"
 #include "shell/logging/TextFieldLogger.h"
+#include "shell/logging/TraceLogger.h"
 
 namespace zanderly::shell::LoggerInitializer {
 namespace {
@@ -18,6 +20,8 @@ void initialize(bool enable) {
         Logger::addLogger(make<TextFieldLogger>());
         Logger::addLogger(make<PopupLogger>());
     }
+    if (platform::isTracing())
+        Logger::addLogger(make<TraceLogger>());
     platform::loop().uncaughtError.addUnowned(&logError);
 }
 
