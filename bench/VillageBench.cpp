@@ -5,6 +5,7 @@
 #include "shell/G.h"
 #include "support/TestGame.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "vexlin/Device.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -68,6 +69,10 @@ void frame(benchmark::State& state) {
     village.platform.frame(kFramesToLoadClips);
     for (auto _ : state)
         village.platform.frame();
+    const vexlin::Stats& drawn = G::device->stats();
+    state.counters["nodes"] = drawn.visibleNodes;
+    state.counters["shown"] = drawn.visibleRenderables;
+    state.counters["calls"] = drawn.drawCalls;
 }
 
 /// From the tap on a workshop to its panel, fully built.
