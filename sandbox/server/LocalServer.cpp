@@ -141,6 +141,11 @@ void LocalServer::saveVillage(std::string_view json) {
         _accounts.saveVillage(_playerId, json);
 }
 
+Value LocalServer::village() const {
+    const std::lock_guard lock(_mutex);
+    return _playerId.empty() ? Value() : _accounts.loadVillage(_playerId);
+}
+
 void LocalServer::push(std::string_view action, const Value& data) {
     const std::lock_guard lock(_mutex);
     _pushes += replyLine(action, data);

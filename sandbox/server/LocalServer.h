@@ -60,6 +60,8 @@ public:
     std::uint64_t requestCount() const;
     /// Stores a player state for whoever logged in last.
     void saveVillage(std::string_view json);
+    /// The player state stored for whoever logged in last; undefined before anyone has.
+    Value village() const;
 
     /// Sends an action with the held poll, or else with the next reply.
     void push(std::string_view action, const Value& data);

@@ -1,19 +1,30 @@
 #include "Monkey.h"
 
 #include "VillageRules.h"
+#include "gui/MobileUIScale.h"
+#include "gui/buttons/GUITrigger.h"
 #include "gui/buttons/TriggerBase.h"
+#include "interaction/placement/Placeable.h"
+#include "interaction/placement/PlaceablePositioning.h"
+#include "interaction/placement/Placement.h"
+#include "link/Content.h"
 #include "platform/gpu/Gpu.h"
+#include "sandbox/snapshot/Snapshot.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
 #include "support/Screen.h"
+#include "ui/hud/shop/ItemSlot.h"
+#include "ui/hud/shop/ShopPanel.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
+#include "world/tiles/Tile.h"
+#include "world/tiles/TileMap.h"
 #include "world/tiles/TransformationUtil.h"
 #include "world/village/VisitManager.h"
 
@@ -28,6 +39,25 @@ using platform::stage;
 constexpr platform::WindowSize kWindows[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {800, 600}, {1400, 600}};
 constexpr KeyCode kKeys[] = {KeyCode::Back, KeyCode::Z, KeyCode::X};
 
+/// After so many moves on one popup, the monkey starts to look for the way out, as a player soon does.
+constexpr int kStepsBeforeLeaving = 6;
+/// Between checks that the player can still get back to the map.
+constexpr int kStepsBetweenInputChecks = 500;
+
+/// The stage's tabs of the shop, at a scale of 1.
+constexpr Point kTopTab{410, 198};
+constexpr double kTabSpacing = 159;
+/// The way a finger pulls a picture out of the shop before it goes onto the map.
+constexpr Point kOutOfTheShop{400, 0};
+/// What the shop leaves of the map, in shares of the stage.
+constexpr Rect kBesideTheShop{0.55, 0.2, 0.4, 0.6};
+constexpr Rect kMostOfTheMap{0.1, 0.15, 0.8, 0.7};
+constexpr platform::Millis kLiftingPress = 1200;
+/// Long enough for what a touch sets moving to arrive: a slide, a camera move, a reply.
+constexpr std::chrono::milliseconds kAWhile = 600ms;
+/// Around the tile, so that a bigger object fits too.
+constexpr int kFreeReach = 1;
+
 // TODO(ui/popups): strike each of these once it exists
 constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "giftsShopPopup", "premiumShopPopup",
                                                "supplyCenterPopup", "warehousePopup"};
@@ -41,12 +71,14 @@ void failOn(const std::vector<std::string>& faults) {
 
 const std::vector<Monkey::Move>& Monkey::moves() {
     static const std::vector<Move> all = {
-        {"tap a control", 240, &Monkey::tapControl},
-        {"tap an object", 220, &Monkey::tapObject},
-        {"tap anywhere", 70, &Monkey::tapAnywhere},
-        {"drag an action", 200, &Monkey::dragAction},
+        {"tap a control", 220, &Monkey::tapControl},
+        {"tap an object", 200, &Monkey::tapObject},
+        {"tap anywhere", 60, &Monkey::tapAnywhere},
+        {"drag a job", 160, &Monkey::dragJob},
+        {"buy from the shop", 60, &Monkey::buyFromShop},
+        {"move an object", 30, &Monkey::moveObject},
         {"drag anywhere", 50, &Monkey::dragAnywhere},
-        {"long press", 25, &Monkey::longPress},
+        {"long press", 20, &Monkey::longPress},
         {"pinch", 15, &Monkey::pinch},
         {"key", 25, &Monkey::pressKey},
         {"idle", 100, &Monkey::idle},
@@ -66,21 +98,31 @@ Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from
     _platform.clock.elapsed = from.time;
 }
 
-std::string_view Monkey::step() {
+const Monkey::Move& Monkey::choose() {
+    static const Move leaving{"leave a popup", 0, &Monkey::leavePopup};
+    if (_stepsOnPopup >= kStepsBeforeLeaving && oneIn(2))
+        return leaving;
     std::size_t total = 0;
     for (const Move& move : moves())
         total += move.weight;
     auto move = moves().begin();
     for (int ticket = below(total); ticket >= move->weight; ++move)
         ticket -= move->weight;
+    return *move;
+}
+
+std::string_view Monkey::step() {
+    const Move& move = choose();
     try {
-        (this->*move->play)();
+        (this->*move.play)();
         _platform.frame(1 + below(12));
         check();
+        if (++_steps % kStepsBetweenInputChecks == 0)
+            makeSureInputWorks();
     } catch (const std::exception& error) {
-        throw std::runtime_error(text::format("{}: {}", move->name, error.what()));
+        throw std::runtime_error(text::format("{}: {}", move.name, error.what()));
     }
-    return move->name;
+    return move.name;
 }
 
 void Monkey::playUntil(const std::function<bool()>& condition) {
@@ -113,7 +155,19 @@ void Monkey::check() {
     };
     const auto panel = ui::IngameHud::getCurrentIngameHud();
     note("panel", panel ? panel->getDescriptor()->getInteractable()->getData()["id"].textOr() : "", _lastPanel);
-    note("popup", G::popwMgr->getCurrentPopupType(), _lastPopup);
+    const std::string popup = G::popwMgr->getCurrentPopupType();
+    _stepsOnPopup = popup.empty() || popup != _lastPopup ? 0 : _stepsOnPopup + 1;
+    note("popup", popup, _lastPopup);
+    noteActions();
+}
+
+void Monkey::noteActions() {
+    const int count = _game.server().heardCounts()["macro_start"];
+    const std::vector<Value> latest = _game.server().heard("macro_start");
+    const auto fresh = std::min<std::ptrdiff_t>(count - std::exchange(_actionsHeard, count), std::ssize(latest));
+    for (const Value& action : std::span(latest).last(fresh))
+        ++_reached["action " +
+                   (action["initializer_id"].isText() ? action["initializer_id"].toText() : "of a schedule")];
 }
 
 std::map<std::string, int> Monkey::reached() {
@@ -142,26 +196,156 @@ Point Monkey::onAny() {
     return anywhere();
 }
 
+bool Monkey::isCovered() {
+    return G::popwMgr->showsWindow() || ui::IngameHud::getCurrentIngameHud();
+}
+
 Point Monkey::onAnObject() {
-    constexpr Point kAboveItsFoot{0, -20};
-    if (G::popwMgr->showsWindow() || ui::IngameHud::getCurrentIngameHud())
+    if (isCovered())
         return anywhere();
     // Scenery is plentiful, so objects with controllers are preferred.
     const world::WorldObjects all = G::objects->all();
     Ref<world::WorldObject> object = all[below(all.size())];
     for (int tries = 0; tries < 4 && object->getData()["controllers"].empty(); ++tries)
         object = all[below(all.size())];
+    return lookAt(object).value_or(anywhere());
+}
+
+std::optional<Point> Monkey::lookAt(const Ref<world::WorldObject>& object) {
     G::camera->centerOnWorldObject(object);
     _platform.frame();
-    return world::TransformationUtil::worldToStage(object->getPosition() + kAboveItsFoot);
+    return screen::findPointOn(*object);
+}
+
+Point Monkey::freeGround(const Rect& within) {
+    constexpr int kLooks = 30;
+    const Rect area{within.x * stage().width(), within.y * stage().height(), within.width * stage().width(),
+                    within.height * stage().height()};
+    const auto isFree = [](world::TileCoords coords) {
+        for (int column = coords.column - kFreeReach; column <= coords.column + kFreeReach; ++column)
+            for (int row = coords.row - kFreeReach; row <= coords.row + kFreeReach; ++row)
+                if (const Ref<world::Tile> tile = G::getTile(column, row); !tile || !tile->isEmpty())
+                    return false;
+        return true;
+    };
+    for (int look = 0; look < kLooks; ++look) {
+        const Point at = area.topLeft() + Point{1.0 * below(area.width), 1.0 * below(area.height)};
+        const world::TileCoords coords =
+            world::TransformationUtil::getTileCoordsUnderPoint(world::TransformationUtil::stageToWorld(at));
+        if (isFree(coords))
+            return world::TransformationUtil::tileCoordsToStage(coords);
+    }
+    const std::span<const Ref<world::Tile>> tiles = G::tileMap->tiles();
+    for (int look = 0; look < kLooks; ++look) {
+        const world::Tile& tile = *tiles[below(tiles.size())];
+        if (!isFree(tile.coords))
+            continue;
+        const Point shift =
+            world::TransformationUtil::stageToWorld(area.center()) - world::TransformationUtil::stageToWorld(middle());
+        G::camera->setCenterPosition(world::TransformationUtil::tileCoordsToWorld(tile.coords) - shift);
+        _platform.frame();
+        return world::TransformationUtil::tileCoordsToStage(tile.coords);
+    }
+    return area.center();
 }
 
 void Monkey::tapControl() {
     _platform.tap(onAny<gui::TriggerBase>());
 }
 
-void Monkey::dragAction() {
-    _platform.drag(onAny<ui::InitializerButton>(), middle(), 4);
+void Monkey::dragJob() {
+    if (!ui::IngameHud::getCurrentIngameHud()) {
+        tapObject();
+        _platform.wait(kAWhile);
+    }
+    const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+    const Point onto = panel && !oneIn(6) ? panel->position() : anywhere();
+    _platform.drag(onAny<ui::InitializerButton>(), onto, 4);
+}
+
+Ref<ui::ShopPanel> Monkey::shop() {
+    const std::vector<Ref<ui::ShopPanel>> shops = screen::all<ui::ShopPanel>();
+    return shops.empty() ? nullptr : shops.front();
+}
+
+void Monkey::toggleShop() {
+    for (const Ref<gui::GUIContainer>& child : shop()->children())
+        if (child.as<gui::GUITrigger>())
+            _platform.tap(screen::findPointOn(*child).value_or(anywhere()));
+    _platform.wait(kAWhile);
+}
+
+void Monkey::buyFromShop() {
+    if (isCovered() || !shop())
+        return leavePopup();
+    if (!shop()->isFullyOut())
+        toggleShop();
+    const double scale = G::uiScale->scale();
+    const int tabs = static_cast<int>(G::cnt->getTable("shop_tabs").size());
+    _platform.tap((kTopTab + Point{0, below(tabs) * kTabSpacing}) * scale);
+    _platform.wait(kAWhile);
+
+    // A slot takes its touches by its rectangle, which the list's mask cuts.
+    const Rect everything{0, 0, 1.0 * stage().width(), 1.0 * stage().height()};
+    std::vector<Ref<ui::ItemSlot>> slots = screen::all<ui::ItemSlot>();
+    std::erase_if(slots,
+                  [&](const Ref<ui::ItemSlot>& slot) { return !everything.contains(slot->node().derivedPosition()); });
+    if (slots.empty())
+        return;
+    const Point from = slots[below(slots.size())]->node().derivedPosition();
+    const Point to = freeGround(kBesideTheShop);
+    _platform.touchDown(from);
+    for (const Point along : {from + Point{40, 0}, from + kOutOfTheShop * scale, to}) {
+        _platform.touchMove(along);
+        _platform.frame();
+    }
+    _platform.touchUp(to);
+    _platform.wait(kAWhile);
+    finishPlacement(kBesideTheShop);
+}
+
+void Monkey::moveObject() {
+    if (isCovered())
+        return leavePopup();
+    if (shop() && shop()->isMostlyOut())
+        toggleShop();
+    world::WorldObjects movable = G::objects->all();
+    std::erase_if(movable,
+                  [](const Ref<world::WorldObject>& object) { return !interaction::Placement::canEdit(*object); });
+    if (movable.empty())
+        return;
+    const std::optional<Point> at = lookAt(movable[below(movable.size())]);
+    if (!at)
+        return;
+    const Point to = freeGround(kMostOfTheMap);
+    _platform.touchDown(*at);
+    _platform.wait(std::chrono::milliseconds(kLiftingPress));
+    _platform.touchMove(to);
+    _platform.frame();
+    _platform.touchUp(to);
+    _platform.wait(kAWhile);
+    finishPlacement(kMostOfTheMap);
+}
+
+void Monkey::finishPlacement(const Rect& within) {
+    constexpr int kTries = 4;
+    for (int tries = 0; tries < kTries; ++tries) {
+        const Ref<interaction::Placeable> ghost = G::placement->getPlaceable();
+        if (!ghost || !ghost->getPositioning().isColliding())
+            break;
+        _platform.tap(freeGround(within));
+        _platform.wait(500ms);
+    }
+    if (!G::placement->getPlaceable())
+        return;
+    const std::vector<Ref<gui::GUIContainer>> controls = screen::elements();
+    const auto button = std::ranges::find_if(controls, [choice = oneIn(5) ? "cancel" : "accept"](const auto& control) {
+        return control->containerId == choice;
+    });
+    if (button != controls.end())
+        if (const std::optional<Point> point = screen::findPointOn(**button))
+            _platform.tap(*point);
+    _platform.wait(kAWhile);
 }
 
 void Monkey::dragAnywhere() {
@@ -195,6 +379,15 @@ void Monkey::pressKey() {
     _platform.pressKey(kKeys[below(std::size(kKeys))]);
 }
 
+/// Most popups close on the back key; the others have a close button.
+void Monkey::leavePopup() {
+    _platform.pressKey(KeyCode::Back);
+    _platform.wait(kAWhile);
+    if (G::popwMgr->showsWindow() && screen::has("close"))
+        if (const std::optional<Point> point = screen::findPointOn(*screen::control("close")))
+            _platform.tap(*point);
+}
+
 void Monkey::resize() {
     const platform::WindowSize size = kWindows[below(std::size(kWindows))];
     _platform.resize(size.width, size.height);
@@ -204,7 +397,7 @@ void Monkey::leaveAndReturn() {
     _platform.setActive(false);
     _platform.clock.elapsed += below(below(2) ? 10'000 : 3'600'000);
     _platform.setActive(true);
-    _platform.wait(1s);
+    _platform.wait(kAWhile);
 }
 
 void Monkey::loseContext() {
@@ -227,23 +420,27 @@ void Monkey::visit() {
 void Monkey::restart() {
     makeSureInputWorks();
     _game.quit();
-    _platform.clock.elapsed += below(below(2) ? 60'000 : 30'000'000);
+    const std::vector<std::string> before = census(_game.server().village());
+    const platform::Millis away = below(below(2) ? 60'000 : 30'000'000);
+    _platform.clock.elapsed += away;
     _game.launch();
+    // As it stands up, before whatever fell due while the game was closed has happened.
+    std::vector<std::string> after;
+    const ListenerId listening = G::villageInited.addUnowned(
+        [&after] { after = census(sandbox::snapshotPlayerState()); }, ListenOptions().once());
     awaitLoad();
-    // Whatever fell due meanwhile happens now, and is not the next restart's doing.
-    _platform.wait(3s);
-    const std::vector<std::string> before = census();
-    const platform::Millis start = _platform.clock.now();
-    _game.quit();
-    _game.launch();
-    playUntil([] { return G::village && !G::objects->all().empty(); });
+    G::villageInited.remove(listening);
     std::vector<std::string> changes;
-    std::ranges::set_symmetric_difference(before, census(), std::back_inserter(changes));
+    std::ranges::set_difference(before, after, std::back_inserter(changes));
+    for (std::string& line : changes)
+        line.insert(0, "- ");
+    const std::size_t lost = changes.size();
+    std::ranges::set_difference(after, before, std::back_inserter(changes));
+    for (std::string& line : std::span(changes).subspan(lost))
+        line.insert(0, "+ ");
     if (!changes.empty())
-        changes.insert(changes.begin(),
-                       text::format("A restart of {} ms changed the village:", _platform.clock.now() - start));
+        changes.insert(changes.begin(), text::format("A restart of {} ms changed the village:", away));
     failOn(changes);
-    awaitLoad();
 }
 
 /// Whatever is open can be left, after which a swipe moves the map.

@@ -5,8 +5,11 @@
 #include <map>
 #include <random>
 
-namespace zanderly::gui {
-class GUIContainer;
+namespace zanderly::ui {
+class ShopPanel;
+}
+namespace zanderly::world {
+class WorldObject;
 }
 
 namespace zanderly::monkey {
@@ -42,25 +45,41 @@ private:
         void (Monkey::*play)();
     };
     static const std::vector<Move>& moves();
+    const Move& choose();
 
     int below(std::size_t bound) { return static_cast<int>(_random() % bound); }
+    bool oneIn(int chances) { return below(chances) == 0; }
     Point anywhere();
     Point middle() const;
     /// A place where one of them can be touched, or else anywhere.
     template <class Element>
     Point onAny();
-    /// Looks at an object, unless something covers the village.
+    /// Whether something covers the village.
+    static bool isCovered();
+    /// Brings an object into view and answers where it can be touched, unless something covers the village.
     Point onAnObject();
+    std::optional<Point> lookAt(const Ref<world::WorldObject>& object);
+    /// A point of the stage over a tile around which the ground is free, looked for in that part of the stage, and
+    /// brought there from elsewhere on the map if none is.
+    Point freeGround(const Rect& within);
 
     void tapControl();
     void tapObject() { _platform.tap(onAnObject()); }
     void tapAnywhere() { _platform.tap(anywhere()); }
-    void dragAction();
+    void dragJob();
+    static Ref<ui::ShopPanel> shop();
+    /// Slides the shop out or in.
+    void toggleShop();
+    void buyFromShop();
+    void moveObject();
+    /// Puts the ghost down, or gives it up.
+    void finishPlacement(const Rect& within);
     void dragAnywhere();
     void longPress();
     void pinch();
     void pressKey();
-    void idle() { _platform.wait(std::chrono::milliseconds(below(3000))); }
+    void leavePopup();
+    void idle() { _platform.wait(std::chrono::milliseconds(below(2000))); }
     void waitLong() { _platform.wait(std::chrono::seconds(below(90))); }
     void resize();
     void leaveAndReturn();
@@ -74,11 +93,16 @@ private:
     void awaitLoad();
     void makeSureInputWorks();
     void check();
+    /// Counts the actions that the server has heard since, by their initializer.
+    void noteActions();
 
     std::mt19937 _random;
     std::string _village;
     TestPlatform _platform;
     TestGame _game{_platform};
+    int _steps = 0;
+    int _stepsOnPopup = 0;
+    int _actionsHeard = 0;
     std::string _lastPopup;
     std::string _lastPanel;
     std::map<std::string, int> _reached;

@@ -1,5 +1,6 @@
 #include "VillageRules.h"
 
+#include "base/Json.h"
 #include "behaviours/slots/IPositioning.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -34,15 +35,17 @@ std::vector<std::string> brokenRules() {
     return faults;
 }
 
-std::vector<std::string> census() {
+std::vector<std::string> census(const Value& playerState) {
     std::vector<std::string> lines;
-    for (const Ref<world::WorldObject>& object : G::objects->all()) {
-        const bool standsStill = object->positioning && object->positioning->getData()["_type_"] == "positioning_tile";
-        lines.push_back(text::format("{} {} {}", object->toString(), object->getData()["id"],
-                                     standsStill ? object->positioning->getTileCoords().toString() : ""));
+    for (const Value object : playerState["objects"].items()) {
+        const Value positioning = object["positioning"];
+        const bool standsStill = positioning["_type_"] == "positioning_tile";
+        lines.push_back(text::format("{} {} {}", object["id"], json::encode(object["uid"]),
+                                     standsStill ? text::format("{},{}", positioning["col"], positioning["row"]) : ""));
     }
-    for (const auto [name, amount] : G::property->getRaw().fields())
-        lines.push_back(text::format("{} {}", name, amount));
+    for (const auto [name, amount] : playerState["properties"].fields())
+        if (amount.isNumber())
+            lines.push_back(text::format("{} {}", name, amount));
     std::ranges::sort(lines);
     return lines;
 }

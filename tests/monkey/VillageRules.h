@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Value.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,7 @@ namespace zanderly::monkey {
 /// What is wrong with the running village: a negative balance, or two objects on one tile.
 std::vector<std::string> brokenRules();
 
-/// What stands where and what the player owns, in sorted lines. A restart must not change it.
-std::vector<std::string> census();
+/// What stands where and what the player owns in a player state, in sorted lines. A restart must not change it.
+std::vector<std::string> census(const Value& playerState);
 
 } // namespace zanderly::monkey

@@ -6,12 +6,9 @@
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
 #include "ui/popups/PopupManager.h"
-#include "vexlin/Device.h"
-#include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
-#include "world/tiles/TransformationUtil.h"
 
 namespace zanderly {
 
@@ -43,15 +40,8 @@ Ref<world::WorldObject> Journey::object(std::string_view templateId) {
 Point Journey::lookAt(const Ref<world::WorldObject>& object) {
     G::camera->centerOnWorldObject(object);
     frame();
-    // From the top down, since whatever stands in front covers the foot first.
-    constexpr double kStep = 6;
-    const Point foot = world::TransformationUtil::worldToStage(object->getPosition());
-    for (Point at{foot.x, 0}; at.y <= foot.y; at.y += kStep) {
-        const Point inside = at + Point{0, kStep};
-        const Ref<vexlin::Node> hit = object->view->hits(at) ? object->view->hits(inside) : nullptr;
-        if (hit && hit == G::device->rootNode().getHitNode(inside.x, inside.y))
-            return inside;
-    }
+    if (const std::optional<Point> point = screen::findPointOn(*object))
+        return *point;
     throw std::runtime_error(text::format("{} cannot be hit", object->getData()["id"]));
 }
 

@@ -6,6 +6,9 @@
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/scene/Hitmask.h"
+#include "views/objects/WorldObjectView.h"
+#include "world/objects/WorldObject.h"
+#include "world/tiles/TransformationUtil.h"
 
 #include <algorithm>
 
@@ -138,6 +141,19 @@ std::optional<Point> findPointOn(const GUIContainer& element) {
             if (reaches(point, element.node()))
                 return point;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> findPointOn(const world::WorldObject& object) {
+    // From the top down, since whatever stands in front covers the foot first.
+    constexpr double kStep = 6;
+    const Point foot = world::TransformationUtil::worldToStage(object.getPosition());
+    for (Point at{foot.x, 0}; at.y <= foot.y; at.y += kStep) {
+        const Point inside = at + Point{0, kStep};
+        const Ref<vexlin::Node> hit = object.view->hits(at) ? object.view->hits(inside) : nullptr;
+        if (hit && hit == G::device->rootNode().getHitNode(inside.x, inside.y))
+            return inside;
     }
     return std::nullopt;
 }

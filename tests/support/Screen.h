@@ -2,6 +2,10 @@
 
 #include "gui/GUIContainer.h"
 
+namespace zanderly::world {
+class WorldObject;
+}
+
 /// What the player can see of the interface, as of the last frame. The finders answer the topmost match, and throw if
 /// there is none, saying what is on the screen.
 namespace zanderly::screen {
@@ -34,5 +38,7 @@ Ref<gui::GUIContainer> text(int number);
 /// A point of the stage at which a touch reaches the element; for a text, its middle. Throws if it is covered.
 Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
+/// A point of the stage at which a touch reaches the object, if any does.
+std::optional<Point> findPointOn(const world::WorldObject& object);
 
 } // namespace zanderly::screen
