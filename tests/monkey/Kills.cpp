@@ -4,6 +4,7 @@
 #include "VillageRules.h"
 #include "base/Crypto.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/snapshot/Snapshot.h"
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -47,7 +48,7 @@ bool ownVillageStands() {
 }
 
 std::string censusDigest() {
-    return crypto::md5Hex(asBytes(text::join(census(), "\n")));
+    return crypto::md5Hex(asBytes(text::join(census(sandbox::snapshotPlayerState()), "\n")));
 }
 
 /// The last state on disk that the next start must bring back.
