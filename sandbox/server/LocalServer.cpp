@@ -137,8 +137,15 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (!_playerId.empty())
-        _accounts.saveVillage(_playerId, json);
+    if (_playerId.empty())
+        return;
+    _accounts.saveVillage(_playerId, json);
+    ++_saveCount;
+}
+
+std::uint64_t LocalServer::saveCount() const {
+    const std::lock_guard lock(_mutex);
+    return _saveCount;
 }
 
 Value LocalServer::village() const {

@@ -62,6 +62,8 @@ public:
     void saveVillage(std::string_view json);
     /// The player state stored for whoever logged in last; undefined before anyone has.
     Value village() const;
+    /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
+    std::uint64_t saveCount() const;
 
     /// Sends an action with the held poll, or else with the next reply.
     void push(std::string_view action, const Value& data);
@@ -102,6 +104,7 @@ private:
     std::string _sessionId;
     std::string _pushes;
     std::uint64_t _requestCount = 0;
+    std::uint64_t _saveCount = 0;
     std::vector<Fault> _faults;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;

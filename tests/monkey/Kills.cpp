@@ -3,9 +3,7 @@
 #include "Monkey.h"
 #include "VillageRules.h"
 #include "base/Crypto.h"
-#include "sandbox/server/Accounts.h"
 #include "sandbox/snapshot/Snapshot.h"
-#include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
@@ -34,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 /// What a killed game is allowed to forget.
 constexpr Millis kMostLost = 1000;
 constexpr auto kLook = std::chrono::milliseconds(10);
+constexpr std::size_t kStoryShown = 60;
 /// Stands for a save whose village could not be counted, because it was written while none stood.
 constexpr std::string_view kUncounted = "?";
 
@@ -47,6 +46,15 @@ bool ownVillageStands() {
            G::stateMgr->isInNormalMode() && G::objects && !G::objects->all().empty();
 }
 
+/// What the saver looks at before it saves.
+std::string phaseOfGame() {
+    if (!G::main || !G::main->isLoadingBarCompleted)
+        return "loading";
+    if (!G::village || !G::village->registered())
+        return "no_village";
+    return G::stateMgr ? G::stateMgr->getCurrentState() : "no_state";
+}
+
 std::string censusDigest() {
     return crypto::md5Hex(asBytes(text::join(census(sandbox::snapshotPlayerState()), "\n")));
 }
@@ -54,17 +62,29 @@ std::string censusDigest() {
 /// The last state on disk that the next start must bring back.
 struct Save {
     Millis time = 0;
-    ino_t file = 0;
+    /// What the file holds. Its inode cannot tell saves apart, since a replaced file's number is soon used again.
+    std::string file;
     std::string census;
 };
+
+/// The digest of the village that the server keeps in that storage, if it keeps one.
+std::optional<std::string> savedFile(const std::filesystem::path& storage, const std::string& village) {
+    std::error_code ignored;
+    for (const auto& player : std::filesystem::directory_iterator(storage / "server", ignored)) {
+        std::ifstream file(player.path() / (village + ".json"), std::ios::binary);
+        if (file)
+            return crypto::md5Hex(asBytes(std::string(std::istreambuf_iterator<char>(file), {})));
+    }
+    return std::nullopt;
+}
 
 /// Runs in the child: writes, after every frame, the time, the messages that the server heard while the own village
 /// stood, and each new save of the village with what it holds. Lines reach the file at once, so a kill loses none.
 class Witness {
 public:
     /// Expects the start to bring back that save.
-    Witness(Monkey& monkey, int file, const Save& expected)
-        : _monkey(monkey), _file(file), _expected(expected.census), _saveFile(expected.file) {}
+    Witness(Monkey& monkey, int file, const Save& expected, std::filesystem::path storage)
+        : _monkey(monkey), _file(file), _expected(expected.census), _storage(std::move(storage)) {}
 
     void look() {
         const Millis now = _monkey.platform().clock.now();
@@ -75,20 +95,21 @@ public:
                 throw std::runtime_error("The start did not bring back the village as it was saved");
             write(text::format("restored {}\n", now));
         }
-        if (stands && _savePath.empty())
-            _savePath = platform::storage().nativePath(text::format(
-                "server/{}/{}.json", sandbox::Accounts::identityOf(G::cfg->getPlayerId()), _monkey.village()));
-        struct stat status {};
-        if (!_savePath.empty() && ::stat(_savePath.c_str(), &status) == 0 && status.st_ino != _saveFile) {
-            _saveFile = status.st_ino;
-            write(text::format("save {} {} {}\n", now, _saveFile,
+        const std::uint64_t saves = _monkey.game().server().saveCount();
+        if (std::exchange(_saves, saves) != saves)
+            write(text::format("save {} {} {}\n", now, savedFile(_storage, _monkey.village()).value(),
                                stands && _stood ? censusDigest() : std::string(kUncounted)));
-        }
         const std::uint64_t requests = _monkey.game().server().requestCount();
         if (std::exchange(_requests, requests) != requests && stands)
             write(text::format("heard {}\n", now));
+        if (const std::string phase = phaseOfGame(); std::exchange(_phase, phase) != phase)
+            write(text::format("phase {} {}\n", now, phase));
         _stood = stands;
         write(text::format("t {}\n", now));
+    }
+
+    void moved(std::string_view move) const {
+        write(text::format("move {} {}\n", _monkey.platform().clock.now(), text::replaceAll(move, " ", "_")));
     }
 
 private:
@@ -100,9 +121,10 @@ private:
     Monkey& _monkey;
     int _file;
     std::string _expected;
-    std::string _savePath;
-    ino_t _saveFile = 0;
+    std::filesystem::path _storage;
+    std::uint64_t _saves = 0;
     std::uint64_t _requests = 0;
+    std::string _phase;
     bool _stood = false;
     bool _checked = false;
 };
@@ -113,11 +135,11 @@ private:
     try {
         const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
         Monkey monkey(seed, plan.village, {.storage = storage, .time = from.time});
-        Witness witness(monkey, file, from);
+        Witness witness(monkey, file, from, storage);
         monkey.platform().afterFrame = [&witness] { witness.look(); };
         monkey.start();
         while (forever)
-            monkey.step();
+            witness.moved(monkey.step());
     } catch (const std::exception& error) {
         std::cerr << "Seed " << seed << ": " << error.what() << std::endl;
         status = 1;
@@ -135,6 +157,8 @@ Millis number(std::string_view text) {
 /// What a child's log says about its last moments.
 struct Account {
     Millis end = 0;
+    /// The moves, saves, messages and phases of the game, oldest first.
+    std::vector<std::string> story;
     std::vector<Millis> heard;
     std::vector<Save> saves;
     bool restored = false;
@@ -145,14 +169,16 @@ Account readLog(const std::filesystem::path& log) {
     std::ifstream file(log);
     for (std::string line; std::getline(file, line);) {
         const std::vector<std::string> words = text::split(line, " ");
-        if (words.size() < 2)
+        if (file.eof() || words.size() < 2)
             continue; // The kill may cut the last line short.
         if (words[0] == "t")
             account.end = number(words[1]);
-        else if (words[0] == "heard")
+        else
+            account.story.push_back(line);
+        if (words[0] == "heard")
             account.heard.push_back(number(words[1]));
         else if (words[0] == "save" && words.size() == 4)
-            account.saves.push_back({number(words[1]), static_cast<ino_t>(number(words[2])), words[3]});
+            account.saves.push_back({number(words[1]), words[2], words[3]});
         else if (words[0] == "restored")
             account.restored = true;
     }
@@ -165,16 +191,6 @@ std::optional<Millis> lostMessage(const Account& account) {
     for (const Millis heard : account.heard)
         if (heard + kMostLost <= account.end && heard > lastSave)
             return heard;
-    return std::nullopt;
-}
-
-std::optional<ino_t> savedFile(const std::filesystem::path& storage, const std::string& village) {
-    std::error_code ignored;
-    for (const auto& player : std::filesystem::directory_iterator(storage / "server", ignored)) {
-        struct stat status {};
-        if (::stat((player.path() / (village + ".json")).c_str(), &status) == 0)
-            return status.st_ino;
-    }
     return std::nullopt;
 }
 
@@ -234,12 +250,16 @@ int playAndKill(const KillPlan& plan) {
         if (const std::optional<Millis> lost = lostMessage(account)) {
             std::cerr << text::format("Kill {} (seed {}) lost a message heard at {} ms, {} ms before the end\n",
                                       round + 1, seed, *lost, account.end - *lost);
+            std::cerr << text::format("Saved last before: {}. The end of its story:\n", last.time);
+            const std::size_t shown = std::min<std::size_t>(account.story.size(), kStoryShown);
+            for (auto line = account.story.end() - shown; line != account.story.end(); ++line)
+                std::cerr << "  " << *line << '\n';
             return 1;
         }
         if (!account.saves.empty())
             last = account.saves.back();
         // The kill can fall between a save and its line, and then nobody knows what that save holds.
-        if (const std::optional<ino_t> onDisk = savedFile(storage, plan.village); onDisk && *onDisk != last.file)
+        if (const std::optional<std::string> onDisk = savedFile(storage, plan.village); onDisk && *onDisk != last.file)
             last = {account.end, *onDisk, std::string(kUncounted)};
         if (killed)
             std::cout << text::format("Kill {}: at {} ms of play, {} messages heard, {} saves, saved last at {} ms\n",
