@@ -21,7 +21,6 @@ namespace zanderly {
 namespace {
 
 using behaviours::ControllerAnimal;
-using testing::Contains;
 using testing::IsSupersetOf;
 
 constexpr int kClaimText = 1750;
@@ -321,13 +320,23 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     screenshot("animal-released");
 }
 
-TEST_P(AnimalScreens, EscapeAndNewLevel) {
-    start();
-    G::popwMgr->addPopup("animalLevelUpPopup", "hedgehog", 2, 1);
+TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {
+    start("grown");
+    const double gold = stock("gold");
+    const Ref<world::WorldObject> present = object("hedgehog_present");
+    tap(present);
     awaitPopup("animalLevelUpPopup");
-    EXPECT_THAT(screen::texts(), Contains("x45"));
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"Hedgehog", "2", "x45"}));
     screenshot("animal-level-up");
+    EXPECT_EQ(stock("gold"), gold);
     tap(kBackdrop);
+    playUntil([] { return G::dropMgr->numFlying() == 0; });
+    wait(1s);
+    EXPECT_EQ(stock("gold"), gold + 45);
+    EXPECT_TRUE(present->isDestroyed());
+    restart();
+    EXPECT_EQ(stock("gold"), gold + 45);
+    EXPECT_ANY_THROW(object("hedgehog_present"));
 
     G::popwMgr->addPopup("animalEscapePopup", dog());
     awaitPopup("animalEscapePopup");

@@ -1,6 +1,7 @@
 #include "ui/hud/ResourceElement.h"
 
 #include "gui/bars/GUICircleProgressBar.h"
+#include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
@@ -13,6 +14,8 @@ namespace zanderly::ui {
 namespace {
 
 constexpr Size kLevelLabelSize{79, 37};
+/// The number is drawn larger than its box, so that it fills the star inside the ring.
+constexpr double kLevelLabelScale = 1.7;
 
 int playerLevel() {
     return G::property->getValue(shell::GameEnum::LEVEL).toInt32();
@@ -72,6 +75,16 @@ void LevelElement::update() {
 
 Rect LevelElement::labelBox() const {
     return {-kLevelLabelSize.width / 2, -kLevelLabelSize.height / 2, kLevelLabelSize.width, kLevelLabelSize.height};
+}
+
+void LevelElement::updateLabel() {
+    ResourceElement::updateLabel();
+    if (!label())
+        return;
+    const Point middle = labelBox().center();
+    label()->setScale(kLevelLabelScale);
+    label()->setPosition({middle.x - kLevelLabelSize.width * kLevelLabelScale / 2,
+                          middle.y - kLevelLabelSize.height * kLevelLabelScale / 2});
 }
 
 } // namespace zanderly::ui

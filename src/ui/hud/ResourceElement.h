@@ -38,6 +38,7 @@ public:
 
 private:
     Rect labelBox() const override;
+    void updateLabel() override;
 
     std::string _tooltipText;
 };

@@ -14,7 +14,8 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr Point kTriggerAt{-771, 533};
+/// High enough that its caption clears the shop's button on a narrow screen.
+constexpr Point kTriggerAt{-771, 360};
 constexpr Point kCaptionAt{-164, 100};
 constexpr double kCaptionWidth = 328;
 constexpr Point kGaugesAt{0, 480};

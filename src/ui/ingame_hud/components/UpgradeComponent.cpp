@@ -26,7 +26,8 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr Point kCornerAt{771, 533};
+/// Mirrors the modifiers' button, and like it keeps its caption clear of the HUD's corner button on a narrow screen.
+constexpr Point kCornerAt{771, 360};
 constexpr int kCaptionText = 567;
 constexpr Size kCaptionBox{328, 55};
 constexpr Point kCaptionAt{-164, 100};

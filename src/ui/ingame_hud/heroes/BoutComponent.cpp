@@ -17,10 +17,11 @@ using behaviours::ControllerBout;
 using platform::tween;
 
 constexpr int kTitleText = 1920;
-constexpr Point kTitleAt{0, 330};
+constexpr Point kTitleAt{0, 190};
 constexpr Size kTitleBox{900, 130};
 constexpr Size kWaitBox{220, 60};
-constexpr double kRowY = 560;
+/// High enough that the portraits clear the HUD's corner buttons.
+constexpr double kRowY = 400;
 constexpr double kWaitingLeftX = -239;
 constexpr double kWaitingRightX = 252;
 constexpr double kEdgeInset = 246;

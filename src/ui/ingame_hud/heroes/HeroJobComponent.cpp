@@ -26,8 +26,9 @@ using platform::tween;
 constexpr int kRewardsText = 293;
 constexpr int kSkipText = 240;
 
-constexpr Point kPanelAt{-170, 540};
-constexpr Point kPortraitAt{730, 540};
+// High enough that on a narrow screen the panel and the portrait clear the HUD's corner buttons.
+constexpr Point kPanelAt{-170, 380};
+constexpr Point kPortraitAt{730, 380};
 constexpr double kPortraitOutX = 1296;
 constexpr double kMoveSeconds = 0.2;
 
