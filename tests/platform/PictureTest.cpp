@@ -134,5 +134,18 @@ TEST_F(GpuTest, TheWindowAndTheScreenshotShowTheOverlayOverTheStageColourOrTheSc
     expectShown(0x0000FF);
 }
 
+TEST_F(GpuTest, EachNewOverlayReplacesTheLastAndHandsBackItsPicture) {
+    stage().setColor(0x0000FF);
+    std::uint32_t previous = 0;
+    for (const std::uint32_t color : {0xFFFF0000, 0xFF00FF00, 0xFFFFFFFF}) {
+        EXPECT_EQ(gpu().setOverlay({Bitmap(8, 8, color), 0, 0}).pixel(0, 0), std::exchange(previous, color));
+        frame();
+        EXPECT_EQ(windowPixel(4, 4), color & 0xFFFFFF);
+    }
+    EXPECT_EQ(gpu().setOverlay({}).pixel(0, 0), 0xFFFFFFFF);
+    frame();
+    EXPECT_EQ(windowPixel(4, 4), 0x0000FF);
+}
+
 } // namespace
 } // namespace zanderly::platform
