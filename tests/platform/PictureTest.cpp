@@ -17,6 +17,19 @@ TEST(ImageCodecTest, APngComesBackPremultiplied) {
     EXPECT_EQ(decodeImage(encodePng(bitmap)), bitmap);
 }
 
+TEST(BitmapTest, PremultiplyingRoundsEachChannelToTheNearest) {
+    const auto times = [](std::uint32_t channel, std::uint32_t alpha) { return (2 * channel * alpha + 255) / 510; };
+    for (std::uint32_t alpha = 0; alpha <= 255; ++alpha) {
+        for (std::uint32_t red = 0; red <= 255; ++red) {
+            const std::uint32_t green = 255 - red;
+            const std::uint32_t blue = red / 2;
+            ASSERT_EQ(premultiplied(alpha << 24 | red << 16 | green << 8 | blue),
+                      alpha << 24 | times(red, alpha) << 16 | times(green, alpha) << 8 | times(blue, alpha))
+                << alpha << " " << red;
+        }
+    }
+}
+
 /// A PNG of one row of two pixels with 8 bits a sample, as other programs write them.
 class TwoPixelPng {
 public:
