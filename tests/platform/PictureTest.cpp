@@ -17,6 +17,19 @@ TEST(ImageCodecTest, APngComesBackPremultiplied) {
     EXPECT_EQ(decodeImage(encodePng(bitmap)), bitmap);
 }
 
+TEST(BitmapTest, PremultiplyingRoundsEachChannelToTheNearest) {
+    const auto times = [](std::uint32_t channel, std::uint32_t alpha) { return (2 * channel * alpha + 255) / 510; };
+    for (std::uint32_t alpha = 0; alpha <= 255; ++alpha) {
+        for (std::uint32_t red = 0; red <= 255; ++red) {
+            const std::uint32_t green = 255 - red;
+            const std::uint32_t blue = red / 2;
+            ASSERT_EQ(premultiplied(alpha << 24 | red << 16 | green << 8 | blue),
+                      alpha << 24 | times(red, alpha) << 16 | times(green, alpha) << 8 | times(blue, alpha))
+                << alpha << " " << red;
+        }
+    }
+}
+
 /// A PNG of one row of two pixels with 8 bits a sample, as other programs write them.
 class TwoPixelPng {
 public:
@@ -132,6 +145,19 @@ TEST_F(GpuTest, TheWindowAndTheScreenshotShowTheOverlayOverTheStageColourOrTheSc
 
     gpu().loseContext();
     expectShown(0x0000FF);
+}
+
+TEST_F(GpuTest, EachNewOverlayReplacesTheLastAndHandsBackItsPicture) {
+    stage().setColor(0x0000FF);
+    std::uint32_t previous = 0;
+    for (const std::uint32_t color : {0xFFFF0000, 0xFF00FF00, 0xFFFFFFFF}) {
+        EXPECT_EQ(gpu().setOverlay({Bitmap(8, 8, color), 0, 0}).pixel(0, 0), std::exchange(previous, color));
+        frame();
+        EXPECT_EQ(windowPixel(4, 4), color & 0xFFFFFF);
+    }
+    EXPECT_EQ(gpu().setOverlay({}).pixel(0, 0), 0xFFFFFFFF);
+    frame();
+    EXPECT_EQ(windowPixel(4, 4), 0x0000FF);
 }
 
 } // namespace

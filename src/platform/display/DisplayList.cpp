@@ -49,10 +49,17 @@ void DisplayList::redraw() {
         return;
     const Rect screen{0, 0, static_cast<double>(stage().width()), static_cast<double>(stage().height())};
     const Rect area = wholePixelsAround(paintedContent({}).intersection(screen));
-    Bitmap overlay(toInt32(area.width), toInt32(area.height));
+    Bitmap overlay = std::exchange(_spare, {});
+    if (overlay.width() == toInt32(area.width) && overlay.height() == toInt32(area.height))
+        overlay.fill(0);
+    else
+        overlay = Bitmap(toInt32(area.width), toInt32(area.height));
     if (!overlay.empty())
         drawInto(overlay, Matrix().translate(-area.x, -area.y));
-    gpu().setOverlay({std::move(overlay), toInt32(area.x), toInt32(area.y)});
+    const bool isShowing = !overlay.empty();
+    Bitmap replaced = gpu().setOverlay({std::move(overlay), toInt32(area.x), toInt32(area.y)});
+    if (isShowing)
+        _spare = std::move(replaced);
 }
 
 void DisplayList::route(const Event& event) {

@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 #include "platform/display/Sprite.h"
+#include "platform/image/Bitmap.h"
 
 namespace zanderly {
 class Event;
@@ -42,6 +43,9 @@ private:
     Weak<TextField> _focus;
     bool _isSelecting = false;
     bool _isStale = false;
+    /// The picture shown before the last, kept while the list shows anything: a new one of that size would cost as
+    /// much in fresh pages as drawing it.
+    Bitmap _spare;
 };
 
 inline DisplayList& displayList() {

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace zanderly::platform {
 namespace {
 
@@ -28,8 +30,13 @@ public:
     Ref<GpuContext> createContext() override { return _scene = make<GlContext>(); }
 
     void setOverlay(const Overlay& overlay) override {
-        if (overlay.picture.empty())
-            return _overlay.reset();
+        if (overlay.picture.empty()) {
+            _overlay.reset();
+            _spareOverlay.reset();
+            return;
+        }
+        // Taking turns between two textures spares the upload from waiting until the last frame is drawn.
+        std::swap(_overlay, _spareOverlay);
         if (!_overlay)
             _overlay = _screen->createTexture();
         _overlay->upload(overlay.picture);
@@ -79,6 +86,7 @@ private:
     Ref<GlContext> _screen = make<GlContext>();
     Ref<GlContext> _scene;
     Ref<GpuTexture> _overlay;
+    Ref<GpuTexture> _spareOverlay;
     Area _overlayArea{};
     Ref<GpuProgram> _overlayProgram;
 };

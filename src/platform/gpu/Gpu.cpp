@@ -28,9 +28,10 @@ void Gpu::loseContext() {
     requestContext();
 }
 
-void Gpu::setOverlay(Overlay overlay) {
-    _overlay = std::move(overlay);
+Bitmap Gpu::setOverlay(Overlay overlay) {
+    Bitmap replaced = std::exchange(_overlay, std::move(overlay)).picture;
     _backend->setOverlay(_overlay);
+    return replaced;
 }
 
 Bitmap Gpu::screenshot() {

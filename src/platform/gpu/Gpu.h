@@ -25,8 +25,9 @@ public:
     /// Loses the context as a phone would. A new one follows in a later turn.
     void loseContext();
 
-    /// An empty picture removes it, and costs nothing.
-    void setOverlay(Overlay overlay);
+    /// An empty picture removes it, and costs nothing. Answers the picture that it replaces, whose memory the caller
+    /// may reuse for the next.
+    Bitmap setOverlay(Overlay overlay);
 
     /// What the screen shows.
     Bitmap screenshot();

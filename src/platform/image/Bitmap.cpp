@@ -21,6 +21,15 @@ std::uint32_t scaledColor(std::uint32_t argb, std::uint32_t numerator, std::uint
     return scaled(16) | scaled(8) | scaled(0);
 }
 
+/// The same as `scaledColor` with a denominator of 255, without dividing: every picture passes through it.
+std::uint32_t scaledBy255ths(std::uint32_t argb, std::uint32_t numerator) {
+    const auto scaled = [=](int shift) {
+        const std::uint32_t product = (argb >> shift & 0xFF) * numerator + 128;
+        return (product + (product >> 8)) >> 8 << shift;
+    };
+    return scaled(16) | scaled(8) | scaled(0);
+}
+
 std::uint32_t blended(std::uint32_t top, std::uint32_t below) {
     const std::uint32_t showing = kOpaque - alphaOf(top);
     return top + scaledColor(below, showing, kOpaque) + ((alphaOf(below) * showing / kOpaque) << kAlphaShift);
@@ -56,7 +65,9 @@ void Bitmap::drawOver(const Bitmap& other, int left, int top) {
 
 std::uint32_t premultiplied(std::uint32_t argb) {
     const std::uint32_t alpha = alphaOf(argb);
-    return alpha == kOpaque ? argb : alpha << kAlphaShift | scaledColor(argb, alpha, kOpaque);
+    if (alpha == kOpaque || alpha == 0)
+        return alpha == 0 ? 0 : argb;
+    return alpha << kAlphaShift | scaledBy255ths(argb, alpha);
 }
 
 std::uint32_t unpremultiplied(std::uint32_t argb) {
