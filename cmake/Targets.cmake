@@ -32,6 +32,7 @@ zanderly_library(platform-support PCH TestHeaders.h USES platform test-headers P
 zanderly_library(vexlin-support PCH TestHeaders.h USES vexlin platform-support)
 zanderly_library(game-support PCH TestHeaders.h USES game vexlin-support sample-paths)
 zanderly_library(journey-support PCH TestHeaders.h USES sandbox game-support)
+zanderly_library(fuzz-support PCH TestHeaders.h USES journey-support)
 
 zanderly_tests(base-tests base test-headers)
 zanderly_tests(platform-tests platform-support PkgConfig::HttpServer)

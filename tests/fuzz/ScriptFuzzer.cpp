@@ -3,6 +3,7 @@
 #include "extensions/Device.h"
 #include "link/Content.h"
 #include "platform/InputEvents.h"
+#include "platform/Loop.h"
 #include "script/BehaviourManager.h"
 #include "script/language/ExecutionContext.h"
 #include "script/schedules/MacroManager.h"
@@ -155,7 +156,8 @@ void play(ScriptWriter& writer) {
         const Value record = json::decode(R"({"properties": {}, "controllers": [], "macros": []})");
         record.set("uid", script::UId::newFree().getRaw());
         const auto object = world::WorldObject::createWorldObject(record);
-        run(records, *make<script::TargetObject>(*object));
+        // As in the game, what a script breaks costs its turn; with no server or village here, that happens often.
+        platform::loop().runTurn([&] { run(records, *make<script::TargetObject>(*object)); });
         object->destroy();
     }
 }
@@ -179,10 +181,10 @@ struct BareGame {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    [[maybe_unused]] static const BareGame* const game =
-        new BareGame; // Never torn down: the registry would outlive it.
+    static BareGame* const game = new BareGame; // Never torn down: the registry would outlive it.
     ScriptWriter writer({data, size});
     play(writer);
+    game->platform.takeErrors();
     Object::drainReleased();
     return 0;
 }

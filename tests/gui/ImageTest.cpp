@@ -112,12 +112,17 @@ TEST_F(GuiImageTest, AWedgeAskedForBeforeThePictureAppliesToIt) {
 }
 
 TEST_F(GuiImageTest, AMissingPictureShowsThePlaceholderAndNeverCallsBack) {
-    bool called = false;
-    const auto image = asset("nothing", {.onReady = [&] { called = true; }});
-    frame(3);
-    EXPECT_EQ(image->originalImageWidth, 64);
-    EXPECT_FALSE(called);
-    EXPECT_THAT(system.traced, Contains("Missing asset images/popups/nothing"));
+    constexpr std::uint32_t kUnknownSheet = 999;
+    addImage("popups/on_an_unknown_sheet", {0, 0, 10, 10}, kUnknownSheet);
+    for (const std::string name : {"nothing", "on_an_unknown_sheet"}) {
+        SCOPED_TRACE(name);
+        bool called = false;
+        const auto image = asset(name, {.onReady = [&] { called = true; }});
+        frame(3);
+        EXPECT_EQ(image->originalImageWidth, 64);
+        EXPECT_FALSE(called);
+        EXPECT_THAT(system.traced, Contains("Missing asset images/popups/" + name));
+    }
 }
 
 TEST_F(GuiImageTest, ASheetLivesFromItsFirstImageToItsLastUnlessItIsPreloaded) {

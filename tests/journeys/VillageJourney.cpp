@@ -22,6 +22,8 @@
 namespace zanderly {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using world::TileCoords;
 using world::WorldObject;
 
@@ -189,6 +191,21 @@ TEST_F(VillageJourney, ALockOpensOnAPropertyAndABoughtPlotKeepsItsTrees) {
     restart();
     EXPECT_EQ(census(), bought);
     EXPECT_FALSE(G::getTile(50, 30)->isFogged());
+}
+
+TEST_F(VillageJourney, AnObjectThatIsNoRecordCostsAReportAndTheRestStands) {
+    start();
+    const std::vector<std::string> before = census();
+    const Value state = G::playerState.clone();
+    const int position = static_cast<int>(state["objects"].size());
+    state["objects"].push(7);
+    quit();
+    server().saveVillage(json::encode(state));
+
+    launch();
+    awaitLoad();
+    EXPECT_EQ(census(), before);
+    EXPECT_THAT(takeProblems(), Contains(HasSubstr(text::format("object {} of the village", position))));
 }
 
 TEST_F(VillageJourney, TenReloadsLeakNothing) {

@@ -6,6 +6,8 @@
 #include "platform/OperatingSystem.h"
 #include "shell/G.h"
 #include "shell/Logger.h"
+#include "vexlin/Device.h"
+#include "vexlin/textures/TextureManager.h"
 
 #include <cmath>
 
@@ -26,9 +28,13 @@ bool isWebAddress(std::string_view name) {
     return name.starts_with("http://") || name.starts_with("https://");
 }
 
+/// A picture on a sheet that the renderer does not know is as missing as one that the atlas lacks.
 std::optional<Graphics> findInAtlas(const std::string& atlasName) {
     const std::optional<Graphics> graphics = G::guiTextureManager->getGraphicsByAssetName(atlasName);
-    return graphics && graphics->region && graphics->spritesheet != 0 ? graphics : std::nullopt;
+    return graphics && graphics->region && graphics->spritesheet != 0 &&
+                   G::device->textureMgr().hasTexture(graphics->spritesheet)
+               ? graphics
+               : std::nullopt;
 }
 
 /// Answers false if the atlas lacks the picture.

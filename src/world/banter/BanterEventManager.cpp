@@ -10,6 +10,7 @@
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Listener.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/Logger.h"
 #include "shell/RandomUtil.h"
@@ -17,6 +18,7 @@
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zanderly::world {
@@ -26,6 +28,7 @@ namespace Logger = shell::Logger;
 using shell::RandomUtil;
 
 constexpr platform::Millis kSecond = 1000;
+constexpr std::string_view kPollParameter = "hero_banter_resource_poll";
 
 /// A row of "hero_banter_triggers". It never completes.
 class BanterListener final : public script::Listener {
@@ -86,9 +89,15 @@ void BanterEventManager::clean() {
 }
 
 void BanterEventManager::schedulePoll(std::string_view range) {
-    const Value seconds = G::cnt->getParameter("hero_banter_resource_poll")[range];
-    _requestTimer =
-        make<platform::Timer>(RandomUtil::getRandomNumber(seconds[0].toInt32(), seconds[1].toInt32()) * kSecond, 1);
+    const Value seconds = G::cnt->getParameter(kPollParameter)[range];
+    if (!seconds.isList() || seconds.size() < 2) {
+        G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
+                              Value::record({{"table", T::PARAMETERS}, {"id", kPollParameter}, {"properties", range}}));
+        return;
+    }
+    // A range of no time would poll in every turn.
+    const int delay = std::max(1, RandomUtil::getRandomNumber(seconds[0].toInt32(), seconds[1].toInt32()));
+    _requestTimer = make<platform::Timer>(delay * kSecond, 1);
     _requestTimer->completed.add(this, &BanterEventManager::requestPoll);
     _requestTimer->start();
 }

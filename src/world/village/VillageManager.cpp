@@ -1,5 +1,7 @@
 #include "world/village/VillageManager.h"
 
+#include "base/Text.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
@@ -26,8 +28,15 @@ void VillageManager::destroyVillage() {
 }
 
 void VillageManager::abstractInitialize() {
-    for (const Value record : _raw.objects.items())
-        WorldObject::createWorldObject(record);
+    int position = 0;
+    for (const Value record : _raw.objects.items()) {
+        if (record.isRecord())
+            WorldObject::createWorldObject(record);
+        else
+            G::handleContentError(shell::InfoType::LOADING_ERROR,
+                                  Value::record({{"url", text::format("object {} of the village", position)}}));
+        ++position;
+    }
     G::camera->centerOnPlayer();
 }
 

@@ -1,0 +1,9 @@
+#include "fuzz/FuzzedGame.h"
+
+using namespace zanderly;
+
+// Each input is the body of one reply to the long poll: lines of JSON, each an action and its data.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedGame::instance().reply(asText({data, size}));
+    return 0;
+}

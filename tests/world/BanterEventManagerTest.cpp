@@ -1,0 +1,27 @@
+#include "world/banter/BanterEventManager.h"
+#include "support/ScriptTest.h"
+
+namespace zanderly::world {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BanterEventManagerTest : public ScriptTest {};
+
+TEST_F(BanterEventManagerTest, APollRangeOfNoTimeWaitsASecondAndAMissingOneIsReported) {
+    startScripts(R"({"parameters": [{"id": "hero_banter_resource_poll", "value": {"offset": [0, 0]}}]})");
+    G::banterEventMgr->init();
+    takeContentErrors(); // There are no banters to poll for.
+    frame(3);
+    EXPECT_THAT(takeContentErrors(), IsEmpty());
+
+    wait(1s);
+    EXPECT_THAT(takeContentErrors(), Contains(HasSubstr("id - hero_banter_resource_poll, properties - interval")));
+    wait(1h);
+    EXPECT_THAT(takeContentErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace zanderly::world
