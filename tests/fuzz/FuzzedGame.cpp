@@ -1,6 +1,6 @@
 #include "fuzz/FuzzedGame.h"
 
-#include "link/ClientToServer.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "shell/G.h"
 #include "shell/Main.h"
