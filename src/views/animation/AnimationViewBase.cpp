@@ -85,6 +85,8 @@ void AnimationViewBase::start(Value row) {
     _loopIteration = 0;
     _animationData = std::move(row);
     const Value properties = _animationData["properties"];
+    _staged = properties["stage"].truthy();
+    _hasAuxiliary = !properties["auxiliary"].empty();
     // Effects start while the clip is not shifted, so that they hang on the node that outlasts the shift.
     _nodeOwner->offset(*this, {});
     _nodeOwner->setFx(*this, properties["fx"].truthy() ? _clip : nullptr);
@@ -108,7 +110,7 @@ void AnimationViewBase::updateMaterial() {
 }
 
 void AnimationViewBase::loopFinished() {
-    if (_clip && AnimationUtil::handleAuxiliary(*_clip, _animationData, _loopIteration))
+    if (_clip && _hasAuxiliary && AnimationUtil::handleAuxiliary(*_clip, _animationData, _loopIteration))
         announceChange();
     ++_loopIteration;
 }
@@ -132,6 +134,7 @@ void AnimationViewBase::destroy() {
         _nodeOwner->setFx(*this, nullptr);
     animationChanged.removeAll();
     _animationData = {};
+    _staged = _hasAuxiliary = false;
     destroyClip();
 }
 

@@ -51,6 +51,9 @@ protected:
     virtual void loopFinished();
     virtual void startPlayback();
 
+    /// Whether the row that is playing picks its animation by the progress of a timeout.
+    bool isStaged() const { return _staged; }
+
     Weak<INodeOwner> _nodeOwner;
     /// The row that is playing.
     Value _animationData;
@@ -71,6 +74,9 @@ private:
     std::vector<std::string> _animationQueue;
     std::uint32_t _loopIteration = 0;
     bool _requireAlpha = false;
+    // Read once from the row: most clips finish a loop every few frames, and most rows have neither.
+    bool _staged = false;
+    bool _hasAuxiliary = false;
 };
 
 } // namespace zanderly::views

@@ -80,7 +80,7 @@ void AssetView::handleLabel(const std::string& label) {
 }
 
 void AssetView::startPlayback() {
-    if (!_animationData["properties"]["stage"].truthy())
+    if (!isStaged())
         return AnimationViewBase::startPlayback();
     getClip()->callAfterLoad(this, &AssetView::playStage);
 }
@@ -91,9 +91,9 @@ void AssetView::loopFinished() {
 }
 
 void AssetView::playStage() {
-    const Value properties = _animationData["properties"];
-    if (!properties["stage"].truthy())
+    if (!isStaged())
         return;
+    const Value properties = _animationData["properties"];
     const std::string prefix = _animationData["animation"].textOr();
     const auto schedule = world::WorldObjectUtil::getObjectSchedule(*_object);
     const auto timeout = schedule ? schedule->getTimeout() : nullptr;
