@@ -67,7 +67,7 @@ TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
     ask();
     tap(screen::text(kCancelText));
     ask();
-    tap(board->onStage({G::uiScale->effectiveWidth() / 2 - 119, -672}));
+    tap(screen::control("close"));
     tap(board->onStage({0, 520}));
     EXPECT_THAT(heard, ElementsAre("yes", "no", "no", "behind"));
 }

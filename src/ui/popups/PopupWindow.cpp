@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kOpeningSeconds = 0.3;
 constexpr double kOpeningScale = 0.05;
-/// From the middle of the screen's right edge.
-constexpr Point kCloseButtonAt{-119, -672};
 constexpr std::string_view kEffectAnimation = "1";
 
 } // namespace
@@ -42,7 +40,7 @@ void PopupWindow::center() {
 Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
     const Ref<gui::GUITrigger> close = gui::closeButton();
     close->tapped.add(this, &PopupWindow::handleClose);
-    return add(close, Point{G::uiScale->effectiveWidth() / 2, 0} + kCloseButtonAt);
+    return add(close, Point{G::uiScale->effectiveWidth() / 2, 0} + gui::kCloseButtonAt);
 }
 
 Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {

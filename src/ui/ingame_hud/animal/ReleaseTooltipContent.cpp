@@ -11,17 +11,18 @@ namespace zanderly::ui {
 namespace {
 
 constexpr int kHeadingText = 2046;
+// The rewards fill the balloon, with as much room below them as there is above the heading.
 constexpr int kHeadingHeight = 82;
-constexpr int kRowHeight = 86;
-constexpr int kMargins = 120;
+constexpr int kRowHeight = 100;
+constexpr int kMargins = 76;
 constexpr int kEntriesToARow = 3;
-constexpr double kEntrySpacing = 112;
-constexpr double kIconScale = 0.6;
+constexpr double kEntrySpacing = 128;
+constexpr double kIconScale = 0.75;
 // From the balloon's top edge.
 constexpr Rect kHeadingBox{-200, 48, 400, 60};
-constexpr double kFirstRowY = 175;
+constexpr double kFirstRowY = 165;
 /// From the middle of an icon.
-constexpr Rect kAmountBox{-30, 8, 84, 40};
+constexpr Rect kAmountBox{-30, 12, 90, 40};
 
 } // namespace
 

@@ -23,9 +23,9 @@ constexpr int kRewardsText = 316;
 constexpr double kBeamsScale = 8.79;
 constexpr double kBackdropScale = 10;
 constexpr Rect kNameBox{-600, -680, 1200, 130};
-constexpr Rect kLevelTextBox{-500, -535, 1000, 50};
+constexpr Rect kLevelTextBox{-500, -550, 1000, 70};
 constexpr Rect kLevelBox{-500, -480, 1000, 680};
-constexpr Rect kRewardsBox{-500, 250, 1000, 50};
+constexpr Rect kRewardsBox{-500, 240, 1000, 70};
 constexpr Rect kContinueBox{-500, 670, 1000, 50};
 
 // From the middle of the screen's left and right edges.
@@ -39,10 +39,14 @@ constexpr Point kFirstPawAt{-780, 0};
 constexpr Point kPawStep{260, -55};
 constexpr double kPawSway = 45;
 
+// As on the player's own level-up: a large amount beside each picture, and the row centred on both.
 constexpr double kRewardSize = 150;
-constexpr Point kAmountAt{65, -30};
-constexpr double kRewardsY = 462;
-constexpr Size kRewardPitch{250, 140};
+/// The top left corner of the amount's box, from the middle of its picture.
+constexpr Point kAmountAt{72, -36};
+constexpr double kAmountHeight = 72;
+constexpr double kRewardsY = 440;
+constexpr double kRowShift = -73;
+constexpr Size kRewardPitch{295, 170};
 /// Times the screen's aspect ratio.
 constexpr double kRewardRowWidth = 750;
 
@@ -73,10 +77,10 @@ void AnimalLevelUpPopup::constructed() {
     add(UIAnimations::getSpinningBeamsAnimation(), {}, kBeamsScale);
     addOrnaments();
     addLabel(*this, G::cnt->getLockit(_animalDetail["name_text_id"]), "vignette_yellow_95", kNameBox);
-    addLabel(*this, G::cnt->getLockit(kLevelText), "buttons_30", kLevelTextBox);
+    addLabel(*this, G::cnt->getLockit(kLevelText), "vignette_50", kLevelTextBox);
     addLabel(*this, std::to_string(_displayedLevel), "animal_lvlup_550", kLevelBox);
     addLabel(*this, G::cnt->getLockit(kContinueText), "buttons_30", kContinueBox);
-    addLabel(*this, G::cnt->getLockit(kRewardsText), "describe_30", kRewardsBox);
+    addLabel(*this, G::cnt->getLockit(kRewardsText), "vignette_50", kRewardsBox);
     addRewards(_animalDetail["level_rewards"][_oldLevel - 1]);
 }
 
@@ -101,10 +105,10 @@ void AnimalLevelUpPopup::addRewards(const Value& rewards) {
     for (int index = 0; index < count; ++index) {
         const int row = index / perRow;
         const int inRow = std::min(perRow, count - row * perRow);
-        const Point at{(index % inRow - (inRow - 1) / 2.0) * kRewardPitch.width,
+        const Point at{kRowShift + (index % inRow - (inRow - 1) / 2.0) * kRewardPitch.width,
                        kRewardsY + (row - lastRow / 2.0) * kRewardPitch.height};
-        add(make<RewardView>(rewards[index])->setSize(kRewardSize).setText("buttons_30", {.at = kAmountAt}).create(),
-            at);
+        const RewardView::Label amount{.at = kAmountAt, .vAlign = gui::VAlign::Middle, .height = kAmountHeight};
+        add(make<RewardView>(rewards[index])->setSize(kRewardSize).setText("numbers_50", amount).create(), at);
     }
 }
 

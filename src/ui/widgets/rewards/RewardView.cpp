@@ -11,7 +11,6 @@ namespace zanderly::ui {
 namespace {
 
 constexpr double kLabelShareOfSize = 0.75;
-constexpr double kLabelHeight = 45;
 
 } // namespace
 
@@ -59,7 +58,7 @@ RewardView& RewardView::create() {
 
 void RewardView::addLabel() {
     const std::string words = _label.customText.empty() ? text::format("x{}", amount()) : _label.customText;
-    const auto field = gui::label(words, _textStyle, {kLabelShareOfSize * _picture->getSize(), kLabelHeight});
+    const auto field = gui::label(words, _textStyle, {kLabelShareOfSize * _picture->getSize(), _label.height});
     field->setMultiline(false);
     field->setHAlign(_label.hAlign);
     field->setVAlign(_label.vAlign);

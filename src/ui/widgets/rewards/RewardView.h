@@ -23,6 +23,8 @@ public:
         /// In place of "x" and the amount.
         std::string customText;
         bool onlyAboveOne = false;
+        /// Of its box, which is as wide as three quarters of the picture.
+        double height = 45;
     };
 
     explicit RewardView(Value reward);

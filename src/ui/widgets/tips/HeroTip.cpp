@@ -25,8 +25,6 @@ constexpr double kPortraitScale = 1.1;
 constexpr int kTapToCloseText = 315;
 constexpr Size kTapToCloseBox{295, 40};
 constexpr double kTapToCloseGap = 24;
-/// From the middle of the screen's right edge.
-constexpr Point kCloseOffset{-119, -672};
 
 Weak<HeroTip> current;
 
@@ -73,7 +71,7 @@ void HeroTip::center() {
     setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
     setScale(G::uiScale->scale());
     if (_closeButton)
-        _closeButton->setPosition(Point{G::uiScale->effectiveWidth() / 2, 0} + kCloseOffset);
+        _closeButton->setPosition(Point{G::uiScale->effectiveWidth() / 2, 0} + gui::kCloseButtonAt);
 }
 
 HeroTip& HeroTip::setContent(IHeroTipContent& content) {
@@ -97,9 +95,8 @@ HeroTip& HeroTip::show() {
     gui::GUIUtil::addTo(*this, *gui::asset("portrait_" + _heroId), portraitAt.x, portraitAt.y, -kPortraitScale,
                         kPortraitScale);
 
-    const auto close = make<gui::GUITrigger>();
-    close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
-    close->setAsset("gui_icon_flat_cancel").create().tapped.add(this, &HeroTip::dismiss);
+    const Ref<gui::GUITrigger> close = gui::closeButton();
+    close->tapped.add(this, &HeroTip::dismiss);
     _closeButton = add(close);
     add(_container, kBalloonAt + _container->position());
     center();
