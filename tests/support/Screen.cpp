@@ -29,7 +29,7 @@ void collect(const vexlin::Node& node, std::vector<Ref<GUIContainer>>& found) {
 template <class Element>
 Ref<Element> topmost(auto matches) {
     const std::vector<Ref<Element>> shown = all<Element>();
-    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Element>& e) { return matches(*e); });
+    auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Element>& e) { return matches(*e); });
     return found == shown.rend() ? nullptr : *found;
 }
 
