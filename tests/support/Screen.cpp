@@ -29,7 +29,7 @@ void collect(const vexlin::Node& node, std::vector<Ref<GUIContainer>>& found) {
 template <class Element>
 Ref<Element> topmost(auto matches) {
     const std::vector<Ref<Element>> shown = all<Element>();
-    auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Element>& e) { return matches(*e); });
+    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Element>& e) { return matches(*e); });
     return found == shown.rend() ? nullptr : *found;
 }
 
@@ -110,7 +110,7 @@ bool has(std::string_view containerId) {
 }
 
 Ref<GUIContainer> control(std::string_view containerId) {
-    if (const Ref<GUIContainer> found = withId(containerId))
+    if (Ref<GUIContainer> found = withId(containerId))
         return found;
     throwMissing(containerId);
 }
