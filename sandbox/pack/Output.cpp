@@ -54,7 +54,7 @@ Value Output::runJob(std::string_view name, std::string_view key, const std::fun
     // A run that is cut short must not leave a record beside files that it does not describe.
     fs::remove(_root / recordPath);
     Files files;
-    const Value result = make(files);
+    Value result = make(files);
     const Value paths = Value::list();
     for (const auto& [path, bytes] : files) {
         write(path, bytes);

@@ -40,7 +40,7 @@ Value storable(const Value& value) {
 }
 
 Value rawIds(const std::vector<script::UId>& uids) {
-    const Value records = Value::list();
+    Value records = Value::list();
     for (const script::UId& uid : uids)
         records.push(uid.getRaw());
     return records;

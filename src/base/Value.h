@@ -117,7 +117,11 @@ public:
     std::string toText() const;
 
     /// This value, or the fallback if this one is undefined or null.
-    Value orElse(Value fallback) const { return isNullish() ? std::move(fallback) : *this; }
+    Value orElse(Value fallback) const {
+        if (isNullish())
+            return fallback;
+        return *this;
+    }
     /// `toText`, but undefined and null give the fallback.
     std::string textOr(std::string_view fallback = {}) const { return isNullish() ? std::string(fallback) : toText(); }
 

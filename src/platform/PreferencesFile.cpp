@@ -36,7 +36,7 @@ Value PreferencesFile::call(std::string_view function, Value arguments) {
         load();
     const Value key = arguments[0];
     const Value given = arguments[1];
-    Value stored = _document[key];
+    const Value stored = _document[key];
 
     if (function == "readString")
         return readString(key, given);
@@ -55,7 +55,7 @@ Value PreferencesFile::call(std::string_view function, Value arguments) {
 }
 
 Value PreferencesFile::readString(const Value& key, const Value& fallback) {
-    if (const Value stored = _document[key]; !stored.text().empty())
+    if (Value stored = _document[key]; !stored.text().empty())
         return stored;
     if (!isCredential(key))
         return fallback;

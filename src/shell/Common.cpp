@@ -99,14 +99,14 @@ std::uint32_t getCurrentTimestamp() {
 }
 
 Value arrayToDict(const Value& rows, const Value& keyField) {
-    const Value dictionary = Value::record();
+    Value dictionary = Value::record();
     for (const Value row : rows.items())
         dictionary.set(row[keyField], row);
     return dictionary;
 }
 
 Value arrayToDict(const Value& rows, const Value& keyField, const Value& valueField) {
-    const Value dictionary = Value::record();
+    Value dictionary = Value::record();
     for (const Value row : rows.items()) {
         const Value key = row[keyField];
         const Value held = dictionary[key];

@@ -20,7 +20,7 @@ bool EventBus::dispatchEvent(const Event& event) {
 }
 
 Value EventBus::flushBackendQueue() {
-    const Value forms = Value::list();
+    Value forms = Value::list();
     std::erase_if(_backendQueue, [&](const QueuedEvent& event) {
         const bool selected =
             std::ranges::any_of(_backendFilters, [&](const auto& entry) { return entry.second.matches(event); });

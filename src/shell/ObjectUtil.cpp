@@ -3,7 +3,7 @@
 namespace zanderly::shell::ObjectUtil {
 
 Value merge(std::initializer_list<Value> records) {
-    const Value merged = Value::record();
+    Value merged = Value::record();
     for (const Value& record : records)
         for (const auto [key, value] : record.fields())
             merged.set(key, value);
@@ -49,7 +49,7 @@ Value treeMerge(const Value& lhs, const Value& rhs) {
 namespace zanderly::shell::ArrayUtil {
 
 Value getUniqueArray(const Value& list) {
-    const Value unique = Value::list();
+    Value unique = Value::list();
     for (const Value item : list.items())
         if (!unique.contains(item))
             unique.push(item);
@@ -57,7 +57,7 @@ Value getUniqueArray(const Value& list) {
 }
 
 Value flattenArray(const Value& pairs) {
-    const Value flat = Value::list();
+    Value flat = Value::list();
     for (const Value pair : pairs.items())
         for (int count = pair[1].toInt32(); count > 0; --count)
             flat.push(pair[0]);

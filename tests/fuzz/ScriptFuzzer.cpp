@@ -48,7 +48,7 @@ public:
     explicit ScriptWriter(ByteView input) : _input(input) {}
 
     Value script() {
-        const Value records = Value::list();
+        Value records = Value::list();
         for (int count = next(12); count > 0; --count)
             records.push(next(8) == 0 ? value() : call());
         return records;

@@ -101,7 +101,7 @@ struct Gallery : ui::PopupWindow {
     Ref<GUIInputTextField> addInput(Point at) {
         const auto well = make<GUITrigger>();
         add(well->setExtendableStyle("button_white", 40, 480).create(), at + Point{220, 40});
-        const auto field = add(make<GUIInputTextField>("describe_blue_48", 440, 70), at);
+        auto field = add(make<GUIInputTextField>("describe_blue_48", 440, 70), at);
         field->setVAlign(VAlign::Middle);
         field->enable();
         return field;

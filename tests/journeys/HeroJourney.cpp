@@ -61,7 +61,7 @@ Value drawBanter(std::string_view action, std::string_view id) {
 
 Value drawUntilShown(std::string_view action, std::string_view id) {
     for (int attempt = 0; attempt < 50; ++attempt)
-        if (const Value state = drawBanter(action, id); state.truthy())
+        if (Value state = drawBanter(action, id); state.truthy())
             return state;
     throw std::runtime_error("the banter never appears");
 }

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 
 /// The given tables, and a row for each other table that an install reads.
 Value tablesWith(std::string_view given) {
-    const Value tables = json::decode(given);
+    Value tables = json::decode(given);
     for (const char* name :
          {"achievement_groups", "animal_details", "animal_moods", "animal_ranking_rewards", "avatars", "book_tabs",
           "collections", "expansions", "game_maps", "iap_shop_objects", "iap_shop_tabs", "object_constructions",

@@ -29,7 +29,7 @@ protected:
 TEST_F(UriTree, ListenersAlongThePathHearByPriority) {
     std::vector<std::string> heard;
     const auto listen = [&](const std::string& id, Uri uri, std::int32_t priority) {
-        const auto listener = make<Picky>(id, std::move(uri), priority);
+        auto listener = make<Picky>(id, std::move(uri), priority);
         listener->updated.add(owner.get(), [&heard, id] { heard.push_back(id); });
         return listener;
     };

@@ -113,7 +113,7 @@ bool has(std::string_view containerId) {
 }
 
 Ref<GUIContainer> control(std::string_view containerId) {
-    if (const Ref<GUIContainer> found = withId(containerId))
+    if (Ref<GUIContainer> found = withId(containerId))
         return found;
     throwMissing(containerId);
 }

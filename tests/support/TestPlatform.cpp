@@ -210,7 +210,7 @@ void TestPlatform::invoke(const std::string& link) {
 }
 
 Ref<ScriptedExtension> TestPlatform::installExtension(std::string_view identifier) {
-    const Ref<ScriptedExtension> extension = make<ScriptedExtension>();
+    Ref<ScriptedExtension> extension = make<ScriptedExtension>();
     extensions().install(identifier, extension);
     return extension;
 }

@@ -24,7 +24,7 @@ TestRenderer::~TestRenderer() {
 }
 
 Ref<Node> TestRenderer::show(Renderable& renderable, Point at, Ref<Node> parent) {
-    const auto node = make<Node>();
+    auto node = make<Node>();
     node->setPosition(at);
     node->addRenderable(renderable);
     (parent ? *parent : device->rootNode()).addChild(*node);
@@ -36,7 +36,7 @@ Ref<TextureResource> TestRenderer::solidTexture(std::uint32_t argb) {
 }
 
 Ref<Image> TestRenderer::square(std::uint32_t argb, double side) {
-    const auto image = make<Image>(device->materialMgr().materialBasicAlphaDefault());
+    auto image = make<Image>(device->materialMgr().materialBasicAlphaDefault());
     image->setTextureResource(solidTexture(argb));
     image->setShapeRect(0, 0, side, side);
     return image;

@@ -25,8 +25,8 @@ public:
 
 /// Gives a row of the running game's content the fields of a JSON record, and adds it if its id is new.
 inline Value putRow(std::string_view table, std::string_view json) {
-    const Value fields = json::decode(json);
-    const Value row = G::cnt->getData(table, fields["id"]);
+    Value fields = json::decode(json);
+    Value row = G::cnt->getData(table, fields["id"]);
     if (!row.truthy()) {
         const Value tables = G::cnt->tables();
         tables.set(table, tables[table].orElse(Value::list()));

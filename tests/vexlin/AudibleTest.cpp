@@ -25,7 +25,7 @@ protected:
 
     /// A sound of a second in the middle of the screen.
     Ref<Audible> start(std::uint32_t repeats, double volume = 1) {
-        const auto audible = make<Audible>(*make<platform::Sound>(1000), repeats, volume);
+        auto audible = make<Audible>(*make<platform::Sound>(1000), repeats, volume);
         audible->addUnownedListener(events::kLoopFinished, [this] { heard += 'L'; });
         audible->addUnownedListener(events::kSoundFinished, [this] { heard += 'F'; });
         node = show(*audible);
@@ -34,7 +34,7 @@ protected:
     }
 
     void moveFromMiddle(double pixels) {
-        node->setPosition(device->screenWidth() / 2 + pixels, device->screenHeight() / 2);
+        node->setPosition(device->screenWidth() / 2.0 + pixels, device->screenHeight() / 2.0);
         frame();
     }
 

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 /// In frame n of "walk", a red quad of 10 × 20 stands at x = 10 n.
 Value walkerFile() {
-    const Value file = json::decode(R"({
+    Value file = json::decode(R"({
         "name": "walker", "bounds": [0, 0, 40, 20], "vertexData": [],
         "animations": {
             "walk": {"totalFrames": 4, "frameVertexRangeBegin": [0, 4, 8, 12], "frameVertexRangeLength": [4, 4, 4, 4],
@@ -57,7 +57,7 @@ protected:
 
     template <class Kind = Clip>
     Ref<Kind> loadedClip() {
-        const Ref<Kind> clip = newClip<Kind>();
+        Ref<Kind> clip = newClip<Kind>();
         this->frame(3);
         return clip;
     }

@@ -24,7 +24,7 @@ struct LoadersTest : RendererTest {
     }
 
     Ref<BatchedLoader> watchedBatch() {
-        const auto batch = loaders.startBatchedLoader("batch", note("complete"));
+        auto batch = loaders.startBatchedLoader("batch", note("complete"));
         batch->addListener(events::kError, owner.get(), note("error").call);
         batch->addListener(events::kChildComplete, owner.get(),
                            [this](const std::string& child) { heard.push_back(child); });

@@ -9,14 +9,14 @@ namespace {
 using testing::ElementsAre;
 
 Ref<Node> addNode(Node& parent, double x = 0, double y = 0) {
-    const auto node = make<Node>();
+    auto node = make<Node>();
     node->setPosition(x, y);
     parent.addChild(*node);
     return node;
 }
 
 Ref<Image> square(double size = 10) {
-    const auto image = make<Image>(*make<MaterialBasic>());
+    auto image = make<Image>(*make<MaterialBasic>());
     image->setShapeRect(0, 0, size, size);
     return image;
 }

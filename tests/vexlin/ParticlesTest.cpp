@@ -23,8 +23,7 @@ class WithParticles : public Fixture {
 protected:
     Ref<Particles> newSystem(double rate, int quota, double limit = -1) {
         this->frame(2);
-        const auto particles =
-            make<Particles>(this->device->materialMgr().materialLinearParticlesDefault(), *this->device);
+        auto particles = make<Particles>(this->device->materialMgr().materialLinearParticlesDefault(), *this->device);
         particles->setSpawner(*spawner);
         particles->setSpawnRate(rate);
         particles->setQuota(quota);

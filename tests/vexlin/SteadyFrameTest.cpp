@@ -10,8 +10,10 @@ TEST_F(SteadyFrameTest, MovingSortingAndDrawingAllocateNothing) {
     if (!allocationsSoFar())
         GTEST_SKIP() << "Only the address sanitizer's allocator can be watched";
     device->rootNode().setSortingEnabled(true);
+    constexpr int kSquares = 200;
     std::vector<Ref<Node>> nodes;
-    for (int i = 0; i < 200; ++i)
+    nodes.reserve(kSquares);
+    for (int i = 0; i < kSquares; ++i)
         nodes.push_back(show(*square(0xFFFFFFFF), {0, i * 2.0}));
     render();
     const int warmedUp = *allocationsSoFar();

@@ -46,7 +46,7 @@ protected:
 
     /// A wrapping text at the font's base size. It is set up before the font has arrived.
     Ref<Text> newText(std::string_view string, double width, double height = 100) {
-        const auto text = make<Text>(*this->device->materialMgr().newMaterialDistanceFieldOutline());
+        auto text = make<Text>(*this->device->materialMgr().newMaterialDistanceFieldOutline());
         text->setFont(*font());
         text->setWordWrap(true);
         text->setFontSize(32);

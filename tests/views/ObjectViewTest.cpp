@@ -41,7 +41,7 @@ Value metaNode(std::string_view name, double x, double y) {
 
 /// Every animation has two frames. Digging raises dust and has the others blink; idling has room for one guest.
 Value puppetFile() {
-    const Value file = json::decode(R"({"name": "puppet", "bounds": [-10, -40, 10, 0], "animations": {},
+    Value file = json::decode(R"({"name": "puppet", "bounds": [-10, -40, 10, 0], "animations": {},
         "vertexData": [0, 0, 0, 0, 1,  9, 0, 0, 0, 1,  0, 9, 0, 0, 1,  9, 9, 0, 0, 1]})");
     const Value animations = file["animations"];
     for (const char* name : {"1", "idle", "dig", "blink", "stage_1", "stage_2", "stage_3"}) {
@@ -74,7 +74,7 @@ protected:
     }
 
     Ref<WorldObject> loadedPuppet() {
-        const auto object = puppet();
+        auto object = puppet();
         frame(3);
         return object;
     }

@@ -31,7 +31,7 @@ protected:
     }
 
     Ref<WorldObject> place(const Footing& footing) {
-        const Ref<WorldObject> object = objects.emplace_back(make<WorldObject>());
+        Ref<WorldObject> object = objects.emplace_back(make<WorldObject>());
         G::tileMap->addTileObject(*object, footing);
         return object;
     }

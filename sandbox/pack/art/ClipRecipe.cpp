@@ -120,6 +120,7 @@ std::size_t ClipRecipe::addDrawing(Node layer, Studio& studio) {
 
 std::vector<Sprite> ClipRecipe::paint(Studio& studio) const {
     std::vector<Sprite> sprites;
+    sprites.reserve(_drawings.size());
     for (const Drawing& drawing : _drawings)
         sprites.push_back(Sprite::loose(studio.paint(drawing), drawing.detail));
     return sprites;

@@ -33,8 +33,8 @@ Drawing Studio::plan(Node layer, double detail, std::optional<Size> frame) {
 Raster Studio::paint(const Drawing& drawing) {
     if (const std::optional<Bytes> cached = _output.read(cachePath(drawing.key)))
         return Raster::decode(*cached);
-    const Raster raster = drawing.frame ? paintFramed(drawing.layer, _palette, drawing.detail, *drawing.frame)
-                                        : paintLoose(drawing.layer, _palette, drawing.detail);
+    Raster raster = drawing.frame ? paintFramed(drawing.layer, _palette, drawing.detail, *drawing.frame)
+                                  : paintLoose(drawing.layer, _palette, drawing.detail);
     if (std::max(raster.width, raster.height) > kLongestSide)
         drawing.layer.refuse("the drawing is too large for a texture: lower its detail");
     _output.write(cachePath(drawing.key), raster.encode());

@@ -115,7 +115,7 @@ Node Node::derive(const Value& value) const {
 Value Node::toValue() const {
     if (isScalar())
         return scalar;
-    const Value container = isList() ? Value::list() : Value::record();
+    Value container = isList() ? Value::list() : Value::record();
     for (const Node& child : children) {
         if (isList())
             container.push(child.toValue());

@@ -24,7 +24,7 @@ void expandLike(Node& row, Node& table) {
 }
 
 Value numbersOf(const Node& node, std::size_t count) {
-    const Value numbers = node.toValue();
+    Value numbers = node.toValue();
     if (!numbers.isList() || numbers.size() != count)
         node.refuse(text::format("{} takes a list of {} numbers", node.key, count));
     return numbers;

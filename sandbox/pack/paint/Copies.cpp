@@ -35,6 +35,7 @@ std::vector<Matrix> repeated(const Node& repeat, const Matrix& first, const Form
     const double turn = toRadians(outer.number(repeat, "turn", 0));
     std::vector<Matrix> copies;
     for (int i = 0; i < outer.number(repeat, "count", 1); ++i)
+        // NOLINTNEXTLINE(performance-inefficient-vector-operation): the count need not be whole
         copies.push_back(Matrix(first).rotate(turn * i).translate(step.x * i, step.y * i));
     return copies;
 }

@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "script/ScriptError.h"
 
+#include <compare>
+
 namespace zanderly::script::Operators {
 
 namespace {
@@ -59,10 +61,10 @@ struct Fold {
 constexpr Comparison kComparisons[] = {
     {"equals", [](Operand a, Operand b) { return looseEquals(a, b); }},
     {"differs", [](Operand a, Operand b) { return !looseEquals(a, b); }},
-    {"greater", [](Operand a, Operand b) { return order(a, b) > 0; }},
-    {"smaller", [](Operand a, Operand b) { return order(a, b) < 0; }},
-    {"not_smaller", [](Operand a, Operand b) { return order(a, b) >= 0; }},
-    {"not_greater", [](Operand a, Operand b) { return order(a, b) <= 0; }},
+    {"greater", [](Operand a, Operand b) { return std::is_gt(order(a, b)); }},
+    {"smaller", [](Operand a, Operand b) { return std::is_lt(order(a, b)); }},
+    {"not_smaller", [](Operand a, Operand b) { return std::is_gteq(order(a, b)); }},
+    {"not_greater", [](Operand a, Operand b) { return std::is_lteq(order(a, b)); }},
 };
 
 constexpr Fold kFolds[] = {

@@ -52,7 +52,7 @@ Ref<Schedule> MacroManager::restoreSchedule(const Value& record) {
             cleanMacro(*macro);
         return nullptr;
     }
-    const Ref<Schedule> schedule = Schedule::restore(record);
+    Ref<Schedule> schedule = Schedule::restore(record);
     _scheduleByUId[schedule->getUId()] = schedule;
     for (const Ref<Macro>& macro : macros)
         _scheduleByMacroUId[*macro->getUId()] = schedule;
@@ -76,7 +76,7 @@ Ref<Schedule> MacroManager::createSchedule(std::string_view initializerType, con
 
 Ref<Macro> MacroManager::createMacro(Schedule& schedule) {
     const UId uid = UId::newFree(TargetMacro::TYPE);
-    const auto macro = make<Macro>(uid, Value::record({{"uid", uid.getRaw()}}));
+    auto macro = make<Macro>(uid, Value::record({{"uid", uid.getRaw()}}));
     _macroByUId[uid] = macro;
     _scheduleByMacroUId[uid] = schedule;
     return macro;

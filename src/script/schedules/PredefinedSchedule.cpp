@@ -10,7 +10,7 @@
 namespace zanderly::script {
 
 Ref<Schedule> predefinedSchedule(world::WorldObject& object, std::string_view action) {
-    const Ref<Schedule> schedule = G::macros->createSchedule(shell::BehaviourConstants::PREDEFINED_INITIALIZER, action);
+    Ref<Schedule> schedule = G::macros->createSchedule(shell::BehaviourConstants::PREDEFINED_INITIALIZER, action);
     const Value step = Value::record({{"type", "action"}, {"name", action}, {"target", 0}, {"args", Value::list()}});
     schedule->pushMacro().setMembers({make<TargetObject>(object)}).initMembers().parseExpressions(Value::list({step}));
     return schedule;

@@ -54,7 +54,7 @@ Schedule::Schedule(UId uid, std::string initializer, Value id)
 Schedule::~Schedule() = default;
 
 Ref<Schedule> Schedule::restore(const Value& record) {
-    const auto schedule = make<Schedule>(UId(record["uid"]), record["initializer"].textOr(), record["id"]);
+    auto schedule = make<Schedule>(UId(record["uid"]), record["initializer"].textOr(), record["id"]);
     if (schedule->_report)
         schedule->startNextReport();
     schedule->setUpdate(record["update"].toUint32()).parseDataStack(record["stack"]);

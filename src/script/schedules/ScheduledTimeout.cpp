@@ -17,7 +17,7 @@ ScheduledTimeout::ScheduledTimeout(std::string_view kind, std::uint32_t startUni
     : _name(kind), _startTime(startUnixTime), _stopTime(startUnixTime), _progressBehavior(std::move(indicator)) {}
 
 Value ScheduledTimeout::calculateHastenCost(std::int32_t remainingSeconds) {
-    const Value cost = Value::list();
+    Value cost = Value::list();
     if (G::unlockMgr->isUnlocked(G::cnt->getParameter("free_hasten_lock")))
         return cost;
     for (const Value entry : G::cnt->getParameter("hasten_cost").items()) {

@@ -117,7 +117,7 @@ Result DummyContext::execDummy(IDummy& dummy, const ActionKey& key) {
 }
 
 Ref<DummyContext> DummyContext::fork() {
-    const auto fork = make<DummyContext>(getInitializer(), getId());
+    auto fork = make<DummyContext>(getInitializer(), getId());
     _forks.push_back(fork);
     fork->_uris = _uris;
     fork->_unfulfilled = _unfulfilled;

@@ -13,7 +13,7 @@ void DummyObject::constructed() {
 }
 
 Ref<DummyObject> DummyObject::fork(DummyContext& context) const {
-    const auto copy = make<DummyObject>();
+    auto copy = make<DummyObject>();
     copy->_mock = _mock;
     copy->_properties = _properties->fork(*copy);
     copy->setCtx(context);

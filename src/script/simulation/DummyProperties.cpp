@@ -11,7 +11,7 @@ void DummyProperties::setCtx(DummyContext& context) {
 }
 
 Ref<DummyProperties> DummyProperties::fork(IDummy& owner) const {
-    const auto copy = make<DummyProperties>(owner);
+    auto copy = make<DummyProperties>(owner);
     copy->setup(getRaw().shallowCopy());
     return copy;
 }

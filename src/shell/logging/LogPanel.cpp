@@ -69,7 +69,7 @@ void LogPanel::addMessageField(double left) {
 }
 
 Ref<platform::Sprite> LogPanel::addSquare(std::uint32_t color, void (LogPanel::*action)()) {
-    const Ref<Sprite> square = make<Sprite>();
+    Ref<Sprite> square = make<Sprite>();
     square->graphics().drawRect({0, 0, _side, _side}, {.color = color});
     square->touched.add(this, [this, action](const platform::PointerEvent& event) {
         if (event.type() == platform::MouseEvent::kClick)

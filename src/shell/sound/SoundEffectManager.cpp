@@ -51,7 +51,7 @@ Ref<vexlin::Audible> SoundEffectManager::addEffect(vexlin::Node& node, std::stri
     const Ref<platform::Sound> sound = pickSound(row);
     if (!sound)
         return nullptr;
-    const Ref<vexlin::Audible> audible = make<vexlin::Audible>(*sound, repeats, row["volume"].toNumber());
+    Ref<vexlin::Audible> audible = make<vexlin::Audible>(*sound, repeats, row["volume"].toNumber());
     node.addRenderable(*audible);
     return audible;
 }

@@ -49,13 +49,13 @@ bool offersBuilding(const script::IHUDDescriptor& descriptor) {
 
 Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,
                                       Size box, Point middle, gui::VAlign align) {
-    const auto field = parent.add(gui::label(text, style, box), middle - Point{box.width, box.height} / 2);
+    auto field = parent.add(gui::label(text, style, box), middle - Point{box.width, box.height} / 2);
     field->setVAlign(align);
     return field;
 }
 
 Ref<gui::GUITrigger> makeExpandButton() {
-    const auto button = make<gui::GUITrigger>();
+    auto button = make<gui::GUITrigger>();
     button->setStyle("button_orange_sqr").addTextField("buttons_30", gui::HAlign::Center, gui::VAlign::Middle);
     button->allowAlpha().create().containerId = "expand";
     return button;

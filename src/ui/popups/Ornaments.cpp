@@ -25,7 +25,7 @@ double mirrorFor(Side side) {
 }
 
 Ref<gui::GUIImage> untouchable(std::string_view asset) {
-    const Ref<gui::GUIImage> image = gui::asset(asset);
+    Ref<gui::GUIImage> image = gui::asset(asset);
     image->setMouseEnabled(false);
     return image;
 }

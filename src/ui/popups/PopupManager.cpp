@@ -117,7 +117,7 @@ void PopupManager::showPopup(const PopupData& data, bool announce) {
 
 Ref<PopupWindow> PopupManager::createPopup(const PopupData& data) {
     try {
-        const Ref<PopupWindow> popup = PopupClass::find(data.name)->create(data.arguments);
+        Ref<PopupWindow> popup = PopupClass::find(data.name)->create(data.arguments);
         popup->setScale(G::uiScale->scale());
         popup->windowTypeName = data.name;
         return popup;

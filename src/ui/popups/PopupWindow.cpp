@@ -44,7 +44,7 @@ Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
 }
 
 Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {
-    const Ref<gui::GUIImage> image = gui::asset(asset);
+    Ref<gui::GUIImage> image = gui::asset(asset);
     image->setScale(scale);
     if (!closeOn.empty())
         image->addListener(closeOn, this, &PopupWindow::handleClose);

@@ -82,7 +82,7 @@ private:
 
     Ref<Slider> addSlider(int text, Row row, std::string_view buttonStyle, double buttonsOffset, double volume) {
         addLabel(text, row);
-        const auto slider = add(make<Slider>(false, true, buttonStyle, buttonsOffset), controlAt(row));
+        auto slider = add(make<Slider>(false, true, buttonStyle, buttonsOffset), controlAt(row));
         slider->setup(volume, 0, shell::Options::kFullVolume, 1);
         return slider;
     }

@@ -22,7 +22,7 @@ constexpr int kParticles = 100;
 constexpr double kParticlesASecond = 2000;
 
 Ref<vexlin::ParticleSpawnerNova> makeSpawner() {
-    const auto ring = make<vexlin::ParticleSpawnerNova>();
+    auto ring = make<vexlin::ParticleSpawnerNova>();
     const auto range = [](double& minimum, double& maximum, double from, double to) {
         minimum = from;
         maximum = to;

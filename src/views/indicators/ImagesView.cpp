@@ -60,7 +60,7 @@ double heightOf(int index, int count) {
 }
 
 Ref<gui::GUIContainer> makeFan(const Names& names) {
-    const auto fan = make<gui::GUIContainer>();
+    auto fan = make<gui::GUIContainer>();
     const int count = std::min(static_cast<int>(names.size()), kMostImages);
     int distance = 0;
     for (int i = 0; i < count; ++i) {

@@ -32,7 +32,7 @@ constexpr double kSecondsToTapAgain = 3;
 
 /// A hidden text at the right edge of the stage.
 Ref<gui::GUIUnicodeTextField> addText(std::string_view text, double y) {
-    const auto field = make<gui::GUIUnicodeTextField>(kTextStyle, kTextBox.width, kTextBox.height, text);
+    auto field = make<gui::GUIUnicodeTextField>(kTextStyle, kTextBox.width, kTextBox.height, text);
     field->setScale(G::uiScale->scale());
     field->setPosition({stageWidth() - kTextBox.width * G::uiScale->scale(), y});
     field->setVisible(false);

@@ -15,7 +15,7 @@ namespace {
 using Target = ModifierData::Target;
 
 Value defaultSubject() {
-    const Value properties = Value::record();
+    Value properties = Value::record();
     for (const Value modifier : G::cnt->getTable(T::MODIFIERS).items()) {
         for (const Value name : modifier["visuals"]["simulation_properties"].items())
             properties.set(name, 1);

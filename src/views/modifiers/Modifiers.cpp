@@ -47,7 +47,7 @@ double cappedSum(const Macro::Members& members, const Value& modifier, bool recu
 } // namespace
 
 Ref<script::Sequence> getModifiersActions(const Macro::Members& members, const Value& macroId, bool recursive) {
-    const auto sequence = make<script::Sequence>();
+    auto sequence = make<script::Sequence>();
     for (const Value modifier : G::cnt->getTable(T::MODIFIERS).items()) {
         if (!modifier["macros"].contains(macroId))
             continue;
@@ -65,7 +65,7 @@ Ref<script::DummyContext> exploreModifiersActions(const script::Initializer& ini
     if (initializer.getTarget())
         target = make<script::TargetObject>(*initializer.getTarget());
     const auto actions = getModifiersActions({target}, descriptor.getData()["target"], recursive);
-    const auto context = make<script::DummyContext>(descriptor.getType(), descriptor.getId());
+    auto context = make<script::DummyContext>(descriptor.getType(), descriptor.getId());
     context->initSequence(*actions, {target}, descriptor.getArgs(target)).execute();
     return context;
 }

@@ -37,7 +37,7 @@ constexpr SlotName kSlots[] = {
 } // namespace
 
 Ref<WorldObject> WorldObject::createWorldObject(const Value& record) {
-    const auto object = make<WorldObject>();
+    auto object = make<WorldObject>();
     object->init(record);
     return object;
 }

@@ -185,7 +185,7 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
 Ref<script::IInterfaceDescriptor> WorldObject::getInterfaceDescriptor() {
     if (const auto child = G::ownerships->getFirstInterceptOf(shell::BehaviourConstants::DEFAULT, _uid))
         return child->getInterfaceDescriptor();
-    const Ref<script::IInterfaceDescriptor> own = getInternalDescriptor();
+    Ref<script::IInterfaceDescriptor> own = getInternalDescriptor();
     const Ref<WorldObject> holder = G::ownerships->getHolder(*this);
     if (const auto pair = holder ? holder->getInternalDescriptor().as<script::HUDPairDescriptor>() : nullptr) {
         if (const auto half = own.as<script::HUDDescriptor>())

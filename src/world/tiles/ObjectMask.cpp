@@ -9,7 +9,7 @@ namespace zanderly::world {
 namespace {
 
 Value resolve(const Value& mask) {
-    const Value table = mask.truthy() && mask.isText() ? G::cnt->getData(T::MASK, mask)["value"] : mask;
+    Value table = mask.truthy() && mask.isText() ? G::cnt->getData(T::MASK, mask)["value"] : mask;
     if (table.isList())
         return table;
     if (mask.truthy())

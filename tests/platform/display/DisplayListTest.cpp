@@ -17,7 +17,7 @@ struct DisplayListTest : PlatformTest {
     DisplayListTest() : PlatformTest({.size = {64, 64}}) {}
 
     static Ref<Sprite> square(std::uint32_t color, Point at = {}) {
-        const Ref<Sprite> sprite = make<Sprite>();
+        Ref<Sprite> sprite = make<Sprite>();
         sprite->graphics().drawRect({0, 0, 10, 10}, {.color = color});
         sprite->setPosition(at);
         return sprite;

@@ -60,7 +60,7 @@ std::vector<Value> itemsOf(const Value& tab) {
 
 /// One for each slot, in the order of their first rows.
 Value categoriesOf(const Value& tab) {
-    const Value categories = Value::list();
+    Value categories = Value::list();
     for (const Value& item : itemsOf(tab)) {
         if (!categories.contains(item["category"]))
             categories.push(item["category"]);

@@ -62,7 +62,7 @@ Ref<gui::GUIContainer> makeFrame() {
     constexpr double kEdge = 64;
     // The inside and the sides reach under their neighbours, so that no seam shows.
     constexpr double kLap = 3;
-    const auto frame = make<gui::GUIContainer>();
+    auto frame = make<gui::GUIContainer>();
     const Rect inner = kBox.inflated(-kEdge, -kEdge);
     const Rect lapped = inner.inflated(kLap, kLap);
     addStretched(*frame, "honey_menu_container_bkgd", lapped);
@@ -87,7 +87,7 @@ Ref<gui::GUIContainer> makeFrame() {
 }
 
 Ref<gui::GUIContainer> makeCostCell(const Value& entry) {
-    const auto cell = make<gui::GUIContainer>();
+    auto cell = make<gui::GUIContainer>();
     cell->add(gui::asset("honey_menu_container_sqr_bevel"));
     const auto picture = cell->add(gui::icon(G::cnt->getData(T::PROPERTIES, entry[0])["img"].textOr("thumbnail.png")));
     picture->setScale(

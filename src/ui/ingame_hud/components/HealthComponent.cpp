@@ -18,7 +18,7 @@ int wholeProperty(const world::WorldObject& object, std::string_view name) {
 }
 
 Ref<gui::GUIContainer> makeHeart(bool full, bool boosted) {
-    const auto heart = make<gui::GUIContainer>();
+    auto heart = make<gui::GUIContainer>();
     if (boosted)
         heart->add(gui::asset("gui_icon_heart_glow"), {}, kGlowScale);
     heart->add(gui::asset(full ? "gui_icon_heart" : "gui_icon_heart_empty"));

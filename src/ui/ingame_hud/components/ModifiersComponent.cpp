@@ -49,7 +49,7 @@ StateTrigger backTriggerFor(const Value& affected) {
 }
 
 Ref<gui::GUITrigger> addTrigger(gui::GUIContainer& parent, const StateTrigger& look) {
-    const auto trigger = make<gui::GUITrigger>();
+    auto trigger = make<gui::GUITrigger>();
     trigger->containerId = "modifiers";
     trigger->setStyle(look.style);
     if (!look.icon.empty())
@@ -85,13 +85,13 @@ private:
     Value firstAffected() const { return _modifiers.front()["affects"][0]; }
 
     Ref<GUIContainer> createMinimizedState() override {
-        const auto face = make<GUIContainer>();
+        auto face = make<GUIContainer>();
         addTrigger(*face, openingTriggerFor(firstAffected()))->tapped.add(this, [this] { onTriggerTapped(); });
         return face;
     }
 
     Ref<GUIContainer> createFullState() override {
-        const auto face = make<GUIContainer>();
+        auto face = make<GUIContainer>();
         const auto gauges = face->add(make<Accordion>(kGaugeSpacing), kGaugesAt);
         for (const Value& modifier : _modifiers) {
             const double value = _object->properties->getValue(modifier["id"].toText()).toNumber();

@@ -64,7 +64,7 @@ private:
     Ref<vexlin::Node> showLook(const Value& asset, std::string_view animation, vexlin::Material& material) const {
         const auto clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(asset["id"].toText()), material);
         clip->playAnimation(animation);
-        const auto look = make<vexlin::Node>();
+        auto look = make<vexlin::Node>();
         look->addRenderable(*clip);
         look->setPosition(_objectNode->position());
         look->setTouchEnabled(false);

@@ -39,7 +39,7 @@ constexpr double kSkipShrinkSeconds = 1;
 } // namespace
 
 Ref<platform::Timeline> pulseSkipButton(gui::GUIContainer& button) {
-    const auto pulse = platform::timeline(button);
+    auto pulse = platform::timeline(button);
     pulse->append(tween(button, kSkipGrowSeconds).scale(kSkipScale).ease(Ease::cubicOut()))
         .append(tween(button, kSkipShrinkSeconds).scale(1).ease(Ease::cubicOut()))
         .setRepeat(platform::Animation::kForever);

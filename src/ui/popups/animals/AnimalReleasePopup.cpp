@@ -129,7 +129,7 @@ void AnimalReleasePopup::addRewards(const Value& rewards) {
 }
 
 Ref<gui::GUIImage> AnimalReleasePopup::getBlend() {
-    const Ref<gui::GUIImage> blend = backdrop("popup_level_up_animal_blende", kBackdropScale);
+    Ref<gui::GUIImage> blend = backdrop("popup_level_up_animal_blende", kBackdropScale);
     blend->containerId = "accept";
     blend->onTap(this, &AnimalReleasePopup::onBackdropTapped);
     return blend;

@@ -20,7 +20,7 @@ constexpr Size kValueBox{84, 47};
 constexpr Size kFullBox{123, 72};
 
 Ref<gui::GUITextField> addText(gui::GUIContainer& gauge, std::string_view style, Size box) {
-    const auto field = gauge.add(gui::label("", style, box), {-box.width / 2, kTextsY - box.height / 2});
+    auto field = gauge.add(gui::label("", style, box), {-box.width / 2, kTextsY - box.height / 2});
     field->setMultiline(false);
     field->setVAlign(gui::VAlign::Middle);
     return field;

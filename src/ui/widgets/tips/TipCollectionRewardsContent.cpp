@@ -98,7 +98,7 @@ void TipCollectionRewardsContent::build() {
 }
 
 Ref<gui::GUIContainer> TipCollectionRewardsContent::slot(int tier, int headingText, int perRow) const {
-    const auto slot = make<gui::GUIContainer>();
+    auto slot = make<gui::GUIContainer>();
     slot->add(gui::label(headingText, "describe_black_40", kHeadingBox), kHeadingAt);
     addStars(*slot, tier, static_cast<int>(_tiers.size()));
     addRewards(*slot, _collection["rewards"][tier], perRow);

@@ -43,7 +43,7 @@ Entry requirementEntry(const Value& propertyId, std::int32_t needed) {
 Value resourcesIn(const Value& argument) {
     if (argument[0] != "rewards_drop")
         return argument[1].isNumber() ? Value::list({argument}) : argument[1];
-    const Value guaranteed = Value::list();
+    Value guaranteed = Value::list();
     for (const Value drop : argument[1].items())
         guaranteed.push(Value::list({drop["type"], drop["guaranteed_amount"]}));
     return guaranteed;
@@ -103,7 +103,7 @@ Value namedRewards(const script::Initializer& initializer, const Value& name) {
 
 /// By resource id, how much the modifiers around the target add to the rewards. Those without a bonus are left out.
 Value bonusesFor(script::Initializer& initializer, const Value& rewards) {
-    const Value bonuses = Value::record();
+    Value bonuses = Value::record();
     if (rewards.empty())
         return bonuses;
     const Ref<script::DummyContext> simulation = views::Modifiers::exploreModifiersActions(initializer, true);

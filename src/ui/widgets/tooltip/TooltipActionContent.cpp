@@ -59,7 +59,7 @@ std::string localised(const Value& textId, const Value& parameterIds) {
 
 /// Its origin is its top left corner.
 Ref<gui::GUIContainer> entryView(const ResourceEntries::Entry& entry, bool aloneInRow) {
-    const auto view = make<gui::GUIContainer>();
+    auto view = make<gui::GUIContainer>();
     const auto addText = [&](const std::string& words, std::string_view style, Size box, Point at) {
         if (words.empty())
             return;

@@ -59,7 +59,7 @@ Ref<gui::GUIContainer> StandardTooltipStyle::getBackground() const {
     // Turned to the left, the circle would be at the bottom. Mirroring brings it to the top.
     const double across = _orientation == Tooltip::HORIZONTAL_TOOLTIP_LEFT ? -kStandardScale : kStandardScale;
     const double farReach = _size - kStandard.farInset;
-    const auto balloon = make<gui::GUIContainer>();
+    auto balloon = make<gui::GUIContainer>();
     addPiece(*balloon, "tooltip_fill", 0, farReach, kStandard.stretch(_size) * kStandardScale, across);
     addPiece(*balloon, getTopStyle(), 0, farReach, kStandardScale, across);
     addPiece(*balloon, "tooltip_bottom_no_arrow", 0, kStandard.nearReach, kStandardScale, across);
@@ -79,7 +79,7 @@ double StandardTooltipStyle::getGraphicWidth() const {
 
 Ref<gui::GUIContainer> SmallTooltipStyle::getBackground() const {
     const double farReach = _size - kSmall.farInset;
-    const auto balloon = make<gui::GUIContainer>();
+    auto balloon = make<gui::GUIContainer>();
     addPiece(*balloon, "tooltip_small_fill", kSmallTurn, farReach, kSmall.stretch(_size), 1);
     addPiece(*balloon, "tooltip_top_small_no_icon", kSmallTurn, farReach, 1, 1);
     addPiece(*balloon, "tooltip_bottom_small_no_arrow", kSmallTurn, kSmall.nearReach, 1, 1);
