@@ -138,8 +138,9 @@ private:
         Witness witness(monkey, file, from, storage);
         monkey.platform().afterFrame = [&witness] { witness.look(); };
         monkey.start();
-        while (forever)
-            witness.moved(monkey.step());
+        if (forever)
+            for (;;) // until the parent kills this process
+                witness.moved(monkey.step());
     } catch (const std::exception& error) {
         std::cerr << "Seed " << seed << ": " << error.what() << std::endl;
         status = 1;

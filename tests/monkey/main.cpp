@@ -5,7 +5,9 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
     std::uint32_t seed = 1;
     int steps = 1000;
     std::string village = "grown";
@@ -20,11 +22,11 @@ int main(int argc, char** argv) {
     app.add_option("--kills", kills, "Kill the game this often instead, starting it again over the same files");
     app.add_option("--within", within, "The most real seconds before each kill");
     CLI11_PARSE(app, argc, argv);
-    if (kills > 0)
-        return zanderly::monkey::playAndKill({.seed = seed, .village = village, .kills = kills, .within = within});
 
     int step = 0;
     try {
+        if (kills > 0)
+            return zanderly::monkey::playAndKill({.seed = seed, .village = village, .kills = kills, .within = within});
         zanderly::monkey::Monkey monkey(seed, village);
         monkey.start();
         while (++step <= steps)
@@ -36,4 +38,18 @@ int main(int argc, char** argv) {
         std::cerr << "Seed " << seed << ", step " << step << ", " << error.what() << '\n';
         return 1;
     }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "An unknown error\n";
+    }
+    return 1;
 }
