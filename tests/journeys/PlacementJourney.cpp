@@ -196,6 +196,8 @@ TEST_F(PlacementJourney, StashesAndPlacesAgain) {
     liftAndDrag(*scarecrow, 0, 0);
     tapButton("stash");
     EXPECT_FALSE(objectAt(45, 45));
+    G::camera->centerOnWorldObject(scarecrow);
+    EXPECT_FALSE(screen::findPointOn(*scarecrow)) << "nothing of it is left to touch";
     EXPECT_EQ(lastAction()["initializer_id"], "stash");
 
     G::placement->startFromStash(*scarecrow);
