@@ -149,6 +149,26 @@ TEST_F(PlacementJourney, MovesByALongPress) {
     EXPECT_TRUE(G::stateMgr->isInNormalMode());
 }
 
+TEST_F(PlacementJourney, AFieldAtWorkIsLiftedAtTheStageItHasReached) {
+    start();
+    const Ref<world::WorldObject> field = object("field");
+    tap(field);
+    wait(1s);
+    drag(screen::control("sow_wheat"), ui::IngameHud::getCurrentIngameHud()->position());
+    settle();
+    ASSERT_EQ(lastAction()["initializer_id"], "sow_wheat");
+    ui::IngameHud::destroyCurrent();
+    wait(3s);
+
+    lookAt(field);
+    liftAndDrag(*field, 0, 0);
+    ASSERT_TRUE(ghost());
+    const std::string shown = ghost()->getNode()->getRenderable(0).as<vexlin::Clip>()->animationName();
+    EXPECT_EQ(shown, "grow_2") << "past half of its wait";
+    EXPECT_EQ(shown, field->getClip()->animationName());
+    tapButton("cancel");
+}
+
 TEST_F(PlacementJourney, APressThatEndsOverAPopupLiftsNothing) {
     startOnFreeLand();
     buy("first_cabin", 45, 45);
@@ -176,6 +196,8 @@ TEST_F(PlacementJourney, StashesAndPlacesAgain) {
     liftAndDrag(*scarecrow, 0, 0);
     tapButton("stash");
     EXPECT_FALSE(objectAt(45, 45));
+    G::camera->centerOnWorldObject(scarecrow);
+    EXPECT_FALSE(screen::findPointOn(*scarecrow)) << "nothing of it is left to touch";
     EXPECT_EQ(lastAction()["initializer_id"], "stash");
 
     G::placement->startFromStash(*scarecrow);

@@ -146,6 +146,9 @@ std::optional<Point> findPointOn(const GUIContainer& element) {
 }
 
 std::optional<Point> findPointOn(const world::WorldObject& object) {
+    // A stashed object stays in the village without a view.
+    if (!object.view)
+        return std::nullopt;
     // From the top down, since whatever stands in front covers the foot first.
     constexpr double kStep = 6;
     const Point foot = world::TransformationUtil::worldToStage(object.getPosition());

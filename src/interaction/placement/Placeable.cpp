@@ -44,6 +44,9 @@ void Placeable::constructed() {
 
 void Placeable::addAsset(const Value& asset) {
     const auto view = make<views::AnimationViewBase>(Weak<views::INodeOwner>(this));
+    // The ghost of an object at work shows the stage that the work has reached.
+    if (_ignored)
+        view->setStageSource(*_ignored);
     view->updateAnimation(asset["id"].textOr(), asset["animation"].textOr());
     _views.push_back(view);
     if (const auto piece = SequencialComponent::createSequencialComponent(asset, *this))

@@ -1,5 +1,7 @@
 #include "views/animation/AnimationViewBase.h"
 
+#include "script/schedules/Schedule.h"
+#include "script/schedules/ScheduledTimeout.h"
 #include "shell/G.h"
 #include "shell/ObjectUtil.h"
 #include "vexlin/Device.h"
@@ -7,6 +9,8 @@
 #include "vexlin/clips/ClipDataManager.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "views/animation/AnimationUtil.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectUtil.h"
 
 namespace zanderly::views {
 namespace {
@@ -30,6 +34,10 @@ void AnimationViewBase::setRequireAlpha(bool required) {
     _requireAlpha = required;
     if (_clip)
         updateMaterial();
+}
+
+void AnimationViewBase::setStageSource(world::WorldObject& object) {
+    _stageSource = object;
 }
 
 void AnimationViewBase::updateAnimation(std::string_view clipName, std::string_view animationName) {
@@ -96,8 +104,29 @@ void AnimationViewBase::start(Value row) {
 }
 
 void AnimationViewBase::startPlayback() {
+    if (_staged)
+        return _clip->callAfterLoad(this, &AnimationViewBase::playStage);
     AnimationUtil::play(*_clip, _animationData);
     _clip->callAfterLoad(this, &AnimationViewBase::announceChange);
+}
+
+void AnimationViewBase::playStage() {
+    if (!_clip || !_staged)
+        return;
+    const Value properties = _animationData["properties"];
+    const std::string prefix = _animationData["animation"].textOr();
+    const auto schedule = _stageSource ? world::WorldObjectUtil::getObjectSchedule(*_stageSource) : nullptr;
+    const auto timeout = schedule ? schedule->getTimeout() : nullptr;
+    const auto stage = timeout
+                           ? AnimationUtil::getAnimationStage(prefix, getAnimationsNames(), timeout->getStartUnixTime(),
+                                                              timeout->getStopUnixTime())
+                           : AnimationUtil::getProgressStage(prefix, getAnimationsNames(), 1);
+    if (!stage)
+        return;
+    if (properties["backwards"].truthy())
+        _clip->playAnimationBackwards(*stage, _animationData["start"].toInt32());
+    else
+        _clip->playAnimation(*stage, _animationData["start"].toInt32());
 }
 
 /// Only at a change of name, so that a material which an owner has given the clip stays.
@@ -113,6 +142,7 @@ void AnimationViewBase::loopFinished() {
     if (_clip && _hasAuxiliary && AnimationUtil::handleAuxiliary(*_clip, _animationData, _loopIteration))
         announceChange();
     ++_loopIteration;
+    playStage();
 }
 
 void AnimationViewBase::animationFinished() {

@@ -7,6 +7,9 @@
 namespace zanderly::vexlin {
 class Clip;
 }
+namespace zanderly::world {
+class WorldObject;
+}
 
 namespace zanderly::views {
 
@@ -23,7 +26,8 @@ public:
 };
 
 /// Drives one clip by the names of the table "animations". Animations of a number of loops queue up; when none is
-/// left, the resting one plays.
+/// left, the resting one plays. A row with the property `stage` shows the one of the clip's animations with its prefix
+/// that the progress of an object's running wait has reached, and the last of them without a wait.
 class AnimationViewBase : public virtual Object {
 public:
     explicit AnimationViewBase(Weak<INodeOwner> nodeOwner = {}) : _nodeOwner(std::move(nodeOwner)) {}
@@ -36,6 +40,8 @@ public:
     void setNodeOwner(INodeOwner& owner);
     /// For an owner that draws it faded.
     void setRequireAlpha(bool required);
+    /// The object whose wait chooses the stages.
+    void setStageSource(world::WorldObject& object);
 
     /// `force` drops the queue; `overrides` is a record of row fields for this play. Answers the resting animation.
     virtual std::string playAnimation(std::string_view name, bool force = false, const Value& overrides = {});
@@ -48,8 +54,6 @@ public:
 
 protected:
     virtual void createClip(std::string_view clipName);
-    virtual void loopFinished();
-    virtual void startPlayback();
 
     /// Whether the row that is playing picks its animation by the progress of a timeout.
     bool isStaged() const { return _staged; }
@@ -62,10 +66,14 @@ private:
     void destroyClip();
     void animationFinished();
     void start(Value row);
+    void startPlayback();
+    void loopFinished();
+    void playStage();
     void updateMaterial();
     void announceChange() { animationChanged.dispatch(*this); }
 
     Ref<vexlin::Clip> _clip;
+    Weak<world::WorldObject> _stageSource;
     std::string _clipName;
     std::string _currentMaterial;
     std::string _lastAnimationName;

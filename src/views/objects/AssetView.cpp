@@ -2,19 +2,17 @@
 
 #include "interaction/components/BackgroundComponent.h"
 #include "interaction/components/SequencialComponent.h"
-#include "script/schedules/Schedule.h"
-#include "script/schedules/ScheduledTimeout.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "vexlin/clips/Clip.h"
-#include "views/animation/AnimationUtil.h"
 #include "world/objects/WorldObject.h"
-#include "world/objects/WorldObjectUtil.h"
 
 namespace zanderly::views {
 
-AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {}
+AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {
+    setStageSource(object);
+}
 
 void AssetView::constructed() {
     AnimationViewBase::constructed();
@@ -77,36 +75,6 @@ void AssetView::handleLabel(const std::string& label) {
     if (const std::size_t split = label.find('_'); split != std::string::npos && _object)
         G::eventBus->dispatchEvent(
             shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));
-}
-
-void AssetView::startPlayback() {
-    if (!isStaged())
-        return AnimationViewBase::startPlayback();
-    getClip()->callAfterLoad(this, &AssetView::playStage);
-}
-
-void AssetView::loopFinished() {
-    AnimationViewBase::loopFinished();
-    playStage();
-}
-
-void AssetView::playStage() {
-    if (!isStaged())
-        return;
-    const Value properties = _animationData["properties"];
-    const std::string prefix = _animationData["animation"].textOr();
-    const auto schedule = world::WorldObjectUtil::getObjectSchedule(*_object);
-    const auto timeout = schedule ? schedule->getTimeout() : nullptr;
-    const auto stage = timeout
-                           ? AnimationUtil::getAnimationStage(prefix, getAnimationsNames(), timeout->getStartUnixTime(),
-                                                              timeout->getStopUnixTime())
-                           : AnimationUtil::getProgressStage(prefix, getAnimationsNames(), 1);
-    if (!stage)
-        return;
-    if (properties["backwards"].truthy())
-        getClip()->playAnimationBackwards(*stage, _animationData["start"].toInt32());
-    else
-        getClip()->playAnimation(*stage, _animationData["start"].toInt32());
 }
 
 } // namespace zanderly::views

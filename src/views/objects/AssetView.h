@@ -32,10 +32,7 @@ public:
 private:
     void constructed() override;
     void createClip(std::string_view clipName) override;
-    void loopFinished() override;
-    void startPlayback() override;
     void handleLabel(const std::string& label);
-    void playStage();
 
     Weak<world::WorldObject> _object;
     Value _assetData;
