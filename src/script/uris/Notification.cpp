@@ -10,9 +10,7 @@ Notification::Notification(std::vector<Ref<Listener>> listeners, std::int32_t am
         std::ranges::stable_sort(_listeners, std::greater(), &Listener::getPriority);
 }
 
-void Notification::dispatch() const {
-    if (_listeners.empty())
-        return;
+void Notification::advanceAll() const {
     // A copy, since a listener may destroy whatever holds this notification.
     const std::int32_t amount = _amount;
     for (const Ref<Listener>& listener : std::vector(_listeners))

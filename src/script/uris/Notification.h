@@ -15,9 +15,14 @@ public:
     Notification(std::vector<Ref<Listener>> listeners, std::int32_t amount);
 
     /// Advances them, highest priority first, even those that have been unregistered since.
-    void dispatch() const;
+    void dispatch() const {
+        if (!_listeners.empty())
+            advanceAll();
+    }
 
 private:
+    void advanceAll() const;
+
     std::vector<Ref<Listener>> _listeners;
     std::int32_t _amount = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,20 +11,29 @@ namespace zanderly::script {
 /// An address in the URI tree, as it is kept. The empty one is the root.
 using Uri = std::vector<std::string>;
 
-/// An address for the length of one call, copying nothing: `{"properties", "add", key}` or a `Uri`.
+/// An address for the length of one call, copying nothing: `{"properties", "add", key}` or a `Uri`. It is two words,
+/// so that it travels in registers: every action and every change of a property passes one.
 class UriPath {
 public:
-    UriPath(std::initializer_list<std::string_view> segments) : _written(segments.begin(), segments.size()) {}
-    UriPath(const Uri& segments) : _kept(segments) {}
+    UriPath(std::initializer_list<std::string_view> segments)
+        : _segments{.written = segments.begin()}, _size(static_cast<std::uint32_t>(segments.size())) {}
+    UriPath(const Uri& segments)
+        : _segments{.kept = segments.data()}, _size(static_cast<std::uint32_t>(segments.size())), _isKept(true) {}
 
-    std::size_t size() const { return _written.size() + _kept.size(); }
+    std::size_t size() const { return _size; }
     std::string_view operator[](std::size_t index) const {
-        return _kept.empty() ? _written[index] : std::string_view(_kept[index]);
+        return _isKept ? std::string_view(_segments.kept[index]) : _segments.written[index];
     }
 
 private:
-    std::span<const std::string_view> _written;
-    std::span<const std::string> _kept;
+    union Segments {
+        const std::string_view* written;
+        const std::string* kept;
+    };
+
+    Segments _segments;
+    std::uint32_t _size;
+    bool _isKept = false;
 };
 
 } // namespace zanderly::script

@@ -3,6 +3,8 @@
 #include "script/targets/ITarget.h"
 #include "script/uris/Listener.h"
 
+#include <algorithm>
+
 namespace zanderly::script {
 
 Notification Uris::notification(UriPath path, ITarget& dispatcher, std::int32_t amount,
@@ -89,12 +91,8 @@ void Uris::destroy() {
 
 Uris::Address& Uris::makeAddress(UriPath path) {
     Address* address = &_root;
-    for (std::size_t depth = 0; depth < path.size(); ++depth) {
-        std::unique_ptr<Address>& child = address->children[std::string(path[depth])];
-        if (!child)
-            child = std::make_unique<Address>();
-        address = child.get();
-    }
+    for (std::size_t depth = 0; depth < path.size(); ++depth)
+        address = &address->makeChild(path[depth]);
     return *address;
 }
 
@@ -110,15 +108,29 @@ std::vector<Ref<Listener>> Uris::listenersAlong(UriPath path) const {
 }
 
 Uris::Address* Uris::Address::child(std::string_view segment) const {
-    const auto found = children.find(segment);
-    return found == children.end() ? nullptr : found->second.get();
+    // Ordered by length first, so only the children of the same length are read.
+    const std::size_t size = segment.size();
+    auto found =
+        std::ranges::partition_point(children, [size](const Child& entry) { return entry.segment.size() < size; });
+    for (; found != children.end() && found->segment.size() == size; ++found) {
+        if (std::string_view(found->segment) == segment)
+            return found->address.get();
+    }
+    return nullptr;
+}
+
+Uris::Address& Uris::Address::makeChild(std::string_view segment) {
+    auto found = std::ranges::lower_bound(children, segment, ShorterFirst(), &Child::segment);
+    if (found == children.end() || found->segment != segment)
+        found = children.insert(found, {std::string(segment), std::make_unique<Address>()});
+    return *found->address;
 }
 
 void Uris::Address::collectTargets(std::vector<Ref<ITarget>>& targets) const {
     if (persistent)
         std::ranges::copy(persistent->items(), std::back_inserter(targets));
-    for (const auto& [segment, below] : children)
-        below->collectTargets(targets);
+    for (const Child& below : children)
+        below.address->collectTargets(targets);
 }
 
 } // namespace zanderly::script

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 namespace zanderly::script {
 
@@ -44,11 +45,18 @@ private:
     };
 
     struct Address {
-        std::map<std::string, std::unique_ptr<Address>, ShorterFirst> children;
+        struct Child {
+            std::string segment;
+            std::unique_ptr<Address> address;
+        };
+
+        /// Sorted by `ShorterFirst`: most nodes have a few children, and every announcement looks through them.
+        std::vector<Child> children;
         std::map<std::string, Ref<Listener>, std::less<>> listeners;
         Ref<PersistentSet> persistent;
 
         Address* child(std::string_view segment) const;
+        Address& makeChild(std::string_view segment);
         void collectTargets(std::vector<Ref<ITarget>>& targets) const;
     };
 
