@@ -36,7 +36,9 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int pack(int argc, char** argv) {
     std::filesystem::path sources = ZANDERLY_SANDBOX_DIR;
     std::filesystem::path root = ZANDERLY_BUILD_DIR;
     std::vector<std::string> patterns;
@@ -46,18 +48,26 @@ int main(int argc, char** argv) {
     app.add_option("--look", patterns, "Only draw a contact sheet of these names or manifests: 'button_*' hud.yaml");
     CLI11_PARSE(app, argc, argv);
 
+    const ArtSources art = ArtSources::read(sources / "art");
+    Output output(root);
+    if (patterns.empty()) {
+        packAll(art, sources / "content", output);
+    } else {
+        output.write(kContactSheet, makeContactSheet(art, patterns, output));
+        std::cout << (root / kContactSheet).string() << '\n';
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        const ArtSources art = ArtSources::read(sources / "art");
-        Output output(root);
-        if (patterns.empty()) {
-            packAll(art, sources / "content", output);
-        } else {
-            output.write(kContactSheet, makeContactSheet(art, patterns, output));
-            std::cout << (root / kContactSheet).string() << '\n';
-        }
-        return EXIT_SUCCESS;
+        return pack(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
+    } catch (...) {
+        std::cerr << "An unknown error\n";
     }
+    return EXIT_FAILURE;
 }

@@ -28,7 +28,10 @@ void FloatingDrops::onDropped(const RewardsEvent& event) {
 void FloatingDrops::onPickedUp(const RewardsEvent& event) {
     for (const Value pair : event.getRewards().items()) {
         const auto count = _drops.find(pair[0].toText());
-        if (count != _drops.end() && (count->second -= pair[1].toInt32()) <= 0)
+        if (count == _drops.end())
+            continue;
+        count->second -= pair[1].toInt32();
+        if (count->second <= 0)
             _drops.erase(count);
     }
     if (!_drops.empty())

@@ -53,7 +53,7 @@ void Video::stop() {
 }
 
 int Video::getCurrentTime() const {
-    return _stream ? toInt32(_stream->time() / 1000) : 0;
+    return _stream ? toInt32(_stream->time() / 1000.0) : 0;
 }
 
 void Video::dispose() {

@@ -178,6 +178,7 @@ void WorldObjectView::setAlpha(double alpha) {
 
 Ref<vexlin::Node> WorldObjectView::hits(Point onStage) const {
     std::vector<Ref<vexlin::Node>> nodes;
+    nodes.reserve(_assetGroups.size());
     for (const auto& [key, group] : _assetGroups)
         nodes.emplace_back(group->getNode());
     for (const Ref<IAdditionalView>& view : _object->additionalViews.shown())

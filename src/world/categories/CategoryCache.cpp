@@ -62,6 +62,7 @@ void CategoryCache::abstractRegister() {
 
 std::vector<std::string> CategoryCache::all() const {
     std::vector<std::string> ids;
+    ids.reserve(_tests.size());
     for (const auto& [id, test] : _tests)
         ids.push_back(id);
     return ids;

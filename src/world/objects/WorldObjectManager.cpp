@@ -36,6 +36,7 @@ void WorldObjectManager::abstractInitialize() {
 
 WorldObjects WorldObjectManager::all() const {
     std::vector<Entry> entries;
+    entries.reserve(_objects.size());
     for (const auto& [uid, entry] : _objects)
         entries.push_back(entry);
     std::ranges::sort(entries, {}, &Entry::order);

@@ -25,6 +25,7 @@ bool isReady(const Ref<WorldObject>& object) {
 
 std::vector<AnimationSpot> readSpots(const vexlin::Clip& clip) {
     std::vector<vexlin::MetaNode> nodes;
+    nodes.reserve(std::max(clip.numMetaNodes(), 0));
     for (int index = 0; index < clip.numMetaNodes(); ++index)
         nodes.push_back(clip.getMetaNode(index));
     return AnimationSpot::fromMetaNodes(nodes);

@@ -49,7 +49,7 @@ void TileMap::abstractUnregister() {
 Ref<Tile> TileMap::getTile(TileCoords coords) const {
     if (!coords.inMap() || _tiles.empty())
         return nullptr;
-    return _tiles[static_cast<std::size_t>(coords.column * kMapRows + coords.row)];
+    return _tiles[static_cast<std::size_t>(coords.column) * kMapRows + coords.row];
 }
 
 void TileMap::addTileObject(WorldObject& object, const Footing& footing) {
