@@ -1,11 +1,13 @@
 #include "platform/Loop.h"
 
+#include "base/ScopeGuard.h"
 #include "platform/OperatingSystem.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace zanderly::platform {
@@ -22,13 +24,24 @@ Millis dueAfter(Millis delay) {
 } // namespace
 
 struct Loop::Queues {
+    using Calls = std::map<std::pair<Millis, CallId>, Signal<>>;
+    using DueTimes = std::unordered_map<CallId, Millis>;
+
+    /// The call that is being made, taken out of the queue; `repeat` puts it back.
+    struct Running {
+        Calls::node_type call;
+        DueTimes::node_type due;
+        bool isRepeated = false;
+    };
+
     std::vector<std::function<void()>> takeArrivals() {
         const std::lock_guard lock(arrivalsMutex);
         return std::exchange(arrivals, {});
     }
 
-    std::map<std::pair<Millis, CallId>, Signal<>> calls;
-    std::unordered_map<CallId, Millis> dueTimes;
+    Calls calls;
+    DueTimes dueTimes;
+    Running* running = nullptr;
 
     std::mutex arrivalsMutex;
     std::vector<std::function<void()>> arrivals;
@@ -62,9 +75,30 @@ void Loop::postFromThread(std::function<void()> callback) {
         _queues->waker();
 }
 
+CallId Loop::repeat(CallId call, Millis delay) {
+    Queues::Running* running = _queues->running;
+    if (!running || running->call.key().second != call)
+        throw std::logic_error("Only the call that is being made can be repeated");
+    if (running->isRepeated)
+        running->due = _queues->dueTimes.extract(call);
+    if (running->due.empty())
+        throw std::logic_error("A cancelled call cannot be repeated");
+    const CallId id{++lastCallId};
+    const Millis due = dueAfter(delay);
+    running->call.key() = {due, id};
+    running->due.key() = id;
+    running->due.mapped() = due;
+    _queues->dueTimes.insert(std::move(running->due));
+    running->isRepeated = true;
+    return id;
+}
+
 void Loop::cancel(CallId call) {
-    if (const auto entry = _queues->dueTimes.extract(call))
+    if (const auto entry = _queues->dueTimes.extract(call)) {
         _queues->calls.erase({entry.mapped(), call});
+        if (Queues::Running* running = _queues->running; running && running->call.key().second == call)
+            running->isRepeated = false;
+    }
 }
 
 bool Loop::isPending(CallId call) const {
@@ -109,9 +143,15 @@ bool Loop::runDueCalls() {
     bool ranAny = false;
     while (!_exitCode && !calls.empty() && calls.begin()->first <= last) {
         runTurn([&] {
-            const auto call = calls.extract(calls.begin());
-            _queues->dueTimes.erase(call.key().second);
-            call.mapped().dispatch();
+            Queues::Running running{.call = calls.extract(calls.begin())};
+            running.due = _queues->dueTimes.extract(running.call.key().second);
+            // Also when the call throws, since a repeating call has already said that it wants to go on.
+            const ScopeGuard putBack([&, outer = std::exchange(_queues->running, &running)] {
+                _queues->running = outer;
+                if (running.isRepeated)
+                    calls.insert(std::move(running.call));
+            });
+            running.call.mapped().dispatch();
         });
         ranAny = true;
     }

@@ -63,6 +63,10 @@ public:
     /// The one operation that other threads may use. The closure must hold no `Ref`, `Weak` or `Value`.
     void postFromThread(std::function<void()> callback);
 
+    /// Makes the call that is being made once more after the delay, keeping its listener and its place in the queue, so
+    /// that a beat allocates nothing. It answers the new id; the call must be the one that is being made.
+    CallId repeat(CallId call, Millis delay);
+
     /// Does nothing for a call that has been made or cancelled.
     void cancel(CallId call);
     bool isPending(CallId call) const;

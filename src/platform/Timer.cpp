@@ -60,7 +60,7 @@ void Timer::tick() {
         const Millis lateness = now - _waitingSince - _delay;
         const Millis credit = lateness < _delay ? lateness : 0;
         _waitingSince = now - credit;
-        waitFor(std::max<Millis>(_delay - credit, 1));
+        _call = loop().repeat(_call, std::max<Millis>(_delay - credit, 1));
     }
     ticked.dispatch();
     if (isLast && isSpent())

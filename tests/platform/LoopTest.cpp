@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 #include "platform/Workers.h"
 #include "platform/tween/Tweens.h"
+#include "support/Allocations.h"
 #include "support/PlatformTest.h"
 
 #include <atomic>
@@ -122,6 +123,56 @@ TEST_F(LoopTest, ATimerKeepsItsBeatSkipsStallsAndEndsWithItsHolder) {
     timer->ticked.add(owner.get(), [&] { timer.reset(); });
     wait(1s);
     EXPECT_EQ(loop().nextDue(), std::nullopt);
+}
+
+TEST_F(LoopTest, ARepeatingTimerTicksWithoutAllocatingAndCanBeStoppedFromItsTick) {
+    if (!allocationsSoFar())
+        GTEST_SKIP() << "Only the address sanitizer's allocator can be watched";
+    const Ref<Timer> timer = make<Timer>(1000);
+    timer->ticked.add(owner.get(), note("tick"));
+    timer->start();
+    heard.reserve(8);
+    const auto tickOnce = [this] {
+        clock.elapsed += 1000;
+        loop().runDueCalls();
+    };
+    tickOnce();
+    const int before = *allocationsSoFar();
+    tickOnce();
+    tickOnce();
+    EXPECT_EQ(*allocationsSoFar() - before, 0);
+    EXPECT_EQ(heard.size(), 3U);
+
+    // Stopped and started again in its own tick, it waits a whole delay from there.
+    timer->ticked.add(owner.get(), [&timer = *timer] {
+        timer.stop();
+        timer.start();
+    });
+    clock.elapsed += 1000;
+    loop().runDueCalls();
+    clock.elapsed += 999;
+    loop().runDueCalls();
+    EXPECT_EQ(timer->currentCount(), 4);
+    clock.elapsed += 1;
+    loop().runDueCalls();
+    EXPECT_EQ(timer->currentCount(), 5);
+}
+
+TEST_F(LoopTest, OnlyTheCallBeingMadeCanBeRepeated) {
+    const CallId later = loop().afterUnowned(10, [] {});
+    EXPECT_THROW(loop().repeat(later, 10), std::logic_error);
+    int made = 0;
+    CallId call{};
+    call = loop().afterUnowned(0, [&] {
+        if (++made == 1)
+            call = loop().repeat(call, 5);
+    });
+    flush();
+    EXPECT_TRUE(loop().isPending(call));
+    clock.elapsed += 5;
+    flush();
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(loop().isPending(call));
 }
 
 TEST_F(LoopTest, ADelayBeyond32BitsDoesNotWrap) {
