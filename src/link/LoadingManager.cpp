@@ -1,7 +1,7 @@
 #include "link/LoadingManager.h"
 
 #include "platform/net/LoaderQueue.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 

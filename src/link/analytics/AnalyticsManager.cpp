@@ -6,7 +6,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 

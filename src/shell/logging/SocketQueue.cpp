@@ -2,7 +2,7 @@
 
 #include "platform/Timer.h"
 #include "platform/net/TextSocket.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::shell {
 namespace {
