@@ -1,6 +1,6 @@
+#include "journeys/WidgetBoard.h"
 #include "shell/NotificationManager.h"
 #include "support/Journey.h"
-#include "support/WidgetBoard.h"
 #include "ui/popups/PopupEnum.h"
 
 namespace zanderly::shell {

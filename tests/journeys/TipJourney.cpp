@@ -1,4 +1,5 @@
 #include "gui/Elements.h"
+#include "journeys/WidgetBoard.h"
 #include "script/initializers/Initializer.h"
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/requirements/CostRequirement.h"
@@ -7,7 +8,6 @@
 #include "shell/TimeManager.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
-#include "support/WidgetBoard.h"
 #include "ui/widgets/hints/InactivityHint.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "ui/widgets/tips/TipBrokenRewardChainContent.h"

@@ -1,7 +1,7 @@
 #include "journeys/EconomyJourney.h"
+#include "journeys/WidgetBoard.h"
 #include "shell/T.h"
 #include "social/Identity.h"
-#include "support/WidgetBoard.h"
 #include "ui/widgets/alerts/Badge.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipActionContent.h"
