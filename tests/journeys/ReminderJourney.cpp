@@ -1,4 +1,3 @@
-#include "journeys/WidgetBoard.h"
 #include "shell/NotificationManager.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEnum.h"

@@ -1,5 +1,7 @@
+#include "base/Json.h"
 #include "gui/Elements.h"
 #include "journeys/WidgetBoard.h"
+#include "link/Content.h"
 #include "script/initializers/Initializer.h"
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/requirements/CostRequirement.h"

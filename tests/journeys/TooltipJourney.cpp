@@ -1,5 +1,7 @@
+#include "base/Json.h"
 #include "journeys/EconomyJourney.h"
 #include "journeys/WidgetBoard.h"
+#include "link/Content.h"
 #include "shell/T.h"
 #include "social/Identity.h"
 #include "ui/widgets/alerts/Badge.h"

@@ -2,6 +2,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "gui/Elements.h"
 #include "journeys/WidgetBoard.h"
+#include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
 #include "support/Journey.h"
