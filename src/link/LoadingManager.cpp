@@ -12,6 +12,7 @@ constexpr std::size_t kMaxConnections = 8;
 } // namespace
 
 void LoadingManager::constructed() {
+    Object::constructed();
     createQueue();
 }
 

@@ -23,6 +23,7 @@ Value playerLevel() {
 } // namespace
 
 void AnalyticsManager::constructed() {
+    Object::constructed();
     init();
     platform::Loop& loop = platform::loop();
     loop.activated.add(this, &AnalyticsManager::onActivate);
