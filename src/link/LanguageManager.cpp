@@ -8,8 +8,8 @@
 #include "link/session/ClientToServer.h"
 #include "shell/Common.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/Options.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 

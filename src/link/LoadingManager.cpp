@@ -1,7 +1,7 @@
 #include "link/LoadingManager.h"
 
 #include "platform/net/LoaderQueue.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 
@@ -12,6 +12,7 @@ constexpr std::size_t kMaxConnections = 8;
 } // namespace
 
 void LoadingManager::constructed() {
+    Object::constructed();
     createQueue();
 }
 

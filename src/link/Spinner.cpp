@@ -2,10 +2,10 @@
 
 #include "base/Numbers.h"
 #include "link/assets/AssetManager.h"
-#include "platform/Stage.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/FrameClip.h"
 #include "shell/G.h"
+#include "shell/StageUtil.h"
 
 #include <cmath>
 
@@ -71,7 +71,7 @@ void Spinner::updateView() {
     }
     if (!_clip)
         _clip = G::assetMgr->getAsset(kClipName);
-    _clip->setPosition({platform::stage().width() - kMargin, kMargin});
+    _clip->setPosition({shell::StageUtil::stageWidth() - kMargin, kMargin});
     _clip->setScale(kScale);
     platform::displayList().addChild(*_clip);
 }

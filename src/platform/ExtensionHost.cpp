@@ -14,6 +14,7 @@ ExtensionContext::ExtensionContext(NativeExtension& extension, std::string_view 
     : _extension(extension), _type(type) {}
 
 void ExtensionContext::constructed() {
+    Object::constructed();
     _extension->_statusSent.add(this, [this](const StatusEvent& event) { status.dispatch(event); });
 }
 

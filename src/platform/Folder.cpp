@@ -26,12 +26,6 @@ void checkCall(bool succeeded, std::string_view verb, const fs::path& path) {
         check({errno, std::generic_category()}, verb, path);
 }
 
-bool staysInside(std::string_view path) {
-    const fs::path normal = fs::path(path).lexically_normal();
-    return path.find('\0') == std::string_view::npos && !normal.has_root_path() &&
-           (normal.empty() || *normal.begin() != "..");
-}
-
 /// A file descriptor that closes itself.
 class OpenFile {
 public:
@@ -80,6 +74,12 @@ private:
 
 Folder::Folder(const fs::path& root, Access access)
     : _root((fs::absolute(root) / "").lexically_normal().parent_path()), _access(access) {}
+
+bool Folder::staysInside(std::string_view path) {
+    const fs::path normal = fs::path(path).lexically_normal();
+    return path.find('\0') == std::string_view::npos && !normal.has_root_path() &&
+           (normal.empty() || *normal.begin() != "..");
+}
 
 fs::path Folder::nativePath(std::string_view path) const {
     if (!staysInside(path))

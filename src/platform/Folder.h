@@ -21,6 +21,9 @@ public:
 
     explicit Folder(const std::filesystem::path& root, Access access = Access::Writable);
 
+    /// Whether a relative path, taken from any root, stays below it: no root of its own, no way up out of it, no NUL.
+    static bool staysInside(std::string_view path);
+
     const std::filesystem::path& root() const { return _root; }
     /// The full path, for libraries and extensions that open files themselves.
     std::filesystem::path nativePath(std::string_view path) const;

@@ -11,8 +11,8 @@
 #include "script/targets/TargetGame.h"
 #include "script/targets/TargetStack.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/T.h"
+#include "shell/logging/Logger.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {

@@ -3,7 +3,7 @@
 #include "extensions/Bridge.h"
 #include "link/ContentError.h"
 #include "script/UId.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 

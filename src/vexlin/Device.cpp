@@ -41,6 +41,7 @@ Device::Device(std::uint32_t totalMemory)
 Device::~Device() = default;
 
 void Device::constructed() {
+    Notifier::constructed();
     _nativeLoaders = make<NativeLoaders>();
     _loaderMgr = make<LoaderManager>(*this);
     _textureMgr = make<TextureManager>(*this);

@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "behaviours/slots/Macros.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
@@ -123,7 +124,7 @@ TEST_F(ActionJourney, APaidSkipBuysAllThatIsMissingAndThenPerformsTheActionOnce)
 }
 
 TEST_F(ActionJourney, ABusyMemberIsListedWithItsTimeAndCanBeHastened) {
-    G::cnt->getData(T::CATEGORIES, "rock").set("img", "resources/stone");
+    putRow(T::CATEGORIES, R"({"id": "rock", "img": "resources/stone"})");
     const Ref<WorldObject> helper = all("rock").at(0);
     for (const Ref<WorldObject>& rock : all("rock"))
         run(*rock, rock == helper ? R"([{"type": "wait", "name": "interval", "args": [["interval", 300]]}])"
@@ -197,7 +198,7 @@ TEST_F(ActionJourney, APredefinedActionReportsItsArgumentsNewestFirst) {
 }
 
 TEST_F(ActionJourney, AnObjectAddsItsCostAndTheNearestObjectsBecomeMembers) {
-    G::cnt->getData(T::MACROS, "break_rock").set("members", json::decode(R"(["rock", "tree", "tree", "bush"])"));
+    putRow(T::MACROS, R"({"id": "break_rock", "members": ["rock", "tree", "tree", "bush"]})");
     const auto action = make<script::UserAction>(G::cnt->getData(T::USER_ACTIONS, "break_rock"));
     const Ref<WorldObject> rock = all("rock").at(0);
     rock->properties->setValue("action_cost", json::decode(R"([["premium", 2]])"));

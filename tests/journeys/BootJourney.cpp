@@ -2,8 +2,8 @@
 #include "link/LanguageManager.h"
 #include "link/session/ClientToServer.h"
 #include "shell/Config.h"
-#include "shell/Logger.h"
 #include "shell/Main.h"
+#include "shell/logging/Logger.h"
 #include "support/Journey.h"
 #include "support/TemporaryFolder.h"
 

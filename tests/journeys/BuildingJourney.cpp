@@ -1,7 +1,7 @@
 #include "journeys/PanelJourney.h"
 
+#include "journeys/ShopJourney.h"
 #include "link/Content.h"
-#include "support/ShopJourney.h"
 #include "ui/popups/PopupManager.h"
 
 namespace zanderly::sample {

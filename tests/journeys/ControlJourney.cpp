@@ -1,7 +1,7 @@
 #include "gui/Elements.h"
+#include "journeys/WidgetBoard.h"
 #include "script/initializers/Initializer.h"
 #include "support/Journey.h"
-#include "support/WidgetBoard.h"
 #include "ui/widgets/controls/DropList.h"
 #include "ui/widgets/controls/RadioButtonGroup.h"
 #include "ui/widgets/hints/PopupArrow.h"

@@ -1,5 +1,4 @@
 #include "base/Json.h"
-#include "link/Content.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
@@ -34,7 +33,7 @@ protected:
 constexpr std::string_view kWaitAMinute = R"([{"type": "wait", "name": "interval", "args": [["interval", 60]]}])";
 
 TEST_F(IndicatorJourney, ATimerWithoutAnIconAppearsFromNearOnceFinishingIsFree) {
-    G::cnt->getData(T::PARAMETERS, "hasten_cost").set("value", json::decode(R"([["premium", [1, 0, -30, 1]]])"));
+    putRow(T::PARAMETERS, R"({"id": "hasten_cost", "value": [["premium", [1, 0, -30, 1]]]})");
     runOnCabin(kWaitAMinute);
     const Ref<vexlin::Node> badge = cabin->additionalViews.shown().at(0)->getNode();
     wait(25s);

@@ -1,7 +1,6 @@
 #include "base/Json.h"
 #include "economy/costs/CostUtil.h"
 #include "economy/costs/Packets.h"
-#include "link/Content.h"
 #include "quests/progress/ResourceProgressDescriptor.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
@@ -16,7 +15,7 @@ constexpr std::string_view kPopup = "missingRequirementsPopup";
 
 /// A clover costs 2 gems. This gives experience a price too, of 1, so that two things can be bought at once.
 void putExperienceOnSale() {
-    G::cnt->getData(T::PROPERTIES, "xp").set("cost", json::decode(R"([["premium", 1]])"));
+    Journey::putRow(T::PROPERTIES, R"({"id": "xp", "cost": [["premium", 1]]})");
 }
 
 class MissingRequirementsJourney : public Journey {
@@ -71,7 +70,7 @@ TEST_F(MissingRequirementsJourney, SlotsAndThePriceFollowThePlayersStock) {
 
 TEST_F(MissingRequirementsJourney, AnUnaffordableSkipChargesNothingAndShowsTheMissingCurrency) {
     start();
-    G::cnt->getData(T::PROPERTIES, "premium").set("cost", json::decode(R"([["gold", 1000]])"));
+    putRow(T::PROPERTIES, R"({"id": "premium", "cost": [["gold", 1000]]})");
     tryToPay(R"([["clover", 11]])");
     tap(screen::control("skip"));
     awaitPopup(kPopup);

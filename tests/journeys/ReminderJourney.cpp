@@ -1,6 +1,5 @@
 #include "shell/NotificationManager.h"
 #include "support/Journey.h"
-#include "support/WidgetBoard.h"
 #include "ui/popups/PopupEnum.h"
 
 namespace zanderly::shell {

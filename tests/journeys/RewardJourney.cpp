@@ -3,7 +3,6 @@
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
 #include "economy/drops/DropView.h"
-#include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
 #include "shell/T.h"
@@ -113,7 +112,7 @@ TEST_F(RewardJourney, RewardsThatTheCallerCreditedAreOnlyShown) {
 
 TEST_F(RewardJourney, AMissingPictureDoesNotHoldThePopupsUp) {
     start();
-    G::cnt->getData(T::PROPERTIES, "clover").set("img", "resources/lost");
+    putRow(T::PROPERTIES, R"({"id": "clover", "img": "resources/lost"})");
     dropRewards(R"([["clover", 1]])");
     awaitPickUp();
     EXPECT_FALSE(G::popwMgr->getLocked());

@@ -1,8 +1,8 @@
-#include "Kills.h"
+#include "monkey/Kills.h"
 
-#include "Monkey.h"
-#include "VillageRules.h"
 #include "base/Crypto.h"
+#include "monkey/Monkey.h"
+#include "monkey/VillageRules.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "shell/G.h"
 #include "shell/GameState.h"

@@ -1,6 +1,5 @@
-#include "Monkey.h"
+#include "monkey/Monkey.h"
 
-#include "VillageRules.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/buttons/TriggerBase.h"
@@ -8,6 +7,7 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/Placement.h"
 #include "link/Content.h"
+#include "monkey/VillageRules.h"
 #include "platform/gpu/Gpu.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "script/interfaces/IInterfaceDescriptor.h"

@@ -1,4 +1,4 @@
-#include "VillageRules.h"
+#include "monkey/VillageRules.h"
 
 #include "base/Json.h"
 #include "behaviours/slots/IPositioning.h"

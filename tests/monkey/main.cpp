@@ -1,5 +1,5 @@
-#include "Kills.h"
-#include "Monkey.h"
+#include "monkey/Kills.h"
+#include "monkey/Monkey.h"
 
 #include <CLI/CLI.hpp>
 

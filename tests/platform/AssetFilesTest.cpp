@@ -38,13 +38,14 @@ TEST_F(AssetFilesTest, ThePackComesBeforeTheUnpackedFolderAndThatBeforeThePackag
 TEST_F(AssetFilesTest, RefusesPathsThatLeaveTheAssetsAndEntriesThatAreDamaged) {
     storage().writeText("secret", "no");
     storage().createFolder("asset_exp");
-    writePack({{"../secret", "no"}, {"damaged", "sound content"}});
+    writePack({{"../secret", "no"}, {"damaged", "sound content"}, {"art/a", "packed"}});
     Bytes pack = storage().read(AssetFiles::kPackName);
     pack[asText(pack).find("sound content")] = 'r';
     storage().write(AssetFiles::kPackName, pack);
 
-    for (const std::string& path : {std::string("../secret"), storage().nativePath("secret").string(),
-                                    std::string("absent"), std::string("damaged")})
+    for (const std::string& path :
+         {std::string("../secret"), std::string("art/../../secret"), storage().nativePath("secret").string(),
+          std::string("art/a\0.png", 10), std::string("absent"), std::string("damaged")})
         EXPECT_THROW(files.read(path), FileError) << path;
 }
 

@@ -4,12 +4,12 @@
 #include "shell/ConcurrentRandom.h"
 #include "shell/Config.h"
 #include "shell/DateTimeUtil.h"
-#include "shell/Logger.h"
 #include "shell/NativeDialogManager.h"
 #include "shell/ObjectUtil.h"
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
+#include "shell/logging/Logger.h"
 #include "support/GameTest.h"
 
 #include <csignal>

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "link/Content.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
@@ -27,6 +28,21 @@ double Journey::stock(std::string_view property) {
 void Journey::runOnServer(std::string_view script) {
     server().push("update", json::decode(script));
     frame(2);
+}
+
+Value Journey::putRow(std::string_view table, std::string_view json) {
+    Value fields = json::decode(json);
+    Value row = G::cnt->getData(table, fields["id"]);
+    if (!row.truthy()) {
+        const Value tables = G::cnt->tables();
+        tables.set(table, tables[table].orElse(Value::list()));
+        tables[table].push(fields);
+        G::cnt->setTables(tables);
+        return fields;
+    }
+    for (const auto [key, value] : fields.fields())
+        row.set(key, value);
+    return row;
 }
 
 Ref<world::WorldObject> Journey::object(std::string_view templateId) {

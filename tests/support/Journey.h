@@ -25,6 +25,8 @@ public:
     /// Touches an element where it can be hit: `tap(screen::control("close"))`, `tap(screen::text("Collect"))`.
     void tap(const Ref<gui::GUIContainer>& element) { tap(screen::pointOn(*element)); }
     void drag(const Ref<gui::GUIContainer>& element, Point to) { drag(screen::pointOn(*element), to); }
+    /// Gives a row of the running game's content the fields of a JSON record, and adds it if its id is new.
+    static Value putRow(std::string_view table, std::string_view json);
     /// The first world object that was made from that template; throws if there is none.
     static Ref<world::WorldObject> object(std::string_view templateId);
     /// Brings an object to the middle of the screen, and answers a point of the stage at which it can be hit.

@@ -6,9 +6,9 @@
 #include "script/schedules/PredefinedSchedule.h"
 #include "script/schedules/Schedule.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
+#include "shell/logging/Logger.h"
 #include "world/objects/WorldObject.h"
 
 #include <cmath>

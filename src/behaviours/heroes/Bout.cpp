@@ -91,14 +91,14 @@ void Bout::startFight() {
     if (contender().object->isDestroyed())
         return;
     _alternating = hero().stat("initiative") != contender().stat("initiative");
-    _initiator = hero().stat("initiative") > contender().stat("initiative") ? &hero() : &contender();
+    _heroInitiates = hero().stat("initiative") > contender().stat("initiative");
     for (Fighter& fighter : _fighters) {
         world::WorldObject& object = *fighter.object;
         fighter.health = make<views::HealthIndicatorBehaviour>(object);
         fighter.healthViewId =
             object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
         object.playAnimation("defence", true);
-        if (&fighter == _initiator)
+        if (&fighter == &initiator())
             object.playAnimation("attack");
 
         const Fighter& opponent = &fighter == &hero() ? contender() : hero();
@@ -131,7 +131,7 @@ void Bout::onLabel(const Fighter& attacker, const Fighter& defender, const std::
 void Bout::onLoopFinished(const Fighter& fighter) {
     if (fighter.isDown())
         return conclude();
-    if (&fighter != _initiator || _blows < kBlowsToARound)
+    if (&fighter != &initiator() || _blows < kBlowsToARound)
         return;
     _blows = 0;
     --_remainingRounds;

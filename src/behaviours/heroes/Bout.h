@@ -49,6 +49,8 @@ private:
 
     Fighter& hero() { return _fighters[0]; }
     Fighter& contender() { return _fighters[1]; }
+    /// The one who strikes first, and whose attacks count the rounds.
+    Fighter& initiator() { return _heroInitiates ? hero() : contender(); }
 
     void afterPause(Step step);
     /// Without an opponent the hero would wait for ever.
@@ -73,7 +75,7 @@ private:
     std::int32_t _remainingRounds;
     int _blows = 0;
     bool _alternating = false;
-    const Fighter* _initiator = nullptr;
+    bool _heroInitiates = false;
     Ref<vexlin::Node> _fxNode;
     bool _over = false;
 };

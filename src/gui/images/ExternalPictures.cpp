@@ -8,7 +8,7 @@
 #include "platform/net/LoaderQueue.h"
 #include "shell/Common.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 #include <bit>
 

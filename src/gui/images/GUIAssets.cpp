@@ -5,7 +5,7 @@
 #include "gui/images/ImageLoadingThrobber.h"
 #include "platform/OperatingSystem.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 

@@ -10,8 +10,8 @@
 #include "shell/Common.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/events/LoadingEvents.h"
+#include "shell/logging/Logger.h"
 
 #include <algorithm>
 

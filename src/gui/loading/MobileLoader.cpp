@@ -4,9 +4,9 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/Main.h"
 #include "shell/input/UserInputManager.h"
+#include "shell/logging/Logger.h"
 #include "vexlin/Device.h"
 
 namespace zanderly::gui {

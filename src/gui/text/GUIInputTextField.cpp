@@ -8,6 +8,7 @@
 #include "platform/display/DisplayList.h"
 #include "platform/tween/Tweens.h"
 #include "shell/G.h"
+#include "shell/StageUtil.h"
 #include "shell/TimeManager.h"
 #include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
@@ -241,7 +242,7 @@ void GUIInputTextField::updatePosition() {
     vexlin::Node& scene = G::device->rootNode();
     platform::TextField& field = *_nativeTextField;
     const double covered = extensions::Device::virtualKeyboardHeight() + _keyboardMargin * derivedScaleY();
-    const int overlap = toInt32(field.y() + field.height() - (platform::stage().height() - covered));
+    const int overlap = toInt32(field.y() + field.height() - (shell::StageUtil::stageHeight() - covered));
     // The scene rises just far enough, and never sinks below its place.
     const double rise = std::max(overlap, scene.y());
     platform::tween(scene, kSceneMoveSeconds).y(scene.y() - rise).ease(platform::Ease::linear());

@@ -6,7 +6,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 
@@ -23,6 +23,7 @@ Value playerLevel() {
 } // namespace
 
 void AnalyticsManager::constructed() {
+    Object::constructed();
     init();
     platform::Loop& loop = platform::loop();
     loop.activated.add(this, &AnalyticsManager::onActivate);

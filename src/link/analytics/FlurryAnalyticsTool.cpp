@@ -4,7 +4,7 @@
 #include "platform/ExtensionHost.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 

@@ -19,6 +19,7 @@ LoadErrorDialog::LoadErrorDialog(std::string_view errorKind)
     : _isOutOfSpace(errorKind == extensions::DownloadManager::ERROR_STORAGE_SPACE_LEVEL) {}
 
 void LoadErrorDialog::constructed() {
+    Object::constructed();
     const auto fire = [self = Weak(this)] {
         if (self)
             self->retry.dispatch();

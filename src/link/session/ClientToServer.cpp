@@ -16,8 +16,8 @@
 #include "shell/Config.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/Main.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 

@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -12,10 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr zip_uint64_t kLargestEntry = zip_uint64_t{256} << 20;
-
-bool staysInside(const fs::path& path) {
-    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
-}
 
 } // namespace
 
@@ -73,7 +68,7 @@ AssetFiles::AssetFiles(Folder storage, Folder package, Pack pack)
       _pack(pack == Pack::Read ? std::make_shared<Archive>(_storage.nativePath(kPackName)) : nullptr) {}
 
 Bytes AssetFiles::read(const std::string& path) const {
-    if (!staysInside(path))
+    if (!Folder::staysInside(path))
         throw FileError("Not a path among the assets: " + path);
     if (std::optional<Bytes> packed = _pack ? _pack->read(path) : std::nullopt)
         return std::move(*packed);

@@ -6,6 +6,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/StageUtil.h"
 #include "shell/input/EdgeScroll.h"
 #include "shell/input/InputDevices.h"
 #include "shell/logging/PopupLogger.h"
@@ -40,7 +41,7 @@ bool isDragFrom(Point start) {
 
 /// The borders count as inside.
 bool isOnStage(Point point) {
-    return point.x >= 0 && point.x <= stage().width() && point.y >= 0 && point.y <= stage().height();
+    return point.x >= 0 && point.x <= StageUtil::stageWidth() && point.y >= 0 && point.y <= StageUtil::stageHeight();
 }
 
 bool isPointerOnInterface() {
@@ -173,7 +174,7 @@ void UserInputManager::swipe() {
     if (isDragFrom(oldMousePos))
         deleteClick = true;
     if (G::placement->swipeObject()) {
-        const auto step = edgeScrollStep(stage().pointer(), {1.0 * stage().width(), 1.0 * stage().height()});
+        const auto step = edgeScrollStep(stage().pointer(), {StageUtil::stageWidth(), StageUtil::stageHeight()});
         if (deleteClick && step)
             G::camera->moveCenter(*step);
     } else if (!_touchOnGUI) {

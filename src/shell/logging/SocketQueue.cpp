@@ -2,7 +2,7 @@
 
 #include "platform/Timer.h"
 #include "platform/net/TextSocket.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::shell {
 namespace {
@@ -12,6 +12,7 @@ constexpr platform::Millis kReconnectInterval = 3000;
 } // namespace
 
 void SocketQueue::constructed() {
+    Object::constructed();
     _socket = make<platform::TextSocket>();
     _socket->connected.add(this, &SocketQueue::flush);
     _socket->failed.add(this, &SocketQueue::reportError);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::shell {
 

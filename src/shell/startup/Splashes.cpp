@@ -4,8 +4,8 @@
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/StageUtil.h"
+#include "shell/logging/Logger.h"
 
 namespace zanderly::shell {
 namespace {

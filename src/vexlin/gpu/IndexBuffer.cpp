@@ -13,6 +13,7 @@ constexpr std::size_t kQuadPattern[IndexBuffer::kIndicesPerQuad] = {0, 1, 2, 1, 
 IndexBuffer::IndexBuffer(Device& device) : _device(device) {}
 
 void IndexBuffer::constructed() {
+    Object::constructed();
     _device->restoreBuffers.add(this, &IndexBuffer::createOnGpu);
 }
 

@@ -13,6 +13,7 @@ constexpr std::size_t kBytesPerWord = 4;
 VertexBuffer::VertexBuffer(Device& device) : _device(device) {}
 
 void VertexBuffer::constructed() {
+    Object::constructed();
     _device->restoreBuffers.add(this, &VertexBuffer::createOnGpu);
 }
 

@@ -33,6 +33,7 @@ void listen(Loader& loader, const LoaderListener& listener) {
 LoaderManager::LoaderManager(Device& device) : _device(device), _loaderQueue(make<LoaderQueue>(device)) {}
 
 void LoaderManager::constructed() {
+    Object::constructed();
     _device->nativeLoaders().status.add(this, &LoaderManager::onStatus);
 }
 

@@ -23,6 +23,7 @@ bool isTrue(const Value& answer) {
 } // namespace
 
 void NativeLoaders::constructed() {
+    Object::constructed();
     using platform::LoaderExtension;
     _context = platform::extensions().createContext(LoaderExtension::kIdentifier);
     _hasNativeLoaders = static_cast<bool>(_context);

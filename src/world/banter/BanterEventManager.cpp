@@ -12,9 +12,9 @@
 #include "script/uris/Listener.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
 #include "shell/RandomUtil.h"
 #include "shell/T.h"
+#include "shell/logging/Logger.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 

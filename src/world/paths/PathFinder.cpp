@@ -2,7 +2,7 @@
 
 #include "shell/Config.h"
 #include "shell/G.h"
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/Tile.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Logger.h"
+#include "shell/logging/Logger.h"
 
 #include "shell/Config.h"
 #include "shell/G.h"
