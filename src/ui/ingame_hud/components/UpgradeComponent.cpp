@@ -161,9 +161,7 @@ private:
     }
 
     void showUpgradeFace() {
-        const auto back = make<gui::GUITrigger>();
-        back->setStyle("trigger_sqr_green").setBackground("trigger_sqr_outlline_white_bigger_bkgd");
-        add(back->setAsset("gui_icon_flat_back").create())->tapped.add(this, [this] {
+        add(gui::backButton())->tapped.add(this, [this] {
             _pair->reverseDescriptors();
             G::eventBus->dispatchEvent(HudLayoutEvent::LAYOUT_UPDATE);
         });
