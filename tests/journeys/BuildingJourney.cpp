@@ -105,6 +105,14 @@ std::vector<std::string> looksOver(const world::WorldObject& object) {
     return names;
 }
 
+/// Puts a controller in front that offers that upgrade.
+void offerUpgrade(world::WorldObject& object, std::string_view upgrade) {
+    const auto upgrades =
+        G::behaviours->controller("controller_upgrade")->createController(*make<script::TargetObject>(object));
+    object.controllers->addController(*upgrades);
+    upgrades->setData(Value::record({{"upgrades", Value::list({upgrade})}}));
+}
+
 TEST_F(BuildingJourney, TheUpgradeOfAFieldAtWorkPreviewsTheStageItHasReached) {
     // Both looks are rows of the animations table that pick a stage, which the clip itself has no animation for.
     const Value args = G::cnt->getData("object_constructions", "barn_loft")["args"];
@@ -113,10 +121,7 @@ TEST_F(BuildingJourney, TheUpgradeOfAFieldAtWorkPreviewsTheStageItHasReached) {
     touch("field");
     dragIn("sow_wheat");
     const Ref<world::WorldObject> field = object("field");
-    const auto upgrades =
-        G::behaviours->controller("controller_upgrade")->createController(*make<script::TargetObject>(*field));
-    field->controllers->addController(*upgrades);
-    upgrades->setData(Value::record({{"upgrades", Value::list({"barn_loft"})}}));
+    offerUpgrade(*field, "barn_loft");
 
     touch("field");
     press(screen::control("upgrade"));
@@ -124,6 +129,18 @@ TEST_F(BuildingJourney, TheUpgradeOfAFieldAtWorkPreviewsTheStageItHasReached) {
     EXPECT_THAT(looksOver(*field), testing::ElementsAre("grow_2", "grow_3"))
         << "the present look past half of its wait over the finished upgrade";
     press(screen::control("close"));
+    EXPECT_TRUE(field->getNode()->isVisible());
+    EXPECT_THAT(looksOver(*field), testing::IsEmpty());
+}
+
+TEST_F(BuildingJourney, AnUpgradeWhoseLookIsMissingLeavesTheObjectInSight) {
+    G::cnt->getData("object_constructions", "barn_loft")["args"][2].set(1, "square_2");
+    const Ref<world::WorldObject> field = object("field");
+    offerUpgrade(*field, "barn_loft");
+
+    touch("field");
+    press(screen::control("upgrade"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("No animation 'loft'")));
     EXPECT_TRUE(field->getNode()->isVisible());
     EXPECT_THAT(looksOver(*field), testing::IsEmpty());
 }

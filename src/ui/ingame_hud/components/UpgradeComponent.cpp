@@ -49,11 +49,16 @@ public:
         const std::string clipName = asset["id"].textOr();
         _present = look();
         _upgraded = look();
-        // Shown before the object is hidden, so that a look which cannot be played leaves the object in sight.
-        _present.view->setStageSource(*_object);
-        _present.view->updateAnimation(clipName, asset["animation"].textOr());
-        _upgraded.view->setRequireAlpha(true);
-        _upgraded.view->updateAnimation(clipName, _upgradeAnimation);
+        // Shown before the object is hidden, so that a look which cannot be played leaves the object as it was.
+        try {
+            _present.view->setStageSource(*_object);
+            _present.view->updateAnimation(clipName, asset["animation"].textOr());
+            _upgraded.view->setRequireAlpha(true);
+            _upgraded.view->updateAnimation(clipName, _upgradeAnimation);
+        } catch (...) {
+            remove();
+            throw;
+        }
         platform::tween(*_upgraded.node, kPulseSeconds).alpha(kPulseAlpha).ease(platform::Ease::sineIn()).yoyo();
         _objectNode->setVisible(false);
         _tiles->setupGrid(world::ObjectMask(_upgradeMask), "tile_border", "single");
