@@ -60,4 +60,11 @@ Ref<GUITrigger> closeButton() {
     return close;
 }
 
+Ref<GUITrigger> backButton() {
+    Ref<GUITrigger> back = make<GUITrigger>();
+    back->setStyle("trigger_sqr_green").setBackground("trigger_sqr_outlline_white_bigger_bkgd");
+    back->setAsset("gui_icon_flat_back").create();
+    return back;
+}
+
 } // namespace zanderly::gui

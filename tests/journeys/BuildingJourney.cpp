@@ -2,7 +2,16 @@
 
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
+#include "script/BehaviourManager.h"
+#include "script/behaviours/ControllerDescriptor.h"
+#include "script/behaviours/Controllers.h"
+#include "script/targets/TargetObject.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/clips/ClipData.h"
+#include "views/Layers.h"
+
+#include <gmock/gmock.h>
 
 namespace zanderly::sample {
 namespace {
@@ -79,6 +88,61 @@ TEST_F(BuildingJourney, ABarnIsBuiltInStagesAndUpgraded) {
     restart(61s);
     wait(1s);
     EXPECT_EQ(stock("storage"), 240);
+}
+
+/// The animations that stand in for the object over its own node, on the layer that also holds it while selected.
+std::vector<std::string> looksOver(const world::WorldObject& object) {
+    const std::string& clip = object.getClip()->clipData().name();
+    std::vector<std::string> names;
+    for (const Ref<vexlin::Node>& node : G::layers->move->children()) {
+        if (node == object.getNode())
+            continue;
+        for (const Ref<vexlin::Renderable>& renderable : node->renderables()) {
+            if (const auto shown = renderable.as<vexlin::Clip>(); shown && shown->clipData().name() == clip)
+                names.push_back(shown->animationName());
+        }
+    }
+    return names;
+}
+
+/// Puts a controller in front that offers that upgrade.
+void offerUpgrade(world::WorldObject& object, std::string_view upgrade) {
+    const auto upgrades =
+        G::behaviours->controller("controller_upgrade")->createController(*make<script::TargetObject>(object));
+    object.controllers->addController(*upgrades);
+    upgrades->setData(Value::record({{"upgrades", Value::list({upgrade})}}));
+}
+
+TEST_F(BuildingJourney, TheUpgradeOfAFieldAtWorkPreviewsTheStageItHasReached) {
+    // Both looks are rows of the animations table that pick a stage, which the clip itself has no animation for.
+    const Value args = G::cnt->getData("object_constructions", "barn_loft")["args"];
+    args[1].set(1, "grow_crop");
+    args[2].set(1, "square_2");
+    touch("field");
+    dragIn("sow_wheat");
+    const Ref<world::WorldObject> field = object("field");
+    offerUpgrade(*field, "barn_loft");
+
+    touch("field");
+    press(screen::control("upgrade"));
+    EXPECT_FALSE(field->getNode()->isVisible());
+    EXPECT_THAT(looksOver(*field), testing::ElementsAre("grow_2", "grow_3"))
+        << "the present look past half of its wait over the finished upgrade";
+    press(screen::control("close"));
+    EXPECT_TRUE(field->getNode()->isVisible());
+    EXPECT_THAT(looksOver(*field), testing::IsEmpty());
+}
+
+TEST_F(BuildingJourney, AnUpgradeWhoseLookIsMissingLeavesTheObjectInSight) {
+    G::cnt->getData("object_constructions", "barn_loft")["args"][2].set(1, "square_2");
+    const Ref<world::WorldObject> field = object("field");
+    offerUpgrade(*field, "barn_loft");
+
+    touch("field");
+    press(screen::control("upgrade"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("No animation 'loft'")));
+    EXPECT_TRUE(field->getNode()->isVisible());
+    EXPECT_THAT(looksOver(*field), testing::IsEmpty());
 }
 
 TEST_F(BuildingJourney, EquipmentIsAddedExpiresAndIsBinned) {

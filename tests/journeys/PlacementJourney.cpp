@@ -309,6 +309,13 @@ TEST_P(PlacementScreens, ShowsPavingAndGreenAndRedTiles) {
     tap(onStage(45, 44));
     settle();
     screenshot("placement-blocked");
+    tapButton("cancel");
+
+    const Ref<world::WorldObject> scarecrow = buy("scarecrow", 48, 47);
+    closeShop();
+    liftAndDrag(*scarecrow, 0, 0);
+    screenshot("placement-move");
+    EXPECT_TRUE(screen::control("stash"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gui/buttons/GUITrigger.h"
 #include "link/LanguageManager.h"
 #include "shell/Options.h"
 #include "support/Journey.h"
@@ -43,6 +44,24 @@ TEST_F(SettingsJourney, VolumesAndTheReminderAreStoredHoweverThePopupCloses) {
     EXPECT_GT(G::options->sfxVolume(), 0);
     openSettings(*this);
     EXPECT_EQ(screen::all<Checkbox>().front()->isChecked(), !reminded);
+}
+
+TEST_F(SettingsJourney, TheStepButtonsOfTheThreeVolumesLineUp) {
+    std::vector<std::pair<double, double>> ends;
+    for (const Ref<Slider>& slider : screen::all<Slider>()) {
+        std::vector<Rect> buttons;
+        for (const Ref<gui::GUIContainer>& child : slider->children()) {
+            if (child.as<gui::GUITrigger>())
+                buttons.push_back(child->getBounds().value());
+        }
+        ASSERT_EQ(buttons.size(), 2U);
+        ends.emplace_back(buttons[0].left(), buttons[1].right());
+    }
+    ASSERT_EQ(ends.size(), 3U);
+    for (const auto& [left, right] : ends) {
+        EXPECT_NEAR(left, ends.front().first, 0.5);
+        EXPECT_NEAR(right, ends.front().second, 0.5);
+    }
 }
 
 TEST_F(SettingsJourney, OnlyApplyingChangesTheLanguage) {

@@ -65,7 +65,7 @@ private:
         PopupWindow::constructed();
         add(gui::asset("window_settings"));
         addCloseButton();
-        add(gui::label(kTitleText, "vignette_brown_95", kTitleBox), kTitleAt);
+        add(gui::label(kTitleText, "vignette_yellow_95", kTitleBox), kTitleAt);
         addVolumes();
         addNotifications();
         addButtons();

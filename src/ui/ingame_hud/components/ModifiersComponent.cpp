@@ -23,6 +23,7 @@ constexpr int kGaugeSpacing = 125;
 
 /// The look of the button that opens the gauges, or of the one that leads back.
 struct StateTrigger {
+    /// Without a style, the way back that every panel shows.
     std::string_view style;
     std::string_view icon;
     double iconScale = 1;
@@ -45,16 +46,19 @@ StateTrigger backTriggerFor(const Value& affected) {
         return {.style = kRoundStyle, .icon = "portrait_rnd_group", .iconScale = 0.5, .captionText = 539};
     if (affected == "shelters_buildings")
         return {.style = kRoundStyle, .icon = "icon_work_animals", .captionText = 537};
-    return {.style = kRoundStyle, .icon = "gui_icon_flat_back"};
+    return {};
 }
 
 Ref<gui::GUITrigger> addTrigger(gui::GUIContainer& parent, const StateTrigger& look) {
-    auto trigger = make<gui::GUITrigger>();
+    Ref<gui::GUITrigger> trigger = look.style.empty() ? gui::backButton() : make<gui::GUITrigger>();
+    if (!look.style.empty()) {
+        trigger->setStyle(look.style);
+        if (!look.icon.empty())
+            trigger->setAsset(look.icon, {}, look.iconScale, look.iconScale);
+        trigger->create();
+    }
     trigger->containerId = "modifiers";
-    trigger->setStyle(look.style);
-    if (!look.icon.empty())
-        trigger->setAsset(look.icon, {}, look.iconScale, look.iconScale);
-    parent.add(trigger->create(), kTriggerAt);
+    parent.add(trigger, kTriggerAt);
     parent.add(gui::label(look.captionText, "describe_36", {kCaptionWidth, look.captionHeight}),
                kTriggerAt + kCaptionAt);
     return trigger;

@@ -12,11 +12,10 @@
 #include "ui/ingame_hud/HudEvents.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
-#include "vexlin/Device.h"
 #include "vexlin/clips/Clip.h"
-#include "vexlin/clips/ClipDataManager.h"
-#include "vexlin/materials/MaterialManager.h"
+#include "vexlin/scene/Node.h"
 #include "views/Layers.h"
+#include "views/animation/AnimationViewBase.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/ObjectMask.h"
@@ -37,44 +36,78 @@ constexpr double kPulseAlpha = 0.3;
 constexpr double kPulseSeconds = 1;
 
 /// Stands in for an object on the map: its present look, the upgraded one pulsing over that, and the new footprint.
-class UpgradePreview final : public virtual Object {
+/// Both looks are played by the rows of the animations table, the present one at the stage its work has reached.
+class UpgradePreview final : public views::INodeOwner {
 public:
     UpgradePreview(world::WorldObject& object, const interaction::WorldObjectUpgrade& upgrade)
-        : _objectNode(object.getNode()) {
-        const vexlin::MaterialManager& materials = G::device->materialMgr();
-        const Value asset = object.assets->getData();
+        : _objectNode(object.getNode()), _upgradeAnimation(upgrade.getUpgradeAnimation()),
+          _upgradeMask(upgrade.getUpgradeMask()), _object(object) {}
+
+    void constructed() override {
+        INodeOwner::constructed();
+        const Value asset = _object->assets->getData();
+        const std::string clipName = asset["id"].textOr();
+        _present = look();
+        _upgraded = look();
+        // Shown before the object is hidden, so that a look which cannot be played leaves the object as it was.
+        try {
+            _present.view->setStageSource(*_object);
+            _present.view->updateAnimation(clipName, asset["animation"].textOr());
+            _upgraded.view->setRequireAlpha(true);
+            _upgraded.view->updateAnimation(clipName, _upgradeAnimation);
+        } catch (...) {
+            remove();
+            throw;
+        }
+        platform::tween(*_upgraded.node, kPulseSeconds).alpha(kPulseAlpha).ease(platform::Ease::sineIn()).yoyo();
         _objectNode->setVisible(false);
-        _present = showLook(asset, asset["animation"].textOr(), materials.materialBasicDefault());
-        _upgraded = showLook(asset, upgrade.getUpgradeAnimation(), materials.materialBasicAlphaDefault());
-        platform::tween(*_upgraded, kPulseSeconds).alpha(kPulseAlpha).ease(platform::Ease::sineIn()).yoyo();
-        _tiles->setupGrid(world::ObjectMask(upgrade.getUpgradeMask()), "tile_border", "single");
-        _tiles->attachAtNode(*_objectNode, object.view->getClip());
+        _tiles->setupGrid(world::ObjectMask(_upgradeMask), "tile_border", "single");
+        _tiles->attachAtNode(*_objectNode, _object->view->getClip());
     }
 
     void remove() {
         if (_objectNode)
             _objectNode->setVisible(true);
         _tiles->clear();
-        platform::tweens().killTweensOf(*_upgraded);
-        _present->detachFromParent();
-        _upgraded->detachFromParent();
+        platform::tweens().killTweensOf(*_upgraded.node);
+        for (const Look* shown : {&_present, &_upgraded}) {
+            shown->view->destroy();
+            shown->node->detachFromParent();
+        }
     }
 
 private:
-    Ref<vexlin::Node> showLook(const Value& asset, std::string_view animation, vexlin::Material& material) const {
-        const auto clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(asset["id"].toText()), material);
-        clip->playAnimation(animation);
-        auto look = make<vexlin::Node>();
-        look->addRenderable(*clip);
-        look->setPosition(_objectNode->position());
-        look->setTouchEnabled(false);
-        G::layers->move->addChild(*look);
-        return look;
+    struct Look {
+        Ref<views::AnimationViewBase> view;
+        Ref<vexlin::Node> node;
+    };
+
+    Look look() { return {make<views::AnimationViewBase>(Weak<views::INodeOwner>(this)), make<vexlin::Node>()}; }
+    vexlin::Node& nodeOf(const views::AnimationViewBase& view) const {
+        return _present.view == &view ? *_present.node : *_upgraded.node;
+    }
+
+    void addClip(views::AnimationViewBase& view, vexlin::Clip& clip) override {
+        vexlin::Node& node = nodeOf(view);
+        node.addRenderable(clip);
+        node.setTouchEnabled(false);
+        if (!node.parent())
+            G::layers->move->addChild(node);
+    }
+    void removeClip(views::AnimationViewBase& view, vexlin::Clip& clip) override {
+        nodeOf(view).removeRenderable(clip);
+    }
+    void offset(views::AnimationViewBase& view, Point by) override {
+        if (_objectNode)
+            nodeOf(view).setPosition(_objectNode->position() + by);
     }
 
     Weak<vexlin::Node> _objectNode;
-    Ref<vexlin::Node> _present;
-    Ref<vexlin::Node> _upgraded;
+    const std::string _upgradeAnimation;
+    const Value _upgradeMask;
+    Weak<world::WorldObject> _object;
+    Look _present;
+    Look _upgraded;
     const Ref<interaction::TilesVisual> _tiles = make<interaction::TilesVisual>();
 };
 
@@ -133,9 +166,7 @@ private:
     }
 
     void showUpgradeFace() {
-        const auto back = make<gui::GUITrigger>();
-        back->setStyle("trigger_sqr_green").setBackground("trigger_sqr_outlline_white_bigger_bkgd");
-        add(back->setAsset("gui_icon_flat_back").create())->tapped.add(this, [this] {
+        add(gui::backButton())->tapped.add(this, [this] {
             _pair->reverseDescriptors();
             G::eventBus->dispatchEvent(HudLayoutEvent::LAYOUT_UPDATE);
         });

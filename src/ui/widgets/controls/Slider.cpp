@@ -33,7 +33,7 @@ void Slider::constructed() {
     _halfLength = _track[0]->originalImageWidth;
 
     if (_buttonsVisible) {
-        addStepButton("_less", kLessX - _buttonsOffset, -1);
+        addStepButton("_less", kLessX + _buttonsOffset, -1);
         addStepButton("_more", kMoreX + _buttonsOffset, 1);
     }
     _knob = add(make<gui::GUIContainer>(), {-_halfLength, 0});

@@ -16,7 +16,7 @@ namespace zanderly::ui {
 /// A knob on a track around the origin, with a button at each end that moves it by one step.
 class Slider : public gui::GUIContainer, public IInputComponent {
 public:
-    /// The buttons are the assets `buttonStyle` + "_less" and + "_more"; a positive offset moves them apart.
+    /// The buttons are the assets `buttonStyle` + "_less" and + "_more"; a positive offset moves both to the right.
     explicit Slider(bool showValue = true, bool buttonsVisible = true, std::string_view buttonStyle = "trigger",
                     double buttonsOffset = 0)
         : _showValue(showValue), _buttonsVisible(buttonsVisible), _buttonStyle(buttonStyle),

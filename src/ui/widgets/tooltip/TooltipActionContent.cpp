@@ -81,7 +81,10 @@ TooltipActionContent::TooltipActionContent(script::Initializer& initializer, boo
     : TooltipContent(Tooltip::TOOLTIP_STANDARD_STYLE) {
     const script::InitializerDescriptor& descriptor = initializer.getDescriptor();
     if (locked) {
-        stack(gui::label(descriptor.getLockText(), "buttons_30", kLockBox), kLockBox.width, kLockHeight);
+        // Mostly one line, which would leave the box's lower half empty.
+        const auto lock = gui::label(descriptor.getLockText(), "buttons_30", kLockBox);
+        lock->setVAlign(gui::VAlign::Middle);
+        stack(lock, kLockBox.width, kLockHeight);
     } else {
         _size = kMargin;
         addDuration(toInt32(descriptor.getActionTime()));
