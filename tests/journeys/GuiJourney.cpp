@@ -7,6 +7,7 @@
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/text/GUIInputTextField.h"
 #include "platform/display/DisplayList.h"
+#include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
 #include "shell/Main.h"
 #include "shell/input/SwipeUtil.h"
@@ -176,6 +177,38 @@ TEST_P(GuiJourney, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
     EXPECT_TRUE(MobileLoader::instance());
     G::device->dispatch(vexlin::events::kTexturesRestored);
     EXPECT_FALSE(MobileLoader::instance());
+}
+
+/// The detail of the loading screen's picture, or 0 without one.
+double loadingPictureDetail() {
+    std::vector<Ref<platform::DisplayObject>> open;
+    if (const Ref<MobileLoader> loader = MobileLoader::instance())
+        open.emplace_back(loader);
+    while (!open.empty()) {
+        const Ref<platform::DisplayObject> shown = open.back();
+        open.pop_back();
+        if (const Ref<platform::Picture> picture = shown.as<platform::Picture>())
+            return picture->detail();
+        if (const Ref<platform::Sprite> group = shown.as<platform::Sprite>())
+            open.insert(open.end(), group->children().begin(), group->children().end());
+    }
+    return 0;
+}
+
+struct LoadingScreenJourney : Journey {
+    LoadingScreenJourney() : Journey({.size = {1024, 768}}) {}
+};
+
+TEST_F(LoadingScreenJourney, ItsPictureHasTheDetailThatTheWindowShowsEvenAfterItGrows) {
+    launch();
+    playUntil([] { return MobileLoader::instance() && G::hasBeenInitialized; });
+    EXPECT_EQ(loadingPictureDetail(), 0.5) << "half of the picture's pixels at 1024 × 768";
+    resize(2048, 1536);
+    frame();
+    EXPECT_EQ(loadingPictureDetail(), 1);
+    resize(1024, 768);
+    frame();
+    EXPECT_EQ(loadingPictureDetail(), 1) << "not made again on the way down";
 }
 
 using InputFieldJourney = Journey;

@@ -111,6 +111,33 @@ TEST(SheetsTest, ASheetIsNoLargerThanWhatItHoldsInWholeBlocks) {
     EXPECT_DOUBLE_EQ(tallRegion.height * 136, 130);
 }
 
+TEST(SheetsTest, RastersOfMixedHeightsArePackedTightlyAndNeverOverlap) {
+    const Raster tall = Raster::blank(0, 0, 60, 200);
+    const std::vector<Raster> shorts(12, Raster::blank(0, 0, 36, 46));
+    std::vector<Sheets::Group> groups{{&tall}};
+    for (const Raster& raster : shorts)
+        groups.push_back({&raster});
+    const Sheets sheets(groups);
+    ASSERT_EQ(sheets.rasters().size(), 1U);
+    const Raster& sheet = sheets.rasters()[0];
+    // Rows as high as the tallest raster on them would leave most of the sheet empty.
+    constexpr int kHeld = (60 + 4) * (200 + 4) + 12 * (36 + 4) * (46 + 4);
+    EXPECT_LE(sheet.width * sheet.height, kHeld * 23 / 20);
+
+    const auto areaOf = [&](std::size_t group) {
+        const Raster& raster = *groups[group].front();
+        const Sheets::Place at = sheets.place(group, 0);
+        return Rect{static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(raster.width),
+                    static_cast<double>(raster.height)}
+            .inflated(2, 2);
+    };
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        EXPECT_TRUE(Rect(0, 0, sheet.width, sheet.height).contains(areaOf(group))) << group;
+        for (std::size_t other = 0; other < group; ++other)
+            EXPECT_TRUE(areaOf(group).intersection(areaOf(other)).isEmpty()) << group << " " << other;
+    }
+}
+
 TEST(SampleArtTest, PiecesLieWhereTheToolkitExpectsThem) {
     const Value images = amf3::decode(Output(ZANDERLY_PACKAGE_DIR).read("popups_assets/image_map.amf").value());
     const auto areaOf = [&](const std::string& name) {

@@ -78,9 +78,10 @@ private:
     Bytes _row;
 };
 
-TEST(ImageCodecTest, PalettesAndColourKeysBecomeAlpha) {
+TEST(ImageCodecTest, PalettesColourKeysAndAlphaChannelsComeOutPremultiplied) {
     constexpr std::uint8_t kPalette = 3;
     constexpr std::uint8_t kTrueColour = 2;
+    constexpr std::uint8_t kTrueColourWithAlpha = 6;
     const Bytes grey{0, 9, 0, 9, 0, 9};
     const struct {
         Bytes file;
@@ -90,6 +91,7 @@ TEST(ImageCodecTest, PalettesAndColourKeysBecomeAlpha) {
          {0xFFFF0000, 0}},
         {TwoPixelPng(kTrueColour, {9, 9, 9, 0, 0, 255}).chunk("tRNS", grey).file(), {0, 0xFF0000FF}},
         {TwoPixelPng(kTrueColour, {0, 255, 0, 0, 0, 255}).file(), {0xFF00FF00, 0xFF0000FF}},
+        {TwoPixelPng(kTrueColourWithAlpha, {255, 128, 0, 128, 0, 0, 255, 0}).file(), {0x80804000, 0}},
     };
     for (const auto& [file, pixels] : cases) {
         const Bitmap decoded = decodeImage(file);
@@ -97,6 +99,36 @@ TEST(ImageCodecTest, PalettesAndColourKeysBecomeAlpha) {
         EXPECT_EQ(decoded.pixel(0, 0), pixels[0]);
         EXPECT_EQ(decoded.pixel(1, 0), pixels[1]);
     }
+}
+
+TEST(BitmapTest, ACopyOfADecodedPictureHasPixelsOfItsOwn) {
+    const Bitmap original(2, 1, 0xFF123456);
+    Bitmap decoded = decodeImage(encodePng(original));
+    Bitmap copy = decoded;
+    copy.setPixel(0, 0, 0);
+    Bitmap assigned;
+    assigned = decoded;
+    decoded.setPixel(1, 0, 0);
+    EXPECT_EQ(copy.pixel(1, 0), 0xFF123456);
+    EXPECT_EQ(assigned, original);
+    const Bitmap moved = std::move(decoded);
+    EXPECT_EQ(moved.pixel(0, 0), 0xFF123456);
+    EXPECT_EQ(moved.pixel(1, 0), 0u);
+}
+
+TEST(BitmapTest, HalvingAveragesEachSquareOfFourAndNeedsEvenSides) {
+    Bitmap bitmap(4, 2, 0xFF102030);
+    const std::uint32_t square[] = {0xFF000000, 0xFF0000FF, 0x80800000, 0}; // black, blue, half red, nothing
+    for (int i = 0; i < 4; ++i)
+        bitmap.setPixel(i % 2, i / 2, square[i]);
+
+    const Bitmap half = halved(bitmap);
+    ASSERT_EQ(half.width(), 2);
+    ASSERT_EQ(half.height(), 1);
+    EXPECT_EQ(half.pixel(0, 0), 0xA0200040) << "(255 + 255 + 128 + 0 + 2) / 4 of alpha, and so on";
+    EXPECT_EQ(half.pixel(1, 0), 0xFF102030);
+    EXPECT_THROW(halved(Bitmap(3, 2)), std::invalid_argument);
+    EXPECT_THROW(halved(Bitmap(2, 1)), std::invalid_argument);
 }
 
 TEST(ImageCodecTest, RefusesWhatIsCutShortHugeOrNoPicture) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace zanderly::pack {
 
@@ -24,14 +25,15 @@ std::vector<std::size_t> tallestFirst(std::size_t count, HeightOf heightOf) {
     return order;
 }
 
-/// One square sheet that fills up in rows.
-class Shelves {
+/// One square sheet, with the rectangles that are still free, overlapping. A raster goes wherever it grows the used
+/// part least, so that the room beside a tall raster goes to shorter ones instead of being left as a gap in a row.
+class Sheet {
 public:
-    explicit Shelves(int side) : _side(side) {}
+    explicit Sheet(int side) : _free{{0, 0, side, side}} {}
 
     /// Takes all of the group, or none of it.
     std::optional<Places> add(const Sheets::Group& group) {
-        Shelves trial = *this;
+        Sheet trial = *this;
         Places places(group.size());
         for (const std::size_t i : tallestFirst(group.size(), [&](std::size_t i) { return group[i]->height; })) {
             if (!trial.add(group[i]->width + 2 * kBorder, group[i]->height + 2 * kBorder, places[i]))
@@ -50,34 +52,80 @@ public:
     }
 
 private:
-    struct Shelf {
-        int top;
+    struct Area {
+        int x;
+        int y;
+        int width;
         int height;
-        int used;
+
+        int right() const { return x + width; }
+        int bottom() const { return y + height; }
+        bool contains(const Area& other) const {
+            return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+        }
+        bool overlaps(const Area& other) const {
+            return other.x < right() && other.right() > x && other.y < bottom() && other.bottom() > y;
+        }
     };
 
     bool add(int width, int height, Sheets::Place& place) {
-        Shelf* best = nullptr;
-        for (Shelf& shelf : _shelves) {
-            if (shelf.height >= height && shelf.used + width <= _side && (!best || shelf.height < best->height))
-                best = &shelf;
+        // The place that grows the used part of the sheet least, since only that part is kept; then the highest.
+        const Area* best = nullptr;
+        std::tuple<long, int, int> bestFit;
+        for (const Area& area : _free) {
+            if (area.width < width || area.height < height)
+                continue;
+            const long grownTo =
+                static_cast<long>(std::max(_right, area.x + width)) * std::max(_bottom, area.y + height);
+            const std::tuple fit{grownTo, area.y, area.x};
+            if (!best || fit < bestFit) {
+                best = &area;
+                bestFit = fit;
+            }
         }
-        if (!best) {
-            if (width > _side || _bottom + height > _side)
-                return false;
-            best = &_shelves.emplace_back(Shelf{_bottom, height, 0});
-            _bottom += height;
-        }
-        place = {0, best->used + kBorder, best->top + kBorder};
-        best->used += width;
-        _right = std::max(_right, best->used);
+        if (!best)
+            return false;
+        const Area used{best->x, best->y, width, height};
+        place = {0, used.x + kBorder, used.y + kBorder};
+        _right = std::max(_right, used.right());
+        _bottom = std::max(_bottom, used.bottom());
+        split(used);
         return true;
     }
 
-    int _side;
+    /// Keeps, of every free rectangle, what lies beside the used one, and then only the rectangles that no other holds.
+    void split(const Area& used) {
+        std::vector<Area> free;
+        for (const Area& area : _free) {
+            if (!area.overlaps(used)) {
+                free.push_back(area);
+                continue;
+            }
+            if (used.x > area.x)
+                free.push_back({area.x, area.y, used.x - area.x, area.height});
+            if (used.right() < area.right())
+                free.push_back({used.right(), area.y, area.right() - used.right(), area.height});
+            if (used.y > area.y)
+                free.push_back({area.x, area.y, area.width, used.y - area.y});
+            if (used.bottom() < area.bottom())
+                free.push_back({area.x, used.bottom(), area.width, area.bottom() - used.bottom()});
+        }
+        _free.clear();
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const auto heldElsewhere = [&](std::size_t j) {
+                return j != i && free[j].contains(free[i]) && (!free[i].contains(free[j]) || j < i);
+            };
+            bool held = false;
+            for (std::size_t j = 0; j < free.size() && !held; ++j)
+                held = heldElsewhere(j);
+            if (!held)
+                _free.push_back(free[i]);
+        }
+    }
+
+    std::vector<Area> _free;
     int _right = 0;
     int _bottom = 0;
-    std::vector<Shelf> _shelves;
 };
 
 /// The smallest sheet that holds everything, or else the usual one.
@@ -86,15 +134,15 @@ int sideFor(const std::vector<Sheets::Group>& groups) {
     for (const Sheets::Group& group : groups)
         all.insert(all.end(), group.begin(), group.end());
     int side = kSmallestSide;
-    while (side < kUsualSide && !Shelves(side).add(all))
+    while (side < kUsualSide && !Sheet(side).add(all))
         side *= 2;
     return side;
 }
 
-Places addToAny(std::vector<Shelves>& sheets, const Sheets::Group& group, int side) {
+Places addToAny(std::vector<Sheet>& sheets, const Sheets::Group& group, int side) {
     for (std::size_t sheet = 0;; ++sheet) {
         if (sheet == sheets.size())
-            sheets.emplace_back(Shelves(side).add(group) ? side : kLargestSide);
+            sheets.emplace_back(Sheet(side).add(group) ? side : kLargestSide);
         if (std::optional<Places> places = sheets[sheet].add(group)) {
             for (Sheets::Place& place : *places)
                 place.sheet = sheet;
@@ -106,7 +154,7 @@ Places addToAny(std::vector<Shelves>& sheets, const Sheets::Group& group, int si
 } // namespace
 
 bool Sheets::fits(const Group& group) {
-    return Shelves(kLargestSide).add(group).has_value();
+    return Sheet(kLargestSide).add(group).has_value();
 }
 
 Sheets::Sheets(const std::vector<Group>& groups) : _places(groups.size()), _regions(groups.size()) {
@@ -114,11 +162,11 @@ Sheets::Sheets(const std::vector<Group>& groups) : _places(groups.size()), _regi
         return groups[group].empty() ? 0 : std::ranges::max(groups[group], {}, &Raster::height)->height;
     };
     const int side = sideFor(groups);
-    std::vector<Shelves> sheets;
+    std::vector<Sheet> sheets;
     for (const std::size_t group : tallestFirst(groups.size(), heightOf))
         _places[group] = addToAny(sheets, groups[group], side);
-    for (const Shelves& shelves : sheets)
-        _rasters.push_back(shelves.blank());
+    for (const Sheet& sheet : sheets)
+        _rasters.push_back(sheet.blank());
 
     for (std::size_t group = 0; group < groups.size(); ++group) {
         for (std::size_t member = 0; const Raster* raster : groups[group]) {

@@ -1,6 +1,7 @@
 #include "gui/loading/LoaderLayouts.h"
 
 #include "base/Numbers.h"
+#include "gui/loading/LoaderBackground.h"
 #include "gui/text/StageTextField.h"
 #include "link/Content.h"
 #include "link/assets/AssetManager.h"
@@ -69,10 +70,9 @@ void PlainLayout::constructed() {
     Sprite::constructed();
     if (_config["background"].isNullish())
         return;
-    const Ref<platform::DisplayObject> background = G::assetMgr->getAsset(_config["background"].toText());
-    background->setScaleX(_config["background_scaleX"].orElse(1).toNumber());
-    background->setScaleY(_config["background_scaleY"].orElse(1).toNumber());
-    addChild(*background);
+    addChild(*make<LoaderBackground>(
+        _config["background"].toText(),
+        Point{_config["background_scaleX"].orElse(1).toNumber(), _config["background_scaleY"].orElse(1).toNumber()}));
 }
 
 Point PlainLayout::placeOf(const std::string& prefix) const {

@@ -1,8 +1,8 @@
 #include "gui/loading/MenuWindow.h"
 
 #include "gui/MobileUIScale.h"
+#include "gui/loading/LoaderBackground.h"
 #include "link/Content.h"
-#include "link/assets/AssetManager.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
@@ -60,6 +60,10 @@ Value getLoaderConfig(std::string_view name) {
     return config;
 }
 
+double MenuWindow::stageScale() {
+    return G::uiScale->scale() * kGuiUnitsToAUnit;
+}
+
 void MenuWindow::constructed() {
     Sprite::constructed();
     shell::StageUtil::screenResized().add(this, &MenuWindow::fitToStage);
@@ -68,14 +72,13 @@ void MenuWindow::constructed() {
 
 void MenuWindow::fitToStage() {
     setPosition({std::trunc(shell::StageUtil::stageWidth() / 2), std::trunc(shell::StageUtil::stageHeight() / 2)});
-    setScale(G::uiScale->scale() * kGuiUnitsToAUnit);
+    setScale(stageScale());
 }
 
 void RefreshBackground::constructed() {
     MenuWindow::constructed();
-    const auto picture = G::assetMgr->getAsset(getLoaderConfig(FULL_LOADER_CONFIG)["background"].toText());
-    picture->setScale(kRefreshBackgroundScale);
-    addChild(*picture);
+    addChild(*make<LoaderBackground>(getLoaderConfig(FULL_LOADER_CONFIG)["background"].toText(),
+                                     Point{kRefreshBackgroundScale, kRefreshBackgroundScale}));
 }
 
 } // namespace zanderly::gui

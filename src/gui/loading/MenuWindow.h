@@ -14,6 +14,10 @@ Value getLoaderConfig(std::string_view name);
 
 /// A screen on the display list, laid out around the middle of the stage in a space 768 units high.
 class MenuWindow : public platform::Sprite {
+public:
+    /// How many times larger than its own units a menu window is shown.
+    static double stageScale();
+
 protected:
     void constructed() override;
 

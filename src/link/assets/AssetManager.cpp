@@ -32,17 +32,32 @@ DisplayClass AssetManager::getClass(std::string_view name, bool showError) const
     return nullptr;
 }
 
-Ref<platform::DisplayObject> AssetManager::getAsset(std::string_view name) const {
+Ref<platform::DisplayObject> AssetManager::getAsset(std::string_view name, double largestScale) const {
     if (const DisplayClass create = getClass(name, false))
         return create();
     const std::string path = text::format("library/{}.png", name);
     if (!platform::package().exists(path))
         throw std::invalid_argument(text::format("MISSING - {}", name));
-    const auto picture = make<platform::Picture>(platform::decodeImage(platform::package().read(path)));
+    platform::Bitmap bitmap = platform::decodeImage(platform::package().read(path));
+    // The loading screens' backgrounds are drawn at half size or less on most screens, and are the largest pictures.
+    double detail = 1;
+    while (largestScale <= detail / 2 && bitmap.width() % 2 == 0 && bitmap.height() % 2 == 0 && !bitmap.empty()) {
+        bitmap = platform::halved(bitmap);
+        detail /= 2;
+    }
+    const auto picture = make<platform::Picture>(std::move(bitmap), detail);
     picture->setPosition(-picture->bounds().center());
     const auto centred = make<platform::Sprite>();
     centred->addChild(*picture);
     return centred;
+}
+
+double AssetManager::detailOf(const platform::DisplayObject& asset) {
+    const auto* centred = dynamic_cast<const platform::Sprite*>(&asset);
+    if (!centred || centred->children().size() != 1)
+        return 1;
+    const Ref<platform::Picture> picture = centred->children().front().as<platform::Picture>();
+    return picture ? picture->detail() : 1;
 }
 
 } // namespace zanderly::link

@@ -26,7 +26,10 @@ public:
     /// Null if there is none, which is a content error unless `showError` is off.
     DisplayClass getClass(std::string_view name, bool showError = true) const;
     /// A new instance, or else the package's picture "library/NAME.png" around its origin. Throws if there is neither.
-    Ref<platform::DisplayObject> getAsset(std::string_view name) const;
+    /// A picture that is never shown larger than `largestScale` is kept at no more detail than that needs.
+    Ref<platform::DisplayObject> getAsset(std::string_view name, double largestScale = 1) const;
+    /// The pixels to a unit that `getAsset` kept a picture at, and 1 for anything else.
+    static double detailOf(const platform::DisplayObject& asset);
 };
 
 } // namespace zanderly::link

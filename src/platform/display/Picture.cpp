@@ -23,18 +23,22 @@ void Picture::load(std::string path) {
         });
 }
 
-void Picture::setBitmap(Bitmap bitmap) {
+void Picture::setBitmap(Bitmap bitmap, double detail) {
     ++_version;
     _bitmap = std::move(bitmap);
+    _detail = detail;
     invalidate();
 }
 
 Rect Picture::contentBounds() const {
-    return {0, 0, static_cast<double>(_bitmap.width()), static_cast<double>(_bitmap.height())};
+    return {0, 0, _bitmap.width() / _detail, _bitmap.height() / _detail};
 }
 
 void Picture::drawContent(Canvas& canvas) const {
-    canvas.drawBitmap(_bitmap);
+    if (_detail == 1)
+        return canvas.drawBitmap(_bitmap);
+    canvas.transformed(Matrix().scale(1 / _detail, 1 / _detail),
+                       [this](Canvas& scaled) { scaled.drawBitmap(_bitmap); });
 }
 
 } // namespace zanderly::platform

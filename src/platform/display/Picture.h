@@ -7,10 +7,11 @@
 
 namespace zanderly::platform {
 
-/// A bitmap on the display list, with its top left corner at the origin.
+/// A bitmap on the display list, with its top left corner at the origin. Its detail is its pixels to a unit: a
+/// picture that is only ever shown smaller can be kept smaller, at a detail below 1.
 class Picture : public DisplayObject {
 public:
-    explicit Picture(Bitmap bitmap = {}) : _bitmap(std::move(bitmap)) {}
+    explicit Picture(Bitmap bitmap = {}, double detail = 1) : _bitmap(std::move(bitmap)), _detail(detail) {}
 
     Signal<> loaded;
     /// With the reason.
@@ -20,8 +21,9 @@ public:
     void load(std::string path);
 
     const Bitmap& bitmap() const { return _bitmap; }
+    double detail() const { return _detail; }
     /// Abandons a load that is under way.
-    void setBitmap(Bitmap bitmap);
+    void setBitmap(Bitmap bitmap, double detail = 1);
 
 protected:
     Rect contentBounds() const override;
@@ -29,6 +31,7 @@ protected:
 
 private:
     Bitmap _bitmap;
+    double _detail;
     unsigned _version = 0;
 };
 

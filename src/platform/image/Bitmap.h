@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,9 +15,20 @@ public:
     /// The longest side that any picture may have.
     static constexpr int kMaxSide = 8192;
 
+    /// Frees pixels that came from elsewhere.
+    using PixelOwner = std::unique_ptr<void, void (*)(void*)>;
+
     Bitmap() = default;
     /// Throws `std::length_error` for a side that is negative or too long.
     Bitmap(int width, int height, std::uint32_t fill = 0);
+    /// Takes over pixels that a decoder allocated, which spares a copy of a large picture. `pixels` holds exactly
+    /// `width` × `height` of them, and lives as long as `owner`.
+    Bitmap(int width, int height, std::span<std::uint32_t> pixels, PixelOwner owner);
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -32,14 +44,17 @@ public:
     /// Blends another bitmap over this one, with its top left corner at that place.
     void drawOver(const Bitmap& other, int left = 0, int top = 0);
 
-    bool operator==(const Bitmap&) const = default;
+    bool operator==(const Bitmap& other) const;
 
 private:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _pixels;
+    std::vector<std::uint32_t> _owned;
+    PixelOwner _adopted{nullptr, nullptr};
+    /// In `_owned`, or else in what `_adopted` frees.
+    std::span<std::uint32_t> _pixels;
 };
 
 /// A bitmap that can be shared, and travel in a `Value`.
@@ -48,6 +63,9 @@ struct SharedBitmap : public virtual Object {
 
     Bitmap bitmap;
 };
+
+/// Half as wide and half as high, each pixel the mean of the four that it stands for. Both sides must be even.
+Bitmap halved(const Bitmap& bitmap);
 
 /// From straight alpha, and back to it.
 std::uint32_t premultiplied(std::uint32_t argb);

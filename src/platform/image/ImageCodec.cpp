@@ -54,21 +54,61 @@ std::uint32_t longestSide(ByteView file) {
     throw DecodeError("The picture is neither PNG nor JPEG");
 }
 
-/// Straight into the bitmap where the format allows, since a large picture would otherwise be held three times over.
-/// Palettes and colour keys take the long way, which turns the key into transparency.
-bool convertInto(Bitmap& bitmap, SDL_Surface& decoded) {
-    constexpr int kBytesPerPixel = 4;
-    if (!SDL_ISPIXELFORMAT_INDEXED(decoded.format->format) && !SDL_HasColorKey(&decoded))
-        return SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
-                                 SDL_PIXELFORMAT_ARGB8888, bitmap.pixels().data(), decoded.w * kBytesPerPixel) == 0;
-    const Surface argb(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb)
-        return false;
-    for (int row = 0; row < argb->h; ++row) {
-        const auto* from = static_cast<const std::uint32_t*>(argb->pixels) + row * (argb->pitch / kBytesPerPixel);
-        std::copy(from, from + argb->w, bitmap.pixels().begin() + row * bitmap.width());
+constexpr int kBytesPerPixel = 4;
+
+/// One channel of a pixel, of eight bits.
+std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask, std::uint8_t shift) {
+    return (pixel & mask) >> shift;
+}
+
+/// Whether the decoder's own pixels can become the bitmap's, converted where they lie.
+bool canConvertInPlace(const SDL_Surface& decoded) {
+    const SDL_PixelFormat& format = *decoded.format;
+    const auto isByte = [](std::uint32_t mask, std::uint8_t shift) { return mask >> shift == 0xFF; };
+    return format.BytesPerPixel == kBytesPerPixel && !SDL_ISPIXELFORMAT_INDEXED(format.format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(&decoded)) && !SDL_MUSTLOCK(&decoded) &&
+           decoded.pitch == decoded.w * kBytesPerPixel && isByte(format.Rmask, format.Rshift) &&
+           isByte(format.Gmask, format.Gshift) && isByte(format.Bmask, format.Bshift) &&
+           (format.Amask == 0 || isByte(format.Amask, format.Ashift));
+}
+
+/// Each pixel is read before it is written, and both are four bytes, so no second copy of the picture is needed.
+Bitmap convertInPlace(Surface decoded) {
+    const SDL_PixelFormat& format = *decoded->format;
+    const std::span pixels(static_cast<std::uint32_t*>(decoded->pixels),
+                           static_cast<std::size_t>(decoded->w) * decoded->h);
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = format.Amask == 0 ? 0xFF : channel(pixel, format.Amask, format.Ashift);
+        pixel = premultiplied(alpha << 24 | channel(pixel, format.Rmask, format.Rshift) << 16 |
+                              channel(pixel, format.Gmask, format.Gshift) << 8 |
+                              channel(pixel, format.Bmask, format.Bshift));
     }
-    return true;
+    const int width = decoded->w;
+    const int height = decoded->h;
+    return {width, height, pixels, Bitmap::PixelOwner(decoded.release(), [](void* surface) {
+                SDL_FreeSurface(static_cast<SDL_Surface*>(surface));
+            })};
+}
+
+/// Straight into the bitmap where the format allows, and otherwise through a second copy: palettes and colour keys
+/// take that long way, which turns the key into transparency.
+Bitmap convertCopying(SDL_Surface& decoded) {
+    Bitmap bitmap(decoded.w, decoded.h);
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded.format->format) && !SDL_HasColorKey(&decoded)) {
+        if (SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
+                              SDL_PIXELFORMAT_ARGB8888, bitmap.pixels().data(), decoded.w * kBytesPerPixel) != 0)
+            throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
+    } else {
+        const Surface argb(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        if (!argb)
+            throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
+        for (int row = 0; row < argb->h; ++row) {
+            const auto* from = static_cast<const std::uint32_t*>(argb->pixels) + row * (argb->pitch / kBytesPerPixel);
+            std::copy(from, from + argb->w, bitmap.pixels().begin() + row * bitmap.width());
+        }
+    }
+    std::ranges::transform(bitmap.pixels(), bitmap.pixels().begin(), premultiplied);
+    return bitmap;
 }
 
 void prepareCodecs() {
@@ -86,15 +126,11 @@ Bitmap decodeBoundedImage(ByteView file, int maxSide) {
     if (std::cmp_greater(longestSide(file), maxSide) || file.size() > INT_MAX)
         throw DecodeError("The picture is too large");
     prepareCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
+                    SDL_FreeSurface);
     if (!decoded)
         throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
-    Bitmap bitmap(decoded->w, decoded->h);
-    if (!convertInto(bitmap, *decoded))
-        throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
-    std::ranges::transform(bitmap.pixels(), bitmap.pixels().begin(), premultiplied);
-    return bitmap;
+    return canConvertInPlace(*decoded) ? convertInPlace(std::move(decoded)) : convertCopying(*decoded);
 }
 
 Bytes encodePng(const Bitmap& bitmap) {

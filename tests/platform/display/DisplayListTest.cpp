@@ -134,5 +134,16 @@ TEST_F(DisplayListTest, APictureLoadsInALaterTurnUnlessItIsAbandoned) {
     EXPECT_EQ(shownAt(15, 15), kBlue);
 }
 
+TEST_F(DisplayListTest, APictureKeptAtLessDetailCoversTheSameArea) {
+    Bitmap pixels(2, 2, kRed);
+    pixels.setPixel(1, 1, kBlue);
+    const Ref<Picture> picture = make<Picture>(pixels, 0.25);
+    displayList().addChild(*picture);
+    EXPECT_EQ(picture->width(), 8);
+    EXPECT_EQ(shownAt(1, 1), kRed);
+    EXPECT_EQ(shownAt(6, 6), kBlue);
+    EXPECT_EQ(shownAt(8, 8), kWhite);
+}
+
 } // namespace
 } // namespace zanderly::platform
