@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zanderly {
@@ -156,6 +157,22 @@ public:
 
     /// Writes a field, or an item of a list, which grows with undefined items if it must.
     void set(Key key, Value value) const;
+    /// Replaces a field of a record by what `change` makes of its value, undefined if there is none, with one search
+    /// for both; where it makes undefined, the field goes. `change` must leave the record alone. Answers the value it
+    /// held.
+    template <class Change>
+    Value update(Key key, Change change) const {
+        Value* const held = fieldOf(key);
+        Value before = held ? *held : Value();
+        Value after = change(std::as_const(before));
+        if (held && !after.isUndefined())
+            *held = std::move(after);
+        else if (held)
+            erase(key);
+        else if (!after.isUndefined())
+            set(key, std::move(after));
+        return before;
+    }
     /// Removes a field, or an item with the later ones moving up. Answers whether there was one.
     bool erase(Key key) const;
     void push(Value item) const;
@@ -208,10 +225,21 @@ private:
     void retain() const;
     void release();
     double convertToNumber() const;
-    bool strictlyEquals(const Value& other) const;
+    bool strictlyEquals(const Value& other) const {
+        if (_tail != other._tail)
+            return false;
+        if (isNumber())
+            return _head.number == other._head.number;
+        return _head.word == other._head.word || sameCountedText(other);
+    }
+    bool sameCountedText(const Value& other) const;
+    /// Fills this value with a text of up to `kInlineCapacity` characters.
+    void setInlineText(std::string_view text);
     std::vector<Value>& listItems() const;
     RecordData& recordData() const;
     const Value* find(const Key& key) const;
+    /// The value of a record's field, valid until the record changes; null if there is none.
+    Value* fieldOf(const Key& key) const;
     std::ptrdiff_t positionOf(const Key& key) const;
     Value itemAt(std::size_t position) const;
     Field fieldAt(std::size_t position) const;

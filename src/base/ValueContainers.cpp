@@ -53,7 +53,8 @@ std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     const auto count = std::ssize(fields);
     const Field* const first = fields.data();
     if (name.size() <= kInlineCapacity) {
-        const Value wanted(name);
+        Value wanted;
+        wanted.setInlineText(name);
         for (std::ptrdiff_t i = 0; i < count; ++i)
             if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
                 return i;
@@ -175,6 +176,12 @@ const Value* Value::find(const Key& key) const {
     if (position >= size())
         return nullptr;
     return isList() ? &listItems()[position] : &recordData().fields[position].value;
+}
+
+Value* Value::fieldOf(const Key& key) const {
+    RecordData& record = recordData();
+    const std::ptrdiff_t position = positionOf(key);
+    return position == kAbsent ? nullptr : &record.fields[static_cast<std::size_t>(position)].value;
 }
 
 Value Value::operator[](Key key) const {

@@ -60,6 +60,52 @@ TEST(ValueTest, ComparesStrictlyLooselyAndDeeply) {
     EXPECT_FALSE(deepEquals(Value::record({{"a", Value()}}), Value::record({{"b", Value()}})));
 }
 
+TEST(ValueTest, TextsOfEveryShortLengthKeepTheirCharactersAndNothingElse) {
+    // Followed by more characters, which must not leak into a value made from a part of it.
+    const std::string_view alphabet = "abcdefghijklmnopqr";
+    const Value record = Value::record();
+    for (std::size_t size = 0; size < alphabet.size(); ++size) {
+        const std::string text(alphabet.substr(0, size));
+        SCOPED_TRACE(text);
+        const Value value(alphabet.substr(0, size));
+        EXPECT_EQ(value.text(), text);
+        EXPECT_EQ(value, Value(text));
+        for (std::size_t changed = 0; changed < size; ++changed) {
+            std::string other = text;
+            other[changed] = 'Z';
+            EXPECT_NE(value, Value(other));
+        }
+        record.set(text, static_cast<int>(size));
+    }
+    EXPECT_EQ(record.size(), alphabet.size());
+    for (std::size_t size = 0; size < alphabet.size(); ++size)
+        EXPECT_EQ(record[alphabet.substr(0, size)], static_cast<int>(size));
+}
+
+TEST(ValueTest, UpdateChangesAFieldInPlaceOrRemovesIt) {
+    const auto doubled = [](const Value& held) { return held.isUndefined() ? Value() : Value(held.toNumber() * 2); };
+    const auto one = [](const Value&) { return Value(1); };
+    const auto none = [](const Value&) { return Value(); };
+    const struct {
+        const char* key;
+        Value (*change)(const Value&);
+        Value held;
+        const char* after;
+    } cases[] = {
+        {"b", doubled, 2, R"({"a":1,"b":4,"c":3})"},
+        {"b", none, 2, R"({"a":1,"c":3})"},
+        {"d", one, Value(), R"({"a":1,"b":2,"c":3,"d":1})"},
+        {"d", doubled, Value(), R"({"a":1,"b":2,"c":3})"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.after);
+        const Value record = json::decode(R"({"a":1,"b":2,"c":3})");
+        EXPECT_EQ(record.update(expected.key, expected.change), expected.held);
+        EXPECT_EQ(json::encode(record), expected.after);
+    }
+    EXPECT_THROW(Value::list().update("a", one), TypeError);
+}
+
 TEST(ValueTest, ContainersAreSharedUntilCloned) {
     const Value row = json::decode(R"({"cost":[["gold",5]],"7":"seven"})");
     const Value copy = row.clone();

@@ -50,7 +50,11 @@ Value Stack::popMultiple(const Value& keys) {
 
 std::ptrdiff_t Stack::find(const Value& key) const {
     std::ptrdiff_t position = std::ssize(_entries) - 1;
-    while (position >= 0 && !looseEquals(_entries[position].key, key))
+    // Keys are nearly always texts, which are loosely equal only when they are equal.
+    const auto matches = [&key](const Value& other) {
+        return other == key || (other.kind() != key.kind() && looseEquals(other, key));
+    };
+    while (position >= 0 && !matches(_entries[position].key))
         --position;
     return position;
 }

@@ -23,7 +23,7 @@ public:
     /// The form that travels to and from the server: a list of [key, value], top first.
     Value contentsRaw() const;
 
-    void push(Value key, Value value) { _entries.push_back({std::move(key), std::move(value)}); }
+    void push(Value key, Value value) { _entries.emplace_back(std::move(key), std::move(value)); }
     /// Pushes a list of [key, value]; the last pair ends on top.
     void pushMultiple(const Value& pairs);
 

@@ -69,6 +69,8 @@ bool PlayerProperties::canStore(std::string_view id, std::int32_t amount, Runnin
 }
 
 void PlayerProperties::updateStorages(std::string_view key, const Value& oldValue, const Value& newValue) {
+    if (_propertyStorages.empty()) // Spares hashing the key on every change where no property fills a storage.
+        return;
     if (const auto relations = _propertyStorages.find(key); relations != _propertyStorages.end())
         relations->second->changeFrom(oldValue.toInt32(), newValue.toInt32());
 }

@@ -1,13 +1,22 @@
 #include "script/properties/Properties.h"
 
-#include "base/Numbers.h"
 #include "script/targets/ITarget.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace zanderly::script {
+
+namespace {
+
+/// What a bag keeps of a value: nothing of 0 or null.
+Value storable(const Value& value) {
+    return value.isNullish() || (value.isNumber() && value.toNumber() == 0) ? Value() : value;
+}
+
+} // namespace
 
 Properties::Properties(ITarget& target) : _target(target) {}
 
@@ -30,21 +39,18 @@ Value Properties::getValue(std::string_view key) const {
 }
 
 void Properties::setValue(std::string_view key, Value value) {
-    replace(key, _properties[key], value);
-}
-
-void Properties::replace(std::string_view key, const Value& oldValue, const Value& value) {
-    if (value.isNullish() || (value.isNumber() && value.toNumber() == 0))
-        _properties.erase(key);
-    else
-        _properties.set(key, value);
+    const Value oldValue = _properties.update(key, [&value](const Value&) { return storable(value); });
     changed.dispatch(key, oldValue, value);
 }
 
 void Properties::add(std::string_view key, double amount) {
-    const Value oldValue = _properties[key];
-    const double held = oldValue.toNumber();
-    replace(key, oldValue, (std::isnan(held) ? 0 : held) + amount);
+    Value value;
+    const Value oldValue = _properties.update(key, [&value, amount](const Value& held) {
+        const double number = held.toNumber();
+        value = (std::isnan(number) ? 0 : number) + amount;
+        return storable(value);
+    });
+    changed.dispatch(key, oldValue, value);
 }
 
 void Properties::multiAdd(const Value& resources) {
@@ -64,11 +70,16 @@ void Properties::onChanged(std::string_view key, const Value& oldValue, const Va
 void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_t newValue) {
     if (oldValue == newValue)
         return;
-    const std::int32_t amount = toInt32(std::abs(static_cast<double>(newValue) - oldValue));
+    using namespace std::string_view_literals;
+    // The distance of two 32-bit numbers, wrapped to 32 bits as `toInt32` wraps.
+    const auto amount =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(std::abs(std::int64_t{newValue} - oldValue)));
     std::array<char, sizeof "-2147483648"> digits;
     const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
-    G::uris->notification({"properties", "set", key, written}, *_target).dispatch();
-    G::uris->notification({"properties", newValue > oldValue ? "add" : "subtract", key}, *_target, amount).dispatch();
+    ITarget& target = *_target;
+    G::uris->notification({"properties"sv, "set"sv, key, written}, target).dispatch();
+    G::uris->notification({"properties"sv, newValue > oldValue ? "add"sv : "subtract"sv, key}, target, amount)
+        .dispatch();
 }
 
 } // namespace zanderly::script

@@ -48,7 +48,6 @@ protected:
     virtual void update(std::string_view key, std::int32_t oldValue, std::int32_t newValue);
 
 private:
-    void replace(std::string_view key, const Value& oldValue, const Value& value);
     void onChanged(std::string_view key, const Value& oldValue, const Value& newValue);
 
     Ref<ITarget> _target;

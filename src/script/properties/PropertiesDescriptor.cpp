@@ -22,7 +22,8 @@ Value asText(const Value& value) {
 
 /// Without an "operator" list there is no request.
 std::optional<Request> popRequest(Stack& stack) {
-    const Value request = stack.pop("operator");
+    static const Value kOperator = "operator";
+    const Value request = stack.pop(kOperator);
     if (!request.isList())
         return std::nullopt;
     const Value key = request[0];

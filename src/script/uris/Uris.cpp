@@ -7,6 +7,28 @@
 
 namespace zanderly::script {
 
+inline Uris::Address* Uris::Address::child(std::string_view segment) const {
+    // Ordered by length first, so only the children of the same length are read, and most of those differ from the
+    // segment in their first character, which spares comparing the rest. A few children are passed over faster than
+    // they are halved.
+    constexpr std::size_t kSearchedFrom = 8;
+    const std::size_t size = segment.size();
+    std::size_t low = 0;
+    for (std::size_t high = children.size(); high - low > kSearchedFrom;) {
+        const std::size_t middle = (low + high) / 2;
+        if (children[middle].segment.size() < size)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (; low < children.size() && children[low].segment.size() <= size; ++low) {
+        const std::string& kept = children[low].segment;
+        if (kept.size() == size && (size == 0 || (kept[0] == segment[0] && std::string_view(kept) == segment)))
+            return children[low].address.get();
+    }
+    return nullptr;
+}
+
 Notification Uris::notification(UriPath path, ITarget& dispatcher, std::int32_t amount,
                                 const Ref<ExecutionContext>& context) {
     std::vector<Ref<Listener>> listeners = listenersAlong(path);
@@ -105,18 +127,6 @@ std::vector<Ref<Listener>> Uris::listenersAlong(UriPath path) const {
         address = depth < path.size() ? address->child(path[depth]) : nullptr;
     }
     return found;
-}
-
-Uris::Address* Uris::Address::child(std::string_view segment) const {
-    // Ordered by length first, so only the children of the same length are read.
-    const std::size_t size = segment.size();
-    auto found =
-        std::ranges::partition_point(children, [size](const Child& entry) { return entry.segment.size() < size; });
-    for (; found != children.end() && found->segment.size() == size; ++found) {
-        if (std::string_view(found->segment) == segment)
-            return found->address.get();
-    }
-    return nullptr;
 }
 
 Uris::Address& Uris::Address::makeChild(std::string_view segment) {
