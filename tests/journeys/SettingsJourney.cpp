@@ -1,6 +1,8 @@
 #include "gui/buttons/GUITrigger.h"
 #include "link/LanguageManager.h"
+#include "shell/EventBus.h"
 #include "shell/Options.h"
+#include "shell/events/WorldEvents.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/controls/Checkbox.h"
@@ -76,6 +78,18 @@ TEST_F(SettingsJourney, OnlyApplyingChangesTheLanguage) {
     openSettings(*this);
     EXPECT_TRUE(screen::shows("Einstellungen"));
     EXPECT_TRUE(screen::shows("Deutsch"));
+}
+
+TEST_F(SettingsJourney, TheNewLanguageReachesTheHudThatOutlivesTheReload) {
+    choose("English", "Deutsch");
+    tap(screen::text("OK"));
+    awaitLoad();
+    // Goods on their way to the warehouse bring up its capacity, with its title.
+    const Value goods = Value::list({Value::list({"lantern", 1})});
+    G::eventBus->dispatchEvent(shell::RewardsEvent(shell::RewardsEvent::REWARDS_DROPPED, goods));
+    frame();
+    EXPECT_TRUE(screen::shows("Lager"));
+    EXPECT_FALSE(screen::shows("Warehouse"));
 }
 
 TEST_F(SettingsJourney, SupportAndFeedbackLeadOutOfTheGame) {

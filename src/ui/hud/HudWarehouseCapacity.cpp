@@ -3,6 +3,7 @@
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
+#include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/properties/PlayerProperties.h"
@@ -71,7 +72,7 @@ void HudWarehouseCapacity::setupGraphics() {
     add(asset("progressbar_herohut_glass"), kBarMiddle);
     add(asset("progressbar_icon_bkgd"), kIconAt);
     GUIUtil::addTo(*this, *asset("gui_icon_flat_stash"), kIconAt.x, kIconAt.y, kIconScale.x, kIconScale.y);
-    add(label(kTitleText, "title_and_time", kTitleBox), kTitleAt);
+    _title = add(label(kTitleText, "title_and_time", kTitleBox), kTitleAt);
     addDropDestination(HUD::DEFAULT_DROP_DESTINATION, kBarMiddle);
 }
 
@@ -83,6 +84,8 @@ void HudWarehouseCapacity::cleanBeforeReload() {
 }
 
 void HudWarehouseCapacity::reinitAfterReload() {
+    // The HUD outlives a reload, and a reload is how a new language arrives.
+    _title->setText(G::cnt->getLockit(kTitleText));
     G::eventBus->addEventListener(RewardsEvent::REWARDS_DROPPED, this, &HudWarehouseCapacity::onRewardsDropped);
     G::eventBus->addEventListener(RewardsEvent::REWARDS_PICKED_UP, this, &HudWarehouseCapacity::onRewardsPickedUp);
     G::property->changed.add(this, &HudWarehouseCapacity::onPropertyChanged);

@@ -4,7 +4,8 @@
 
 namespace zanderly::gui {
 class GUIHorizontalProgressBar;
-}
+class GUITextField;
+} // namespace zanderly::gui
 namespace zanderly::shell {
 class RewardsEvent;
 }
@@ -30,6 +31,7 @@ private:
     void hide();
 
     Ref<gui::GUIHorizontalProgressBar> _bar;
+    Ref<gui::GUITextField> _title;
     /// Lags behind the true amount while goods fly.
     int _displayedAmount = 0;
 };
