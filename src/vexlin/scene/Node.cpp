@@ -40,6 +40,7 @@ void Node::addChildAt(Node& child, int index) {
         throw std::logic_error("Node is already has a parent.");
     _children.emplace(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child._parent = this;
+    ++_membersVersion;
     if (_children.size() > 1)
         transformationChanged();
 }
@@ -49,12 +50,14 @@ void Node::removeChild(Node& child) {
         return;
     child._parent.reset();
     _children.erase(std::ranges::find(_children, &child, &Ref<Node>::get));
+    ++_membersVersion;
 }
 
 void Node::removeChildren() {
     for (const Ref<Node>& child : _children)
         child->_parent.reset();
     _children.clear();
+    ++_membersVersion;
 }
 
 void Node::detachFromParent() {
@@ -76,6 +79,7 @@ void Node::addRenderableAt(Renderable& renderable, int index) {
         slot->_node.reset();
     slot = renderable;
     renderable._node = this;
+    ++_membersVersion;
 }
 
 void Node::removeRenderable(Renderable& renderable) {
@@ -84,6 +88,7 @@ void Node::removeRenderable(Renderable& renderable) {
         return;
     renderable._node.reset();
     _renderables.erase(slot);
+    ++_membersVersion;
 }
 
 void Node::removeRenderables() {
@@ -92,6 +97,7 @@ void Node::removeRenderables() {
             renderable->_node.reset();
     }
     _renderables.clear();
+    ++_membersVersion;
 }
 
 Ref<Renderable> Node::getRenderable(int index) const {

@@ -83,6 +83,9 @@ public:
     Ref<Node> getChild(int index) const;
     /// In drawing order; valid until the children change.
     std::span<const Ref<Node>> children() const { return _children; }
+    /// Changes whenever a child or a renderable comes or goes, so that a walk over a copy of either can tell that
+    /// none has left without asking each of them.
+    std::uint32_t membersVersion() const { return _membersVersion; }
 
     /// Throws if the renderable is attached to a node.
     void addRenderable(Renderable& renderable) { addRenderableAt(renderable, numRenderables()); }
@@ -137,6 +140,7 @@ private:
 
     /// The place among its siblings before a sort, which breaks ties.
     std::uint32_t _sortingRank = 0;
+    std::uint32_t _membersVersion = 0;
     std::int64_t _sortingWeight = 0;
 
     Weak<Node> _parent;

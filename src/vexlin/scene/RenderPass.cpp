@@ -42,8 +42,9 @@ void RenderPass::drawRenderables(Node& node) {
         if (renderable)
             _waitingRenderables.push_back(renderable.get());
     }
+    const std::uint32_t version = node.membersVersion();
     for (Renderable* renderable : _waitingRenderables) {
-        if (renderable->isAttachedTo(node))
+        if (node.membersVersion() == version || renderable->isAttachedTo(node))
             render(*renderable, node);
     }
 }
@@ -53,8 +54,9 @@ void RenderPass::drawChildren(Node& node) {
     for (const Ref<Node>& child : node.children())
         _waitingNodes.push_back(child.get());
     const std::size_t end = _waitingNodes.size();
+    const std::uint32_t version = node.membersVersion();
     for (std::size_t i = begin; i < end; ++i) {
-        if (Node& child = *_waitingNodes[i]; child.isChildOf(node))
+        if (Node& child = *_waitingNodes[i]; node.membersVersion() == version || child.isChildOf(node))
             draw(child);
     }
     _waitingNodes.resize(begin);
