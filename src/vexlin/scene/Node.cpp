@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kWeightOfRow = 10000;
 /// How many places the average child may move before an insertion sort stops being the quicker one.
 constexpr std::size_t kMovesPerChild = 8;
+/// How far ahead of the sibling being brought up to date the next is fetched; each takes only a few steps.
+constexpr std::size_t kPrefetchedSiblings = 4;
 
 } // namespace
 
@@ -130,9 +132,12 @@ void Node::update(const Node* parent, bool parentChanged) {
         deriveAsRoot();
 
     bool someChildChanged = false;
-    for (const Ref<Node>& child : _children) {
-        someChildChanged |= child->_hasTransformationChanged;
-        child->update(this, isDirty);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + kPrefetchedSiblings < _children.size())
+            _children[i + kPrefetchedSiblings]->prefetch();
+        Node& child = *_children[i];
+        someChildChanged |= child._hasTransformationChanged;
+        child.update(this, isDirty);
     }
     if (_isSortingEnabled && someChildChanged)
         sortChildren();

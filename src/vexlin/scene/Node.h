@@ -102,6 +102,13 @@ public:
     /// The topmost node at a stage position, this one or one below it, by the derived values of the last render pass.
     Ref<Node> getHitNode(double stageX, double stageY);
 
+    /// Asks the processor to fetch what a walk over the scene reads first of this node, so that a walk over many
+    /// siblings, which lie apart in memory, need not wait for each in turn.
+    void prefetch() const {
+        __builtin_prefetch(&_hasTransformationChanged);
+        __builtin_prefetch(&_children);
+    }
+
     /// Brings the derived values of this node and all below it up to date. The render pass calls it on the root.
     void updateTransformation() { update(_parent.get(), false); }
 

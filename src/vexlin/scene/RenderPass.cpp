@@ -5,6 +5,12 @@
 #include "vexlin/scene/Node.h"
 
 namespace zanderly::vexlin {
+namespace {
+
+/// How far ahead of the child being drawn the next is fetched.
+constexpr std::size_t kPrefetchedSiblings = 2;
+
+} // namespace
 
 void RenderPass::setRenderer(RenderableType type, std::unique_ptr<Renderer> renderer) {
     _renderers[static_cast<std::size_t>(type)] = std::move(renderer);
@@ -56,6 +62,8 @@ void RenderPass::drawChildren(Node& node) {
     const std::size_t end = _waitingNodes.size();
     const std::uint32_t version = node.membersVersion();
     for (std::size_t i = begin; i < end; ++i) {
+        if (i + kPrefetchedSiblings < end)
+            _waitingNodes[i + kPrefetchedSiblings]->prefetch();
         if (Node& child = *_waitingNodes[i]; node.membersVersion() == version || child.isChildOf(node))
             draw(child);
     }
