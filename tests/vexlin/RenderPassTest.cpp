@@ -76,6 +76,20 @@ TEST_F(RenderPassTest, WhatMovesAheadOfTheWalkIsMetOnlyOnce) {
     EXPECT_THAT(runPass(), ElementsAre("later", "mover"));
 }
 
+TEST_F(RenderPassTest, WhatIsClearedOrReplacedUnderTheWalkIsNotMet) {
+    const Ref<Node> group = make<Node>();
+    device->rootNode().addChild(*group);
+    Actor& first = actor("first", group);
+    actor("second", group);
+    const Ref<Node> last = actor("last").node();
+    last->addRenderable(*make<Actor>("replaced"));
+    first.script = [&] {
+        group->removeChildren();
+        last->addRenderableAt(*make<Actor>("stand-in"), 1);
+    };
+    EXPECT_THAT(runPass(), ElementsAre("first", "last", "stand-in"));
+}
+
 TEST_F(RenderPassTest, NeighboursWithOneMaterialAndTextureShareADrawCall) {
     const auto one = solidTexture(0xFFFFFFFF), other = solidTexture(0xFFFFFFFF);
     addTextureFile(5, platform::Bitmap(1, 1));

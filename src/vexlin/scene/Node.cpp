@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kWeightOfRow = 10000;
 /// How many places the average child may move before an insertion sort stops being the quicker one.
 constexpr std::size_t kMovesPerChild = 8;
+/// How far ahead of the sibling being brought up to date the next is fetched; each takes only a few steps.
+constexpr std::size_t kPrefetchedSiblings = 4;
 
 } // namespace
 
@@ -40,6 +42,7 @@ void Node::addChildAt(Node& child, int index) {
         throw std::logic_error("Node is already has a parent.");
     _children.emplace(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child._parent = this;
+    ++_membersVersion;
     if (_children.size() > 1)
         transformationChanged();
 }
@@ -49,12 +52,14 @@ void Node::removeChild(Node& child) {
         return;
     child._parent.reset();
     _children.erase(std::ranges::find(_children, &child, &Ref<Node>::get));
+    ++_membersVersion;
 }
 
 void Node::removeChildren() {
     for (const Ref<Node>& child : _children)
         child->_parent.reset();
     _children.clear();
+    ++_membersVersion;
 }
 
 void Node::detachFromParent() {
@@ -76,6 +81,7 @@ void Node::addRenderableAt(Renderable& renderable, int index) {
         slot->_node.reset();
     slot = renderable;
     renderable._node = this;
+    ++_membersVersion;
 }
 
 void Node::removeRenderable(Renderable& renderable) {
@@ -84,6 +90,7 @@ void Node::removeRenderable(Renderable& renderable) {
         return;
     renderable._node.reset();
     _renderables.erase(slot);
+    ++_membersVersion;
 }
 
 void Node::removeRenderables() {
@@ -92,6 +99,7 @@ void Node::removeRenderables() {
             renderable->_node.reset();
     }
     _renderables.clear();
+    ++_membersVersion;
 }
 
 Ref<Renderable> Node::getRenderable(int index) const {
@@ -124,9 +132,12 @@ void Node::update(const Node* parent, bool parentChanged) {
         deriveAsRoot();
 
     bool someChildChanged = false;
-    for (const Ref<Node>& child : _children) {
-        someChildChanged |= child->_hasTransformationChanged;
-        child->update(this, isDirty);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + kPrefetchedSiblings < _children.size())
+            _children[i + kPrefetchedSiblings]->prefetch();
+        Node& child = *_children[i];
+        someChildChanged |= child._hasTransformationChanged;
+        child.update(this, isDirty);
     }
     if (_isSortingEnabled && someChildChanged)
         sortChildren();

@@ -83,6 +83,9 @@ public:
     Ref<Node> getChild(int index) const;
     /// In drawing order; valid until the children change.
     std::span<const Ref<Node>> children() const { return _children; }
+    /// Changes whenever a child or a renderable comes or goes, so that a walk over a copy of either can tell that
+    /// none has left without asking each of them.
+    std::uint32_t membersVersion() const { return _membersVersion; }
 
     /// Throws if the renderable is attached to a node.
     void addRenderable(Renderable& renderable) { addRenderableAt(renderable, numRenderables()); }
@@ -98,6 +101,13 @@ public:
 
     /// The topmost node at a stage position, this one or one below it, by the derived values of the last render pass.
     Ref<Node> getHitNode(double stageX, double stageY);
+
+    /// Asks the processor to fetch what a walk over the scene reads first of this node, so that a walk over many
+    /// siblings, which lie apart in memory, need not wait for each in turn.
+    void prefetch() const {
+        __builtin_prefetch(&_hasTransformationChanged);
+        __builtin_prefetch(&_children);
+    }
 
     /// Brings the derived values of this node and all below it up to date. The render pass calls it on the root.
     void updateTransformation() { update(_parent.get(), false); }
@@ -137,6 +147,7 @@ private:
 
     /// The place among its siblings before a sort, which breaks ties.
     std::uint32_t _sortingRank = 0;
+    std::uint32_t _membersVersion = 0;
     std::int64_t _sortingWeight = 0;
 
     Weak<Node> _parent;

@@ -5,6 +5,12 @@
 #include "vexlin/scene/Node.h"
 
 namespace zanderly::vexlin {
+namespace {
+
+/// How far ahead of the child being drawn the next is fetched.
+constexpr std::size_t kPrefetchedSiblings = 2;
+
+} // namespace
 
 void RenderPass::setRenderer(RenderableType type, std::unique_ptr<Renderer> renderer) {
     _renderers[static_cast<std::size_t>(type)] = std::move(renderer);
@@ -42,8 +48,9 @@ void RenderPass::drawRenderables(Node& node) {
         if (renderable)
             _waitingRenderables.push_back(renderable.get());
     }
+    const std::uint32_t version = node.membersVersion();
     for (Renderable* renderable : _waitingRenderables) {
-        if (renderable->isAttachedTo(node))
+        if (node.membersVersion() == version || renderable->isAttachedTo(node))
             render(*renderable, node);
     }
 }
@@ -53,8 +60,11 @@ void RenderPass::drawChildren(Node& node) {
     for (const Ref<Node>& child : node.children())
         _waitingNodes.push_back(child.get());
     const std::size_t end = _waitingNodes.size();
+    const std::uint32_t version = node.membersVersion();
     for (std::size_t i = begin; i < end; ++i) {
-        if (Node& child = *_waitingNodes[i]; child.isChildOf(node))
+        if (i + kPrefetchedSiblings < end)
+            _waitingNodes[i + kPrefetchedSiblings]->prefetch();
+        if (Node& child = *_waitingNodes[i]; node.membersVersion() == version || child.isChildOf(node))
             draw(child);
     }
     _waitingNodes.resize(begin);
