@@ -379,7 +379,7 @@ void Monkey::pressKey() {
     _platform.pressKey(kKeys[below(std::size(kKeys))]);
 }
 
-/// Most popups close on the back key; the others have a close button.
+/// Tries the back key first, as a player does, though it leaves a popup open; its close button shuts it.
 void Monkey::leavePopup() {
     _platform.pressKey(KeyCode::Back);
     _platform.wait(kAWhile);
