@@ -37,7 +37,7 @@ using platform::KeyCode;
 using platform::stage;
 
 constexpr platform::WindowSize kWindows[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {800, 600}, {1400, 600}};
-constexpr KeyCode kKeys[] = {KeyCode::Back, KeyCode::Z, KeyCode::X};
+constexpr KeyCode kKeys[] = {KeyCode::Back, KeyCode::Z, KeyCode::X, KeyCode::F2, KeyCode::F3};
 
 /// After so many moves on one popup, the monkey starts to look for the way out, as a player soon does.
 constexpr int kStepsBeforeLeaving = 6;
@@ -379,7 +379,7 @@ void Monkey::pressKey() {
     _platform.pressKey(kKeys[below(std::size(kKeys))]);
 }
 
-/// Most popups close on the back key; the others have a close button.
+/// Tries the back key first, as a player does, though it leaves a popup open; its close button shuts it.
 void Monkey::leavePopup() {
     _platform.pressKey(KeyCode::Back);
     _platform.wait(kAWhile);
