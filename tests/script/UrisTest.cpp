@@ -51,6 +51,74 @@ TEST_F(UriTree, ListenersAlongThePathHearByPriority) {
     EXPECT_EQ(root->getProgress(), 3);
 }
 
+TEST_F(UriTree, AListenerAddedWhileOneIsAdvancedHearsTheNextAnnouncement) {
+    // A change of a property announces "set" and then "add"; both went unheard before.
+    G::property->add("gold", 1);
+    Ref<Listener> joined;
+    const auto first = make<Listener>("first", Uri{"properties", "set"}, 0, 9);
+    first->updated.add(owner.get(), [&] { joined = make<Listener>("joined", Uri{"properties", "add", "gold"}, 0, 9); });
+    G::property->add("gold", 2);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->getProgress(), 2);
+
+    joined->destroy();
+    const auto below = make<Listener>("below", Uri{"a", "b", "c"});
+    G::uris->notification({"a", "b"}, *ann).dispatch();
+    G::uris->notification({"a", "b", "c"}, *ann).dispatch();
+    EXPECT_EQ(below->getProgress(), 1) << "a listener that left takes no one's hearing with it";
+}
+
+TEST_F(UriTree, ListenersHearWhatWentUnheardBeforeTheTreeWasEmptiedOrReplaced) {
+    const auto countGold = [] { return make<Listener>("gold", Uri{"properties", "add", "gold"}, 0, 9); };
+    const auto collect = [this] {
+        run(R"([{"type": "action", "name": "property", "target": "game",
+                 "args": [["gold", 1], ["operator", ["gold", "add"]]]}])");
+    };
+    const auto left = make<Listener>("left", Uri{"properties"}, 0, 9);
+    collect();
+    G::uris->destroy();
+    const auto afterEmptying = countGold();
+    const auto byAction = make<Listener>("action", Uri{"game", "action", "property"}, 0, 9);
+    left->destroy();
+    collect();
+    EXPECT_EQ(afterEmptying->getProgress(), 1) << "the one that left the old tree took no hearing from the new";
+    EXPECT_EQ(byAction->getProgress(), 1);
+
+    make<Listener>("elsewhere", Uri{"b"});
+    collect();
+    G::uris = make<Uris>();
+    const auto inNewTree = countGold();
+    collect();
+    EXPECT_EQ(inNewTree->getProgress(), 1);
+}
+
+TEST(UnheardPath, HoldsOnlyForTheSameSettlingSegmentsOfTheSameTree) {
+    // Segments of each length that is compared differently, differing at the start, the middle or the end.
+    const std::vector<std::pair<std::string, std::string>> differing{
+        {"a", "b"},
+        {"set", "sat"},
+        {"add", "adc"},
+        {"wood", "wooe"},
+        {"grain", "groin"},
+        {"abcdefg", "bbcdefg"},
+        {"abcdefgh", "abcdefgi"},
+        {"properties", "propertieS"},
+        {"initializers", "initializors"},
+        {"abcdefghijklmnop", "abcdefghijklmnoq"},
+        {"a_rather_long_segment", "a_rather_long_segmenT"},
+        {"gold", "golden"},
+    };
+    for (const auto& [kept, other] : differing) {
+        UnheardPath unheard(1);
+        unheard.remember({"fixed", kept}, 2, 7);
+        EXPECT_TRUE(unheard.holds({"ignored", kept, "and more"}, 7)) << kept;
+        EXPECT_FALSE(unheard.holds({"fixed", other}, 7)) << kept << " / " << other;
+        EXPECT_FALSE(unheard.holds({"fixed", kept}, 8)) << "another tree";
+        EXPECT_FALSE(unheard.holds({"fixed"}, 7)) << "a shorter path";
+    }
+    EXPECT_FALSE(UnheardPath().holds({}, 1)) << "nothing remembered";
+}
+
 TEST_F(UriTree, PersistentTargetsAreCountedOnceByIdentity) {
     std::vector<bool> changes;
     PersistentSet& set = G::uris->persistingAt({"a", "b"});

@@ -26,7 +26,8 @@ ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key
 Notification ActionDescriptor::getNotification(ExecutionContext& context) const {
     ITarget& target = *context.getCurrentTarget();
     const auto* dummy = context.isSimulation() ? dynamic_cast<const IDummy*>(&target) : nullptr;
-    return context.notification(target, {dummy ? dummy->mockType() : target.type(), segmentOf(getType()), getName()});
+    return context.notification(target, {dummy ? dummy->mockType() : target.type(), segmentOf(getType()), getName()},
+                                _unheard);
 }
 
 } // namespace zanderly::script

@@ -2,6 +2,7 @@
 
 #include "script/Result.h"
 #include "script/behaviours/ActionKey.h"
+#include "script/uris/UnheardPath.h"
 
 #include <functional>
 
@@ -33,6 +34,7 @@ private:
     Weak<BehaviourDescriptor> _behaviour;
     ActionKey _key;
     ActionHandler _callback;
+    mutable UnheardPath _unheard;
 };
 
 } // namespace zanderly::script

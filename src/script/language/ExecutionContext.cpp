@@ -90,6 +90,10 @@ Notification ExecutionContext::notification(ITarget& notifier, UriPath path) {
     return G::uris->notification(path, notifier, 1, this);
 }
 
+Notification ExecutionContext::notification(ITarget& notifier, UriPath path, UnheardPath& unheard) {
+    return G::uris->notification(unheard, path, notifier, 1, this);
+}
+
 Ref<ITarget> ExecutionContext::getTarget(TargetDescription description) {
     switch (description.kind) {
     case TargetDescription::Kind::Game:

@@ -5,6 +5,7 @@
 #include "script/language/TargetDescription.h"
 #include "script/targets/ITarget.h"
 #include "script/uris/Notification.h"
+#include "script/uris/UnheardPath.h"
 #include "script/uris/UriPath.h"
 
 namespace zanderly::script {
@@ -37,6 +38,8 @@ public:
     virtual Properties& getProperties();
     /// Chooses the listeners now; the caller dispatches.
     [[nodiscard]] virtual Notification notification(ITarget& notifier, UriPath path);
+    /// The same for a place that announces often and keeps what went unheard. Whoever overrides one overrides both.
+    [[nodiscard]] virtual Notification notification(ITarget& notifier, UriPath path, UnheardPath& unheard);
     /// May be empty.
     virtual Ref<ITarget> getTarget(TargetDescription description);
     /// The first world object that has all of a list of categories, or none.

@@ -77,8 +77,11 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
     std::array<char, sizeof "-2147483648"> digits;
     const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
     ITarget& target = *_target;
-    G::uris->notification({"properties"sv, "set"sv, key, written}, target).dispatch();
-    G::uris->notification({"properties"sv, newValue > oldValue ? "add"sv : "subtract"sv, key}, target, amount)
+    G::uris->notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
+    const bool added = newValue > oldValue;
+    G::uris
+        ->notification(added ? _unheardAdd : _unheardSubtract, {"properties"sv, added ? "add"sv : "subtract"sv, key},
+                       target, amount)
         .dispatch();
 }
 

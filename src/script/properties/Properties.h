@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "base/Value.h"
+#include "script/uris/UnheardPath.h"
 
 namespace zanderly::script {
 
@@ -52,6 +53,9 @@ private:
 
     Ref<ITarget> _target;
     Value _properties = Value::record();
+    UnheardPath _unheardSet{2};
+    UnheardPath _unheardAdd{2};
+    UnheardPath _unheardSubtract{2};
 };
 
 } // namespace zanderly::script

@@ -164,6 +164,10 @@ Notification DummyContext::notification(ITarget& notifier, UriPath path) {
     return {};
 }
 
+Notification DummyContext::notification(ITarget& notifier, UriPath path, UnheardPath&) {
+    return notification(notifier, path);
+}
+
 void DummyContext::record(ITarget& notifier, UriPath path) {
     _uris->update(path, getDataStack());
     const auto* dummy = dynamic_cast<const IDummy*>(&notifier);

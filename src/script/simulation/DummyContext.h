@@ -62,6 +62,7 @@ public:
     void drop(Point position, const Value& rewards) override;
     Properties& getProperties() override { return *_properties; }
     Notification notification(ITarget& notifier, UriPath path) override;
+    Notification notification(ITarget& notifier, UriPath path, UnheardPath& unheard) override;
     Ref<ITarget> getTarget(TargetDescription description) override;
     Ref<ITarget> categoriesTarget(const Value& categories) override;
 

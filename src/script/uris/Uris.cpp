@@ -29,9 +29,25 @@ inline Uris::Address* Uris::Address::child(std::string_view segment) const {
     return nullptr;
 }
 
+Uris::Uris() {
+    changeVersion();
+}
+
 Notification Uris::notification(UriPath path, ITarget& dispatcher, std::int32_t amount,
                                 const Ref<ExecutionContext>& context) {
-    std::vector<Ref<Listener>> listeners = listenersAlong(path);
+    return notify(listenersAlong(path).listeners, dispatcher, amount, context);
+}
+
+Notification Uris::walk(UnheardPath& unheard, UriPath path, ITarget& dispatcher, std::int32_t amount,
+                        const Ref<ExecutionContext>& context) {
+    Along along = listenersAlong(path);
+    if (along.listeners.empty())
+        unheard.remember(path, along.segmentsRead, _version);
+    return notify(std::move(along.listeners), dispatcher, amount, context);
+}
+
+Notification Uris::notify(std::vector<Ref<Listener>> listeners, ITarget& dispatcher, std::int32_t amount,
+                          const Ref<ExecutionContext>& context) const {
     if (listeners.empty())
         return {};
     std::erase_if(listeners, [&](const Ref<Listener>& listener) { return !listener->accepts(dispatcher, context); });
@@ -54,7 +70,7 @@ void Uris::persist(UriPath path, std::span<const Ref<ITarget>> targets) {
     PersistentSet& set = persistingAt(path);
     for (const Ref<ITarget>& target : targets)
         set.add(*target);
-    for (const Ref<Listener>& listener : listenersAlong(path)) {
+    for (const Ref<Listener>& listener : listenersAlong(path).listeners) {
         for (const Ref<ITarget>& target : targets) {
             if (listener->accepts(*target, nullptr))
                 listener->cache(*target);
@@ -74,7 +90,7 @@ void Uris::unpersist(UriPath path, std::span<const Ref<ITarget>> targets) {
     PersistentSet& set = persistingAt(path);
     for (const Ref<ITarget>& target : targets)
         set.remove(*target);
-    for (const Ref<Listener>& listener : listenersAlong(path)) {
+    for (const Ref<Listener>& listener : listenersAlong(path).listeners) {
         for (const Ref<ITarget>& target : targets)
             listener->uncache(*target);
     }
@@ -84,7 +100,9 @@ void Uris::unpersist(UriPath path, std::span<const Ref<ITarget>> targets) {
 
 void Uris::registerListener(Listener& listener) {
     Address& address = makeAddress(listener.getUri());
-    address.listeners[listener.getId()] = listener;
+    if (address.listeners.insert_or_assign(listener.getId(), listener).second)
+        countListener(listener.getUri(), true);
+    changeVersion();
     listener._cache.clear();
 
     std::vector<Ref<ITarget>> targets;
@@ -103,12 +121,25 @@ void Uris::unregisterListener(std::string_view id, UriPath path) {
     Address* address = &_root;
     for (std::size_t depth = 0; address && depth < path.size(); ++depth)
         address = address->child(path[depth]);
-    if (address)
-        address->listeners.erase(std::string(id));
+    if (!address)
+        return;
+    const auto found = address->listeners.find(id);
+    if (found == address->listeners.end())
+        return;
+    address->listeners.erase(found);
+    countListener(path, false);
+    changeVersion();
 }
 
 void Uris::destroy() {
     _root = {};
+    changeVersion();
+}
+
+void Uris::changeVersion() {
+    // Only ever counts up, and is no state of the game: a number that no tree has had before.
+    static std::uint64_t lastVersion = 0;
+    _version = ++lastVersion;
 }
 
 Uris::Address& Uris::makeAddress(UriPath path) {
@@ -118,15 +149,29 @@ Uris::Address& Uris::makeAddress(UriPath path) {
     return *address;
 }
 
-std::vector<Ref<Listener>> Uris::listenersAlong(UriPath path) const {
-    std::vector<Ref<Listener>> found;
-    const Address* address = &_root;
-    for (std::size_t depth = 0; address; ++depth) {
-        for (const auto& [id, listener] : address->listeners)
-            found.push_back(listener);
-        address = depth < path.size() ? address->child(path[depth]) : nullptr;
+void Uris::countListener(UriPath path, bool added) {
+    Address* address = &_root;
+    for (std::size_t depth = 0;; ++depth) {
+        address->heard = added ? address->heard + 1 : address->heard - 1;
+        if (depth == path.size())
+            return;
+        address = address->child(path[depth]);
     }
-    return found;
+}
+
+Uris::Along Uris::listenersAlong(UriPath path) const {
+    Along along;
+    const Address* address = &_root;
+    // Goes no further than where nothing lower down can hear.
+    for (std::size_t depth = 0; address && address->heard > 0; ++depth) {
+        for (const auto& [id, listener] : address->listeners)
+            along.listeners.push_back(listener);
+        if (depth == path.size() || address->heard == address->listeners.size())
+            return along;
+        address = address->child(path[depth]);
+        along.segmentsRead = depth + 1;
+    }
+    return along;
 }
 
 Uris::Address& Uris::Address::makeChild(std::string_view segment) {

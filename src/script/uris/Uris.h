@@ -2,6 +2,7 @@
 
 #include "script/uris/Notification.h"
 #include "script/uris/PersistentSet.h"
+#include "script/uris/UnheardPath.h"
 #include "script/uris/UriPath.h"
 
 #include <map>
@@ -16,9 +17,16 @@ class ExecutionContext;
 /// it, and counts once each the targets that persist there.
 class Uris final : public virtual Object {
 public:
+    Uris();
+
     /// Chooses the listeners that accept the dispatcher now; the caller dispatches.
     [[nodiscard]] Notification notification(UriPath path, ITarget& dispatcher, std::int32_t amount = 1,
                                             const Ref<ExecutionContext>& context = nullptr);
+    /// The same, for a place that announces often: it skips the tree while the path stays unheard.
+    [[nodiscard]] Notification notification(UnheardPath& unheard, UriPath path, ITarget& dispatcher,
+                                            std::int32_t amount = 1, const Ref<ExecutionContext>& context = nullptr) {
+        return unheard.holds(path, _version) ? Notification() : walk(unheard, path, dispatcher, amount, context);
+    }
 
     PersistentSet& persistingAt(UriPath path);
     /// Persisting a target again has the listeners test it anew.
@@ -53,6 +61,8 @@ private:
         /// Sorted by `ShorterFirst`: most nodes have a few children, and every announcement looks through them.
         std::vector<Child> children;
         std::map<std::string, Ref<Listener>, std::less<>> listeners;
+        /// The listeners here and below: an announcement goes no further down than where this is 0.
+        std::size_t heard = 0;
         Ref<PersistentSet> persistent;
 
         Address* child(std::string_view segment) const;
@@ -60,11 +70,27 @@ private:
         void collectTargets(std::vector<Ref<ITarget>>& targets) const;
     };
 
+    /// The listeners along a path, and how many of its segments were read to find them.
+    struct Along {
+        std::vector<Ref<Listener>> listeners;
+        std::size_t segmentsRead = 0;
+    };
+
     Address& makeAddress(UriPath path);
+    /// Counts a listener added or removed at the end of a path that exists.
+    void countListener(UriPath path, bool added);
     /// A copy, since testing and advancing listeners may change the tree.
-    std::vector<Ref<Listener>> listenersAlong(UriPath path) const;
+    Along listenersAlong(UriPath path) const;
+    Notification walk(UnheardPath& unheard, UriPath path, ITarget& dispatcher, std::int32_t amount,
+                      const Ref<ExecutionContext>& context);
+    /// Chooses among the listeners found.
+    Notification notify(std::vector<Ref<Listener>> listeners, ITarget& dispatcher, std::int32_t amount,
+                        const Ref<ExecutionContext>& context) const;
+    /// A new one whenever a listener comes or goes, unique across trees, so that no unheard path outlives its truth.
+    void changeVersion();
 
     Address _root;
+    std::uint64_t _version = 0;
 };
 
 } // namespace zanderly::script
