@@ -84,6 +84,10 @@ bool FuzzedGame::playUntilVillage(int frames) {
 }
 
 void FuzzedGame::startOver() {
+    if (keepsTheVillage) {
+        std::cerr << "The village did not come back, or the game stopped listening to the server\n";
+        std::abort();
+    }
     // Worth a look: bad data may cost a report, but not the game.
     std::cerr << "The village did not come back; starting over\n";
     game.quit();

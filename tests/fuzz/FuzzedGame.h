@@ -20,6 +20,9 @@ public:
     void awaitVillage();
     /// Sees each request before the local server does, and answers true if it has answered it.
     std::function<bool(ScriptedHttp::Exchange&)> intercept;
+    /// Whether no input may cost the village: then a village that does not come back, or a game that stops listening
+    /// to the server, ends the run as a crash would, instead of starting over.
+    bool keepsTheVillage = false;
 
     /// A small screen, as the interface's pictures are drawn on the processor.
     TestPlatform platform{TestGame::withSamples({.size = {640, 480}})};
