@@ -39,6 +39,10 @@ class LoadingManager;
 class Spinner;
 } // namespace link
 
+namespace quests {
+class QuestManager;
+} // namespace quests
+
 namespace script {
 class BehaviourManager;
 class ClientActionCache;
@@ -185,6 +189,7 @@ struct G {
     static Ref<economy::DropManager> dropMgr;
     static Ref<script::Uris> uris;
     static Ref<world::VisitManager> visitMgr;
+    static Ref<quests::QuestManager> questMgr;
 
     // Set during start-up, or as the server's replies arrive.
     static Ref<shell::Main> main;
