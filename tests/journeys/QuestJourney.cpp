@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
+/// What the grown village starts with.
+constexpr double kGrownGold = 12000;
 /// Longer than a card's completion animation.
 constexpr auto kAnimation = 4s;
 
@@ -181,6 +183,63 @@ TEST_F(QuestJourney, ARestartMidQuestlineKeepsTheProgress) {
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
 }
 
+TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewards) {
+    start();
+    const double gold = stock("gold");
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(411)));
+    touchDown(Point{10, 10});
+    EXPECT_EQ(currentPopup(), "");
+    touchUp(Point{10, 10});
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 40);
+}
+
+TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
+    start("grown");
+    const double gold = kGrownGold;
+    // The restored quest that still waits for its reward is shown first.
+    awaitPopup(kQuestlinePopup);
+    wait(kAnimation);
+    tap(screen::control("close"));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 40);
+
+    tap(screen::control("old_friends"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    tap(screen::control("old_2"));
+    awaitPopup(kDetailPopup);
+    tap(screen::control("skip"));
+    awaitPopup(kQuestlinePopup);
+    wait(kAnimation);
+    tap(screen::control("close"));
+    settle();
+    awaitPopup("questlineCompletedPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(414)));
+    tap(screen::text(294));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 40 + 40 + 200);
+    EXPECT_TRUE(G::questMgr->isQuestlineCompleted("old_friends"));
+    EXPECT_FALSE(screen::has("old_friends"));
+}
+
+TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
+    start("grown");
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+    const double gold = stock("gold");
+    restart(3h);
+    awaitPopup("questlineTimeoutPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(407)));
+    tap(screen::text(53));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 50);
+    EXPECT_FALSE(screen::has("harvest_rush"));
+}
+
 using QuestScreens = ScreenJourney;
 INSTANTIATE_SCREENS(QuestScreens);
 
@@ -196,6 +255,39 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     awaitPopup(kDetailPopup);
     wait(1s);
     screenshot("quest-detail");
+}
+
+TEST_P(QuestScreens, TheResults) {
+    start("grown");
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    screenshot("quest-completed");
+    tap(screen::text(294));
+    settle();
+
+    tap(screen::control("old_friends"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    tap(screen::control("old_2"));
+    awaitPopup(kDetailPopup);
+    tap(screen::control("skip"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    screenshot("questline-animating");
+    wait(kAnimation);
+    tap(screen::control("close"));
+    settle();
+    awaitPopup("questlineCompletedPopup");
+    screenshot("questline-completed");
+    tap(screen::text(294));
+    settle();
+
+    restart(3h);
+    awaitPopup("questlineTimeoutPopup");
+    screenshot("questline-timeout");
 }
 
 } // namespace
