@@ -1,12 +1,14 @@
+#include "gui/MobileUIScale.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/PanelJourney.h"
+#include "shell/StageUtil.h"
 #include "ui/widgets/meters/ModifierProgress.h"
 
 namespace zanderly::sample {
 namespace {
 
-using MeterScreens = PanelTouches<ScreenJourney>;
-INSTANTIATE_SCREENS(MeterScreens);
+using PanelFrameScreens = PanelTouches<ScreenJourney>;
+INSTANTIATE_SCREENS(PanelFrameScreens);
 
 void collectTexts(const gui::GUIContainer& element, std::vector<Ref<gui::GUITextField>>& texts) {
     for (const Ref<gui::GUIContainer>& child : element.children()) {
@@ -18,7 +20,7 @@ void collectTexts(const gui::GUIContainer& element, std::vector<Ref<gui::GUIText
     }
 }
 
-TEST_P(MeterScreens, TheBonusesOfABuildingStandOnTheirCard) {
+TEST_P(PanelFrameScreens, TheBonusesOfABuildingStandOnTheirCard) {
     start("grown");
     touch("bakery");
     press(screen::control("modifiers"));
@@ -33,6 +35,15 @@ TEST_P(MeterScreens, TheBonusesOfABuildingStandOnTheirCard) {
     for (const Ref<gui::GUITextField>& text : texts)
         EXPECT_TRUE(card.contains(screen::pointOn(*text))) << '"' << text->getText() << "\" is off the card";
     screenshot("panel-bonuses");
+}
+
+TEST_P(PanelFrameScreens, TheCloseButtonKeepsToTheUpperRightCornerOfEveryScreen) {
+    start("grown");
+    touch("bakery");
+    const Point close = screen::control("close")->node().derivedPosition();
+    const double scale = G::uiScale->scale();
+    EXPECT_NEAR(close.x, shell::StageUtil::stageWidth() - 119 * scale, 1);
+    EXPECT_NEAR(close.y, shell::StageUtil::stageHeight() / 2 - (452 + 220) * scale, 1);
 }
 
 } // namespace
