@@ -343,6 +343,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
 
     dog()->properties->setValue("trust", 40);
     wait(2s);
+    screenshot("animal-ready");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
     screenshot("animal-release");
