@@ -1,8 +1,9 @@
+#include "quests/questlines/Questline.h"
+#include "economy/drops/DropManager.h"
 #include "interaction/locks/LockManager.h"
 #include "quests/core/Quest.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/DailyQuestlineHandler.h"
-#include "quests/questlines/Questline.h"
 #include "quests/requirements/RequirementListener.h"
 #include "shell/EventBus.h"
 #include "shell/TimeManager.h"
@@ -23,7 +24,7 @@ constexpr double kNow = 1'700'000'000;
 constexpr std::string_view kTables = R"({
     "questlines": [
         {"id": "woods", "type": "plotlines", "locks": [], "rewards": []},
-        {"id": "chain", "type": "plotlines", "locks": [], "rewards": []},
+        {"id": "chain", "type": "plotlines", "locks": [], "rewards": [["gold", 5]]},
         {"id": "later", "type": "plotlines", "locks": [{"type": "questline_done", "param": "woods"}]},
         {"id": "rush", "type": "plotlines", "locks": [{"type": "player_has", "param": ["stone", 5]}],
          "timeout": 60, "consolation": []},
@@ -57,8 +58,9 @@ void enterQueuedPopups() {
     for (const std::string_view name : {ui::PopupEnum::QUESTLINE_POPUP, ui::PopupEnum::QUESTLINE_COMPLETED_POPUP,
                                         ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP}) {
         if (!ui::PopupClass::find(name))
-            ui::PopupClass::enter(name, {[](const Value&) { return true; },
-                                         [](const Value&) -> Ref<ui::PopupWindow> { throw std::logic_error("queued"); }});
+            ui::PopupClass::enter(name,
+                                  {[](const Value&) { return true; },
+                                   [](const Value&) -> Ref<ui::PopupWindow> { throw std::logic_error("queued"); }});
     }
 }
 
@@ -136,6 +138,7 @@ TEST_F(Questlines, AQuestThatFinishesAnotherCompletesItsQuestlineOnce) {
     addWood(1);
     EXPECT_EQ(_completions, std::vector<std::string>{"chain"});
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("chain"));
+    EXPECT_EQ(G::dropMgr->delayedPieces().size(), 1U) << "its rewards wait for its popup once";
 }
 
 TEST_F(Questlines, ABadStateRecordIsReportedAndTheRestPlays) {

@@ -1,5 +1,4 @@
 #include "gui/Elements.h"
-#include "gui/MobileUIScale.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
@@ -33,9 +32,8 @@ constexpr Point kCarouselAt{-kItemSpacing, -150};
 constexpr int kVisibleItems = 3;
 /// How far below the middle card an item rides at each position.
 constexpr std::pair<int, double> kArc[] = {{-2, 132}, {-1, 88}, {0, 44}, {1, 0}, {2, 44}, {3, 88}, {4, 132}};
-/// From the screen's edge, but no further out than this.
-constexpr double kArrowInset = 75;
-constexpr double kArrowMostX = 960;
+/// Inside the narrowest screen, and clear of the side cards.
+constexpr double kArrowX = 960;
 constexpr double kArrowY = -190;
 constexpr double kSwipeSpeed = 1;
 // Stage pixels, unscaled, between which a swipe may start.
@@ -163,10 +161,9 @@ void QuestlinePopup::addCarousel() {
         add(gui::label(G::cnt->getLockit(kProgressText) + text::format("{}/{}", doneCount(), questIds.size()),
                        "numbers_50", kProgressBox.size()),
             kProgressBox.topLeft());
-    const double arrowX = std::min(G::uiScale->effectiveWidth() / 2 - kArrowInset, kArrowMostX);
-    _rightArrow = add(make<gui::GUITrigger>()->setStyle("gui_quests_arrow").create(), {arrowX, kArrowY});
+    _rightArrow = add(make<gui::GUITrigger>()->setStyle("gui_quests_arrow").create(), {kArrowX, kArrowY});
     _rightArrow->tapped.add(this, [this] { _scrollView->moveByOneItem(-1); });
-    _leftArraw = add(make<gui::GUITrigger>()->setStyle("gui_quests_arrow").create(), {-arrowX, kArrowY});
+    _leftArraw = add(make<gui::GUITrigger>()->setStyle("gui_quests_arrow").create(), {-kArrowX, kArrowY});
     _leftArraw->setScaleX(-1);
     _leftArraw->tapped.add(this, [this] { _scrollView->moveByOneItem(1); });
 
