@@ -1,5 +1,7 @@
 #include "journeys/EconomyJourney.h"
 
+#include "base/Json.h"
+
 #include "quests/core/Quest.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -23,21 +25,31 @@ TEST_F(QuestRestartJourney, ARestartKeepsProgressAndDeadlines) {
     start("grown");
     const std::uint32_t end = questline("harvest_rush")->getTimeout();
     ASSERT_GT(end, 0U);
-    const std::int32_t before = progressOf("harvest_rush", "rush_2", "saw_planks_thrice");
+    const std::int32_t before = progressOf("harvest_rush", "rush_2", "saw_planks_batch");
     perform("sawmill", "saw_planks");
     wait(46s);
-    const std::int32_t made = progressOf("harvest_rush", "rush_2", "saw_planks_thrice");
+    const std::int32_t made = progressOf("harvest_rush", "rush_2", "saw_planks_batch");
     ASSERT_GT(made, before);
 
     restart(60s);
     ASSERT_TRUE(questline("harvest_rush"));
     EXPECT_EQ(questline("harvest_rush")->getTimeout(), end);
-    EXPECT_EQ(progressOf("harvest_rush", "rush_2", "saw_planks_thrice"), made);
+    EXPECT_EQ(progressOf("harvest_rush", "rush_2", "saw_planks_batch"), made);
 }
 
 TEST_F(QuestRestartJourney, AReloadWithAQuestlinePopupOpenLosesAndDoublesNothing) {
     start("grown");
-    // The restored quest whose reward was not handed out is shown again at once.
+    // A village saved before a quest's reward was handed out.
+    const Value state = json::decode(json::encode(server().village()));
+    quit();
+    for (const Value record : state["active_questlines"].items()) {
+        if (record["id"] == "old_friends")
+            record["completed_quests"].set("old_1", false);
+    }
+    server().saveVillage(json::encode(state));
+    launch();
+    awaitLoad();
+    // It is shown again at once.
     awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
     const double gold = stock("gold");
     const bool grantedAlready = questline("old_friends")->isQuestRewarded("old_1");
