@@ -6,6 +6,7 @@
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "quests/requirements/RequirementListener.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 
 namespace zanderly::sample {
@@ -65,6 +66,26 @@ TEST_F(QuestRestartJourney, AReloadWithAQuestlinePopupOpenLosesAndDoublesNothing
     restart();
     EXPECT_TRUE(questline("old_friends")->isQuestRewarded("old_1"));
     EXPECT_EQ(stock("gold"), gold + (grantedAlready ? 0 : 40));
+}
+
+TEST_F(QuestRestartJourney, AQuestlineThatEndsBehindAPanelKeepsItsRewardsOverARestart) {
+    start();
+    tap(object("windmill"));
+    settle();
+    ASSERT_TRUE(ui::IngameHud::getCurrentIngameHud());
+    // While a panel is open no screen reaches the quests, so the test meets their requirements through the model.
+    for (const std::string_view quest : {"walk_1", "walk_2", "walk_3", "walk_4", "walk_5"}) {
+        for (const auto& [id, requirement] : questline("village_walk")->getQuest(quest)->getRequirements())
+            requirement->setProgress(requirement->getRequired());
+    }
+    ASSERT_TRUE(G::questMgr->isQuestlineCompleted("village_walk"));
+    const double xp = stock("xp");
+
+    // The popups that would hand out the quests' rewards wait for the panel when the game ends.
+    restart();
+    EXPECT_TRUE(G::questMgr->isQuestlineCompleted("village_walk"));
+    EXPECT_EQ(stock("xp"), xp + 6 + 6 + 6 + 4 + 8 + 10);
+    EXPECT_TRUE(questline("village_harvest"));
 }
 
 } // namespace
