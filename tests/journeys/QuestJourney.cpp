@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
-/// What the grown village starts with.
-constexpr double kGrownGold = 12000;
+/// Longer than the grown village's timed questline runs.
+constexpr auto kPastTheMarket = std::chrono::hours(8 * 24);
 /// Longer than a card's completion animation.
 constexpr auto kAnimation = 4s;
 
@@ -198,14 +198,7 @@ TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewa
 
 TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
     start("grown");
-    const double gold = kGrownGold;
-    // The restored quest that still waits for its reward is shown first.
-    awaitPopup(kQuestlinePopup);
-    wait(kAnimation);
-    tap(screen::control("close"));
-    settle();
-    EXPECT_EQ(stock("gold"), gold + 40);
-
+    const double gold = stock("gold");
     tap(screen::control("old_friends"));
     awaitPopup(kQuestlinePopup);
     wait(1s);
@@ -220,18 +213,15 @@ TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongra
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(414)));
     tap(screen::text(294));
     settle();
-    EXPECT_EQ(stock("gold"), gold + 40 + 40 + 200);
+    EXPECT_EQ(stock("gold"), gold + 40 + 200);
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("old_friends"));
     EXPECT_FALSE(screen::has("old_friends"));
 }
 
 TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
     start("grown");
-    awaitPopup(kQuestlinePopup);
-    tap(screen::control("close"));
-    settle();
     const double gold = stock("gold");
-    restart(3h);
+    restart(kPastTheMarket);
     awaitPopup("questlineTimeoutPopup");
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(407)));
     tap(screen::text(53));
@@ -259,9 +249,6 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
 
 TEST_P(QuestScreens, TheResults) {
     start("grown");
-    awaitPopup(kQuestlinePopup);
-    tap(screen::control("close"));
-    settle();
     tap(object("lost_parcel"));
     awaitPopup("questCompletedPopup");
     screenshot("quest-completed");
@@ -285,7 +272,7 @@ TEST_P(QuestScreens, TheResults) {
     tap(screen::text(294));
     settle();
 
-    restart(3h);
+    restart(kPastTheMarket);
     awaitPopup("questlineTimeoutPopup");
     screenshot("questline-timeout");
 }
