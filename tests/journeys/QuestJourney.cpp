@@ -1,3 +1,4 @@
+#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
+// The carousel's cards, in GUI units.
+constexpr double kCardSpacing = 636;
+constexpr double kArcStep = 44;
 /// Longer than the grown village's timed questline runs.
 constexpr auto kPastTheMarket = std::chrono::hours(8 * 24);
 /// Longer than a card's completion animation.
@@ -168,9 +172,14 @@ TEST_F(QuestJourney, TheBackButtonLeadsToTheCardsWithThePagesQuestInTheMiddle) {
     tap(screen::control("close"));
     awaitPopup(kQuestlinePopup);
     wait(1s);
-    // The rewarded quest stands left of the middle, and its card no longer counts as active.
+    // The page's quest stands in the middle, highest on the arc, and the rewarded one beside it.
     EXPECT_TRUE(screen::has("plant_tulips"));
     EXPECT_TRUE(screen::shows("1/5"));
+    const Ref<gui::GUIContainer> middle = screen::control("walk_2");
+    const Ref<gui::GUIContainer> left = screen::control("walk_1");
+    const double scale = G::uiScale->scale();
+    EXPECT_NEAR(middle->derivedX() - left->derivedX(), kCardSpacing * scale, 1);
+    EXPECT_NEAR(left->derivedY() - middle->derivedY(), kArcStep * scale, 1);
 }
 
 TEST_F(QuestJourney, ARestartMidQuestlineKeepsTheProgress) {
