@@ -71,7 +71,7 @@ protected:
         press(screen::control("show"));
     }
 
-    /// The quest screens that ask for a requirement are not built yet, so this sends what their show-me button does.
+    /// The quest screens that ask for a requirement are not built yet, so this sends what their show-me square does.
     void askFor(std::string_view type, std::string_view target) {
         tap(kAside);
         wait(1s);
@@ -173,6 +173,30 @@ TEST_F(ShowMeJourney, EachKindOfRequirementFindsItsHandler) {
 
     askFor(R"(["place"])", R"(["shop_objects", "field"])");
     EXPECT_TRUE(shop().isFullyOut());
+}
+
+class ShowMeScreens : public PanelTouches<ScreenJourney> {};
+INSTANTIATE_SCREENS(ShowMeScreens);
+
+TEST_P(ShowMeScreens, TheArrowOverTheSourceAndOnItsButton) {
+    start("grown");
+    G::property->setValue("wheat", 0);
+    touch("windmill");
+    dragIn("grind_flour");
+    awaitPopup(kMissing);
+    press(screen::control("show"));
+    screenshot("showme-arrow");
+    tap(pointedObject());
+    wait(1s);
+    screenshot("showme-marked");
+}
+
+TEST_P(ShowMeScreens, ATipThatLeadsOn) {
+    start();
+    EXPECT_FALSE(economy::CostUtil::checkAndCharge(json::decode(R"([["honey", 5]])"), "test"));
+    awaitPopup(kMissing);
+    press(screen::control("show"));
+    screenshot("showme-tip");
 }
 
 } // namespace
