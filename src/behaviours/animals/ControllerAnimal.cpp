@@ -80,8 +80,7 @@ void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
     if (!someLocked)
         return;
     const auto pointer = make<quests::ShowMeInteractableCallback>([] {
-        // TODO(ui/popups): G::popwMgr->addPopup(ui::PopupEnum::ANIMAL_INFO_POPUP) with the animal, held weakly, and a
-        // show-me request of the books for the first article that `unlocked` lacks, with the argument "unlock"
+        // TODO(ui/popups): open ANIMAL_INFO_POPUP for the animal, held weakly, on its first locked article, "unlock"
     });
     const auto pointing = make<world::CameraAnimation>();
     if (pointing->addAction(*pointer).addPossibleTarget(*_owner).play())
