@@ -153,6 +153,9 @@ TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {
         resizeTo(size.width, size.height);
         expectSettingsOnScreen();
     }
+    resizeTo(1023, 767);
+    EXPECT_EQ(G::popwMgr->currentPopup()->position(), (Point{511, 383})) << "on whole pixels";
+    EXPECT_EQ(backdrop()->position(), (Point{511, 383}));
 }
 
 } // namespace

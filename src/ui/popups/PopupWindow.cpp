@@ -16,6 +16,8 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "views/Layers.h"
 
+#include <cmath>
+
 namespace zanderly::ui {
 namespace {
 
@@ -37,7 +39,7 @@ void PopupWindow::constructed() {
 }
 
 void PopupWindow::center() {
-    setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
+    setPosition({std::trunc(shell::StageUtil::stageWidth() / 2), std::trunc(shell::StageUtil::stageHeight() / 2)});
 }
 
 // The manager gives a popup the interface scale before showing it, and what the popup placed against an edge follows
