@@ -51,38 +51,42 @@ Ref<world::WorldObject> pointedObject() {
     throw std::runtime_error("Nothing is pointed at");
 }
 
-class ShowMeJourney : public Shopping<PanelTouches<Journey>> {
+/// Asks for hints by touch, on a journey with or without pixels.
+template <class Base>
+class Hints : public Shopping<PanelTouches<Base>> {
 protected:
     /// No screen asks for a resource of its own yet, so this pays as one would, and opens the missing-requirements
     /// popup.
     void lack(std::string_view property) {
-        const Value cost = Value::list({Value::list({property, stock(property) + 1})});
+        const Value cost = Value::list({Value::list({property, Journey::stock(property) + 1})});
         EXPECT_FALSE(economy::CostUtil::checkAndCharge(cost, "test"));
-        awaitPopup(kMissing);
+        this->awaitPopup(kMissing);
     }
 
     /// Asks for what the windmill lacks to grind flour, through the popup that its panel opens.
     void askForWheat() {
-        start("grown");
+        this->start("grown");
         G::property->setValue("wheat", 0);
-        touch("windmill");
-        dragIn("grind_flour");
-        awaitPopup(kMissing);
-        press(screen::control("show"));
+        this->touch("windmill");
+        this->dragIn("grind_flour");
+        this->awaitPopup(kMissing);
+        this->press(screen::control("show"));
     }
 
     /// The quest screens that ask for a requirement are not built yet, so this sends what their show-me square does.
     void askFor(std::string_view type, std::string_view target) {
-        tap(kAside);
-        wait(1s);
+        this->tap(kAside);
+        this->wait(1s);
         const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(type), json::decode(target));
         requirement->fillUriDetails();
         G::eventBus->dispatchEvent(ShowMeEvent(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement)));
-        wait(2s);
+        this->wait(2s);
     }
 
     static std::size_t markedButtons() { return screen::all<ui::HintArrow>().size(); }
 };
+
+using ShowMeJourney = Hints<Journey>;
 
 TEST_F(ShowMeJourney, AMissingResourceLeadsToItsSourceWhosePanelPointsAtTheAction) {
     askForWheat();
@@ -175,16 +179,11 @@ TEST_F(ShowMeJourney, EachKindOfRequirementFindsItsHandler) {
     EXPECT_TRUE(shop().isFullyOut());
 }
 
-class ShowMeScreens : public PanelTouches<ScreenJourney> {};
+using ShowMeScreens = Hints<ScreenJourney>;
 INSTANTIATE_SCREENS(ShowMeScreens);
 
 TEST_P(ShowMeScreens, TheArrowOverTheSourceAndOnItsButton) {
-    start("grown");
-    G::property->setValue("wheat", 0);
-    touch("windmill");
-    dragIn("grind_flour");
-    awaitPopup(kMissing);
-    press(screen::control("show"));
+    askForWheat();
     screenshot("showme-arrow");
     tap(pointedObject());
     wait(1s);
@@ -193,8 +192,7 @@ TEST_P(ShowMeScreens, TheArrowOverTheSourceAndOnItsButton) {
 
 TEST_P(ShowMeScreens, ATipThatLeadsOn) {
     start();
-    EXPECT_FALSE(economy::CostUtil::checkAndCharge(json::decode(R"([["honey", 5]])"), "test"));
-    awaitPopup(kMissing);
+    lack("honey");
     press(screen::control("show"));
     screenshot("showme-tip");
 }
