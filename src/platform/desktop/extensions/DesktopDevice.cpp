@@ -77,9 +77,10 @@ void DesktopDevice::show(const Dialog& dialog) {
         std::cerr << dialog.title << ": " << dialog.message << '\n';
         return loop().quit(EXIT_FAILURE);
     }
-    // The box is modal, as a phone's is: what was typed or clicked into the game's window while it was up is nobody's.
+    // The box is modal, as a phone's is: what was typed into the game's window while it was up is nobody's. The mouse
+    // is left alone, so that a button held through the box still comes up.
     SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
     answer(chosen < 0 ? std::nullopt : std::optional(dialog.buttons.at(static_cast<std::size_t>(chosen))));
 }
 
