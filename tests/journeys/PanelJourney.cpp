@@ -1,0 +1,44 @@
+#include "journeys/PanelJourney.h"
+
+#include "shell/EventBus.h"
+
+#include <gmock/gmock.h>
+
+namespace zanderly::sample {
+namespace {
+
+class PanelJourney : public PanelTouches<Journey> {
+protected:
+    PanelJourney() { start("grown"); }
+};
+
+TEST_F(PanelJourney, WithoutADescriptorThePanelClosesAtOnceAndSaysSo) {
+    touch("windmill");
+    ASSERT_TRUE(isPanelOpen());
+    std::vector<std::string> heard;
+    for (const std::string_view type : {"OE.ingame_hud", "OdE.ingame_hud", "CdE.ingame_hud"})
+        G::eventBus->addEventListener(type, owner.get(), [&heard](const Event& event) {
+            heard.push_back(text::format("{} {}", event.type(), isPanelOpen() ? "open" : "gone"));
+        });
+    ui::IngameHud::onDestroyed().add(
+        owner.get(), [&heard] { heard.push_back(isPanelOpen() ? "destroyed open" : "destroyed gone"); });
+
+    ui::IngameHud::createIngameHud(nullptr);
+    EXPECT_THAT(heard,
+                testing::ElementsAre("CdE.ingame_hud open", "destroyed gone", "CdE.ingame_hud open", "destroyed gone"));
+    EXPECT_FALSE(isPanelOpen());
+    tap({20, 300});
+    EXPECT_EQ(heard.size(), 4U) << "the closed panel no longer listens";
+}
+
+TEST_F(PanelJourney, AGreyArrowIsPartOfThePanel) {
+    touch("windmill");
+    const Ref<gui::GUIContainer> next = screen::control("next");
+    ASSERT_FALSE(next->mouseEnabled()) << "the windmill stands alone";
+    tap(next->getBounds()->center());
+    wait(1s);
+    EXPECT_TRUE(isPanelOpen());
+}
+
+} // namespace
+} // namespace zanderly::sample
