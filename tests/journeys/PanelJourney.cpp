@@ -1,6 +1,8 @@
 #include "journeys/PanelJourney.h"
 
+#include "script/properties/Properties.h"
 #include "shell/EventBus.h"
+#include "world/objects/WorldObjectManager.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +40,28 @@ TEST_F(PanelJourney, AGreyArrowIsPartOfThePanel) {
     tap(next->getBounds()->center());
     wait(1s);
     EXPECT_TRUE(isPanelOpen());
+}
+
+TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFree) {
+    const auto challenge = [this](std::string_view antagonist) {
+        touch(antagonist);
+        dragIn("challenge");
+    };
+    const auto health = [](std::string_view hero) { return object(hero)->properties->getValue("health").toNumber(); };
+    const script::UId bison = object("bison")->getUId();
+    challenge("bison");
+    playUntil([&] { return health("jeff") <= 0; });
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Showdown!")) << "the loser's empty hearts stay a moment";
+
+    challenge("bison");
+    playUntil([&] { return !G::objects->getObject(bison); });
+    EXPECT_LE(health("mara"), 0) << "she gives as good as she gets";
+
+    challenge("goat");
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_FALSE(screen::shows("Nothing here is suitable"));
+    EXPECT_TRUE(screen::shows("Busy")) << "the heroes are listed with what keeps them";
 }
 
 } // namespace
