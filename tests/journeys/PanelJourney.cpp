@@ -2,6 +2,7 @@
 
 #include "script/properties/Properties.h"
 #include "shell/EventBus.h"
+#include "ui/ingame_hud/animal/ReleaseTooltipContent.h"
 #include "world/objects/WorldObjectManager.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,17 @@ TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFre
     awaitPopup("missingRequirementsPopup");
     EXPECT_FALSE(screen::shows("Nothing here is suitable"));
     EXPECT_TRUE(screen::shows("Busy")) << "the heroes are listed with what keeps them";
+}
+
+TEST_F(PanelJourney, TheRewardsOfAReleaseStandInRowsOfThree) {
+    const auto sized = [](int count) {
+        Value rewards = Value::list({});
+        for (int entry = 0; entry < count; ++entry)
+            rewards.push(Value::list({"gold", 10}));
+        return make<ui::ReleaseTooltipContent>(rewards)->getSize();
+    };
+    EXPECT_EQ(sized(3), 82 + 86 + 120);
+    EXPECT_EQ(sized(4), 374);
 }
 
 } // namespace
