@@ -2,11 +2,17 @@
 #include "platform/Stage.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/EndOnSignal.h"
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdlib>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zanderly::platform {
 namespace {
@@ -41,6 +47,33 @@ TEST(CommandLineTest, RefusesBadOptions) {
     }
 }
 
+/// How a child that raises the signal ends: its exit status, or minus the signal that ended it.
+int endingOfChildThatRaises(int signal, bool guarded) {
+    const pid_t child = fork();
+    if (child == 0) {
+        struct sigaction ignoring {};
+        ignoring.sa_handler = SIG_IGN;
+        sigaction(signal, &ignoring, nullptr); // As a loop that would only hear it later.
+        std::optional<EndOnSignal> guard;
+        if (guarded)
+            guard.emplace();
+        raise(signal);
+        guard.reset();
+        raise(signal);
+        ::_exit(7);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(EndOnSignalTest, EndsTheProgramOnlyWhileItLives) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EQ(endingOfChildThatRaises(signal, true), 0) << signal;
+        EXPECT_EQ(endingOfChildThatRaises(signal, false), 7) << "the handler before it comes back";
+    }
+}
+
 class DesktopAppTest : public testing::Test {
 protected:
     TemporaryFolder folder;
@@ -66,6 +99,20 @@ TEST_F(DesktopAppTest, AGameThatGivesUpEndsWithItsCodeAndNoPicture) {
     loop().post(owner.get(), [] { loop().quit(3); });
     EXPECT_EQ(app.run([] { return false; }), 3);
     EXPECT_FALSE(storage().exists("shot.png"));
+}
+
+TEST(DesktopSystemTest, SaysWhyAnAddressCannotBeOpenedWithoutTheMailItCarries) {
+    const TemporaryFolder empty;
+    const char* const path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    ::setenv("PATH", empty.path().c_str(), 1);
+    testing::internal::CaptureStderr();
+    const bool opened = DesktopSystem(false).open("mailto:help@example.org?subject=Help&body=Player%2012");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_THAT(said, HasSubstr("Cannot open mailto:help@example.org:"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("Player")));
 }
 
 } // namespace
