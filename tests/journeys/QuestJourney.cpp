@@ -1,4 +1,4 @@
-#include "base/Json.h"
+#include "journeys/QuestVillages.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -46,20 +46,6 @@ protected:
     }
 
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
-
-    /// The grown village, saved before the reward of its restored questline's first quest was handed out.
-    void startWithARewardToHandOut() {
-        start("grown");
-        const Value state = json::decode(json::encode(server().village()));
-        quit();
-        for (const Value record : state["active_questlines"].items()) {
-            if (record["id"] == "old_friends")
-                record["completed_quests"].set("old_1", false);
-        }
-        server().saveVillage(json::encode(state));
-        launch();
-        awaitLoad();
-    }
 
     void clearABush() {
         const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
@@ -212,7 +198,7 @@ TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewa
 }
 
 TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
-    startWithARewardToHandOut();
+    startGrownWithARewardToHandOut(*this);
     const double gold = kGrownGold;
     // The restored quest that still waits for its reward is shown first.
     awaitPopup(kQuestlinePopup);
