@@ -15,18 +15,15 @@
 namespace zanderly {
 namespace {
 
-/// One record that adds to a player property, while quests listen for other things.
-void scriptAction(benchmark::State& state) {
-    TestPlatform platform;
-    platform.installExtension(extensions::Device::kIdentifier);
-    G::create();
-    G::cnt->setTables(json::decode(R"({"properties": [{"id": "gold"}]})"));
+/// The player's properties, the behaviours and an empty URI tree, over the tables already set.
+void startScripts() {
     G::playerState = json::decode(R"({"properties": {"level": 3, "wood": 20, "gold": 1}})");
     G::behaviours->init();
     G::uris = make<script::Uris>();
-    make<script::Listener>("gather", script::Uri{"properties", "add", "wood"});
-    make<script::Listener>("collect", script::Uri{"object", "action", "collect"});
+}
 
+/// Runs one record that adds a gold coin, once an iteration.
+void addGold(benchmark::State& state) {
     const auto context = script::ReusableContext::of(json::decode(R"([
         {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}
     ])"));
@@ -36,6 +33,18 @@ void scriptAction(benchmark::State& state) {
     if (G::property->getValue("gold") != state.iterations() + 1)
         state.SkipWithError("The action did not run");
     state.SetItemsProcessed(state.iterations());
+}
+
+/// One record that adds to a player property, while quests listen for other things.
+void scriptAction(benchmark::State& state) {
+    TestPlatform platform;
+    platform.installExtension(extensions::Device::kIdentifier);
+    G::create();
+    G::cnt->setTables(json::decode(R"({"properties": [{"id": "gold"}]})"));
+    startScripts();
+    make<script::Listener>("gather", script::Uri{"properties", "add", "wood"});
+    make<script::Listener>("collect", script::Uri{"object", "action", "collect"});
+    addGold(state);
     G::destroy();
 }
 
@@ -57,22 +66,11 @@ void scriptActionWithQuests(benchmark::State& state) {
         {"id": "tulips", "type": ["object", "shop_objects", "tulips"], "target": [], "amount": 2},
         {"id": "wood", "type": ["properties", "add", "wood"], "target": ["game"], "amount": 50}
     ]})"));
-    G::playerState = json::decode(R"({"properties": {"level": 3, "wood": 20, "gold": 1}})");
-    G::behaviours->init();
-    G::uris = make<script::Uris>();
+    startScripts();
     std::vector<Ref<quests::RequirementListener>> listening;
     for (const Value row : G::cnt->getTable("requirements").items())
         listening.push_back(quests::RequirementListener::instance("quest", row["id"].toText()));
-
-    const auto context = script::ReusableContext::of(json::decode(R"([
-        {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}
-    ])"));
-    for ([[maybe_unused]] auto iteration : state)
-        context->execute();
-
-    if (G::property->getValue("gold") != state.iterations() + 1)
-        state.SkipWithError("The action did not run");
-    state.SetItemsProcessed(state.iterations());
+    addGold(state);
     listening.clear();
     G::destroy();
 }

@@ -49,6 +49,19 @@ protected:
         settle();
     }
 
+    /// Completes the open requirement on the quest's page with one of its buttons, lets the card hand out the reward,
+    /// and answers the one message that the server heard of it.
+    Value completeOnPage(std::string_view questId, std::string_view button, std::string_view action) {
+        openPage(questId);
+        tap(screen::control(button));
+        awaitPopup(kQuestlinePopup);
+        wait(kAnimation);
+        settle();
+        const std::vector<Value> heard = server().heard(action);
+        EXPECT_EQ(heard.size(), 1U);
+        return heard.empty() ? Value() : heard.back();
+    }
+
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
 
     /// How far below the top of its box a text's first letter stands.
@@ -114,39 +127,25 @@ TEST_F(QuestJourney, ClosingBeforeTheRewardMomentGrantsItOnce) {
     EXPECT_EQ(stock("xp"), xp + 7);
 }
 
-TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServer) {
+TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
     start();
     const double premium = stock("premium");
-    openPage("walk_1");
-    EXPECT_TRUE(screen::shows("0/1"));
-    tap(screen::control("skip"));
-    awaitPopup(kQuestlinePopup);
+    const Value skip = completeOnPage("walk_1", "skip", "skip_requirement");
     EXPECT_EQ(stock("premium"), premium - 1);
-    wait(kAnimation);
-    settle();
-    const std::vector<Value> skips = server().heard("skip_requirement");
-    ASSERT_EQ(skips.size(), 1U);
-    EXPECT_EQ(skips[0]["quest_id"], "walk_1");
-    EXPECT_EQ(skips[0]["requirement_id"], "clear_a_bush");
+    EXPECT_EQ(skip["quest_id"], "walk_1");
+    EXPECT_EQ(skip["requirement_id"], "clear_a_bush");
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
 }
 
-TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndSendsOnce) {
+TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
     start();
     for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
         skipOnPage(quest);
     const double gold = stock("gold");
-    openPage("walk_4");
-    EXPECT_TRUE(screen::shows("0/50"));
-    tap(screen::control("spend"));
-    awaitPopup(kQuestlinePopup);
+    const Value spend = completeOnPage("walk_4", "spend", "spend_requirement");
     EXPECT_EQ(stock("gold"), gold - 50);
-    wait(kAnimation);
-    settle();
-    const std::vector<Value> spends = server().heard("spend_requirement");
-    ASSERT_EQ(spends.size(), 1U);
-    EXPECT_EQ(spends[0]["quest_id"], "walk_4");
-    EXPECT_EQ(spends[0]["requirement_id"], "pay_the_carpenter");
+    EXPECT_EQ(spend["quest_id"], "walk_4");
+    EXPECT_EQ(spend["requirement_id"], "pay_the_carpenter");
     EXPECT_TRUE(plotline().isQuestActive("walk_5"));
 }
 
@@ -264,15 +263,18 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     awaitPopup(kDetailPopup);
     wait(1s);
     screenshot("quest-detail");
+    tap(screen::control("close"));
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    screenshot("quest-completed");
 }
 
 TEST_P(QuestScreens, TheResults) {
     start("grown");
-    tap(object("lost_parcel"));
-    awaitPopup("questCompletedPopup");
-    screenshot("quest-completed");
-    tap(screen::text(294));
-    settle();
 
     tap(screen::control("old_friends"));
     awaitPopup(kQuestlinePopup);

@@ -1,6 +1,6 @@
 #include "journeys/EconomyJourney.h"
 
-#include "base/Json.h"
+#include "journeys/QuestVillages.h"
 
 #include "quests/core/Quest.h"
 #include "quests/core/QuestManager.h"
@@ -39,17 +39,7 @@ TEST_F(QuestRestartJourney, ARestartKeepsProgressAndDeadlines) {
 }
 
 TEST_F(QuestRestartJourney, AReloadWithAQuestlinePopupOpenLosesAndDoublesNothing) {
-    start("grown");
-    // A village saved before a quest's reward was handed out.
-    const Value state = json::decode(json::encode(server().village()));
-    quit();
-    for (const Value record : state["active_questlines"].items()) {
-        if (record["id"] == "old_friends")
-            record["completed_quests"].set("old_1", false);
-    }
-    server().saveVillage(json::encode(state));
-    launch();
-    awaitLoad();
+    startGrownWithARewardToHandOut(*this);
     // It is shown again at once.
     awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
     const double gold = stock("gold");
