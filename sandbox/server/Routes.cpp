@@ -51,13 +51,24 @@ void goHome(Exchange& exchange) {
                                                        {"schedule", village["schedule"]}}));
 }
 
+/// From the progress that the snapshots keep; a new player has none.
+void sendAchievements(Exchange& exchange) {
+    const Value kept = exchange.accounts.loadVillage(exchange.playerId)["achievements"];
+    exchange.reply("set_achievements", Value::record({{"completed", kept["completed"].orElse(Value::list())},
+                                                      {"active", kept["active"].orElse(Value::record())}}));
+}
+
 constexpr struct {
     std::string_view type;
     std::string_view action;
     void (*answer)(Exchange&);
 } kRoutes[] = {
-    {"player", "get_state", sendState}, {"player", "get_content", announceContent}, {"player", "visit", visit},
-    {"player", "go_home", goHome},      {"vnode_identity", "get", sendIdentity},
+    {"player", "get_state", sendState},
+    {"player", "get_content", announceContent},
+    {"player", "visit", visit},
+    {"player", "go_home", goHome},
+    {"vnode_identity", "get", sendIdentity},
+    {"achievements", "get", sendAchievements},
 };
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
+#include "quests/achievements/Achievement.h"
+#include "quests/achievements/AchievementGroup.h"
+#include "quests/achievements/AchievementManager.h"
+#include "quests/requirements/RequirementListener.h"
 #include "sandbox/snapshot/StoredSchedules.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
@@ -87,6 +91,35 @@ void creditDelayedDrops(const Value& state) {
     state.set("properties", properties);
 }
 
+/// What a listener has counted beyond the targets that persist at its path, which it counts again when it is restored.
+std::int32_t missingOf(const quests::RequirementListener& listener) {
+    const auto persisting = static_cast<std::int32_t>(listener.persistingCount());
+    return std::max(0, listener.getRequired() - (listener.getProgress() - persisting));
+}
+
+/// The progress of the achievements in the form of the server's "set_achievements". Until they run, the kept one.
+Value achievementsState(const Value& kept) {
+    if (!G::achvMgr || !G::achvMgr->isInited())
+        return kept;
+    const Value completed = Value::list();
+    const Value active = Value::record();
+    for (const Ref<quests::AchievementGroup>& group : G::achvMgr->getGroups()) {
+        for (const Ref<quests::Achievement>& achievement : group->getAchievements()) {
+            if (achievement->isComplete()) {
+                completed.push(achievement->getId());
+            } else if (achievement->isRunning()) {
+                const Value state = Value::record();
+                for (const std::string& id : achievement->getRequirementIds()) {
+                    const Ref<quests::RequirementListener> listener = achievement->getRequirement(id);
+                    state.set(id, listener ? missingOf(*listener) : 0);
+                }
+                active.set(achievement->getId(), state);
+            }
+        }
+    }
+    return Value::record({{"completed", completed}, {"active", active}});
+}
+
 } // namespace
 
 Value snapshotPlayerState() {
@@ -103,6 +136,7 @@ Value snapshotPlayerState() {
     state.set("random_seed", shell::ConcurrentRandom::seed());
     storeSchedules(state);
     state.set("alerts", G::alertsMgr->getRaw());
+    state.set("achievements", achievementsState(G::playerState["achievements"]));
     creditDelayedDrops(state);
     return storable(state);
 }

@@ -21,6 +21,7 @@
 #include "link/assets/AssetManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "quests/achievements/AchievementManager.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
@@ -90,7 +91,7 @@ void G::create() {
     rndUtil = make<shell::RandomUtil>();
     concurrentRandom = make<shell::ConcurrentRandom>();
     fontAtlasMgr = make<gui::FontAtlasManager>();
-    // TODO(quests): achvMgr
+    achvMgr = make<quests::AchievementManager>();
     pathFinder = make<world::PathFinder>();
 }
 
@@ -135,7 +136,8 @@ void G::prepareManagers() {
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
-    // TODO(quests): achvMgr->init(), then a new questMgr and its init()
+    achvMgr->init();
+    // TODO(quests): a new questMgr and its init()
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();
