@@ -22,6 +22,7 @@
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
 #include "quests/achievements/AchievementManager.h"
+#include "quests/core/QuestManager.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
@@ -137,7 +138,8 @@ void G::prepareManagers() {
     // Before the quests, which ask for prices.
     packets->initialize();
     achvMgr->init();
-    // TODO(quests): a new questMgr and its init()
+    questMgr = make<quests::QuestManager>();
+    questMgr->init();
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();

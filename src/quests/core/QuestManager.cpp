@@ -53,7 +53,7 @@ void QuestManager::init() {
 }
 
 void QuestManager::startLockedQuestlines() {
-    for (const Value row : G::cnt->getTable(T::QUESTLINES).items()) {
+    for (const Value row : rowsOf(T::QUESTLINES).items()) {
         const std::string id = row["id"].toText();
         if (isQuestlineCompleted(id) || activeQuestline(id) || !isLockTriggerable(row["type"]) || !hasKind(row))
             continue;
@@ -78,6 +78,7 @@ void QuestManager::clean() {
     for (const auto& [id, lock] : std::exchange(_questlineLocks, {}))
         lock->clean();
     _awaitingQuestlines.clear();
+    _endedQuestlines.clear();
     _completedQuestlines.clear();
     availableQuestlineUpdate.removeAll();
     questStarted.removeAll();
@@ -150,7 +151,15 @@ void QuestManager::addQuestline(std::string_view id, const Value& state) {
 void QuestManager::questlineDone(const std::string& id, bool repeatable) {
     if (!repeatable)
         _completedQuestlines.insert(id);
-    std::erase_if(_activeQuestlines, [&](const Ref<Questline>& questline) { return questline->getId() == id; });
+    const auto ended = std::ranges::find_if(_activeQuestlines,
+                                            [&](const Ref<Questline>& questline) { return questline->getId() == id; });
+    if (ended != _activeQuestlines.end()) {
+        std::erase_if(_endedQuestlines,
+                      [](const Ref<Questline>& questline) { return !questline->isRewardAvailable(); });
+        if ((*ended)->isRewardAvailable())
+            _endedQuestlines.push_back(*ended);
+        _activeQuestlines.erase(ended);
+    }
     questlineCompleted.dispatch(id);
     availableQuestlineUpdate.dispatch();
 }
@@ -170,7 +179,7 @@ void QuestManager::queueStartedQuest(std::string_view questId) {
 const std::vector<std::string>& QuestManager::questsOf(const std::string& questlineId) {
     if (!_questsByQuestline) {
         _questsByQuestline.emplace();
-        for (const Value row : G::cnt->getTable(T::QUESTS).items())
+        for (const Value row : rowsOf(T::QUESTS).items())
             (*_questsByQuestline)[row["questline"].toText()].push_back(row["id"].toText());
         for (auto& [id, quests] : *_questsByQuestline)
             std::ranges::stable_sort(quests, {}, [](const std::string& quest) { return text::toUtf16(quest); });
@@ -182,7 +191,7 @@ const std::vector<std::string>& QuestManager::questsOf(const std::string& questl
 
 std::vector<std::string> QuestManager::collectQuests(std::string_view questlineId) {
     std::vector<std::string> quests;
-    for (const Value row : G::cnt->getTable(T::QUESTS).items()) {
+    for (const Value row : rowsOf(T::QUESTS).items()) {
         if (row["questline"] == questlineId)
             quests.push_back(row["id"].toText());
     }
@@ -206,6 +215,17 @@ bool QuestManager::isQuestComplete(std::string_view questId) const {
     if (const Ref<Questline> questline = activeQuestline(questlineId))
         return questline->isQuestRewarded(questId) || questline->isQuestUnrewarded(questId);
     return isQuestlineCompleted(questlineId);
+}
+
+Value QuestManager::rowsOf(std::string_view table) {
+    return G::cnt->hasTable(table) ? G::cnt->getTable(table) : Value::list();
+}
+
+std::vector<Ref<Questline>> QuestManager::endedWithRewardsLeft() const {
+    std::vector<Ref<Questline>> left;
+    std::ranges::copy_if(_endedQuestlines, std::back_inserter(left),
+                         [](const Ref<Questline>& questline) { return questline->isRewardAvailable(); });
+    return left;
 }
 
 Ref<Questline> QuestManager::activeQuestline(std::string_view id) const {

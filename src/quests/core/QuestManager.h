@@ -64,6 +64,8 @@ public:
     const std::vector<std::string>& questsOf(const std::string& questlineId);
     /// The same, read from the content each time.
     static std::vector<std::string> collectQuests(std::string_view questlineId);
+    /// A table's rows; none when the content has no such table, as a game without quests need not.
+    static Value rowsOf(std::string_view table);
     /// Called by a questline that starts a quest afresh.
     void queueStartedQuest(std::string_view questId);
 
@@ -79,6 +81,8 @@ public:
     /// In order of their offer.
     const std::vector<Awaiting>& awaitingQuestlines() const { return _awaitingQuestlines; }
     const text::Set& completedQuestlines() const { return _completedQuestlines; }
+    /// The questlines that have ended while some of their quests still wait for their rewards to be handed out.
+    std::vector<Ref<Questline>> endedWithRewardsLeft() const;
     /// Empty after `clean`.
     const Ref<DailyQuestlineHandler>& dailyQuestlineHandler() const { return _dailyQuestlineHandler; }
 
@@ -89,6 +93,8 @@ private:
 
     std::vector<Awaiting> _awaitingQuestlines;
     std::vector<Ref<Questline>> _activeQuestlines;
+    /// Ended questlines, kept while a popup may still hand out their rewards.
+    std::vector<Ref<Questline>> _endedQuestlines;
     text::Set _completedQuestlines;
     Ref<DailyQuestlineHandler> _dailyQuestlineHandler;
     Value _startedQuestlines = Value::list();

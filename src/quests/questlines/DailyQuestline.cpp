@@ -38,7 +38,8 @@ Value DailyQuestline::getQuestData(std::string_view questId) const {
     const Value today = handler->quests()[questId];
     if (!today.isList()) {
         // The row's own requirements stand in.
-        script::reportScriptError(text::format("The day's questline gives no requirements for {}", questId));
+        if (_reported.emplace(questId).second)
+            script::reportScriptError(text::format("The day's questline gives no requirements for {}", questId));
         return row;
     }
     const Value copy = row.clone();

@@ -21,6 +21,10 @@ public:
 protected:
     void setupTimeout() override;
     void onTimeout() override;
+
+private:
+    /// The quests that the day left without requirements, reported once each.
+    mutable text::Set _reported;
 };
 
 } // namespace zanderly::quests

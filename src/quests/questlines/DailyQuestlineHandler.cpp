@@ -66,7 +66,7 @@ void DailyQuestlineHandler::onUpdate() {
     if (G::timeMgr->getCurrentTime() < _timeout)
         return;
     G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
-    for (const Value row : G::cnt->getTable(T::QUESTLINES).items()) {
+    for (const Value row : QuestManager::rowsOf(T::QUESTLINES).items()) {
         if (!isDaily(row))
             continue;
         const std::string id = row["id"].toText();
