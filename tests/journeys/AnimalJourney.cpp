@@ -6,6 +6,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
+#include "script/UId.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
@@ -123,6 +124,9 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_EQ(animal()->getCurrentDonation(), 0);
 
+    closePanel();
+    wait(12min); // until it is hungry again, by when the first tap claims a full donation at once
+    tapDog();
     careFor("feed_animal");
     tapDog();
     tap(screen::control("release"));
@@ -137,6 +141,19 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
     EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 1);
     EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
+}
+
+TEST_F(AnimalJourney, AMealAndADrinkKeepTheTrustThroughHalfAnHourOfPlay) {
+    start();
+    rescue();
+    careFor("feed_animal");
+    careFor("water_animal");
+    closePanel();
+    const double trust = animal()->getCurrentTrust();
+    wait(30min);
+    EXPECT_EQ(stateOf("hunger"), "peckish");
+    EXPECT_EQ(stateOf("thirst"), "thirsty");
+    EXPECT_GT(animal()->getCurrentTrust(), trust) << "what the bliss earned";
 }
 
 TEST_F(AnimalJourney, TimeAwayGivesWhatTheRatesGive) {
@@ -283,6 +300,20 @@ TEST_F(AnimalJourney, CloudsAndCoinsComeBackAfterARestartAndGoWithTheirReason) {
     EXPECT_EQ(signs(), usual);
 }
 
+TEST_F(AnimalJourney, MoodsListedAfterTheirAnimalAreAContentErrorThatNamesTheObject) {
+    start();
+    const Value record = dog()->getData().clone();
+    record.set("uid", script::UId::newFree().getRaw());
+    const Value moods = json::decode(R"({"_type_": "controller_animal_moods", "moods": {}})");
+    record["controllers"].push(moods);
+    const Ref<world::WorldObject> misordered = world::WorldObject::createWorldObject(record);
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::AllOf(
+                                    testing::HasSubstr("wild_dog"), testing::HasSubstr(misordered->toString()),
+                                    testing::HasSubstr("\"controller_animal_moods\" entry must stand before"))));
+    EXPECT_TRUE(misordered->controller<behaviours::ControllerAnimalMoods>()) << "the object is made all the same";
+    misordered->destroy();
+}
+
 using AnimalScreens = Keeper<ScreenJourney>;
 INSTANTIATE_SCREENS(AnimalScreens);
 
@@ -312,6 +343,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
 
     dog()->properties->setValue("trust", 40);
     wait(2s);
+    screenshot("animal-ready");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
     screenshot("animal-release");

@@ -134,6 +134,27 @@ TEST_F(HudJourney, OpensAndClosesTheShop) {
     EXPECT_TRUE(screen::has("gravel_path")) << "it opens where it was left";
 }
 
+/// What a slot of the shop says of how many of its kind stand in the village, out of how many may.
+std::string countOf(std::string_view shopRowId) {
+    for (const Ref<gui::GUIContainer>& child : screen::control(shopRowId)->children()) {
+        const auto text = child.as<gui::GUITextField>();
+        if (text && text->getText().find('/') != std::string::npos)
+            return text->getText();
+    }
+    return "no count";
+}
+
+TEST_F(HudJourney, CountsWhatTheVillageHoldsAgainstEachLimit) {
+    startOnFreeLand();
+    openTab("buildings");
+    EXPECT_EQ(countOf("field"), "3/6");
+    EXPECT_EQ(countOf("sawmill"), "1/1");
+    EXPECT_EQ(countOf("bakery"), "1/1");
+    openTab("shelters");
+    EXPECT_EQ(countOf("wild_canids_shelter_2"), "1/3") << "the first level stands, so the second is on sale";
+    EXPECT_EQ(countOf("ground_animals_shelter_1"), "1/3");
+}
+
 TEST_F(HudJourney, OpensTheShopOnWhatIsNewAndConsumesTheAlert) {
     startOnFreeLand();
     const economy::AlertPath path{"constructions", "plants", "blossom_trees"};

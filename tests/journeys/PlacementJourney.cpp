@@ -88,7 +88,7 @@ TEST_F(PlacementJourney, BuysOnceAtAFreePlaceAndKeepsIt) {
 }
 
 TEST_F(PlacementJourney, TurnsABoughtWorkshopIntoASite) {
-    startOnFreeLand();
+    startOnFreeLand("starter");
     const Ref<world::WorldObject> bakery = buy("bakery", 45, 45);
     EXPECT_EQ(bakery->getClip()->animationName(), "foundation");
     EXPECT_TRUE(bakery->getController("controller_building"));
@@ -98,9 +98,9 @@ TEST_F(PlacementJourney, TurnsABoughtWorkshopIntoASite) {
 
 TEST_F(PlacementJourney, StartsTheConstructionThatAShopRowNames) {
     startOnFreeLand();
-    const Ref<world::WorldObject> den = buy("wild_canids_shelter_1", 45, 45);
+    const Ref<world::WorldObject> den = buy("ground_animals_shelter_1", 45, 45);
     EXPECT_EQ(den->getClip()->animationName(), "foundation");
-    EXPECT_EQ(den->getController("controller_building")->getStoredData()["id"], "build_wild_canids_shelter_1");
+    EXPECT_EQ(den->getController("controller_building")->getStoredData()["id"], "build_ground_animals_shelter_1");
 }
 
 TEST_F(PlacementJourney, PlacesNothingThatIsCancelledLockedOrTooDear) {

@@ -1,5 +1,7 @@
 #include "behaviours/animals/ControllerAnimalMoods.h"
 
+#include "base/Text.h"
+#include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/economy/ControllerPanel.h"
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
@@ -9,6 +11,7 @@
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/popups/PopupEnum.h"
@@ -17,6 +20,15 @@
 namespace zanderly::behaviours {
 
 script::Result ControllerAnimalMoods::setData(const Value& data) {
+    // The controllers are made from the last entry to the first, and a mood learns its duration from the animal.
+    if (!_owner->controller<ControllerAnimal>()) {
+        G::handleContentError(
+            shell::InfoType::SCRIPT_ERROR,
+            Value::record(
+                {{"problem", text::format("Object \"{}\" ({}): its \"controller_animal_moods\" entry must stand "
+                                          "before its \"controller_animal\" entry, or its moods never last",
+                                          _owner->getData()["id"].textOr(), _owner->toString())}}));
+    }
     _manager = make<AnimalMoodManager>(*_owner);
     _manager->init(data["condition"], data["moods"]);
     G::enterFrame.addOnce(this, &ControllerAnimalMoods::watchLockedMoods);

@@ -33,8 +33,9 @@ public:
     /// Destroys every listener and silences both signals. May be called twice.
     virtual void clean();
 
-    /// The live listeners by requirement id; empty once the owner is complete.
-    const text::Map<Ref<RequirementListener>>& getRequirements() const { return _requirements; }
+    /// The live listeners by requirement id; empty once the owner is complete. A copy, since a listener that
+    /// completes may end them all.
+    text::Map<Ref<RequirementListener>> getRequirements() const { return _requirements; }
     /// The live listener of that requirement, or none.
     Ref<RequirementListener> getRequirement(std::string_view requirementId) const;
 

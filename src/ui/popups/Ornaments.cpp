@@ -3,7 +3,6 @@
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
-#include "shell/G.h"
 
 namespace zanderly::ui::Ornaments {
 namespace {
@@ -14,10 +13,6 @@ constexpr double kPortraitLift = 210;
 constexpr double kPortraitInset = 290;
 /// Keeps a stretched picture's soft ends off the screen.
 constexpr double kGroundOverhang = 1.2;
-
-double edgeOf(Side side) {
-    return static_cast<int>(side) * G::uiScale->effectiveWidth() / 2;
-}
 
 /// The pictures are drawn for the right side.
 double mirrorFor(Side side) {
@@ -34,8 +29,9 @@ Ref<gui::GUIImage> untouchable(std::string_view asset) {
 
 void addGreenery(gui::GUIContainer& popup) {
     for (const Side side : {Side::Left, Side::Right}) {
-        gui::GUIUtil::addTo(popup, *untouchable("popup_ornament_leaves"), edgeOf(side), -kBottom, mirrorFor(side));
-        gui::GUIUtil::addTo(popup, *untouchable("popup_ornament_plants"), edgeOf(side), kBottom, mirrorFor(side));
+        const auto edge = ScreenSide::addTo(popup, side);
+        gui::GUIUtil::addTo(*edge, *untouchable("popup_ornament_leaves"), 0, -kBottom, mirrorFor(side));
+        gui::GUIUtil::addTo(*edge, *untouchable("popup_ornament_plants"), 0, kBottom, mirrorFor(side));
     }
 }
 
@@ -43,17 +39,19 @@ void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, do
     const Ref<gui::GUIImage> portrait = untouchable(asset);
     const double scale = kPortraitHeight / portrait->originalImageHeight;
     const double scaleX = mirrorFor(side) * scale;
-    const Point foot{edgeOf(side) - mirrorFor(side) * (kPortraitInset + inset), kBottom - kPortraitLift};
+    const Point foot{-mirrorFor(side) * (kPortraitInset + inset), kBottom - kPortraitLift};
     const Point footInPicture{portrait->offsetX + portrait->originalImageWidth / 2,
                               portrait->offsetY + portrait->originalImageHeight};
-    gui::GUIUtil::addTo(popup, *portrait, foot.x - footInPicture.x * scaleX, foot.y - footInPicture.y * scale, scaleX,
-                        scale);
+    gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side), *portrait, foot.x - footInPicture.x * scaleX,
+                        foot.y - footInPicture.y * scale, scaleX, scale);
 }
 
 void addGround(gui::GUIContainer& popup, std::string_view asset) {
     const Ref<gui::GUIImage> strip = untouchable(asset);
-    const double width = G::uiScale->effectiveWidth() * kGroundOverhang;
-    gui::GUIUtil::addTo(popup, *strip, 0, kBottom, width / strip->originalImageWidth);
+    const double width = gui::MobileUIScale::kGuiWidth * kGroundOverhang;
+    const auto ground = ScreenSide::addTo(popup, Side::Middle, true);
+    ground->setY(kBottom);
+    gui::GUIUtil::addTo(*ground, *strip, 0, 0, width / strip->originalImageWidth);
 }
 
 void addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt, double pointerDegrees) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "gui/GUIContainer.h"
+#include "ui/popups/ScreenSide.h"
 
 /// The decoration of the popups that fill the screen. Each function adds to a popup whose origin is the screen's
-/// middle.
+/// middle, and what it places against an edge follows that edge when the screen is resized.
 namespace zanderly::ui::Ornaments {
 
 inline constexpr Size kBalloonSize{800, 400};
 
-enum class Side { Left = -1, Right = 1 };
+using Side = ScreenSide::Side;
 
 /// Leaves that hang from the top corners, and plants that grow in the bottom ones.
 void addGreenery(gui::GUIContainer& popup);

@@ -66,7 +66,7 @@ void PopupManager::constructed() {
     G::layers->popupLayer->addChild(node());
     shell::StageUtil::screenResized().add(this, [this] {
         if (_blend)
-            _blend->setPosition(stageCenter());
+            fitBlend();
     });
 }
 
@@ -139,12 +139,18 @@ void PopupManager::makeCurrent(PopupWindow& popup) {
     Ref<gui::GUIImage> oldBlend = std::exchange(_blend, popup.getBlend());
     discard(oldBlend);
     if (_blend) {
-        _blend->setScaleX(_blend->scaleX() * G::uiScale->scale());
-        _blend->setScaleY(_blend->scaleY() * G::uiScale->scale());
-        add(_blend, stageCenter());
+        _blendScale = {_blend->scaleX(), _blend->scaleY()};
+        add(_blend);
+        fitBlend();
     }
     _currentPopup = popup;
     addChildAt(popup, numChildren());
+}
+
+void PopupManager::fitBlend() {
+    _blend->setPosition(stageCenter());
+    _blend->setScaleX(_blendScale.x * G::uiScale->scale());
+    _blend->setScaleY(_blendScale.y * G::uiScale->scale());
 }
 
 void PopupManager::handleRemoval(PopupWindow& popup) {

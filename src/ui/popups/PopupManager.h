@@ -75,12 +75,15 @@ private:
     Ref<PopupWindow> createPopup(const PopupData& data);
     void present(PopupWindow& popup);
     void makeCurrent(PopupWindow& popup);
+    /// Centres the backdrop and gives it the popup's scale for it at the interface scale.
+    void fitBlend();
     void handleRemoval(PopupWindow& popup);
     void showNext();
     std::vector<Ref<PopupWindow>> popupsFromTheTop() const;
 
     Ref<PopupWindow> _currentPopup;
     Ref<gui::GUIImage> _blend;
+    Point _blendScale;
     std::deque<PopupData> _queuedPopups;
     std::vector<std::function<void()>> _postponed;
     bool _building = false;

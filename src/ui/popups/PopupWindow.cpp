@@ -9,6 +9,7 @@
 #include "shell/input/UserInputManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScreenSide.h"
 #include "vexlin/Device.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipDataManager.h"
@@ -29,7 +30,7 @@ void PopupWindow::constructed() {
     showed.addOnce(this, &PopupWindow::animateIn);
     showed.addOnce(this, &PopupWindow::playSfxWhenWindowOpen);
     setVisible(false);
-    shell::StageUtil::screenResized().add(this, &PopupWindow::center);
+    shell::StageUtil::screenResized().add(this, &PopupWindow::fitToStage);
     center();
 }
 
@@ -37,10 +38,23 @@ void PopupWindow::center() {
     setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
 }
 
+// The manager gives a popup the interface scale before showing it, and what the popup placed against an edge follows
+// that edge by itself.
+void PopupWindow::fitToStage() {
+    center();
+    if (!_animateInTween || !_animateInTween->isActive())
+        return setScale(G::uiScale->scale());
+    platform::cancel(_animateInTween);
+    _animateInTween = platform::tween(*this, kOpeningSeconds)
+                          .scale(G::uiScale->scale())
+                          .ease(platform::Ease::quintOut())
+                          .onComplete(this, &PopupWindow::animationFinished);
+}
+
 Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
     const Ref<gui::GUITrigger> close = gui::closeButton();
     close->tapped.add(this, &PopupWindow::handleClose);
-    return add(close, Point{G::uiScale->effectiveWidth() / 2, 0} + gui::kCloseButtonAt);
+    return ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(close, gui::kCloseButtonAt);
 }
 
 Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {

@@ -57,6 +57,8 @@ protected:
     virtual void animationFinished();
     virtual void playSfxWhenWindowOpen();
     virtual void center();
+    /// On a resize: centred again, and at the new interface scale, also when the opening is under way.
+    void fitToStage();
 
     // What the server hears with the opened and closed events, beside the name.
     virtual Value openedEventData() const { return nullptr; }

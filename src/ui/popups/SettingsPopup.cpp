@@ -1,5 +1,4 @@
 #include "base/Text.h"
-#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "shell/Common.h"
@@ -45,7 +44,8 @@ constexpr double kTickScale = 0.7;
 
 constexpr int kButtonWidth = 246;
 constexpr double kButtonsY = 640;
-constexpr double kButtonFromEdge = 200;
+/// Under the window, where even on a narrow screen the corners' buttons of the interface are not.
+constexpr double kSideButtonsX = 600;
 
 constexpr double kBackdropScale = 60;
 
@@ -123,17 +123,18 @@ private:
     }
 
     void addButtons() {
-        const double side = G::uiScale->effectiveWidth() / 2 - kButtonFromEdge;
         add(gui::button("button_green", kButtonWidth, kApplyText), {0, kButtonsY})
             ->tapped.add(this, &SettingsPopup::apply);
-        add(gui::button("button_blue", kButtonWidth, kSupportText), {side, kButtonsY})->tapped.add(this, [this] {
-            shell::Common::displaySupportMail("");
-            handleClose();
-        });
-        add(gui::button("button_blue", kButtonWidth, kFeedbackText), {-side, kButtonsY})->tapped.add(this, [this] {
-            shell::Common::openURL(G::cnt->getData(T::URLS, "feedback_survey")["address"].textOr());
-            handleClose();
-        });
+        add(gui::button("button_blue", kButtonWidth, kSupportText), {kSideButtonsX, kButtonsY})
+            ->tapped.add(this, [this] {
+                shell::Common::displaySupportMail("");
+                handleClose();
+            });
+        add(gui::button("button_blue", kButtonWidth, kFeedbackText), {-kSideButtonsX, kButtonsY})
+            ->tapped.add(this, [this] {
+                shell::Common::openURL(G::cnt->getData(T::URLS, "feedback_survey")["address"].textOr());
+                handleClose();
+            });
     }
 
     void apply() {

@@ -8,6 +8,7 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/popups/ScreenSide.h"
 #include "vexlin/Events.h"
 #include "world/objects/WorldObject.h"
 
@@ -144,10 +145,11 @@ void DialogPopup::constructed() {
     _dialogData = G::cnt->getData(T::DIALOGS, _dialogId);
     setupBase();
     setupColumn();
-    const double cornerX = G::uiScale->effectiveWidth() / 2 - kCharacterInset.x;
     const double cornerY = gui::MobileUIScale::kGuiHeight / 2 - kCharacterInset.y;
-    _leftCharacter = add(make<dialog::CharacterSlot>(dialog::LEFT_CHARACTER), {-cornerX, cornerY});
-    _rightCharacter = add(make<dialog::CharacterSlot>(dialog::RIGHT_CHARACTER), {cornerX, cornerY});
+    _leftCharacter = ScreenSide::addTo(*this, ScreenSide::Side::Left)
+                         ->add(make<dialog::CharacterSlot>(dialog::LEFT_CHARACTER), {kCharacterInset.x, cornerY});
+    _rightCharacter = ScreenSide::addTo(*this, ScreenSide::Side::Right)
+                          ->add(make<dialog::CharacterSlot>(dialog::RIGHT_CHARACTER), {-kCharacterInset.x, cornerY});
     continueDialog();
     showed.addOnce(this, &DialogPopup::onPopupShown);
 }
@@ -160,8 +162,9 @@ Ref<gui::GUIImage> DialogPopup::getBlend() {
 
 void DialogPopup::setupBase() {
     _skipTrigger = addCloseButton();
-    _skipText = add(gui::label(kSkipText, "buttons_30", kSkipCaptionBox.size()),
-                    _skipTrigger->position() + kSkipCaptionBox.topLeft());
+    // The caption rides on the control, which keeps to the screen's edge.
+    _skipText = _skipTrigger->add(gui::label(kSkipText, "buttons_30", kSkipCaptionBox.size()),
+                                  kSkipCaptionBox.topLeft());
     _skipText->setHAlign(gui::HAlign::Right);
     _skipText->setVAlign(gui::VAlign::Middle);
     _skipText->setMouseEnabled(false);

@@ -40,7 +40,9 @@ public:
 
     std::int32_t priority() const { return _questline->priority(); }
 
-    void show() override { add(_questline->getQuestIcon(0, [this] { perform(); })); }
+    void show() override {
+        add(_questline->getQuestIcon(0, [this] { perform(); }));
+    }
     void hide() override { removeAllChildren(true); }
 
 protected:

@@ -66,7 +66,8 @@ Ref<gui::GUIContainer> hollowSquare() {
 class RequirementSlot final : public gui::GUIContainer {
 public:
     RequirementSlot(Value data, Ref<quests::RequirementListener> requirement, std::function<void()> completeCallback)
-        : _data(std::move(data)), _completeCallback(std::move(completeCallback)), _requirement(std::move(requirement)) {}
+        : _data(std::move(data)), _completeCallback(std::move(completeCallback)), _requirement(std::move(requirement)) {
+    }
 
     bool isCompleted() const { return !_requirement || _requirement->isCompleted(); }
 
@@ -147,7 +148,7 @@ public:
         container.add(gui::label(G::cnt->getLockit(_questData["title_text_id"]), "title_and_time", kTitleBox.size()),
                       kTitleBox.topLeft());
         container.add(gui::asset("window_quests_container_big"), kFrameAt);
-        container.add(gui::asset(_questData["img"].toText()), kFrameAt);
+        container.add(gui::icon(_questData["img"].textOr()), kFrameAt);
 
         _row = container.add(make<gui::GUIContainer>());
         _row->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
@@ -234,7 +235,7 @@ void QuestSlot::build() {
     glow->setMouseEnabled(false);
     glow->setVisible(look == State::Active);
     _questGiverContainer = _container->add(gui::asset("window_quests_container_big"), kFrameAt);
-    _questGiverImg = _container->add(gui::asset(_questData["img"].toText()), kFrameAt);
+    _questGiverImg = _container->add(gui::icon(_questData["img"].textOr()), kFrameAt);
     _questGiverImg->setMouseEnabled(false);
     const bool locked = look == State::Locked;
     const auto title = _container->add(gui::label(G::cnt->getLockit(_questData["title_text_id"]),
@@ -261,8 +262,9 @@ void QuestSlot::build() {
 }
 
 void QuestSlot::addRequirements() {
-    _container->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
-                    kRequirementsLabelBox.topLeft())
+    _container
+        ->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
+              kRequirementsLabelBox.topLeft())
         ->setMouseEnabled(false);
     const Ref<quests::Quest> quest = _questline->getQuest(questId());
     const Value requirements = _questData["requirements"];
@@ -274,8 +276,7 @@ void QuestSlot::addRequirements() {
                                                     if (const Ref<QuestSlot> card = self.lock())
                                                         card->setupAttachment();
                                                 });
-        _requirementSlots.push_back(
-            _container->add(slot, {requirementX(index, requirements.size()), kRequirementsY}));
+        _requirementSlots.push_back(_container->add(slot, {requirementX(index, requirements.size()), kRequirementsY}));
     }
 }
 

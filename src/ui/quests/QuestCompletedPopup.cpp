@@ -40,6 +40,8 @@ void QuestCompletedPopup::setupGraphics() {
     add(gui::label(kHeadlineText, "vignette_yellow_95", kHeadlineBox.size()), kHeadlineBox.topLeft());
     _completeText = add(gui::label(kCompleteText, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
     _img = add(gui::icon(_data["img"].textOr()), kPictureAt);
+    // Keeps the blue name readable over the dimmed village.
+    add(gui::asset("quest_completed_name_plate"), kNameBox.center())->setMouseEnabled(false);
     _completeNameText = add(gui::label(G::cnt->getLockit(_data["title_text_id"]), "describe_blue_92", kNameBox.size()),
                             kNameBox.topLeft());
     _completeNameText->setVAlign(gui::VAlign::Middle);

@@ -24,26 +24,27 @@ constexpr int kSpendText = 383;
 constexpr int kSkipText = 385;
 
 // The page, seen from its middle.
-constexpr Point kLeatherAt{0, 20};
-constexpr Point kSheetAt{0, 20};
-constexpr Rect kTitleBox{-700, -500, 1400, 80};
-constexpr Rect kDescriptionBox{-700, -415, 1400, 130};
+constexpr Point kLeatherAt{0, 40};
+constexpr Point kSheetAt{0, 40};
+constexpr Rect kTitleBox{-700, -510, 1400, 80};
+constexpr Rect kDescriptionBox{-700, -420, 1400, 120};
 constexpr double kLinesY = 95;
 constexpr double kLineSpacing = 198;
 constexpr Rect kRewardedBox{-700, 420, 1400, 80};
 constexpr Rect kRewardsLabelBox{-700, 392, 1400, 55};
 constexpr Point kRewardRowAt{-41, 500};
-constexpr RewardRowStyle kRewardRow{.spacing = 253, .amountStyle = "describe_black_40"};
+constexpr RewardRowStyle kRewardRow{
+    .spacing = 253, .amountStyle = "describe_black_40", .amountBox = {72, -36, 160, 72}};
 constexpr Point kPortraitAt{740, 470};
 constexpr double kPortraitScale = 0.7;
 
 // A requirement line, seen from its middle.
-constexpr Point kImageAt{-510, 0};
-constexpr Rect kDescriptionLineBox{-430, -60, 560, 120};
-constexpr Rect kProgressBox{-640, 22, 200, 50};
-constexpr Point kButtonAt{300, 0};
+constexpr Point kImageAt{-480, 0};
+constexpr Rect kDescriptionLineBox{-400, -60, 520, 120};
+constexpr Rect kProgressBox{-610, 22, 200, 50};
+constexpr Point kButtonAt{280, 0};
 constexpr int kButtonWidth = 290;
-constexpr Point kShowMeAt{520, 0};
+constexpr Point kShowMeAt{500, 0};
 constexpr double kShowMeScale = 1.21;
 
 /// The live listener of a requirement of an active quest, or none.
@@ -51,8 +52,8 @@ Ref<quests::RequirementListener> listenerFor(const Value& questData, std::string
     const std::string questId = questData["id"].toText();
     if (!G::questMgr || !G::questMgr->isQuestActive(questId))
         return nullptr;
-    const Ref<quests::Questline> questline = G::questMgr->activeQuestline(
-        G::cnt->getData(T::QUESTS, questId)["questline"].toText());
+    const Ref<quests::Questline> questline =
+        G::questMgr->activeQuestline(G::cnt->getData(T::QUESTS, questId)["questline"].toText());
     const Ref<quests::Quest> quest = questline ? questline->getQuest(questId) : nullptr;
     return quest ? quest->getRequirement(requirementId) : nullptr;
 }

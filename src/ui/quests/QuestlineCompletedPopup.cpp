@@ -8,6 +8,8 @@ namespace zanderly::ui {
 namespace {
 
 constexpr int kCompleteText = 414;
+/// The questline's icon is drawn for the quest list, and stands here as large as a quest's picture.
+constexpr double kIconScale = 2.2;
 
 /// Congratulates on a finished questline, showing its icon in place of the picture.
 class QuestlineCompletedPopup final : public QuestCompletedPopup {
@@ -21,7 +23,7 @@ public:
         if (!_imgContainer)
             return;
         _img->setVisible(false);
-        add(_imgContainer, quest_completed_layout::kPictureAt);
+        add(_imgContainer, quest_completed_layout::kPictureAt, kIconScale);
         // TODO(social): a ShareView below the button, with the feed "questline_completed" and the title's text as its
         // one parameter, hidden until the lock of the parameter "tutorial_unlock" opens
     }

@@ -32,7 +32,8 @@ constexpr Point kCarouselAt{-kItemSpacing, -150};
 constexpr int kVisibleItems = 3;
 /// How far below the middle card an item rides at each position.
 constexpr std::pair<int, double> kArc[] = {{-2, 132}, {-1, 88}, {0, 44}, {1, 0}, {2, 44}, {3, 88}, {4, 132}};
-constexpr double kArrowX = 940;
+/// Inside the narrowest screen, and clear of the side cards.
+constexpr double kArrowX = 960;
 constexpr double kArrowY = -190;
 constexpr double kSwipeSpeed = 1;
 // Stage pixels, unscaled, between which a swipe may start.
@@ -253,8 +254,8 @@ void QuestlinePopup::dispose() {
     PopupWindow::dispose();
 }
 
-const PopupEntry<QuestlinePopup, quests::Questline&, std::optional<std::string>, Value> kEntry(
-    PopupEnum::QUESTLINE_POPUP);
+const PopupEntry<QuestlinePopup, quests::Questline&, std::optional<std::string>, Value>
+    kEntry(PopupEnum::QUESTLINE_POPUP);
 
 } // namespace
 } // namespace zanderly::ui

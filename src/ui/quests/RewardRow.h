@@ -11,7 +11,7 @@ struct RewardRowStyle {
     double spacing;
     std::string_view amountStyle;
     /// Seen from the middle of an icon.
-    Rect amountBox{60, -36, 180, 72};
+    Rect amountBox{72, -36, 170, 72};
 };
 
 /// The pairs in their order, with the row's middle at the origin.

@@ -20,8 +20,8 @@ constexpr double kLineY = -452;
 constexpr double kBackdropScale = 16;
 constexpr Size kNameBox{673, 90};
 constexpr double kArrowX = 441;
-/// From where the component's line meets the screen's right edge: level with the HUD's level ring, to its left.
-constexpr Point kCloseAt{-320, -220};
+/// From where the component's line meets the screen's right edge, so that it keeps to the corner on every width.
+constexpr Point kCloseAt{-119, -220};
 constexpr double kZoomBackTimeFactor = 0.5;
 
 /// The head of the panel: the name between two arrows that step through the group, and the close button. It brings the

@@ -81,9 +81,11 @@ void AnimalEscapePopup::constructed() {
 
 void AnimalEscapePopup::addScene() {
     const Ref<gui::GUIImage> sky = gui::asset("animal_escape_bg");
-    const double width = G::uiScale->effectiveWidth();
-    add(sky, {}, std::max(width / sky->originalImageWidth, gui::MobileUIScale::kGuiHeight / sky->originalImageHeight))
-        ->setMouseEnabled(false);
+    const Ref<ScreenSide> middle = ScreenSide::addTo(*this, ScreenSide::Side::Middle, true);
+    middle->setMouseEnabled(false);
+    middle->add(sky, {},
+                std::max(gui::MobileUIScale::kGuiWidth / sky->originalImageWidth,
+                         gui::MobileUIScale::kGuiHeight / sky->originalImageHeight));
     Ornaments::addGround(*this, "animal_escape_blend");
     Ornaments::addGreenery(*this);
 

@@ -1,5 +1,4 @@
 #include "gui/GUIUtil.h"
-#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
@@ -8,6 +7,7 @@
 #include "shell/sound/SoundEnum.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/popups/animals/LevelUpRewardGrid.h"
 #include "ui/widgets/effects/UIAnimations.h"
 #include "ui/widgets/rewards/RewardView.h"
 
@@ -23,10 +23,9 @@ constexpr int kRewardsText = 316;
 constexpr double kBeamsScale = 8.79;
 constexpr double kBackdropScale = 10;
 constexpr Rect kNameBox{-600, -680, 1200, 130};
-constexpr Rect kLevelTextBox{-500, -550, 1000, 70};
+constexpr Rect kLevelTextBox{-500, -545, 1000, 50};
 constexpr Rect kLevelBox{-500, -480, 1000, 680};
-constexpr Rect kRewardsBox{-500, 240, 1000, 70};
-constexpr Rect kContinueBox{-500, 670, 1000, 50};
+constexpr Rect kContinueBox{-500, 680, 1000, 50};
 
 // From the middle of the screen's left and right edges.
 constexpr Point kAnimalAt{300, 330};
@@ -39,16 +38,12 @@ constexpr Point kFirstPawAt{-780, 0};
 constexpr Point kPawStep{260, -55};
 constexpr double kPawSway = 45;
 
-// As on the player's own level-up: a large amount beside each picture, and the row centred on both.
 constexpr double kRewardSize = 150;
 /// The top left corner of the amount's box, from the middle of its picture.
-constexpr Point kAmountAt{72, -36};
-constexpr double kAmountHeight = 72;
-constexpr double kRewardsY = 440;
-constexpr double kRowShift = -73;
-constexpr Size kRewardPitch{295, 170};
-/// Times the screen's aspect ratio.
-constexpr double kRewardRowWidth = 750;
+constexpr Point kAmountAt{65, -30};
+/// The heading's box ends this far above the middle of the first row.
+constexpr double kHeadingAbove = kRewardSize / 2 + 15;
+constexpr Size kHeadingBox{1000, 45};
 
 /// Announces an animal's new level, with the rewards of the one that it has left. Whoever opened it drops those.
 class AnimalLevelUpPopup final : public PopupWindow {
@@ -66,10 +61,13 @@ private:
     void playSfxWhenWindowOpen() override { G::sndEffectMgr->playEffect(shell::SoundEnum::LEVELUP); }
     void addOrnaments();
     void addRewards(const Value& rewards);
+    void placeRewards();
 
     Value _animalDetail;
     int _displayedLevel;
     int _oldLevel;
+    Ref<gui::GUITextField> _rewardsHeading;
+    std::vector<Ref<RewardView>> _rewards;
 };
 
 void AnimalLevelUpPopup::constructed() {
@@ -77,20 +75,22 @@ void AnimalLevelUpPopup::constructed() {
     add(UIAnimations::getSpinningBeamsAnimation(), {}, kBeamsScale);
     addOrnaments();
     addLabel(*this, G::cnt->getLockit(_animalDetail["name_text_id"]), "vignette_yellow_95", kNameBox);
-    addLabel(*this, G::cnt->getLockit(kLevelText), "vignette_50", kLevelTextBox);
+    addLabel(*this, G::cnt->getLockit(kLevelText), "buttons_30", kLevelTextBox);
     addLabel(*this, std::to_string(_displayedLevel), "animal_lvlup_550", kLevelBox);
     addLabel(*this, G::cnt->getLockit(kContinueText), "buttons_30", kContinueBox);
-    addLabel(*this, G::cnt->getLockit(kRewardsText), "vignette_50", kRewardsBox);
+    _rewardsHeading = add(gui::label(G::cnt->getLockit(kRewardsText), "describe_30", kHeadingBox));
     addRewards(_animalDetail["level_rewards"][_oldLevel - 1]);
+    shell::StageUtil::screenResized().add(this, &AnimalLevelUpPopup::placeRewards);
 }
 
 void AnimalLevelUpPopup::addOrnaments() {
-    const Point edge{G::uiScale->effectiveWidth() / 2, 0};
     const auto pictures = add(make<GUIContainer>());
     pictures->setMouseEnabled(false);
     Ornaments::addGreenery(*pictures);
-    pictures->add(gui::icon(_animalDetail["big_img"].textOr()), kAnimalAt - edge, kAnimalScale);
-    pictures->add(gui::asset("popup_level_up_animal_sign"), kSignAt + edge, kSignScale);
+    ScreenSide::addTo(*pictures, ScreenSide::Side::Left)
+        ->add(gui::icon(_animalDetail["big_img"].textOr()), kAnimalAt, kAnimalScale);
+    ScreenSide::addTo(*pictures, ScreenSide::Side::Right)
+        ->add(gui::asset("popup_level_up_animal_sign"), kSignAt, kSignScale);
     for (int step = 0; step < kPawPrints; ++step) {
         const Point sway{0, step % 2 == 0 ? kPawSway : -kPawSway};
         pictures->add(gui::asset("window_paw_print_dark"), kFirstPawAt + kPawStep * step + sway);
@@ -98,18 +98,20 @@ void AnimalLevelUpPopup::addOrnaments() {
 }
 
 void AnimalLevelUpPopup::addRewards(const Value& rewards) {
-    const double aspect = shell::StageUtil::stageWidth() / shell::StageUtil::stageHeight();
-    const int perRow = std::max(1, toInt32(kRewardRowWidth * aspect / kRewardPitch.width));
-    const int count = static_cast<int>(rewards.size());
-    const int lastRow = (count - 1) / perRow;
-    for (int index = 0; index < count; ++index) {
-        const int row = index / perRow;
-        const int inRow = std::min(perRow, count - row * perRow);
-        const Point at{kRowShift + (index % inRow - (inRow - 1) / 2.0) * kRewardPitch.width,
-                       kRewardsY + (row - lastRow / 2.0) * kRewardPitch.height};
-        const RewardView::Label amount{.at = kAmountAt, .vAlign = gui::VAlign::Middle, .height = kAmountHeight};
-        add(make<RewardView>(rewards[index])->setSize(kRewardSize).setText("numbers_50", amount).create(), at);
-    }
+    const RewardView::Label amount{.at = kAmountAt, .vAlign = gui::VAlign::Top};
+    for (const Value reward : rewards.items())
+        _rewards.push_back(add(make<RewardView>(reward)->setSize(kRewardSize).setText("buttons_30", amount).create()));
+    placeRewards();
+}
+
+// The rows follow the screen's proportions, so they are laid out again when it is resized.
+void AnimalLevelUpPopup::placeRewards() {
+    const LevelUpRewardGrid grid(static_cast<int>(_rewards.size()), shell::StageUtil::stageWidth(),
+                                 shell::StageUtil::stageHeight());
+    for (std::size_t index = 0; index < _rewards.size(); ++index)
+        _rewards[index]->setPosition(grid.at(static_cast<int>(index)));
+    const double headingBottom = (_rewards.empty() ? LevelUpRewardGrid::kMiddleY : grid.topY()) - kHeadingAbove;
+    _rewardsHeading->setPosition({-kHeadingBox.width / 2, headingBottom - kHeadingBox.height});
 }
 
 const PopupEntry<AnimalLevelUpPopup, std::string, int, int> kEntry(PopupEnum::ANIMAL_LEVEL_UP_POPUP);

@@ -1,6 +1,5 @@
 #include "behaviours/animals/ControllerAnimal.h"
 #include "gui/GUIUtil.h"
-#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "platform/InputEvents.h"
@@ -66,8 +65,8 @@ void DiscoverAnimalPopup::constructed() {
     scene->setMouseEnabled(false);
     Ornaments::addGreenery(*scene);
     Ornaments::addPortrait(*scene, "portrait_jeff", Ornaments::Side::Left);
-    scene->add(gui::icon(details["large_img"].textOr() + "_new_animal"),
-               Point{G::uiScale->effectiveWidth() / 2, 0} + kAnimalAt);
+    ScreenSide::addTo(*scene, ScreenSide::Side::Right)
+        ->add(gui::icon(details["large_img"].textOr() + "_new_animal"), kAnimalAt);
     addLabel(*scene, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
     addIntroduction(*scene, details);
     addLabel(*scene, G::cnt->getLockit(kContinueText), "buttons_40", kContinueBox);

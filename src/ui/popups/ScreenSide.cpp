@@ -1,0 +1,28 @@
+#include "ui/popups/ScreenSide.h"
+
+#include "gui/MobileUIScale.h"
+#include "shell/G.h"
+#include "shell/StageUtil.h"
+
+namespace zanderly::ui {
+
+Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches) {
+    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches));
+    container->follow();
+    return container;
+}
+
+void ScreenSide::constructed() {
+    GUIContainer::constructed();
+    // After the interface scale, which listens first.
+    shell::StageUtil::screenResized().add(this, &ScreenSide::follow);
+}
+
+void ScreenSide::follow() {
+    const double width = G::uiScale->effectiveWidth();
+    setX(static_cast<int>(_side) * width / 2);
+    if (_stretches)
+        setScale(width / gui::MobileUIScale::kGuiWidth);
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/GUIContainer.h"
+
+namespace zanderly::ui {
+
+/// A container at the middle of the screen's left or right edge, or at its middle, inside a popup whose origin is the
+/// screen's middle. It follows that place when the screen is resized, so that what stands against an edge stays there.
+class ScreenSide final : public gui::GUIContainer {
+public:
+    enum class Side { Left = -1, Middle = 0, Right = 1 };
+
+    /// One that `stretches` grows and shrinks with the screen's width, measured against the reference width.
+    explicit ScreenSide(Side side, bool stretches = false) : _side(side), _stretches(stretches) {}
+
+    /// A new one added to `popup`.
+    static Ref<ScreenSide> addTo(gui::GUIContainer& popup, Side side, bool stretches = false);
+
+private:
+    void constructed() override;
+    void follow();
+
+    Side _side;
+    bool _stretches;
+};
+
+} // namespace zanderly::ui

@@ -1,0 +1,155 @@
+#include "gui/buttons/GUITrigger.h"
+#include "gui/images/GUIImage.h"
+#include "support/Journey.h"
+#include "ui/hud/SmallElements.h"
+#include "ui/hud/shop/HudShop.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWindow.h"
+#include "ui/widgets/rewards/RewardView.h"
+
+namespace zanderly {
+namespace {
+
+constexpr int kSettingsTitleText = 1591;
+constexpr int kApplyText = 53;
+constexpr int kSupportText = 1916;
+constexpr int kFeedbackText = 2295;
+
+/// What a popup's layout is checked by.
+template <class Fixture>
+class PopupLayout : public Fixture {
+protected:
+    using Fixture::Fixture;
+
+    static Rect stage() {
+        return {0, 0, static_cast<double>(platform::stage().width()), static_cast<double>(platform::stage().height())};
+    }
+
+    static Rect boundsOf(const Ref<gui::GUIContainer>& element) {
+        const std::optional<Rect> bounds = element->getBounds();
+        return bounds ? *bounds : Rect{};
+    }
+
+    /// The smallest button around the middle of that text.
+    static Rect buttonOf(int text) {
+        const Point words = screen::pointOn(*screen::text(text));
+        std::optional<Rect> found;
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            const Rect place = boundsOf(button);
+            if (place.contains(words) && (!found || found->width > place.width))
+                found = place;
+        }
+        if (!found)
+            ADD_FAILURE() << "No button around " << text;
+        return found.value_or(Rect{});
+    }
+
+    static Ref<gui::GUIImage> backdrop() {
+        for (const Ref<gui::GUIContainer>& child : G::popwMgr->children()) {
+            if (const auto image = child.template as<gui::GUIImage>())
+                return image;
+        }
+        return nullptr;
+    }
+
+    /// Seven rewards, told apart by their amounts.
+    void openTheHedgehogsLevelWithSevenRewards() {
+        this->start("grown");
+        Journey::putRow("animal_details", R"({"id": "hedgehog", "level_rewards": [[["gold", 1], ["gold", 2],
+            ["gold", 3], ["gold", 4], ["gold", 5], ["gold", 6], ["gold", 7]]]})");
+        this->tap(Journey::object("hedgehog_present"));
+        this->awaitPopup("animalLevelUpPopup");
+    }
+
+    /// The middle of each reward, in the popup's units, by its amount.
+    static std::vector<Point> rewardPlaces() {
+        std::vector<Point> places(7);
+        for (const Ref<ui::RewardView>& view : screen::all<ui::RewardView>())
+            places.at(view->amount() - 1) = view->position();
+        return places;
+    }
+
+    void openSettings() {
+        this->tap(screen::all<ui::HudSettings>().front());
+        this->awaitPopup("settingsPopup");
+    }
+
+    static void expectSettingsOnScreen() {
+        EXPECT_TRUE(stage().contains(screen::pointOn(*screen::text(kSettingsTitleText))));
+        for (const int text : {kApplyText, kSupportText, kFeedbackText})
+            EXPECT_TRUE(stage().contains(buttonOf(text))) << text;
+        EXPECT_TRUE(stage().contains(boundsOf(screen::control("close"))));
+        EXPECT_TRUE(boundsOf(backdrop()).contains(stage())) << "the backdrop dims the whole screen";
+    }
+};
+
+/// At 4:3, 16:9 and 21:9.
+class PopupScreens : public PopupLayout<Journey>, public testing::WithParamInterface<platform::WindowSize> {
+protected:
+    PopupScreens() : PopupLayout({.size = GetParam(), .realPixels = true}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopupScreens,
+                         testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1920, 1080},
+                                         platform::WindowSize{2520, 1080}));
+
+/// Opened at 16:9, then resized.
+class PopupResizeJourney : public PopupLayout<Journey> {
+protected:
+    PopupResizeJourney() : PopupLayout({.size = {1920, 1080}}) {}
+
+    void resizeTo(int width, int height) {
+        resize(width, height);
+        wait(1s);
+    }
+};
+
+/// As wide as the screen allows, each row centred; a shorter last row stands in turned order.
+std::vector<Point> expectedPlaces(int width) {
+    switch (width) {
+    case 1024: return {{-375, 392}, {-125, 392}, {125, 392}, {375, 392}, {0, 532}, {250, 532}, {-250, 532}};
+    case 1920: return {{-500, 392}, {-250, 392}, {0, 392}, {250, 392}, {500, 392}, {125, 532}, {-125, 532}};
+    default: return {{-750, 462}, {-500, 462}, {-250, 462}, {0, 462}, {250, 462}, {500, 462}, {750, 462}};
+    }
+}
+
+TEST_P(PopupScreens, TheRewardsOfAnAnimalsLevelStandInRowsAsWideAsTheScreen) {
+    openTheHedgehogsLevelWithSevenRewards();
+    EXPECT_EQ(rewardPlaces(), expectedPlaces(GetParam().width));
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"Hedgehog", "2", "x1", "x7"}));
+    screenshot("animal-level-up-rows");
+}
+
+TEST_P(PopupScreens, SettingsKeepClearOfTheHudsCorners) {
+    start();
+    openSettings();
+    expectSettingsOnScreen();
+    for (const int button : {kSupportText, kFeedbackText}) {
+        const Rect place = buttonOf(button);
+        EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudSettings>().front()))) << button;
+        EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudShop>().front()))) << button;
+    }
+    screenshot("settings");
+}
+
+TEST_F(PopupResizeJourney, TheRowsOfRewardsFollowTheScreensProportions) {
+    openTheHedgehogsLevelWithSevenRewards();
+    resizeTo(800, 600);
+    EXPECT_EQ(rewardPlaces(), expectedPlaces(1024));
+    EXPECT_TRUE(stage().contains(screen::pointOn(*screen::text("Hedgehog"))));
+    resizeTo(2520, 1080);
+    EXPECT_EQ(rewardPlaces(), expectedPlaces(2520));
+}
+
+TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {
+    start();
+    openSettings();
+    for (const platform::WindowSize size : {platform::WindowSize{800, 600}, platform::WindowSize{2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        resizeTo(size.width, size.height);
+        expectSettingsOnScreen();
+    }
+}
+
+} // namespace
+} // namespace zanderly
