@@ -1,13 +1,18 @@
 #include "base/Json.h"
 #include "behaviours/quests/ControllerQuestGiver.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
+#include "script/behaviours/Controllers.h"
 #include "script/initializers/Initializer.h"
 #include "script/properties/Properties.h"
 #include "shell/StageUtil.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/Events.h"
+#include "vexlin/scene/Node.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -60,6 +65,11 @@ protected:
             // The completion popups have only their collect button.
             tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
         }
+    }
+
+    static void tapAsTheListDoes(world::WorldObject& giver) {
+        giver.getNode()->dispatch(vexlin::events::kTouchTap,
+                                  platform::TouchEvent(platform::TouchEvent::kTap, platform::stage().pointer()));
     }
 
     void tapBeside() {
@@ -122,6 +132,53 @@ TEST_F(QuestGiverJourney, RoseOffersHerQuestlinesOneAfterAnother) {
     awaitPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP);
     EXPECT_TRUE(isDone("rose_market"));
     EXPECT_EQ(server().last("timeout_questline")["id"], "rose_market");
+}
+
+TEST_F(QuestGiverJourney, ARestartKeepsTheOfferAndATapDuringTheFlightOpensOneIntroduction) {
+    start();
+    quit();
+    const Value village = server().village();
+    village.set("completed_questlines", json::decode(R"(["rose_fish", "rose_firewood"])"));
+    server().saveVillage(json::encode(village));
+    start();
+    closePopups();
+    settle();
+    ASSERT_EQ(offered(), "rose_market");
+
+    // The list's flight taps her on arrival, and a tap of the player's on the way has opened the introduction first:
+    // the flight's tap goes to her node past the backdrop, as it is dispatched here.
+    tap(object("rose"));
+    tapAsTheListDoes(*object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    settle();
+    EXPECT_FALSE(G::popwMgr->isPopupQueued(QUESTLINE_DIALOG_POPUP)) << "the shown introduction counts as asked for";
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_TRUE(isActive("rose_market"));
+    closePopups();
+    EXPECT_EQ(server().heard("macro_start").size(), 1u) << "one start";
+    tapAsTheListDoes(*object("rose"));
+    settle();
+    EXPECT_EQ(currentPopup(), "") << "nothing is on offer while her questline runs";
+}
+
+TEST_F(QuestGiverJourney, AGiverThatLosesItsControllerWithdrawsItsOfferAndItsMark) {
+    start();
+    closePopups();
+    settle();
+    ASSERT_EQ(offered(), "rose_fish");
+    const Ref<world::WorldObject> giver = object("rose");
+    EXPECT_EQ(giver->additionalViews.shown().size(), 1u) << "her mark";
+
+    // No screen takes a controller away; content scripts do.
+    giver->controllers->removeController(ControllerQuestGiver::kKind);
+    settle();
+    EXPECT_TRUE(G::questMgr->awaitingQuestlines().empty());
+    EXPECT_TRUE(giver->additionalViews.shown().empty());
+    EXPECT_FALSE(screen::has("rose_fish")) << "the quest list no longer offers it";
+    tap(giver);
+    settle();
+    EXPECT_FALSE(isActive("rose_fish"));
 }
 
 } // namespace
