@@ -181,5 +181,40 @@ TEST_F(QuestGiverJourney, AGiverThatLosesItsControllerWithdrawsItsOfferAndItsMar
     EXPECT_FALSE(isActive("rose_fish"));
 }
 
+class QuestGiverScreens : public ScreenJourney {
+protected:
+    /// Starts where the player has done her questlines before that one.
+    void startAt(std::string_view completed) {
+        start();
+        quit();
+        const Value village = server().village();
+        village.set("completed_questlines", json::decode(completed));
+        server().saveVillage(json::encode(village));
+        start();
+        wait(2s);
+        settle();
+    }
+};
+INSTANTIATE_SCREENS(QuestGiverScreens);
+
+TEST_P(QuestGiverScreens, HerMarkAndHerIntroductions) {
+    startAt("[]");
+    lookAt(object("rose"));
+    settle();
+    screenshot("giver-offer");
+
+    startAt(R"(["rose_fish"])");
+    tap(object("rose"));
+    awaitPopup(DIALOG_POPUP);
+    wait(1s);
+    screenshot("giver-conversation");
+
+    startAt(R"(["rose_fish", "rose_firewood"])");
+    tap(object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    wait(1s);
+    screenshot("giver-timed-offer");
+}
+
 } // namespace
 } // namespace zanderly::behaviours
