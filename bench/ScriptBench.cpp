@@ -1,14 +1,13 @@
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/Content.h"
-#include "quests/core/QuestManager.h"
+#include "quests/requirements/RequirementListener.h"
 #include "script/BehaviourManager.h"
 #include "script/language/ReusableContext.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/uris/Listener.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
-#include "support/TestGame.h"
 #include "support/TestPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -42,25 +41,40 @@ void scriptAction(benchmark::State& state) {
 
 BENCHMARK(scriptAction)->Name("script/action");
 
-/// The same record in the grown village, whose questlines listen for what the player does.
+/// The same record while the requirements of the grown village's quests listen, one of them to a property.
 void scriptActionWithQuests(benchmark::State& state) {
-    TestPlatform platform{TestGame::withSamples()};
-    {
-        TestGame game(platform);
-        game.start("grown");
-        if (!G::questMgr || G::questMgr->activeQuestlines().empty())
-            state.SkipWithError("No questline listens");
-        const double gold = G::property->getValue("gold").toNumber();
-        const auto context = script::ReusableContext::of(json::decode(R"([
-            {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}
-        ])"));
-        for ([[maybe_unused]] auto iteration : state)
-            context->execute();
-        if (G::property->getValue("gold").toNumber() != gold + static_cast<double>(state.iterations()))
-            state.SkipWithError("The action did not run");
-        state.SetItemsProcessed(state.iterations());
-        game.quit();
-    }
+    TestPlatform platform;
+    platform.installExtension(extensions::Device::kIdentifier);
+    G::create();
+    G::cnt->setTables(json::decode(R"({"properties": [{"id": "gold"}], "requirements": [
+        {"id": "bake", "type": ["initializers", "finish", "productions", "bake_bread"], "target": [], "amount": 5},
+        {"id": "saw", "type": ["initializers", "finish", "productions", "saw_planks"], "target": [], "amount": 6},
+        {"id": "grind", "type": ["initializers", "finish", "productions", "grind_flour"], "target": [], "amount": 6},
+        {"id": "sow", "type": ["initializers", "finish", "productions", "sow_wheat"], "target": [], "amount": 5},
+        {"id": "feed", "type": ["initializers", "finish", "productions", "mix_feed"], "target": [], "amount": 4},
+        {"id": "bush", "type": ["object", "action", "destroy", ["stack", "img", "icons/chore_clear"]],
+         "target": ["category", "bush"], "amount": 1},
+        {"id": "tulips", "type": ["object", "shop_objects", "tulips"], "target": [], "amount": 2},
+        {"id": "wood", "type": ["properties", "add", "wood"], "target": ["game"], "amount": 50}
+    ]})"));
+    G::playerState = json::decode(R"({"properties": {"level": 3, "wood": 20, "gold": 1}})");
+    G::behaviours->init();
+    G::uris = make<script::Uris>();
+    std::vector<Ref<quests::RequirementListener>> listening;
+    for (const Value row : G::cnt->getTable("requirements").items())
+        listening.push_back(quests::RequirementListener::instance("quest", row["id"].toText()));
+
+    const auto context = script::ReusableContext::of(json::decode(R"([
+        {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}
+    ])"));
+    for ([[maybe_unused]] auto iteration : state)
+        context->execute();
+
+    if (G::property->getValue("gold") != state.iterations() + 1)
+        state.SkipWithError("The action did not run");
+    state.SetItemsProcessed(state.iterations());
+    listening.clear();
+    G::destroy();
 }
 
 BENCHMARK(scriptActionWithQuests)->Name("script/action/quests");

@@ -51,9 +51,6 @@ TEST_F(DailyQuestJourney, TheServerChoosesTheDaysRequirementsAndARestartKeepsThe
 
 TEST_F(DailyQuestJourney, TheEndOfTheWindowPaysWhatIsLeftOnceAndBringsTheNext) {
     startWithWindow(120);
-    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
-    tap(screen::control("close"));
-    settle();
     tap(object("windmill"));
     wait(1s);
     ASSERT_TRUE(ui::IngameHud::getCurrentIngameHud());

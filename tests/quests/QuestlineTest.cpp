@@ -5,6 +5,8 @@
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/DailyQuestlineHandler.h"
 #include "quests/requirements/RequirementListener.h"
+#include "script/targets/TargetObject.h"
+#include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ScreenEvents.h"
@@ -29,6 +31,7 @@ constexpr std::string_view kTables = R"({
         {"id": "rush", "type": "plotlines", "locks": [{"type": "player_has", "param": ["stone", 5]}],
          "timeout": 60, "consolation": []},
         {"id": "festival", "type": "event_questlines", "locks": []},
+        {"id": "garden", "type": "plotlines", "locks": [{"type": "player_has", "param": ["stone", 50]}]},
         {"id": "daily", "type": "daily_questlines", "locks": [{"type": "player_has", "param": ["stone", 30]}],
          "img": "none"}
     ],
@@ -40,6 +43,7 @@ constexpr std::string_view kTables = R"({
         {"id": "c_2", "questline": "chain", "locks": [], "requirements": ["after_c_1"], "rewards": []},
         {"id": "l_1", "questline": "later", "locks": [], "requirements": ["wood_5"], "rewards": []},
         {"id": "r_1", "questline": "rush", "locks": [], "requirements": ["wood_5"], "rewards": []},
+        {"id": "g_1", "questline": "garden", "locks": [], "requirements": ["three_tulips"], "rewards": []},
         {"id": "d_1", "questline": "daily", "locks": [], "requirements": ["wood_5"], "rewards": []},
         {"id": "d_2", "questline": "daily", "locks": [], "requirements": ["wood_5"], "rewards": []}
     ],
@@ -47,6 +51,7 @@ constexpr std::string_view kTables = R"({
         {"id": "wood_1", "type": ["properties", "add", "wood"], "target": ["game"], "amount": 1},
         {"id": "wood_3", "type": ["properties", "add", "wood"], "target": ["game"], "amount": 3},
         {"id": "wood_5", "type": ["properties", "add", "wood"], "target": ["game"], "amount": 5},
+        {"id": "three_tulips", "type": ["object", "shop_objects", "tulips"], "target": [], "amount": 3},
         {"id": "after_c_1", "type": ["quests_finished"], "target": ["quests_finished", "c_1"], "amount": 1}
     ],
     "properties": [{"id": "gold"}, {"id": "wood"}, {"id": "stone"}],
@@ -203,6 +208,22 @@ TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
     EXPECT_FALSE(questline("later"));
     G::villageInited.dispatch();
     EXPECT_TRUE(questline("later"));
+}
+
+TEST_F(Questlines, TheSavedStateLeavesOutWhatARestoredListenerCountsAgain) {
+    const auto bed = make<script::TargetObject>(*makeObject());
+    G::uris->persist({"object", "shop_objects", "tulips"}, *bed);
+    const std::string_view saved = R"({"active_questlines": [{"id": "garden", "properties": {},
+        "completed_quests": {}, "active_quests": {"g_1": {"three_tulips": 2}}}]})";
+    restart(saved);
+    takeContentErrors();
+    EXPECT_EQ(questline("garden")->getQuest("g_1")->getRequirement("three_tulips")->getProgress(), 2);
+    const Value state = questline("garden")->stateRecord();
+    EXPECT_THAT(state["active_quests"], IsJson(R"({"g_1": {"three_tulips": 2}})"));
+
+    restart(json::encode(Value::record({{"active_questlines", Value::list({state})}})));
+    takeContentErrors();
+    EXPECT_EQ(questline("garden")->getQuest("g_1")->getRequirement("three_tulips")->getProgress(), 2);
 }
 
 TEST_F(Questlines, ARequirementRestoredWithTwoOfFiveMissingNeedsTwoMore) {

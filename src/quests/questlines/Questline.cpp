@@ -258,8 +258,10 @@ void Questline::onTimeout() {
 }
 
 void Questline::onUpdate() {
-    onTextUpdateSignal.dispatch();
-    if (G::timeMgr->getCurrentTime() >= _timeout) {
+    const double now = G::timeMgr->getCurrentTime();
+    if (const std::int64_t step = shownTimeStep(now); step != std::exchange(_shownTimeStep, step))
+        onTextUpdateSignal.dispatch();
+    if (now >= _timeout) {
         stopTicking();
         onTimeout();
     }
@@ -284,6 +286,16 @@ void Questline::reportComplete() {
     if (std::exchange(_completeReported, true))
         return;
     onCompleteSignal.dispatch(_id, isRepeatable());
+}
+
+std::int64_t Questline::shownTimeStep(double now) const {
+    // The icon shows the time left in its two largest units from days and hours, else in minutes and seconds.
+    constexpr std::int64_t kDay = 86'400;
+    constexpr std::int64_t kHour = 3'600;
+    constexpr std::int64_t kMinute = 60;
+    const std::int64_t left = toInt64(std::max(0.0, static_cast<double>(_timeout) - now));
+    const std::int64_t unit = left >= kDay ? kHour : left >= kHour ? kMinute : 1;
+    return left / unit * kDay + unit;
 }
 
 std::int32_t Questline::visualPriority(std::string_view key) {

@@ -123,6 +123,8 @@ private:
     void onQuestCompleted(const std::string& questId);
     void showQuestlineCompletePopup();
     void stopTicking();
+    /// Changes exactly when the time that the icon shows does, so that the icon is told no more often.
+    std::int64_t shownTimeStep(double now) const;
 
     std::string _id;
     Value _data;
@@ -133,6 +135,7 @@ private:
     text::Map<Ref<QuestLock>> _questLocks;
     Value _properties = Value::record();
     std::uint32_t _timeout = 0;
+    std::int64_t _shownTimeStep = -1;
     std::int32_t _priority = 0;
     Value _completedQuestQueue = Value::list();
     bool _startedAfresh = false;
