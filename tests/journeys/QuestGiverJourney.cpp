@@ -183,12 +183,12 @@ TEST_F(QuestGiverJourney, AGiverThatLosesItsControllerWithdrawsItsOfferAndItsMar
 
 class QuestGiverScreens : public ScreenJourney {
 protected:
-    /// Starts where the player has done her questlines before that one.
+    /// Starts again where the player has done those of her questlines.
     void startAt(std::string_view completed) {
-        start();
         quit();
         const Value village = server().village();
         village.set("completed_questlines", json::decode(completed));
+        village.set("active_questlines", Value::list());
         server().saveVillage(json::encode(village));
         start();
         wait(2s);
@@ -198,7 +198,8 @@ protected:
 INSTANTIATE_SCREENS(QuestGiverScreens);
 
 TEST_P(QuestGiverScreens, HerMarkAndHerIntroductions) {
-    startAt("[]");
+    start();
+    wait(2s);
     lookAt(object("rose"));
     settle();
     screenshot("giver-offer");
