@@ -129,6 +129,10 @@ TEST_P(PopupScreens, SettingsKeepClearOfTheHudsCorners) {
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudSettings>().front()))) << button;
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudShop>().front()))) << button;
     }
+    const double unit = platform::stage().height() / 1536.0;
+    const Ref<gui::GUIContainer> close = screen::control("close");
+    EXPECT_NEAR(close->derivedX(), platform::stage().width() - 119 * unit, 1.5) << "in from the right edge";
+    EXPECT_NEAR(close->derivedY(), platform::stage().height() / 2.0 - 672 * unit, 1.5);
     screenshot("settings");
 }
 
@@ -149,6 +153,9 @@ TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {
         resizeTo(size.width, size.height);
         expectSettingsOnScreen();
     }
+    resizeTo(1023, 767);
+    EXPECT_EQ(G::popwMgr->currentPopup()->position(), (Point{511, 383})) << "on whole pixels";
+    EXPECT_EQ(backdrop()->position(), (Point{511, 383}));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
@@ -24,6 +26,30 @@ bool leadsOutside(const ifaddrs& interface) {
     const int family = interface.ifa_addr ? interface.ifa_addr->sa_family : AF_UNSPEC;
     return (family == AF_INET || family == AF_INET6) && (interface.ifa_flags & IFF_RUNNING) &&
            !(interface.ifa_flags & IFF_LOOPBACK);
+}
+
+#ifdef __linux__
+// The program through which the system opens addresses. Without it every address would go nowhere, in silence.
+constexpr std::string_view kOpener = "xdg-open";
+
+bool hasOpener() {
+    const char* const path = std::getenv("PATH");
+    for (const std::string& folder : text::split(path ? path : "", ":")) {
+        const std::string program = (folder.empty() ? std::string(".") : folder) + "/" + std::string(kOpener);
+        if (::access(program.c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+#else
+bool hasOpener() {
+    return true;
+}
+#endif
+
+/// Up to its query, which may hold a whole mail.
+std::string_view shortened(std::string_view address) {
+    return address.substr(0, address.find('?'));
 }
 
 } // namespace
@@ -82,7 +108,10 @@ bool DesktopSystem::isNetworkConnected() const {
 }
 
 bool DesktopSystem::open(const std::string& address) {
-    return SDL_OpenURL(address.c_str()) == 0;
+    if (hasOpener() && SDL_OpenURL(address.c_str()) == 0)
+        return true;
+    std::cerr << "Cannot open " << shortened(address) << ": this system has no program that opens addresses\n";
+    return false;
 }
 
 void DesktopSystem::writeDebugLine(std::string_view line) {

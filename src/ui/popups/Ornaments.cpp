@@ -35,9 +35,10 @@ void addGreenery(gui::GUIContainer& popup) {
     }
 }
 
-void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset) {
+void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset, double scale) {
     const Ref<gui::GUIImage> portrait = untouchable(asset);
-    const double scale = kPortraitHeight / portrait->originalImageHeight;
+    if (scale <= 0)
+        scale = kPortraitHeight / portrait->originalImageHeight;
     const double scaleX = mirrorFor(side) * scale;
     const Point foot{-mirrorFor(side) * (kPortraitInset + inset), kBottom - kPortraitLift};
     const Point footInPicture{portrait->offsetX + portrait->originalImageWidth / 2,

@@ -12,8 +12,9 @@ using Side = ScreenSide::Side;
 
 /// Leaves that hang from the top corners, and plants that grow in the bottom ones.
 void addGreenery(gui::GUIContainer& popup);
-/// A hero's portrait among the plants that faces the middle, `inset` units further in than the first would.
-void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0);
+/// A hero's portrait among the plants that faces the middle, `inset` units further in than the first would. Without a
+/// `scale` it is as tall as every such portrait.
+void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0, double scale = 0);
 /// A strip, with its origin at its bottom, stretched along the bottom edge.
 void addGround(gui::GUIContainer& popup, std::string_view asset);
 /// A speech balloon of `kBalloonSize`. Its pointer, unless it is turned, points down.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 namespace zanderly::ui {
 namespace {
 
@@ -29,7 +31,7 @@ void reportProblem(std::string_view name, std::string_view problem) {
 }
 
 Point stageCenter() {
-    return {shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
+    return {std::trunc(shell::StageUtil::stageWidth() / 2), std::trunc(shell::StageUtil::stageHeight() / 2)};
 }
 
 } // namespace

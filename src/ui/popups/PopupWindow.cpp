@@ -16,12 +16,16 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "views/Layers.h"
 
+#include <cmath>
+
 namespace zanderly::ui {
 namespace {
 
 constexpr double kOpeningSeconds = 0.3;
 constexpr double kOpeningScale = 0.05;
 constexpr std::string_view kEffectAnimation = "1";
+/// From the middle of the screen's right edge, whatever the popup's width.
+constexpr Point kCloseButtonAt{-119, -672};
 
 } // namespace
 
@@ -35,7 +39,7 @@ void PopupWindow::constructed() {
 }
 
 void PopupWindow::center() {
-    setPosition({shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2});
+    setPosition({std::trunc(shell::StageUtil::stageWidth() / 2), std::trunc(shell::StageUtil::stageHeight() / 2)});
 }
 
 // The manager gives a popup the interface scale before showing it, and what the popup placed against an edge follows
@@ -54,7 +58,7 @@ void PopupWindow::fitToStage() {
 Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
     const Ref<gui::GUITrigger> close = gui::closeButton();
     close->tapped.add(this, &PopupWindow::handleClose);
-    return ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(close, gui::kCloseButtonAt);
+    return ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(close, kCloseButtonAt);
 }
 
 Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {

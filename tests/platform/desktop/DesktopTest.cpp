@@ -2,10 +2,12 @@
 #include "platform/Stage.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopSystem.h"
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace zanderly::platform {
@@ -66,6 +68,20 @@ TEST_F(DesktopAppTest, AGameThatGivesUpEndsWithItsCodeAndNoPicture) {
     loop().post(owner.get(), [] { loop().quit(3); });
     EXPECT_EQ(app.run([] { return false; }), 3);
     EXPECT_FALSE(storage().exists("shot.png"));
+}
+
+TEST(DesktopSystemTest, SaysWhyAnAddressCannotBeOpenedWithoutTheMailItCarries) {
+    const TemporaryFolder empty;
+    const char* const path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    ::setenv("PATH", empty.path().c_str(), 1);
+    testing::internal::CaptureStderr();
+    const bool opened = DesktopSystem(false).open("mailto:help@example.org?subject=Help&body=Player%2012");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_THAT(said, HasSubstr("Cannot open mailto:help@example.org:"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("Player")));
 }
 
 } // namespace

@@ -28,6 +28,8 @@ constexpr Rect kTitleBox{-700, -680, 1400, 130};
 constexpr Rect kContinueBox{-500, 640, 1000, 60};
 /// From the middle of the screen's right edge.
 constexpr Point kAnimalAt{-537, 300};
+/// Mirrored, since it stands on the left.
+constexpr double kPortraitScale = 0.9;
 
 constexpr Point kBalloonAt{-60, -230};
 constexpr Point kBalloonArrowAt{-457, -150};
@@ -64,7 +66,7 @@ void DiscoverAnimalPopup::constructed() {
     const auto scene = add(make<GUIContainer>());
     scene->setMouseEnabled(false);
     Ornaments::addGreenery(*scene);
-    Ornaments::addPortrait(*scene, "portrait_jeff", Ornaments::Side::Left);
+    Ornaments::addPortrait(*scene, "portrait_jeff", Ornaments::Side::Left, 0, kPortraitScale);
     ScreenSide::addTo(*scene, ScreenSide::Side::Right)
         ->add(gui::icon(details["large_img"].textOr() + "_new_animal"), kAnimalAt);
     addLabel(*scene, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
