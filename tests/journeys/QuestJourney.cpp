@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -45,6 +46,20 @@ protected:
     }
 
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
+
+    /// The grown village, saved before the reward of its restored questline's first quest was handed out.
+    void startWithARewardToHandOut() {
+        start("grown");
+        const Value state = json::decode(json::encode(server().village()));
+        quit();
+        for (const Value record : state["active_questlines"].items()) {
+            if (record["id"] == "old_friends")
+                record["completed_quests"].set("old_1", false);
+        }
+        server().saveVillage(json::encode(state));
+        launch();
+        awaitLoad();
+    }
 
     void clearABush() {
         const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
@@ -197,7 +212,7 @@ TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewa
 }
 
 TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
-    start("grown");
+    startWithARewardToHandOut();
     const double gold = kGrownGold;
     // The restored quest that still waits for its reward is shown first.
     awaitPopup(kQuestlinePopup);
@@ -227,11 +242,9 @@ TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongra
 
 TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
     start("grown");
-    awaitPopup(kQuestlinePopup);
-    tap(screen::control("close"));
-    settle();
     const double gold = stock("gold");
-    restart(3h);
+    // The market runs for a week.
+    restart(169h);
     awaitPopup("questlineTimeoutPopup");
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(407)));
     tap(screen::text(53));
