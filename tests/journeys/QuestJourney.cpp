@@ -272,9 +272,6 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
 
 TEST_P(QuestScreens, TheResults) {
     start("grown");
-    awaitPopup(kQuestlinePopup);
-    tap(screen::control("close"));
-    settle();
     tap(object("lost_parcel"));
     awaitPopup("questCompletedPopup");
     screenshot("quest-completed");
@@ -298,7 +295,7 @@ TEST_P(QuestScreens, TheResults) {
     tap(screen::text(294));
     settle();
 
-    restart(3h);
+    restart(169h);
     awaitPopup("questlineTimeoutPopup");
     screenshot("questline-timeout");
 }
