@@ -42,6 +42,7 @@ class Spinner;
 namespace quests {
 class AchievementManager;
 class QuestManager;
+class ShowMe;
 } // namespace quests
 
 namespace script {
@@ -171,6 +172,7 @@ struct G {
     static Ref<world::ExpansionManager> expansions;
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
+    static Ref<quests::ShowMe> showMe;
     static Ref<world::Player> player;
     static Ref<script::PlayerProperties> property;
     static Ref<interaction::LockManager> unlockMgr;
