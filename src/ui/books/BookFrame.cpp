@@ -3,7 +3,6 @@
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "ui/books/Book.h"
-#include "vexlin/scene/Node.h"
 
 namespace zanderly::ui {
 
@@ -39,12 +38,11 @@ Ref<GUIImage> put(GUIContainer& layer, std::string_view name, int side, Point at
     return image;
 }
 
-/// A side piece that runs down an edge: the top edge's piece, with its axes swapped.
+/// A side piece that runs down an edge from a point: the top edge's piece turned a quarter, facing out or in.
 void putUpright(GUIContainer& layer, std::string_view name, int side, Point at, double length, bool outward) {
-    const auto image = put(layer, name, side, at);
-    image->node().setTransposition(true);
-    image->node().setScaleX(outward ? -side : side);
-    image->node().setScaleY(length / kPiece);
+    const Ref<GUIImage> image = asset(name, kWithAlpha);
+    GUIUtil::addTo(layer, *image, at.x * side, at.y, length / kPiece, outward ? side : -side);
+    image->setRotation(90);
 }
 
 /// The pieces of a frame around a box: its fill, the four edges and the corners that `corners` names.

@@ -13,14 +13,14 @@ namespace {
 
 constexpr double kVariantStep = 175;
 constexpr int kVariants = 4;
-// The band of the first variant, from the tab leftwards across the row of four.
-constexpr Point kBandAt{-700, -70};
-constexpr Point kBandScale{49.4, 8.8};
-constexpr Point kCornerAt{-700, -70};
+// The band of the first variant, from the tab leftwards across the row of four; the side piece lies above its origin.
+constexpr Point kBandAt{-765, 40};
+constexpr Point kBandScale{7.5, 2};
+constexpr Point kCornerAt{-765, 40};
 constexpr Point kIndexAt{0, -10};
-constexpr int kStitches = 16;
+constexpr int kStitches = 10;
 constexpr double kStitchStep = 48;
-constexpr Point kFirstStitchAt{-680, -56};
+constexpr Point kFirstStitchAt{-745, 24};
 
 constexpr Point kButtonAt{0, -20};
 constexpr Point kCounterAt{52, -84};
@@ -35,7 +35,7 @@ Ref<GUIContainer> BookIndexSlotDecorator::getStyle(int index) {
     const Point shift{kVariantStep * index, 0};
     GUIUtil::addTo(*decoration, *asset("window_leather_side"), kBandAt.x + shift.x, kBandAt.y, kBandScale.x,
                    kBandScale.y);
-    decoration->add(asset("window_leather_corner"), kCornerAt + shift);
+    GUIUtil::addTo(*decoration, *asset("window_leather_corner"), kCornerAt.x + shift.x, kCornerAt.y, 1, 2);
     for (int stitch = 0; stitch < kStitches; ++stitch)
         decoration->add(asset("window_leather_sew"), kFirstStitchAt + shift + Point{kStitchStep * stitch, 0});
     decoration->add(asset("window_leather_index"), kIndexAt);

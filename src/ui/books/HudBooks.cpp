@@ -38,9 +38,10 @@ constexpr double kOrnamentFade = 30;
 constexpr Point kBlendAt{0, -768};
 constexpr double kBlendScaleX = 51.35;
 constexpr double kBlendScaleY = 55;
-constexpr Point kOrnamentAt{0, -1300};
+// The ornament and the title crown the book's top edge, level with the tab row.
+constexpr Point kOrnamentAt{0, -120};
 constexpr Size kTitleBox{928, 125};
-constexpr Point kTitleAt{-kTitleBox.width / 2, -1330};
+constexpr Point kTitleAt{-kTitleBox.width / 2, -190};
 
 } // namespace
 
@@ -180,7 +181,7 @@ void HudBooks::raise() {
     if (!book || book->isOpened())
         return;
     G::eventBus->addEventListener(CloseEvent::TYPE, this, &HudBooks::onCloseEvent);
-    _blend = _blendLayer->add(asset("popup_big_blende"), kBlendAt);
+    _blend = _blendLayer->add(asset("popup_big_blende", kWithAlpha), kBlendAt);
     _blend->setScaleX(kBlendScaleX);
     _blend->setScaleY(kBlendScaleY);
     _blend->addListener(vexlin::events::kTouchBegin, this, [this] { lower(); });

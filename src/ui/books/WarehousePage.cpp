@@ -37,7 +37,7 @@ constexpr int kPerRow = 3;
 constexpr int kHeaderText = 1970;
 
 // The capacity panel, in the empty top line of a six-frame page.
-constexpr Point kBarMiddle{0, -430};
+constexpr Point kBarMiddle{0, -450};
 constexpr double kBarLength = 548;
 constexpr int kBarEndLength = 18;
 constexpr double kBarLabelHeight = 40;
@@ -46,20 +46,20 @@ constexpr Size kFullTextBox{548, 50};
 constexpr double kOrangeFrom = 0.5;
 constexpr double kRedFrom = 0.9;
 
-constexpr Point kExpandAt{0, -300};
-constexpr Size kExpandFrame{660, 150};
+constexpr Point kExpandAt{0, -318};
+constexpr Size kExpandFrame{660, 170};
 constexpr int kCaptionText = 61;
-constexpr Size kCaptionBox{420, 40};
-constexpr Point kCaptionAt{-330, -360};
+constexpr Size kCaptionBox{430, 36};
+constexpr Point kCaptionAt{-325, -394};
 constexpr double kPriceSpacing = 186;
 constexpr double kPriceMiddle = -110;
 constexpr Point kButtonAt{210, 0};
 constexpr int kNoUpgradeText = 1940;
 constexpr Size kNoUpgradeBox{640, 110};
 
-constexpr Point kPriceIconAt{0, -14};
+constexpr Point kPriceIconAt{0, 0};
 constexpr Size kPriceAmountBox{180, 40};
-constexpr Point kPriceAmountAt{-90, 22};
+constexpr Point kPriceAmountAt{-90, 30};
 
 constexpr int kPulses = 3;
 constexpr double kPulseStep = 0.5;
