@@ -7,6 +7,9 @@
 #include "shell/BuildConfig.h"
 #include "shell/startup/DesktopClient.h"
 
+#include "base/Text.h"
+
+#include <charconv>
 #include <ctime>
 #include <iostream>
 #include <thread>
@@ -15,9 +18,24 @@ namespace zanderly::sandbox {
 namespace {
 
 constexpr const char* kProgram = "zanderly-sandbox";
+/// Where a server of its own waits, so that a client started against it finds it again after a restart.
+constexpr int kServedPort = 8642;
+constexpr int kLastPort = 65535;
+
+/// 0, for any free port, when none was asked for.
+int portOf(const std::string& written, bool serveOnly) {
+    if (written.empty())
+        return serveOnly ? kServedPort : 0;
+    int port = 0;
+    const char* end = written.data() + written.size();
+    if (std::from_chars(written.data(), end, port).ptr != end || port < 1 || port > kLastPort)
+        throw std::runtime_error(
+            text::format("--port: \"{}\" is not a port from 1 to {} (see --help)", written, kLastPort));
+    return port;
+}
 
 [[noreturn]] void serveUntilInterrupted(const HttpFront& front) {
-    std::cout << "Serving at " << front.url() << std::endl;
+    std::cout << "Serving at " << front.url() << "; start the client with --server " << front.url() << std::endl;
     while (true)
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
@@ -28,6 +46,10 @@ int play(int argc, char** argv) {
     platform::CommandLine commandLine(kProgram, "Zanderly, played against a server on this machine.");
     commandLine.addOption("--village", "NAME", village, "The sample village: starter (default), grown or crowded");
     commandLine.addFlag("--serve", serveOnly, "Run only the server, for a zanderly started with --server");
+    std::string port;
+    commandLine.addOption(
+        "--port", "PORT", port,
+        text::format("The server's port on 127.0.0.1 (default {} with --serve, else any free one)", kServedPort));
     shell::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;
@@ -37,7 +59,7 @@ int play(int argc, char** argv) {
         {.package = options.package, .saves = options.storage / "server", .village = village, .clock = [] {
              return static_cast<double>(std::time(nullptr));
          }});
-    const HttpFront front(server);
+    const HttpFront front(server, portOf(port, serveOnly));
     if (serveOnly)
         serveUntilInterrupted(front);
 

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/socket.h>
+
 namespace zanderly::sandbox {
 namespace {
 
@@ -49,7 +51,7 @@ struct HttpFront::Listener {
     std::thread thread;
 };
 
-HttpFront::HttpFront(LocalServer& server) : _listener(std::make_unique<Listener>(server)) {
+HttpFront::HttpFront(LocalServer& server, int port) : _listener(std::make_unique<Listener>(server)) {
     Listener& listener = *_listener;
     // The body is read by hand: it is declared as a form, and the library would limit and parse it as one.
     listener.http.Post(
@@ -66,11 +68,23 @@ HttpFront::HttpFront(LocalServer& server) : _listener(std::make_unique<Listener>
     // A connection that is kept open would hold up the end of the program.
     listener.http.set_keep_alive_max_count(1);
     listener.http.set_tcp_nodelay(true);
+    // The library's default would let a second server share the port; a restart may still take it over at once.
+    listener.http.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 
-    const int port = listener.http.bind_to_any_port(kLoopback);
-    if (port < 0)
+    if (port == 0)
+        _port = listener.http.bind_to_any_port(kLoopback);
+    else if (listener.http.bind_to_port(kLoopback, port))
+        _port = port;
+    else
+        throw std::runtime_error(text::format(
+            "The local server cannot listen at {}:{}, which something else may be using; give it another --port",
+            kLoopback, port));
+    if (_port <= 0)
         throw std::runtime_error("The local server cannot open a port");
-    _url = text::format("http://{}:{}/", kLoopback, port);
+    _url = text::format("http://{}:{}/", kLoopback, _port);
     server.setBaseUrl(_url);
     listener.thread = std::thread([&listener] { listener.http.listen_after_bind(); });
     while (!listener.http.is_running())

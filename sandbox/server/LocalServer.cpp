@@ -20,9 +20,14 @@ constexpr int kUnavailable = 503;
 constexpr std::size_t kMostRemembered = 2000;
 constexpr std::string_view kDownload = "GET";
 
-std::string readSampleVillage(const Folder& samples, const std::string& name) {
+std::string readSampleVillage(const Folder& package, const Folder& samples, const std::string& name) {
+    if (!package.isThere())
+        throw std::runtime_error(text::format("There is no game package folder at {}", package.root().string()));
+    // The build puts the server's samples beside the package.
     if (!samples.exists("server.json"))
-        throw std::runtime_error("The sample package is not built: there is nothing in " + samples.root().string());
+        throw std::runtime_error(text::format(
+            "{} has no sample server beside it, in {}: give the package folder of a build, whose samples are built",
+            package.root().string(), samples.root().string()));
     const std::string path = text::format("villages/{}.json", name);
     if (name.find_first_of("/.") != std::string::npos || !samples.exists(path))
         throw std::runtime_error(
@@ -36,7 +41,7 @@ std::string readSampleVillage(const Folder& samples, const std::string& name) {
 LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
-      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_samples, _options.village)),
+      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village)),
       _settings(json::decode(_samples.readText("server.json"))) {}
 
 void LocalServer::setBaseUrl(std::string url) {

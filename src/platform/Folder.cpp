@@ -97,6 +97,11 @@ bool Folder::exists(std::string_view path) const {
     return staysInside(path) && fs::is_regular_file(nativePath(path), ignored);
 }
 
+bool Folder::isThere() const {
+    std::error_code ignored;
+    return fs::is_directory(_root, ignored);
+}
+
 std::uint64_t Folder::sizeOf(std::string_view path) const {
     std::error_code error;
     const std::uint64_t size = fs::file_size(nativePath(path), error);
@@ -165,8 +170,11 @@ void Folder::move(std::string_view from, std::string_view to) const {
 
 void Folder::createFolder(std::string_view path) const {
     std::error_code error;
-    fs::create_directories(writablePath(path), error);
-    check(error, "create", nativePath(path));
+    const fs::path folder = path.empty() ? writablePath(path).parent_path() : writablePath(path);
+    fs::create_directories(folder, error);
+    if (error == std::errc::file_exists || error == std::errc::not_a_directory)
+        throw FileError(text::format("Cannot create the folder {}: a file stands in its way", folder.string()));
+    check(error, "create", folder);
 }
 
 bool Folder::remove(std::string_view path) const {

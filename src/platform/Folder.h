@@ -36,6 +36,8 @@ public:
 
     /// Whether there is such a file. False, too, for a path that leaves the root.
     bool exists(std::string_view path) const;
+    /// Whether the root itself is a folder that exists.
+    bool isThere() const;
     std::uint64_t sizeOf(std::string_view path) const;
     /// The names in a subfolder, sorted; none if it is missing.
     std::vector<std::string> list(std::string_view path = {}) const;

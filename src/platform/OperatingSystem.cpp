@@ -36,6 +36,11 @@ void trace(std::string_view line) {
         OperatingSystem::current().writeDebugLine(line);
 }
 
+void notice(std::string_view line) {
+    if (OperatingSystem::isAvailable())
+        OperatingSystem::current().writeNotice(line);
+}
+
 bool isTracing() {
     return OperatingSystem::isAvailable() && OperatingSystem::current().isTracing();
 }

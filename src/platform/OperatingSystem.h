@@ -28,6 +28,8 @@ public:
     virtual bool isNetworkConnected() const = 0;
     virtual bool open(const std::string& address) = 0;
     virtual void writeDebugLine(std::string_view line) = 0;
+    /// Where a device has no better place for it, a notice goes to the debug output.
+    virtual void writeNotice(std::string_view line) { writeDebugLine(line); }
     /// Whether the debug output goes anywhere, so that writing it is worth the trouble.
     virtual bool isTracing() const { return false; }
 };
@@ -43,6 +45,9 @@ bool openUrl(std::string_view address);
 
 /// Writes a line to the debug output, which players do not see.
 void trace(std::string_view line);
+/// Tells whoever started the program something that they need to know, such as why the game cannot go on: on a
+/// desktop, the terminal.
+void notice(std::string_view line);
 bool isTracing();
 
 } // namespace zanderly::platform

@@ -54,6 +54,7 @@ Ref<world::CategoryCache> G::categories;
 Ref<world::ExpansionManager> G::expansions;
 Ref<world::VillageManager> G::village;
 Ref<script::MacroManager> G::macros;
+Ref<quests::ShowMe> G::showMe;
 Ref<world::Player> G::player;
 Ref<script::PlayerProperties> G::property;
 Ref<interaction::LockManager> G::unlockMgr;
@@ -108,9 +109,9 @@ void G::destroy() {
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner);
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, player,
-          property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher, components,
-          inputMgr, swipeUtil, packets);
+    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
+          player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
+          components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);

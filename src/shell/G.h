@@ -39,6 +39,10 @@ class LoadingManager;
 class Spinner;
 } // namespace link
 
+namespace quests {
+class ShowMe;
+} // namespace quests
+
 namespace script {
 class BehaviourManager;
 class ClientActionCache;
@@ -165,6 +169,7 @@ struct G {
     static Ref<world::ExpansionManager> expansions;
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
+    static Ref<quests::ShowMe> showMe;
     static Ref<world::Player> player;
     static Ref<script::PlayerProperties> property;
     static Ref<interaction::LockManager> unlockMgr;

@@ -21,6 +21,7 @@
 #include "link/assets/AssetManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "quests/showme/ShowMe.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
@@ -105,7 +106,8 @@ void G::initNeeded() {
     expansions = make<world::ExpansionManager>();
     village = make<world::VillageManager>();
     macros = make<script::MacroManager>();
-    // TODO(quests): tutorial, showMe
+    // TODO(quests): tutorial, before the show-me manager
+    showMe = make<quests::ShowMe>();
     stateMgr->init();
     // TODO(social): authorization
     player = make<world::Player>();

@@ -64,6 +64,9 @@ void configurePositionalSound() {
 } // namespace
 
 void Main::launch() {
+    if (!platform::package().isThere())
+        throw std::runtime_error(
+            text::format("There is no game package folder at {}", platform::package().root().string()));
     if (!platform::package().exists(Config::FLASH_VARS_PATH))
         refusePackage(text::format("it lacks {}", Config::FLASH_VARS_PATH));
     try {

@@ -104,6 +104,10 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog"}));
     EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 0);
     EXPECT_EQ(stateOf("hunger"), "peckish");
+    closePanel();
+    tap(object("wild_canids_shelter_1"));
+    wait(1s);
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*dog())) << "the den answers for the dog that moved in";
 
     careFor("feed_animal");
     EXPECT_EQ(stock("feed"), 3);
@@ -141,6 +145,17 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
     EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 1);
     EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
+}
+
+TEST_F(AnimalJourney, AShelterAnswersATapForTheAnimalInIt) {
+    start("grown");
+    tap(object("ground_animals_shelter_2"));
+    wait(1s);
+    EXPECT_TRUE(ui::IngameHud::isAtObject(*object("sheltered_hedgehog")));
+    closePanel();
+    tap(object("reptile_shelter_1"));
+    wait(1s);
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud()) << "an empty shelter offers nothing";
 }
 
 TEST_F(AnimalJourney, AMealAndADrinkKeepTheTrustThroughHalfAnHourOfPlay) {
@@ -321,6 +336,10 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     start("grown");
     lookAt(object("reptile_shelter_1"));
     screenshot("animal-shelters");
+    tap(object("ground_animals_shelter_2"));
+    wait(1s);
+    screenshot("animal-shelter-tapped");
+    closePanel();
     rescue();
     careFor("feed_animal");
     careFor("water_animal");

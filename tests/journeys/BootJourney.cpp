@@ -1,6 +1,8 @@
 #include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "link/session/ClientToServer.h"
+#include "sandbox/server/HttpFront.h"
+#include "sandbox/server/LocalServer.h"
 #include "shell/Config.h"
 #include "shell/Main.h"
 #include "shell/logging/Logger.h"
@@ -183,6 +185,39 @@ TEST_F(BootJourney, TheServerRefusesAWrongSecretOrSession) {
     EXPECT_THAT(server().post(login).body, HasSubstr("invalid_authentication"));
     EXPECT_EQ(server().post(R"({"type":"player","action":"get_state","sid":"guess"})").status, 403);
     EXPECT_EQ(server().get("content/../../server/server.json").status, 404);
+}
+
+class MissingPackage : public PlatformTest {
+protected:
+    MissingPackage() : PlatformTest({.packageRoot = TemporaryFolder().path() / "never_installed"}) {}
+};
+
+TEST_F(MissingPackage, StartsNeitherTheClientNorTheServerAndSaysWhy) {
+    const std::string missing = platform::package().root().string();
+    EXPECT_THAT([] { shell::Main::launch(); },
+                testing::ThrowsMessage<std::runtime_error>("There is no game package folder at " + missing));
+    EXPECT_THAT([&] { sandbox::LocalServer({.package = missing, .saves = storage().nativePath("server")}); },
+                testing::ThrowsMessage<std::runtime_error>("There is no game package folder at " + missing));
+
+    const TemporaryFolder bare;
+    EXPECT_THAT([&] { sandbox::LocalServer({.package = bare.path(), .saves = storage().nativePath("server")}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr(bare.path().string() + " has no sample server beside it")));
+}
+
+TEST(LocalServerPort, ServesOnTheAskedPortAloneAndAgainAfterARestart) {
+    const TemporaryFolder saves;
+    sandbox::LocalServer server({.package = TestGame::withSamples().packageRoot, .saves = saves.path()});
+    int port = 0;
+    {
+        const sandbox::HttpFront first(server);
+        port = first.port();
+        EXPECT_EQ(first.url(), text::format("http://127.0.0.1:{}/", port));
+        EXPECT_THAT([&] { sandbox::HttpFront(server, port); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(text::format("127.0.0.1:{}", port))));
+    }
+    const sandbox::HttpFront again(server, port);
+    EXPECT_EQ(again.port(), port);
 }
 
 } // namespace

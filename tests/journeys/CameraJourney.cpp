@@ -1,7 +1,10 @@
+#include "interaction/placement/Placement.h"
+#include "shell/GameState.h"
 #include "shell/input/EdgeScroll.h"
 #include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly::shell {
@@ -45,6 +48,24 @@ TEST_F(CameraJourney, ADragPansWithoutATapAndStopsAtTheEdge) {
     G::camera->animateTo(before);
     wait(5s);
     EXPECT_LT(distance(center(), before), 1);
+}
+
+TEST_F(CameraJourney, ADragFromAnObjectOutOfTheWindowNeitherTapsNorLiftsIt) {
+    const Point from = lookAt(object("scarecrow"));
+    const Point outside{-40, from.y};
+    touchDown(from);
+    touchMove(outside);
+    frame();
+    wait(3s);
+    touchUp(outside);
+    wait(2s);
+    EXPECT_EQ(taps, 0) << "the tap that ends a drag is swallowed wherever the finger is lifted";
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+    EXPECT_FALSE(G::placement->getPlaceable()) << "a drag is no long press";
+    EXPECT_TRUE(G::stateMgr->isInNormalMode());
+
+    tap(lookAt(object("scarecrow")));
+    EXPECT_EQ(taps, 1) << "the next gesture starts afresh";
 }
 
 TEST_F(CameraJourney, APinchZoomsEvenFromOnePointAndSpringsBack) {
@@ -132,6 +153,8 @@ TEST(EdgeScrollTest, SpeedsUpTowardsTheBordersOfWhateverSizeTheStageHas) {
     EXPECT_EQ(edgeScrollStep({500, 0}, {1000, 800}), (Point{1, -28}));
     EXPECT_EQ(edgeScrollStep({0, 600}, {1000, 800}), (Point{-28, 15}));
     EXPECT_FALSE(edgeScrollStep({1000, 400}, {2000, 800}));
+    EXPECT_EQ(edgeScrollStep({1600, 400}, {1000, 800}), (Point{30, 1})) << "a mouse beyond the window";
+    EXPECT_EQ(edgeScrollStep({-900, -300}, {1000, 800}), (Point{-28, -28}));
 }
 
 } // namespace

@@ -51,8 +51,14 @@ TEST_F(MissingRequirementsJourney, SlotsAndThePriceFollowThePlayersStock) {
     start();
     putExperienceOnSale();
     Value hinted;
-    G::eventBus->addUnownedListener(shell::ShowMeEvent::TYPE,
-                                    [&](const shell::ShowMeEvent& event) { hinted = event.getId(); });
+    // Heard before the hints, which would clear the screen to point at a source.
+    G::eventBus->addUnownedListener(
+        shell::ShowMeEvent::TYPE,
+        [&](const shell::ShowMeEvent& event) {
+            hinted = event.getId();
+            event.stopImmediatePropagation();
+        },
+        1);
     tryToPay(R"([["clover", 4], ["xp", 5]])");
     tap(screen::control("show"));
     EXPECT_EQ(hinted, "xp");

@@ -12,6 +12,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
+#include "views/Layers.h"
+#include "world/camera/Camera.h"
 
 namespace zanderly {
 namespace {
@@ -321,6 +323,50 @@ TEST_P(PlacementScreens, ShowsPavingAndGreenAndRedTiles) {
     liftAndDrag(*scarecrow, 0, 0);
     screenshot("placement-move");
     EXPECT_TRUE(screen::control("stash"));
+}
+
+class WideJourney : public Journey, public testing::WithParamInterface<platform::WindowSize> {
+protected:
+    WideJourney() : Journey({.size = GetParam(), .realPixels = true}) {}
+};
+
+using EdgeScreens = Placing<WideJourney>;
+INSTANTIATE_TEST_SUITE_P(Screens, EdgeScreens,
+                         testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1920, 1080},
+                                         platform::WindowSize{2520, 1080}));
+
+TEST_P(EdgeScreens, AnObjectHeldBeyondTheEdgeScrollsOnlyWhileHeldAndACancelLeavesNothing) {
+    start("grown");
+    const Ref<world::WorldObject> scarecrow = object("scarecrow");
+    const world::TileCoords home = scarecrow->positioning->getTileCoords();
+    const Point from = lookAt(scarecrow);
+    touchDown(from);
+    wait(1200ms);
+    ASSERT_TRUE(ghost());
+    const Point beyond{platform::stage().width() + 400.0, platform::stage().height() / 2.0};
+    touchMove(from + Point{40, 0});
+    frame();
+    touchMove(beyond);
+    for (int step = 0; step < 10; ++step) {
+        const Point before = G::camera->getCenterPosition();
+        frame();
+        EXPECT_LE(distance(before, G::camera->getCenterPosition()), 31) << "no faster than at the window's border";
+    }
+    const Point inBand{platform::stage().width() - 40.0, platform::stage().height() / 2.0};
+    touchMove(inBand);
+    frame(3);
+    screenshot("move-held-at-edge");
+    touchUp(inBand);
+    const Point released = G::camera->getCenterPosition();
+    wait(1s);
+    EXPECT_EQ(G::camera->getCenterPosition(), released);
+
+    tapButton("cancel");
+    EXPECT_FALSE(ghost());
+    EXPECT_EQ(scarecrow->positioning->getTileCoords(), home);
+    EXPECT_EQ(G::layers->move->numChildren(), 0) << "the ghost and its footprint";
+    EXPECT_EQ(G::layers->grid->numChildren(), 1) << "the tiles' outlines";
+    screenshot("move-cancelled-at-edge");
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST_F(Session, AFailureInTheStartUpChainStartsItOverOnce) {
     failRequest();
     actionsSent();
     EXPECT_TRUE(G::c2s->isReconnecting());
+    EXPECT_THAT(system.noticed, ElementsAre("Cannot reach the game server at http://game/: Connection refused"));
     EXPECT_EQ(answerDialog()[0], "Short break");
     EXPECT_EQ(lastSent()["sid"], "s1");
     logIn();

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "platform/KeyValueStore.h"
 #include "support/PlatformTest.h"
 
@@ -25,6 +26,24 @@ TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
     storage().writeText("place/taken/file", "kept");
     EXPECT_THROW(storage().writeText("place/taken", "new"), FileError);
     EXPECT_THAT(storage().list("place"), ElementsAre("taken"));
+}
+
+TEST_F(StorageTest, AFolderOfStorageThatAFileStandsInNamesThatFolder) {
+    storage().writeText("taken", "a file");
+    const Folder inTheWay(storage().nativePath("taken"));
+    for (const std::string_view below : {"", "sub"}) {
+        try {
+            inTheWay.createFolder(below);
+            ADD_FAILURE() << "no error for " << below;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(),
+                      text::format("Cannot create the folder {}: a file stands in its way",
+                                   (below.empty() ? inTheWay.root() : inTheWay.nativePath(below)).string()));
+        }
+    }
+    EXPECT_FALSE(inTheWay.isThere());
+    EXPECT_TRUE(storage().isThere());
+    EXPECT_FALSE(Folder(storage().nativePath("never_made")).isThere());
 }
 
 TEST_F(StorageTest, PathsCannotLeaveTheirRootNorChangeThePackage) {

@@ -37,11 +37,13 @@ struct FakeSystem : platform::OperatingSystem {
     bool isNetworkConnected() const override { return online; }
     bool open(const std::string& address) override;
     void writeDebugLine(std::string_view line) override { traced.emplace_back(line); }
+    void writeNotice(std::string_view line) override { noticed.emplace_back(line); }
 
     platform::SystemInfo details{"Linux 6.1", "Zanderly Linux", "en", "en_US"};
     bool online = true;
     std::vector<std::string> opened;
     std::vector<std::string> traced;
+    std::vector<std::string> noticed;
 };
 
 /// A window without pixels.

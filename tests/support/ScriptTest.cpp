@@ -24,7 +24,9 @@ constexpr std::string_view kLeastTables = R"({
     "object_constructions": [{"id": "none", "macro": "none"}],
     "collections": [{"id": "none"}],
     "equipments": [{"id": "none", "property": "gold"}],
-    "user_actions": [{"id": "none", "type": "macro", "target": "none"}]
+    "user_actions": [{"id": "none", "type": "macro", "target": "none"}],
+    "show_requirement_fallbacks": [{}],
+    "show_reward_fallbacks": [{}]
 })";
 
 MATCHER_P(HasContent, expected, "is " + json::encode(expected)) {
@@ -59,7 +61,7 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
     const Value content = withPredefinedMacros(withDefaults(parse(tables), kLeastTables));
     content["macros"].push(parse(R"({"id": "none", "members": ["none"], "actions": []})"));
     content["macros"].push(parse(R"({"id": "exchange_collection", "members": [[]], "actions": []})"));
-    for (const char* id : {"hero_work", "hero_work_quest"})
+    for (const char* id : {"hero_work", "hero_work_quest", "producing", "trader_working"})
         content["macros"].push(Value::record({{"id", id}, {"members", parse("[[]]")}, {"actions", Value::list()}}));
     G::cnt->setTables(content);
     G::playerState = Value::record({{"properties", parse(properties)}});

@@ -7,18 +7,26 @@
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "quests/showme/ShowMeInteractable.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/targets/IdTargets.h"
+#include "script/uris/PersistentSet.h"
+#include "script/uris/Uris.h"
 #include "shell/Enums.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
+#include "shell/events/ShowMeEvent.h"
 #include "shell/logging/Logger.h"
 #include "ui/popups/PopupEnum.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
+#include "world/camera/CameraAnimation.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -26,6 +34,10 @@ namespace zanderly::behaviours {
 namespace {
 
 namespace GameEnum = shell::GameEnum;
+
+// Where the unlocked articles of every animal persist.
+constexpr std::string_view kArticles = "animal_articles";
+constexpr std::string_view kUnlocked = "unlocked";
 
 Value oneReward(std::string_view id, std::int32_t amount) {
     return Value::list({Value::list({id, amount})});
@@ -49,10 +61,30 @@ script::Result ControllerAnimal::setData(const Value& data) {
         }
     }
     _owner->properties->setValue("name_text_id", _details["name_text_id"]);
-    // TODO(quests): answer a REQUIREMENT hint for "animal_articles" whose target[1] is _id, if the animal has a holder:
-    // play a CameraAnimation with a pointer whose tap opens "animalInfoPopup" at its first locked article, to "unlock"
+    G::eventBus->addEventListener(shell::ShowMeEvent::TYPE, this, &ControllerAnimal::showArticle);
     showDonationIndicator();
     return script::Result::Ok;
+}
+
+void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
+    const auto requirement = event.getType() == shell::ShowMeKind::REQUIREMENT
+                                 ? event.getData().as<quests::RequirementTargetDescriptor>()
+                                 : nullptr;
+    if (!requirement || requirement->getUri().empty() || requirement->getUri().front() != kArticles ||
+        !_owner->controller<ControllerOwnership>() || requirement->getTarget()[1].textOr() != _id)
+        return;
+    const script::PersistentSet& unlocked = G::uris->persistingAt({kArticles, kUnlocked});
+    bool someLocked = false;
+    for (const Value article : _details["articles"].items())
+        someLocked = someLocked || !unlocked.has(script::TargetAnimalArticle::TYPE, article);
+    if (!someLocked)
+        return;
+    const auto pointer = make<quests::ShowMeInteractableCallback>([] {
+        // TODO(ui/popups): open ANIMAL_INFO_POPUP for the animal, held weakly, on its first locked article, "unlock"
+    });
+    const auto pointing = make<world::CameraAnimation>();
+    if (pointing->addAction(*pointer).addPossibleTarget(*_owner).play())
+        event.stopImmediatePropagation();
 }
 
 Value ControllerAnimal::getStoredData() const {

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace zanderly::shell {
+class ShowMeEvent;
+}
+
 namespace zanderly::behaviours {
 
 class AnimalUpdate;
@@ -85,6 +89,8 @@ private:
 
     bool isDonationFull() const;
     void showDonationIndicator();
+    /// Points at the animal for a requirement to unlock one of its articles.
+    void showArticle(const shell::ShowMeEvent& event);
     void resetTrustIncome() { _trustIncome = 0; }
 
     std::string _id;

@@ -24,8 +24,9 @@ using script::TargetHeroJob;
 constexpr std::string_view kJobs = "hero_jobs";
 constexpr std::string_view kMastered = "mastered";
 
-void announce(std::string_view news, std::string_view table, const Value& jobId) {
-    G::uris->notification({kJobs, news}, *make<TargetHeroJob>(table, jobId.toText())).dispatch();
+/// Through the run, so that a simulation only records it.
+void announce(ExecutionContext& context, std::string_view news, std::string_view table, const Value& jobId) {
+    context.notification(*make<TargetHeroJob>(table, jobId.toText()), {kJobs, news}).dispatch();
 }
 
 Result multiplier(Action& action, ExecutionContext& context) {
@@ -37,18 +38,18 @@ Result multiplier(Action& action, ExecutionContext& context) {
 
 Result finishJob(Action& action, ExecutionContext& context) {
     const Value id = context.getDataStack().peek("hero_job_id");
-    announce("finished", T::HERO_JOBS, id);
+    announce(context, "finished", T::HERO_JOBS, id);
     if (const auto hut = action.behaviour<ControllerHeroHut>()) {
         hut->updateQuestJobs();
         hut->markIfMastered(G::cnt->getData(T::HERO_JOBS, id));
     } else {
-        announce(kMastered, T::HERO_JOBS, id);
+        announce(context, kMastered, T::HERO_JOBS, id);
     }
     return Result::Ok;
 }
 
 Result finishQuestJob(Action& action, ExecutionContext& context) {
-    announce("finished", T::HERO_QUEST_JOBS, context.getDataStack().peek("hero_job_id"));
+    announce(context, "finished", T::HERO_QUEST_JOBS, context.getDataStack().peek("hero_job_id"));
     if (const auto hut = action.behaviour<ControllerHeroHut>())
         hut->updateQuestJobs();
     return Result::Ok;

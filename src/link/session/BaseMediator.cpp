@@ -93,6 +93,8 @@ void BaseMediator::handleCompletion() {
 void BaseMediator::handleFailure(const std::string& error) {
     disableSending();
     platform::trace("IOError: " + error);
+    // The player's box only says that the village is out of reach; whoever started the game learns why.
+    platform::notice(text::format("Cannot reach the game server at {}: {}", _host, error));
     onIOError();
 }
 

@@ -119,4 +119,8 @@ void DesktopSystem::writeDebugLine(std::string_view line) {
         std::cerr << line << '\n';
 }
 
+void DesktopSystem::writeNotice(std::string_view line) {
+    std::cerr << line << std::endl;
+}
+
 } // namespace zanderly::platform

@@ -30,7 +30,8 @@ private:
     std::mt19937_64 _engine{std::random_device{}()};
 };
 
-/// A desktop's answers about itself. Its debug output is the standard error stream, if wanted at all.
+/// A desktop's answers about itself. Its debug output is the standard error stream, if wanted at all; notices always
+/// go there.
 class DesktopSystem : public OperatingSystem {
 public:
     explicit DesktopSystem(bool verbose) : _verbose(verbose) {}
@@ -39,6 +40,7 @@ public:
     bool isNetworkConnected() const override;
     bool open(const std::string& address) override;
     void writeDebugLine(std::string_view line) override;
+    void writeNotice(std::string_view line) override;
     bool isTracing() const override { return _verbose; }
 
 private:

@@ -1,5 +1,7 @@
 #include "quests/showme/ShowMeHandler.h"
 
+#include "base/Text.h"
+#include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 
@@ -7,6 +9,29 @@ namespace zanderly::quests {
 
 using shell::ShowMeEvent;
 using shell::ShowMeKind;
+
+namespace {
+
+/// The request that some screen sent is the first; this one would be the eighth.
+constexpr int kMostNested = 7;
+
+int nested = 0;
+
+} // namespace
+
+void sendNestedShowMe(const ShowMeEvent& event) {
+    if (nested >= kMostNested) {
+        const std::string problem = text::format("Hints nested {} deep, a request of kind {} for {}", kMostNested + 1,
+                                                 static_cast<int>(event.getType()), event.getId());
+        G::handleContentError(shell::InfoType::SCRIPT_ERROR, Value::record({{"problem", problem}}));
+        return;
+    }
+    ++nested;
+    const struct Unnest {
+        ~Unnest() { --nested; }
+    } unnest;
+    G::eventBus->dispatchEvent(event);
+}
 
 ShowMeHandler::ShowMeHandler(std::int32_t priority, ShowMeKind kind) : _priority(priority) {
     if (kind != ShowMeKind::INVALID)

@@ -4,6 +4,10 @@
 
 namespace zanderly::quests {
 
+/// Sends a further request from within the answer to one. Content can chain hints into a loop, so a request nested
+/// too deep goes nowhere and is reported.
+void sendNestedShowMe(const shell::ShowMeEvent& event);
+
 /// A link in the chain that answers requests for a hint. Higher priorities are asked first, and the first handler that
 /// shows something ends the chain.
 class ShowMeHandler : public virtual Object {
@@ -12,6 +16,8 @@ public:
 
     /// Has it hear a further kind of request.
     ShowMeHandler& addType(shell::ShowMeKind kind);
+    /// Stops it listening, for good.
+    void release() { endSubscriptions(); }
 
 protected:
     void constructed() override;

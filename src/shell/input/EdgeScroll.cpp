@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+#include <algorithm>
+
 namespace zanderly::shell {
 namespace {
 
@@ -20,7 +22,8 @@ double speedAt(double depth, double band) {
 } // namespace
 
 std::optional<Point> edgeScrollStep(Point pointer, Size stage) {
-    const Point p{whole(pointer.x), whole(pointer.y)};
+    // A mouse held outside the window scrolls as fast as at the window's border, not ever faster.
+    const Point p{whole(std::clamp(pointer.x, 0.0, stage.width)), whole(std::clamp(pointer.y, 0.0, stage.height))};
     const Size band{whole(stage.width * EDGE_PERCENTAGE_WIDTH), whole(stage.height * EDGE_PERCENTAGE_WIDTH)};
     const Rect noMoveRect = Rect{0, 0, stage.width, stage.height}.inflated(-band.width, -band.height);
     if (noMoveRect.contains(p))

@@ -189,7 +189,10 @@ void UserInputManager::moveWorld() {
     const bool moved = isDragFrom(_beginPosition);
     deleteClick = deleteClick || moved;
     if (!isOnStage(pointer) && !G::camera->inFullscreen()) {
-        onMouseUpOnMap();
+        // The pan ends, but the finger is still down: wherever it is lifted, that is neither a tap nor a long press.
+        G::enterFrame.remove(this, &UserInputManager::swipe);
+        deleteClick = true;
+        G::editModeSwitcher->stopWait();
         return;
     }
     const Point step = pointer - std::exchange(oldMousePos, pointer);

@@ -134,6 +134,9 @@ public:
     /// Taps resume this action, in place of all else, until it unregisters or another replaces it.
     void registerTap(script::ClientAction& action);
     void unregisterTap(const script::ClientAction& action);
+    /// Until it is released, a tap performs this in place of whatever else the object would do. Held weakly.
+    void redirectTaps(script::IInterfaceDescriptor& descriptor);
+    void releaseTaps(const script::IInterfaceDescriptor& descriptor);
     Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
     /// Whether a tap may open anything.
     void hudEnable(bool enabled) { _hudEnabled = enabled; }
@@ -162,6 +165,7 @@ private:
     Ref<WorldObjectPersist> _persistence;
     Ref<platform::Timeline> _selection;
     Weak<script::ClientAction> _tapAction;
+    Weak<script::IInterfaceDescriptor> _tapDescriptor;
     Signal<WorldObject&, const Value&> _actionPerformSignal;
     bool _hudEnabled = true;
     bool _destroying = false;

@@ -157,7 +157,21 @@ void WorldObject::unregisterTap(const script::ClientAction& action) {
         _tapAction.reset();
 }
 
+void WorldObject::redirectTaps(script::IInterfaceDescriptor& descriptor) {
+    _tapDescriptor = descriptor;
+}
+
+void WorldObject::releaseTaps(const script::IInterfaceDescriptor& descriptor) {
+    if (_tapDescriptor == &descriptor)
+        _tapDescriptor.reset();
+}
+
 void WorldObject::onClick(const platform::TouchEvent& touch) {
+    if (const Ref<script::IInterfaceDescriptor> redirected = _tapDescriptor.lock()) {
+        redirected->perform();
+        touch.isTouchPointCanceled = true;
+        return;
+    }
     if (properties->getValue("action_lock").truthy()) {
         const auto excuse =
             make<ui::TipDefaultContent>(G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));

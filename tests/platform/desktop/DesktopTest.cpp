@@ -3,12 +3,16 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/EndOnSignal.h"
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zanderly::platform {
 namespace {
@@ -40,6 +44,33 @@ TEST(CommandLineTest, RefusesBadOptions) {
                                  "--size=99999999999x600", "--size", "--colour"}) {
         CommandLine commandLine("game", "A game");
         EXPECT_THROW(parse(commandLine, {argument}), std::runtime_error) << argument;
+    }
+}
+
+/// How a child that raises the signal ends: its exit status, or minus the signal that ended it.
+int endingOfChildThatRaises(int signal, bool guarded) {
+    const pid_t child = fork();
+    if (child == 0) {
+        struct sigaction ignoring {};
+        ignoring.sa_handler = SIG_IGN;
+        sigaction(signal, &ignoring, nullptr); // As a loop that would only hear it later.
+        std::optional<EndOnSignal> guard;
+        if (guarded)
+            guard.emplace();
+        raise(signal);
+        guard.reset();
+        raise(signal);
+        ::_exit(7);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(EndOnSignalTest, EndsTheProgramOnlyWhileItLives) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EQ(endingOfChildThatRaises(signal, true), 0) << signal;
+        EXPECT_EQ(endingOfChildThatRaises(signal, false), 7) << "the handler before it comes back";
     }
 }
 

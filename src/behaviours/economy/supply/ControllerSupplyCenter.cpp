@@ -6,6 +6,7 @@
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
+#include "quests/showme/ShowMeInteractable.h"
 #include "script/Kind.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "shell/ConcurrentRandom.h"
@@ -15,6 +16,7 @@
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/popups/PopupEnum.h"
+#include "world/camera/CameraAnimation.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -153,7 +155,9 @@ void ControllerSupplyCenter::showSupplyCenter(const shell::ShowMeEvent& event) {
     if (event.getType() != shell::ShowMeKind::REWARD ||
         G::cnt->getData(T::SUPPLY_CENTER_ITEMS, event.getId(), {}, "property").isNull())
         return;
-    // TODO(quests): play a CameraAnimation with the show-me pointer action and the owner as its possible target
+    const auto pointing = make<world::CameraAnimation>();
+    pointing->addAction(*make<quests::ShowMeInteractable>()).addPossibleTarget(*_owner);
+    pointing->play();
     event.stopImmediatePropagation();
 }
 

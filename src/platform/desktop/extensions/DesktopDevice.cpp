@@ -3,6 +3,7 @@
 #include "platform/Loop.h"
 #include "platform/MailLink.h"
 #include "platform/OperatingSystem.h"
+#include "platform/desktop/EndOnSignal.h"
 
 #include <SDL.h>
 
@@ -66,11 +67,20 @@ void DesktopDevice::show(const Dialog& dialog) {
                                  .numbuttons = static_cast<int>(buttons.size()),
                                  .buttons = buttons.data()};
     int chosen = kDismissed;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+    int shown = 0;
+    {
+        const EndOnSignal meanwhile;
+        shown = SDL_ShowMessageBox(&box, &chosen);
+    }
+    if (shown != 0) {
         // With no display there is nobody to answer, and the game would wait for ever.
         std::cerr << dialog.title << ": " << dialog.message << '\n';
         return loop().quit(EXIT_FAILURE);
     }
+    // The box is modal, as a phone's is: what was typed into the game's window while it was up is nobody's. The mouse
+    // is left alone, so that a button held through the box still comes up.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
     answer(chosen < 0 ? std::nullopt : std::optional(dialog.buttons.at(static_cast<std::size_t>(chosen))));
 }
 

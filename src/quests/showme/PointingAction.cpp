@@ -1,0 +1,40 @@
+#include "quests/showme/PointingAction.h"
+
+#include "quests/showme/ShowMe.h"
+#include "quests/showme/ShowMeIndicatorBehaviour.h"
+#include "shell/G.h"
+#include "shell/input/UserInputManager.h"
+#include "ui/widgets/hints/InactivityHint.h"
+#include "views/indicators/IndicatorView.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::quests {
+
+void PointingAction::point(world::WorldObject& object) {
+    ui::InactivityHint::setVisibility(false);
+    _object = object;
+    const auto arrow = make<ShowMeIndicatorBehaviour>();
+    _viewId = object.showAdditionalView(views::IndicatorView::request(*arrow, views::PRIORITY_HIGH));
+    G::inputMgr->registerForInputAction(this, &PointingAction::onNextTap);
+    _pointing = true;
+    if (G::showMe)
+        G::showMe->keep(*this);
+}
+
+void PointingAction::onNextTap() {
+    stopPointing();
+}
+
+void PointingAction::stopPointing() {
+    if (!std::exchange(_pointing, false))
+        return;
+    ui::InactivityHint::setVisibility(true);
+    G::inputMgr->unregisterForInputAction(this, &PointingAction::onNextTap);
+    if (const Ref<world::WorldObject> object = std::exchange(_object, nullptr); object && !object->isDestroyed())
+        object->hideAdditionalViews(views::INDICATOR_VIEW, _viewId);
+    _viewId = {};
+    if (G::showMe)
+        G::showMe->letGo(*this);
+}
+
+} // namespace zanderly::quests

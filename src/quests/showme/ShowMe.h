@@ -1,0 +1,68 @@
+#pragma once
+
+#include "quests/progress/MissingDescriptors.h"
+#include "shell/events/ShowMeEvent.h"
+#include "shell/managers/ManagerBase.h"
+
+#include <optional>
+
+namespace zanderly::script {
+class ControllerDescriptor;
+class InitializerDescriptor;
+} // namespace zanderly::script
+namespace zanderly::world {
+class WorldObject;
+}
+
+namespace zanderly::quests {
+
+class ExpansionCache;
+class FallbackCache;
+class PersistentObjectHandler;
+class PointingAction;
+class RequirementTargetDescriptor;
+class RewardCache;
+class ShopCache;
+class UriCache;
+
+/// Shows the player where to act next. It learns, by simulating every scripted action once per start of the game, what
+/// each yields and announces; its handlers answer requests from that, and it answers last of all, with a tip if nothing
+/// else could.
+class ShowMe final : public shell::ManagerBase {
+public:
+    static constexpr std::int32_t SHOW_ME_EVENT_PRIORITY = -10000;
+
+    ShowMe();
+
+    /// The objects on which a learned action could meet the requirement now, or none.
+    std::optional<std::vector<Ref<world::WorldObject>>>
+    getApplicableObjects(const RequirementTargetDescriptor& target) const;
+    static MissingDescriptors costMissingDescriptors(const Value& cost) { return quests::costMissingDescriptors(cost); }
+    static MissingDescriptors initializerMissingDescriptors(script::Initializer& initializer) {
+        return quests::initializerMissingDescriptors(initializer);
+    }
+
+    /// Holds an arrow that waits for the next tap, until it lets go; a reload takes it away.
+    void keep(PointingAction& pointing);
+    void letGo(const PointingAction& pointing);
+
+private:
+    void abstractInitialize() override;
+    void abstractUninitialize() override;
+
+    void learn(script::InitializerDescriptor& descriptor, const Ref<script::ControllerDescriptor>& controller);
+    void onShowMe(const shell::ShowMeEvent& event);
+    /// A list of interactables: the nearest gets the arrow.
+    bool pointAtOneOf(const Value& interactables);
+    void releaseHandlers();
+
+    Ref<RewardCache> _rewards;
+    Ref<ShopCache> _shop;
+    Ref<UriCache> _requirements;
+    Ref<ExpansionCache> _expansions;
+    Ref<FallbackCache> _fallbacks;
+    Ref<PersistentObjectHandler> _persistent;
+    std::vector<Ref<PointingAction>> _pointing;
+};
+
+} // namespace zanderly::quests

@@ -1,0 +1,201 @@
+#include "economy/costs/CostUtil.h"
+#include "journeys/PanelJourney.h"
+#include "journeys/ShopJourney.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "quests/showme/Arrow.h"
+#include "shell/EventBus.h"
+#include "shell/events/ShowMeEvent.h"
+#include "ui/ingame_hud/buttons/HintArrow.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "views/objects/AdditionalViews.h"
+#include "world/objects/WorldObjectManager.h"
+
+namespace zanderly::sample {
+namespace {
+
+using shell::ShowMeEvent;
+using shell::ShowMeKind;
+
+/// Where a tap meets nothing but the map.
+constexpr Point kAside{20, 300};
+
+constexpr std::string_view kMissing = "missingRequirementsPopup";
+
+bool hasArrow(const world::WorldObject& object) {
+    for (const Ref<views::IAdditionalView>& view : object.additionalViews.shown()) {
+        if (const Ref<vexlin::Node> node = view->getNode()) {
+            for (const Ref<vexlin::Node>& child : node->children()) {
+                if (child.as<quests::Arrow>())
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The templates of the objects with the hint's arrow over them.
+std::vector<std::string> pointedAt() {
+    std::vector<std::string> templates;
+    for (const Ref<world::WorldObject>& object : G::objects->all()) {
+        if (hasArrow(*object))
+            templates.push_back(object->getData()["id"].toText());
+    }
+    return templates;
+}
+
+Ref<world::WorldObject> pointedObject() {
+    for (const Ref<world::WorldObject>& object : G::objects->all()) {
+        if (hasArrow(*object))
+            return object;
+    }
+    throw std::runtime_error("Nothing is pointed at");
+}
+
+/// Asks for hints by touch, on a journey with or without pixels.
+template <class Base>
+class Hints : public Shopping<PanelTouches<Base>> {
+protected:
+    /// No screen asks for a resource of its own yet, so this pays as one would, and opens the missing-requirements
+    /// popup.
+    void lack(std::string_view property) {
+        const Value cost = Value::list({Value::list({property, Journey::stock(property) + 1})});
+        EXPECT_FALSE(economy::CostUtil::checkAndCharge(cost, "test"));
+        this->awaitPopup(kMissing);
+    }
+
+    /// Asks for what the windmill lacks to grind flour, through the popup that its panel opens.
+    void askForWheat() {
+        this->start("grown");
+        G::property->setValue("wheat", 0);
+        this->touch("windmill");
+        this->dragIn("grind_flour");
+        this->awaitPopup(kMissing);
+        this->press(screen::control("show"));
+    }
+
+    /// The quest screens that ask for a requirement are not built yet, so this sends what their show-me square does.
+    void askFor(std::string_view type, std::string_view target) {
+        this->tap(kAside);
+        this->wait(1s);
+        const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(type), json::decode(target));
+        requirement->fillUriDetails();
+        G::eventBus->dispatchEvent(ShowMeEvent(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement)));
+        this->wait(2s);
+    }
+
+    static std::size_t markedButtons() { return screen::all<ui::HintArrow>().size(); }
+};
+
+using ShowMeJourney = Hints<Journey>;
+
+TEST_F(ShowMeJourney, AMissingResourceLeadsToItsSourceWhosePanelPointsAtTheAction) {
+    askForWheat();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("field"));
+
+    tap(pointedObject());
+    wait(1s);
+    ASSERT_TRUE(isPanelOpen());
+    EXPECT_EQ(markedButtons(), 1u) << "sowing wheat, and not carrots";
+    EXPECT_TRUE(screen::has("sow_wheat"));
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+}
+
+TEST_F(ShowMeJourney, ATapElsewhereTakesTheArrowAndGivesTheObjectItsOwnTapBack) {
+    askForWheat();
+    const Ref<world::WorldObject> field = pointedObject();
+    tap(kAside);
+    wait(1s);
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+    EXPECT_FALSE(isPanelOpen());
+
+    tap(field);
+    wait(1s);
+    EXPECT_TRUE(isPanelOpen());
+    EXPECT_EQ(markedButtons(), 1u) << "a mark stays until its action is done";
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+}
+
+TEST_F(ShowMeJourney, AReloadTakesAnArrowThatWaitsForItsTap) {
+    askForWheat();
+    ASSERT_THAT(pointedAt(), testing::SizeIs(1));
+    reload();
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+    tap(kAside);
+    wait(1s);
+    EXPECT_FALSE(isPanelOpen());
+}
+
+TEST_F(ShowMeJourney, WhatOnlyTheMarketSellsIsShownAtTheMarket) {
+    start("grown");
+    lack("sugar_water");
+    press(screen::control("show"));
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("market"));
+}
+
+TEST_F(ShowMeJourney, WithoutASourceATipSaysWhereToGetIt) {
+    start("grown");
+    lack("premium");
+    press(screen::control("show"));
+    EXPECT_TRUE(screen::shows("Gems are rare"));
+    EXPECT_FALSE(screen::has("SHOW ME"));
+}
+
+TEST_F(ShowMeJourney, ATipCanLeadOnToTheShop) {
+    start();
+    lack("honey");
+    press(screen::control("show"));
+    ASSERT_TRUE(ui::HeroTip::showsTip());
+    EXPECT_TRUE(screen::shows("Honey comes from bees"));
+    EXPECT_FALSE(shop().isFullyOut()) << "nothing is sent before the button";
+
+    press(screen::text("SHOW ME"));
+    EXPECT_FALSE(ui::HeroTip::showsTip());
+    EXPECT_TRUE(shop().isFullyOut());
+}
+
+TEST_F(ShowMeJourney, EachKindOfRequirementFindsItsHandler) {
+    start("grown");
+    askFor(R"(["initializers", "finish", "productions", "grind_flour"])", "[]");
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("windmill"));
+    tap(object("windmill"));
+    wait(1s);
+    EXPECT_EQ(markedButtons(), 1u);
+
+    askFor(R"(["object", "core", "bakery"])", "[]");
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("bakery"));
+
+    askFor(R"(["animal_articles", "unlocked"])", R"(["animal_article", "nobody"])");
+    EXPECT_TRUE(screen::shows("Stories take time"));
+
+    askFor(R"(["nothing", "known"])", "[]");
+    EXPECT_TRUE(screen::shows("Nothing to show yet"));
+
+    askFor(R"(["expansions", "bought"])", R"(["expansion", "exp_1"])");
+    EXPECT_TRUE(isPanelOpen());
+    press(screen::control("close"));
+
+    askFor(R"(["place"])", R"(["shop_objects", "field"])");
+    EXPECT_TRUE(shop().isFullyOut());
+}
+
+using ShowMeScreens = Hints<ScreenJourney>;
+INSTANTIATE_SCREENS(ShowMeScreens);
+
+TEST_P(ShowMeScreens, TheArrowOverTheSourceAndOnItsButton) {
+    askForWheat();
+    screenshot("showme-arrow");
+    tap(pointedObject());
+    wait(1s);
+    screenshot("showme-marked");
+}
+
+TEST_P(ShowMeScreens, ATipThatLeadsOn) {
+    start();
+    lack("honey");
+    press(screen::control("show"));
+    screenshot("showme-tip");
+}
+
+} // namespace
+} // namespace zanderly::sample
