@@ -125,6 +125,16 @@ TEST_F(BookJourney, ADimTapWhileTheBookRisesLowersItOnce) {
     EXPECT_THAT(_heard, ElementsAre("OE.hud", "CE.hud", "CdE.hud"));
     tapTab("warehouse");
     EXPECT_TRUE(openBook()) << "the tabs answer again";
+
+    // The tab, tapped early in a fall that the dim began, lowers the book no second time.
+    _heard.clear();
+    tap(dim());
+    tap(tab("warehouse"));
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_THAT(_heard, ElementsAre("CE.hud", "CdE.hud"));
+    tapTab("warehouse");
+    EXPECT_TRUE(openBook());
 }
 
 TEST_F(BookJourney, AReloadDropsTheOpenBookAtOnce) {

@@ -1,5 +1,8 @@
+#include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/uris/PersistentSet.h"
@@ -9,6 +12,7 @@
 #include "ui/books/WarehouseBook.h"
 #include "ui/books/WarehouseSlots.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "vexlin/scene/Node.h"
 
 namespace zanderly {
 namespace {
@@ -20,6 +24,14 @@ std::vector<std::string> shownResources() {
     for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
         ids.push_back(slot->id());
     return ids;
+}
+
+/// The word that the bar of a full storage pulses with, visible or not.
+Ref<gui::GUITextField> fullText() {
+    for (const Ref<gui::GUITextField>& field : screen::all<gui::GUITextField>())
+        if (field->getText() == "Full!")
+            return field;
+    return nullptr;
 }
 
 std::size_t reachedUpgrades() {
@@ -85,10 +97,30 @@ TEST_F(WarehouseJourney, AnAffordableUpgradeRaisesTheLimitAtOnce) {
 TEST_F(WarehouseJourney, AFullStorageOpensTheBookOnItsBar) {
     start("grown");
     G::eventBus->dispatchEvent(shell::ShowMeEvent(shell::ShowMeKind::WAREHOUSE, nullptr, "full"));
+    frame(10);
+    EXPECT_GT(fullText()->alpha(), 0.5) << "the bar pulses with the word";
     settle();
     const Ref<ui::Book> book = openBook();
     ASSERT_TRUE(book);
     EXPECT_EQ(book->getCurrentPageIndex(), 0);
+    EXPECT_FALSE(fullText()) << "three pulses, and the word is gone";
+}
+
+TEST_F(WarehouseJourney, AnExpandHintPointsAtTheUpgradeButton) {
+    start("grown");
+    const auto requirement =
+        make<quests::RequirementTargetDescriptor>(Value::list({"warehouse", "expand"}), Value::list());
+    requirement->fillUriDetails();
+    const shell::ShowMeEvent hint(shell::ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement));
+    G::eventBus->dispatchEvent(hint);
+    EXPECT_TRUE(hint.isStopped()) << "the book takes the hint even while it is closed";
+    settle();
+    ASSERT_TRUE(openBook());
+    const Ref<vexlin::Node> group = screen::control("upgrade")->node().parent();
+    bool pointed = false;
+    for (const Ref<vexlin::Node>& child : group->children())
+        pointed = pointed || static_cast<bool>(child.as<quests::Arrow>());
+    EXPECT_TRUE(pointed);
 }
 
 TEST_F(WarehouseJourney, ReachedUpgradesCountOnceAcrossRestartsAndReloads) {
