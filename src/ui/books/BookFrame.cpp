@@ -41,8 +41,9 @@ Ref<GUIImage> put(GUIContainer& layer, std::string_view name, int side, Point at
 /// A side piece that runs down an edge from a point: the top edge's piece turned a quarter, facing out or in.
 void putUpright(GUIContainer& layer, std::string_view name, int side, Point at, double length, bool outward) {
     const Ref<GUIImage> image = asset(name, kWithAlpha);
-    GUIUtil::addTo(layer, *image, at.x * side, at.y, length / kPiece, outward ? side : -side);
+    // The picture turns within its node, and the node's scale then stretches the turned piece down the edge.
     image->setRotation(90);
+    GUIUtil::addTo(layer, *image, at.x * side, at.y, outward ? side : -side, length / kPiece);
 }
 
 /// The pieces of a frame around a box: its fill, the four edges and the corners that `corners` names.

@@ -61,6 +61,13 @@ void WarehouseBook::reinitAfterReload() {
     const int storage = G::property->getValue(shell::GameEnum::STORAGE).toInt32();
     std::vector<Ref<script::ITarget>> reached;
     for (const Value row : G::cnt->getTable(T::WAREHOUSE_UPGRADES).items()) {
+        // An upgrade that names no capacity is never offered, and never counts as reached.
+        if (!row["storage"].isNumber()) {
+            G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
+                                  Value::record({{"problem", text::format("Warehouse upgrade \"{}\" has no storage",
+                                                                          row["id"].toText())}}));
+            continue;
+        }
         if (row["storage"].toInt32() <= storage)
             reached.push_back(make<script::TargetWarehouseUpgrade>(row["id"].toText()));
     }

@@ -57,9 +57,9 @@ constexpr Point kButtonAt{210, 0};
 constexpr int kNoUpgradeText = 1940;
 constexpr Size kNoUpgradeBox{640, 110};
 
-constexpr Point kPriceIconAt{0, 0};
+constexpr Point kPriceIconAt{0, 10};
 constexpr Size kPriceAmountBox{180, 40};
-constexpr Point kPriceAmountAt{-90, 30};
+constexpr Point kPriceAmountAt{-90, 36};
 
 constexpr int kPulses = 3;
 constexpr double kPulseStep = 0.5;
@@ -86,7 +86,8 @@ Value nextWarehouseUpgrade() {
     Value next;
     for (const Value row : G::cnt->getTable(T::WAREHOUSE_UPGRADES).items()) {
         const int storage = row["storage"].toInt32();
-        if (storage > reachedStorage() && (next.isNullish() || storage < next["storage"].toInt32()))
+        if (row["storage"].isNumber() && storage > reachedStorage() &&
+            (next.isNullish() || storage < next["storage"].toInt32()))
             next = row;
     }
     return next;
