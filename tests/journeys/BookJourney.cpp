@@ -4,6 +4,8 @@
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
 #include "ui/books/PageFlipper.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/ClipDataManager.h"
 #include "world/village/VisitManager.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +102,26 @@ TEST_F(BookJourney, QuickSwipesEndOnTheLastSpread) {
     EXPECT_EQ(book->getCurrentPageIndex(), 4);
     EXPECT_EQ(book->leftPage(), book->getPages()[4]);
     EXPECT_TRUE(book->leftPage()->getContent()->visible());
+}
+
+TEST_F(BookJourney, ATurnWhoseClipIsMissingStillShowsTheNewSpread) {
+    start("grown");
+    tapTab("warehouse");
+    // What is on the screen keeps its clips; the page turns are not loaded yet, and now cannot be.
+    G::device->clipDataMgr().loadClipDataConfigFromObject(Value::record());
+    tap(liftedCorner(1));
+    awaitTurn();
+    const Ref<ui::Book> book = openBook();
+    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+    EXPECT_FALSE(takeProblems().empty());
+    tap(liftedCorner(-1));
+    awaitTurn();
+    EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
+    takeProblems();
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
 }
 
 TEST_F(BookJourney, ClosingInMidVolleyLeavesNoReveal) {
