@@ -56,8 +56,8 @@ void PageGridContent::constructed() {
 Point PageGridContent::slotAt(int slot) const {
     const int count = _to - _from;
     const double shift = std::trunc(static_cast<double>(getPageCapacity() - count) / itemsPerRow) * offset.y;
-    return {centre.x + (slot % itemsPerRow) * offset.x,
-            centre.y + shift + static_cast<double>(slot / itemsPerRow) * offset.y};
+    const int row = slot / itemsPerRow;
+    return {centre.x + (slot % itemsPerRow) * offset.x, centre.y + shift + row * offset.y};
 }
 
 void PageGridContent::open(int alignment) {
