@@ -90,7 +90,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]));
-    Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl};
+    Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl, _options.clock()};
     route(message["type"].textOr(), action, exchange);
     return {.body = exchange.lines + std::exchange(_pushes, {})};
 }
@@ -171,6 +171,16 @@ void LocalServer::interfere(Fault fault) {
 void LocalServer::setContentRevision(int revision) {
     const std::lock_guard lock(_mutex);
     _settings.set("revision", revision);
+}
+
+void LocalServer::setDailyQuestlineWindow(double seconds) {
+    const std::lock_guard lock(_mutex);
+    Value daily = _settings["daily_questlines"];
+    if (!daily.isRecord()) {
+        daily = Value::record();
+        _settings.set("daily_questlines", daily);
+    }
+    daily.set("window", seconds);
 }
 
 void LocalServer::remember(std::string action, std::string data) {

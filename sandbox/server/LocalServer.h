@@ -70,6 +70,8 @@ public:
     void interfere(Fault fault);
     /// Changes what the content is announced as, so that the packaged copy is not taken for it.
     void setContentRevision(int revision);
+    /// How long each daily questline that the server hands out runs, in seconds.
+    void setDailyQuestlineWindow(double seconds);
 
     /// The data of the latest messages with that action, oldest first.
     std::vector<Value> heard(std::string_view action) const;

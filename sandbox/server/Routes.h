@@ -19,6 +19,8 @@ struct Exchange {
     const Value& settings;
     /// Ends in "/".
     const std::string& baseUrl;
+    /// Seconds since 1970.
+    double now = 0;
     std::string lines{};
 };
 

@@ -6,6 +6,9 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/DailyQuestlineHandler.h"
+#include "quests/questlines/Questline.h"
 #include "sandbox/snapshot/StoredSchedules.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
@@ -87,6 +90,34 @@ void creditDelayedDrops(const Value& state) {
     state.set("properties", properties);
 }
 
+/// The questlines as the server keeps them. A questline that has ended with quests whose rewards the player has not
+/// yet been handed is credited with them, as the delayed drops are.
+void storeQuestlines(const Value& state) {
+    const Ref<quests::QuestManager> manager = G::questMgr;
+    if (!manager || !manager->isInited())
+        return;
+    std::vector<std::string> completed(manager->completedQuestlines().begin(), manager->completedQuestlines().end());
+    std::ranges::sort(completed);
+    state.set("completed_questlines", Value::listOf(completed));
+    const Value active = Value::list();
+    for (const Ref<quests::Questline>& questline : manager->activeQuestlines())
+        active.push(questline->stateRecord());
+    state.set("active_questlines", active);
+    if (const Ref<quests::DailyQuestlineHandler> daily = manager->dailyQuestlineHandler())
+        state.set("daily_questline_info", daily->stateRecord());
+    const Value properties = state["properties"].shallowCopy();
+    for (const Ref<quests::Questline>& ended : manager->endedWithRewardsLeft()) {
+        for (const std::string& questId : ended->quests()) {
+            if (!ended->isQuestUnrewarded(questId))
+                continue;
+            for (const Value reward : ended->getQuestData(questId)["rewards"].items())
+                properties.set(reward[0].toText(),
+                               properties[reward[0].toText()].orElse(0).toNumber() + reward[1].toNumber());
+        }
+    }
+    state.set("properties", properties);
+}
+
 } // namespace
 
 Value snapshotPlayerState() {
@@ -104,6 +135,7 @@ Value snapshotPlayerState() {
     storeSchedules(state);
     state.set("alerts", G::alertsMgr->getRaw());
     creditDelayedDrops(state);
+    storeQuestlines(state);
     return storable(state);
 }
 

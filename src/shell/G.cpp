@@ -73,6 +73,7 @@ Ref<economy::Statistics> G::statistics;
 Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
 Ref<world::VisitManager> G::visitMgr;
+Ref<quests::QuestManager> G::questMgr;
 Ref<shell::Main> G::main;
 Ref<vexlin::Device> G::device;
 Ref<views::Layers> G::layers;
@@ -112,7 +113,7 @@ void G::destroy() {
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
           player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
           components, inputMgr, swipeUtil, packets);
-    clear(statistics, dropMgr, uris, visitMgr);
+    clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,

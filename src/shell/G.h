@@ -40,6 +40,7 @@ class Spinner;
 } // namespace link
 
 namespace quests {
+class QuestManager;
 class ShowMe;
 } // namespace quests
 
@@ -190,6 +191,7 @@ struct G {
     static Ref<economy::DropManager> dropMgr;
     static Ref<script::Uris> uris;
     static Ref<world::VisitManager> visitMgr;
+    static Ref<quests::QuestManager> questMgr;
 
     // Set during start-up, or as the server's replies arrive.
     static Ref<shell::Main> main;

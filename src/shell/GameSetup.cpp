@@ -21,6 +21,7 @@
 #include "link/assets/AssetManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "quests/core/QuestManager.h"
 #include "quests/showme/ShowMe.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
@@ -137,7 +138,9 @@ void G::prepareManagers() {
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
-    // TODO(quests): achvMgr->init(), then a new questMgr and its init()
+    // TODO(quests): achvMgr->init()
+    questMgr = make<quests::QuestManager>();
+    questMgr->init();
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();

@@ -1,5 +1,6 @@
 // Building one game and taking it down again. The order of the lines is the contract between the managers.
 
+#include "quests/core/QuestManager.h"
 #include "shell/Main.h"
 
 #include "economy/LevelChecker.h"
@@ -99,7 +100,9 @@ void Main::reload() {
     G::gameMgr->destroyVillage();
     G::categories->uninitialize();
     G::tileMap->uninitialize();
-    // TODO(quests): G::tutorial->uninitialize(), then G::questMgr->clean()
+    // TODO(quests): G::tutorial->uninitialize()
+    if (G::questMgr)
+        G::questMgr->clean();
     G::banterEventMgr->clean();
     G::uris->destroy();
     G::gameMgr->resetLayers();

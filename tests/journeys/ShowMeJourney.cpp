@@ -17,8 +17,8 @@ namespace {
 using shell::ShowMeEvent;
 using shell::ShowMeKind;
 
-/// Where a tap meets nothing but the map.
-constexpr Point kAside{20, 300};
+/// Where a tap meets nothing but the map: the left edge, below the quest column.
+constexpr Point kAside{20, 520};
 
 constexpr std::string_view kMissing = "missingRequirementsPopup";
 

@@ -4,6 +4,10 @@
 #include "behaviours/economy/ControllerPanel.h"
 #include "interaction/initializers/HeroJobInitializerDescriptor.h"
 #include "link/Content.h"
+#include "quests/core/Quest.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "quests/requirements/RequirementListener.h"
 #include "script/Kind.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/Properties.h"
@@ -87,7 +91,8 @@ const script::KindRegistration<ControllerHeroHutDescriptor> kRegistration;
 Result ControllerHeroHut::setData(const Value& data) {
     _heroId = data["hero_id"].textOr();
     updateQuestJobs();
-    // TODO(quests): updateQuestJobs again at G::questMgr's questStarted, until destroy
+    if (G::questMgr)
+        G::questMgr->questStarted.add(this, &ControllerHeroHut::updateQuestJobs);
     for (const Value job : G::cnt->getTable(T::HERO_JOBS).items())
         if (job["hero"] == _heroId)
             markIfMastered(job);
@@ -97,6 +102,8 @@ Result ControllerHeroHut::setData(const Value& data) {
 void ControllerHeroHut::destroy() {
     if (!_masteryMarks.empty())
         G::uris->unpersist({kJobs, kMastered}, std::exchange(_masteryMarks, {}));
+    if (G::questMgr)
+        G::questMgr->questStarted.remove(this, &ControllerHeroHut::updateQuestJobs);
     BaseObjectController::destroy();
 }
 
@@ -123,8 +130,32 @@ double ControllerHeroHut::getRewardsMultiplier(const Value& jobId) const {
 
 void ControllerHeroHut::updateQuestJobs() {
     _activeQuestJobIds.clear();
-    // TODO(quests): enter each of the hero's quest jobs whose "requirements" name an open requirement of a started
-    // quest of an active questline, and set its row's "character" to that of the last such quest
+    if (!G::questMgr)
+        return;
+    // The character of the last started quest that still needs each requirement.
+    text::Map<Value> characters;
+    for (const Ref<quests::Questline>& questline : G::questMgr->activeQuestlines()) {
+        for (const std::string& questId : questline->quests()) {
+            const Ref<quests::Quest> quest = questline->getQuest(questId);
+            if (!quest)
+                continue;
+            for (const auto& [requirementId, listener] : quest->getRequirements()) {
+                if (!listener->isCompleted())
+                    characters[requirementId] = quest->getData()["character"];
+            }
+        }
+    }
+    for (const Value row : G::cnt->getTable(T::HERO_QUEST_JOBS).items()) {
+        if (row["hero"] != _heroId)
+            continue;
+        for (const Value requirementId : row["requirements"].items()) {
+            const auto character = characters.find(requirementId.toText());
+            if (character == characters.end())
+                continue;
+            row.set("character", character->second);
+            _activeQuestJobIds.insert(row["id"].toText());
+        }
+    }
 }
 
 void ControllerHeroHut::markIfMastered(const Value& job) {

@@ -5,6 +5,7 @@
 #include "script/behaviours/BaseGameBehaviour.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::behaviours {
 namespace {
@@ -34,8 +35,10 @@ Result currentTime(Action&, ExecutionContext& context) {
 }
 
 Result openDialog(Action&, ExecutionContext& context) {
-    context.getDataStack().pop("dialog");
-    // TODO(ui/popups): except in a simulation, open "conversationPopup" with the popped text
+    const Value dialog = context.getDataStack().pop("dialog");
+    // The script goes on at once: the conversation plays beside it.
+    if (!context.isSimulation())
+        G::popwMgr->addPopup(ui::PopupEnum::DIALOG_POPUP, dialog.toText());
     return Result::Ok;
 }
 

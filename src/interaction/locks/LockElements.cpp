@@ -3,6 +3,7 @@
 #include "interaction/locks/TimeLockElement.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "quests/core/QuestManager.h"
 #include "script/language/ReusableContext.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetObject.h"
@@ -64,8 +65,7 @@ public:
 
 private:
     bool checkLock(const Subject&) override {
-        // TODO(quests): whether G::questMgr's completed questlines hold _reqParam
-        return false;
+        return G::questMgr && G::questMgr->isQuestlineCompleted(_reqParam.toText());
     }
 };
 
@@ -93,8 +93,10 @@ private:
     bool checkLock(const Subject&) override {
         if (quest().isNullish())
             return false;
-        // TODO(quests): from G::questMgr's isQuestActive and isQuestComplete of _reqParam
-        const States present;
+        if (!G::questMgr)
+            return false;
+        const States present{.active = G::questMgr->isQuestActive(_reqParam.toText()),
+                             .complete = G::questMgr->isQuestComplete(_reqParam.toText())};
         return (_wanted.active && present.active) || (_wanted.complete && present.complete);
     }
 

@@ -3,6 +3,8 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -70,9 +72,37 @@ void LockManager::announce(std::string_view kind, std::string_view id) const {
 }
 
 void LockManager::startRelay() {
-    // TODO(quests): announce QUEST_DONE, QUEST_ACTIVE and QUESTLINE_DONE with the id of G::questMgr's questCompleted,
-    // questStarted and questlineCompleted
     G::property->changed.add(this, &LockManager::onPropertyChanged);
+    if (!G::questMgr)
+        return;
+    G::questMgr->questStarted.add(this, &LockManager::onQuestStarted);
+    G::questMgr->questCompleted.add(this, &LockManager::onQuestCompleted);
+    G::questMgr->questlineCompleted.add(this, &LockManager::onQuestlineCompleted);
+    // Quests started and finished while the village was being built, before anyone relayed it, are told now.
+    for (const Ref<quests::Questline>& questline : std::vector(G::questMgr->activeQuestlines())) {
+        for (const std::string& questId : questline->quests()) {
+            announce(LockElementBase::QUEST_ACTIVE, questId);
+            announce(LockElementBase::QUEST_DONE, questId);
+        }
+    }
+    for (const std::string& questlineId :
+         std::vector(G::questMgr->completedQuestlines().begin(), G::questMgr->completedQuestlines().end())) {
+        for (const std::string& questId : G::questMgr->questsOf(questlineId))
+            announce(LockElementBase::QUEST_DONE, questId);
+        announce(LockElementBase::QUESTLINE_DONE, questlineId);
+    }
+}
+
+void LockManager::onQuestStarted(const std::string& questId) {
+    announce(LockElementBase::QUEST_ACTIVE, questId);
+}
+
+void LockManager::onQuestCompleted(const std::string& questId) {
+    announce(LockElementBase::QUEST_DONE, questId);
+}
+
+void LockManager::onQuestlineCompleted(const std::string& questlineId) {
+    announce(LockElementBase::QUESTLINE_DONE, questlineId);
 }
 
 void LockManager::onPropertyChanged(std::string_view key, const Value&, const Value&) {

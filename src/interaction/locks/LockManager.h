@@ -37,6 +37,9 @@ private:
     void constructed() override;
     void startRelay();
     void onPropertyChanged(std::string_view key, const Value& oldValue, const Value& newValue);
+    void onQuestStarted(const std::string& questId);
+    void onQuestCompleted(const std::string& questId);
+    void onQuestlineCompleted(const std::string& questlineId);
     void clean();
 
     Ref<LockElementBase> findLock(const Value& lock) const;

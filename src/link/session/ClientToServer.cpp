@@ -11,6 +11,7 @@
 #include "link/session/RetryMediator.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
+#include "quests/core/QuestManager.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
 #include "shell/Config.h"
@@ -68,8 +69,10 @@ void ClientToServer::requestState() {
 
 void ClientToServer::create_msg(const Value& type, std::string_view action, const Value& data) {
     const Value meta = Value::record({{"events", G::eventBus->flushBackendQueue()}});
-    // TODO(quests): if G::questMgr exists and isInited(), meta "questlines" and "quests" from its two flushBackend
-    // queues
+    if (G::questMgr && G::questMgr->isInited()) {
+        meta.set("questlines", G::questMgr->flushBackendQuestlinesQueue());
+        meta.set("quests", G::questMgr->flushBackendQuestsQueue());
+    }
     if (G::alertsMgr)
         meta.set("alerts", G::alertsMgr->flushRegisteredAlerts());
     if (G::dropMgr && data.isRecord())

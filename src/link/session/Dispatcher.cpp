@@ -11,6 +11,8 @@
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/DailyQuestlineHandler.h"
 #include "script/language/ExecutionContext.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
@@ -76,8 +78,9 @@ void game_state_change(const Value& data) {
     G::eventBus->dispatchEvent(shell::GameStateChanging(data["state"].textOr(), data));
 }
 
-void set_daily_questline([[maybe_unused]] const Value& data) {
-    // TODO(quests): hand data["state"] and data["questline"] to setQuestline of G::questMgr's daily questline handler
+void set_daily_questline(const Value& data) {
+    if (G::questMgr && G::questMgr->dailyQuestlineHandler())
+        G::questMgr->dailyQuestlineHandler()->setQuestline(data["state"], data["questline"]);
 }
 
 void update(const Value& data) {

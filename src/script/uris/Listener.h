@@ -25,6 +25,9 @@ public:
     /// The registration does not move.
     Listener& setUri(Uri uri);
 
+    /// How many of the targets that persist at its path it counts now.
+    std::size_t persistingCount() const { return _cache.size(); }
+
     /// Whether something from that target counts. The context is that of the running script, if any.
     virtual bool accepts(ITarget& target, const Ref<ExecutionContext>& context);
     /// Higher ones are advanced first.

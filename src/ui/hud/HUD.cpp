@@ -14,6 +14,7 @@
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/hud/shop/HudShop.h"
+#include "ui/quests/HUDQuests.h"
 #include "views/Layers.h"
 
 #include <stdexcept>
@@ -23,6 +24,7 @@ namespace {
 
 // Anchors, as shares of the stage.
 constexpr Point kCenter{0.5, 0.5};
+constexpr Point kTopLeft{0, 0};
 constexpr Point kTopCenter{0.5, 0};
 constexpr Point kTopRight{1, 0};
 constexpr Point kUpperRightEdge{1, 0.33};
@@ -45,7 +47,7 @@ void HUD::constructed() {
     addElement(make<HudActions>(), HUD_ACTIONS, kUpperRightEdge);
     // TODO(social): HudFriendAvatar as HUD_FRIEND_AVATAR, at the top right
     addElement(make<HudGoHome>(), HUD_GO_HOME, kBottomCenter);
-    // TODO(quests): HUDQuests as HUD_QUESTS, at the top left
+    addElement(make<HUDQuests>(), HUD_QUESTS, kTopLeft);
     addElement(make<HudShop>(), HUD_SHOP, kLeftEdge);
     addElement(make<HudWarehouseCapacity>(), HUD_WAREHOUSE_PROGRESS, kTopCenter);
     addElement(make<HudSettings>(), HUD_SETTINGS, kBottomRight);

@@ -1,0 +1,100 @@
+#include "quests/questlines/DailyQuestlineHandler.h"
+
+#include "base/Numbers.h"
+#include "interaction/locks/LockManager.h"
+#include "link/Content.h"
+#include "link/session/ClientToServer.h"
+#include "quests/core/QuestLock.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "script/ScriptError.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "shell/TimeManager.h"
+
+namespace zanderly::quests {
+
+namespace {
+
+bool isDaily(const Value& row) {
+    return row["type"] == Questline::TYPE_DAILY_QUESTLINE;
+}
+
+} // namespace
+
+void DailyQuestlineHandler::init() {
+    const Value info = G::playerState["daily_questline_info"];
+    _active = info["active"].truthy();
+    _quests = info["quests"].isRecord() ? info["quests"] : Value::record();
+    _timeout = toUint32(info["timeout"].toNumber());
+    G::questMgr->questlineCompleted.add(this, &DailyQuestlineHandler::onQuestlineComplete);
+    if (!_active)
+        G::timeMgr->addToTimerAndCall(this, &DailyQuestlineHandler::onUpdate);
+}
+
+void DailyQuestlineHandler::setQuestline(const Value& state, const Value& questline) {
+    const std::string id = questline["id"].toText();
+    const Value row = G::cnt->getData(T::QUESTLINES, id);
+    if (!row.isRecord() || !isDaily(row)) {
+        script::reportScriptError(text::format("The server sends an unknown daily questline: {}", id));
+        return;
+    }
+    if (G::questMgr->activeQuestline(id)) {
+        script::reportScriptError(text::format("The server sends daily questline {} while it runs", id));
+        return;
+    }
+    _active = state["active"].truthy();
+    _quests = state["quests"].isRecord() ? state["quests"] : Value::record();
+    _timeout = toUint32(state["timeout"].toNumber());
+    G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
+    cleanLocks();
+    G::questMgr->questlineCompleted.add(this, &DailyQuestlineHandler::onQuestlineComplete);
+    G::questMgr->addQuestline(id, questline.isRecord() ? questline : Value::record({{"id", id}}));
+}
+
+void DailyQuestlineHandler::clean() {
+    G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
+    cleanLocks();
+    _quests = Value::record();
+}
+
+Value DailyQuestlineHandler::stateRecord() const {
+    return Value::record({{"active", _active}, {"quests", _quests.clone()}, {"timeout", _timeout}});
+}
+
+void DailyQuestlineHandler::onUpdate() {
+    if (G::timeMgr->getCurrentTime() < _timeout)
+        return;
+    G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
+    for (const Value row : QuestManager::rowsOf(T::QUESTLINES).items()) {
+        if (!isDaily(row))
+            continue;
+        const std::string id = row["id"].toText();
+        if (G::unlockMgr->isUnlocked(row["locks"])) {
+            requestDailyQuestline(id);
+            return;
+        }
+        if (!_locks.contains(id))
+            _locks[id] =
+                make<QuestLock>(id, row["locks"], [this](const std::string& opened) { requestDailyQuestline(opened); });
+    }
+}
+
+void DailyQuestlineHandler::onQuestlineComplete(const std::string& id) {
+    if (!isDaily(G::cnt->getData(T::QUESTLINES, id)))
+        return;
+    _active = false;
+    G::timeMgr->addToTimerAndCall(this, &DailyQuestlineHandler::onUpdate);
+}
+
+void DailyQuestlineHandler::requestDailyQuestline(const std::string& id) {
+    G::c2s->start_questline(id);
+    cleanLocks();
+}
+
+void DailyQuestlineHandler::cleanLocks() {
+    for (const auto& [id, lock] : std::exchange(_locks, {}))
+        lock->clean();
+}
+
+} // namespace zanderly::quests

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/hud/HudElement.h"
+
+namespace zanderly::gui {
+class GUIScrollView;
+}
+
+namespace zanderly::shell {
+struct Swipe;
+}
+
+namespace zanderly::quests {
+class QuestManager;
+}
+
+namespace zanderly::ui {
+
+/// The column at the top left beside the shop: a way to the expansions map, and below it the player's questlines,
+/// the active ones and those that wait at a giver, highest priority first. A tap opens an active questline, or flies to
+/// the giver of an awaiting one and taps it.
+class HUDQuests final : public HudElement {
+public:
+    static constexpr std::string_view QUESTS_SWIPE = "quests_swipe";
+
+    void reinitAfterReload() override;
+    void dispose() override;
+
+    /// The number of questline icons in the column.
+    int iconCount() const;
+
+private:
+    void setupGraphics() override;
+    void followQuestManager();
+    void addMapIcon();
+    void updateList();
+
+    bool onSwipeStart(Point stagePoint);
+    void onSwipeMove(const shell::Swipe& swipe);
+    void onSwipeEnd(const shell::Swipe& swipe);
+
+    Ref<gui::GUIScrollView> _scrollView;
+    Ref<gui::GUIContainer> _mapIcon;
+    Weak<quests::QuestManager> _questManager;
+};
+
+} // namespace zanderly::ui

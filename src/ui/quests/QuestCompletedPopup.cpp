@@ -1,0 +1,63 @@
+#include "ui/quests/QuestCompletedPopup.h"
+
+#include "gui/Elements.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "ui/popups/PopupEntry.h"
+#include "ui/quests/RewardRow.h"
+#include "ui/widgets/effects/UIAnimations.h"
+#include "vexlin/Events.h"
+
+namespace zanderly::ui {
+namespace {
+
+using namespace quest_completed_layout;
+
+constexpr int kHeadlineText = 411;
+constexpr int kCompleteText = 412;
+constexpr int kRewardsText = 293;
+constexpr int kCollectText = 294;
+
+constexpr double kBackdropScale = 60;
+constexpr double kBeamsScale = 2.81;
+constexpr Rect kHeadlineBox{-700, -700, 1400, 120};
+constexpr Rect kCompleteBox{-700, -590, 1400, 120};
+constexpr Rect kNameBox{-800, 20, 1600, 120};
+constexpr Rect kRewardsBox{-600, 160, 1200, 70};
+constexpr Point kRewardRowAt{-61, 320};
+constexpr RewardRowStyle kRewardRow{.spacing = 252, .amountStyle = "buttons_40"};
+constexpr int kButtonWidth = 420;
+
+} // namespace
+
+void QuestCompletedPopup::constructed() {
+    PopupWindow::constructed();
+    add(UIAnimations::getSpinningBeamsAnimation(), kPictureAt, kBeamsScale);
+    setupGraphics();
+}
+
+void QuestCompletedPopup::setupGraphics() {
+    add(gui::label(kHeadlineText, "vignette_yellow_95", kHeadlineBox.size()), kHeadlineBox.topLeft());
+    _completeText = add(gui::label(kCompleteText, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
+    _img = add(gui::icon(_data["img"].textOr()), kPictureAt);
+    // Keeps the blue name readable over the dimmed village.
+    add(gui::asset("quest_completed_name_plate"), kNameBox.center())->setMouseEnabled(false);
+    _completeNameText = add(gui::label(G::cnt->getLockit(_data["title_text_id"]), "describe_blue_92", kNameBox.size()),
+                            kNameBox.topLeft());
+    _completeNameText->setVAlign(gui::VAlign::Middle);
+    add(gui::label(kRewardsText, "buttons_40", kRewardsBox.size()), kRewardsBox.topLeft());
+    add(rewardRow(_data["rewards"], kRewardRow), kRewardRowAt);
+    add(gui::button("button_green", kButtonWidth, kCollectText), kButtonAt)
+        ->tapped.add(this, &PopupWindow::handleClose);
+}
+
+Ref<gui::GUIImage> QuestCompletedPopup::getBlend() {
+    return backdrop("popup_big_blende", kBackdropScale, vexlin::events::kTouchBegin);
+}
+
+namespace {
+
+const PopupEntry<QuestCompletedPopup, Value> kEntry(PopupEnum::QUEST_COMPLETED_POPUP);
+
+} // namespace
+} // namespace zanderly::ui

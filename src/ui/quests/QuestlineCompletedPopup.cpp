@@ -1,0 +1,38 @@
+#include "gui/text/GUITextField.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "ui/popups/PopupEntry.h"
+#include "ui/quests/QuestCompletedPopup.h"
+
+namespace zanderly::ui {
+namespace {
+
+constexpr int kCompleteText = 414;
+/// The questline's icon is drawn for the quest list, and stands here as large as a quest's picture.
+constexpr double kIconScale = 2.2;
+
+/// Congratulates on a finished questline, showing its icon in place of the picture.
+class QuestlineCompletedPopup final : public QuestCompletedPopup {
+public:
+    QuestlineCompletedPopup(Value questlineData, Ref<gui::GUIContainer> icon)
+        : QuestCompletedPopup(std::move(questlineData)), _imgContainer(std::move(icon)) {}
+
+    void setupGraphics() override {
+        QuestCompletedPopup::setupGraphics();
+        _completeText->setText(G::cnt->getLockit(kCompleteText));
+        if (!_imgContainer)
+            return;
+        _img->setVisible(false);
+        add(_imgContainer, quest_completed_layout::kPictureAt, kIconScale);
+        // TODO(social): a ShareView below the button, with the feed "questline_completed" and the title's text as its
+        // one parameter, hidden until the lock of the parameter "tutorial_unlock" opens
+    }
+
+private:
+    Ref<gui::GUIContainer> _imgContainer;
+};
+
+const PopupEntry<QuestlineCompletedPopup, Value, Ref<gui::GUIContainer>> kEntry(PopupEnum::QUESTLINE_COMPLETED_POPUP);
+
+} // namespace
+} // namespace zanderly::ui

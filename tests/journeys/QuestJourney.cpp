@@ -1,0 +1,292 @@
+#include "gui/MobileUIScale.h"
+#include "link/Content.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/events/ShowMeEvent.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "world/categories/CategoryCache.h"
+
+namespace zanderly {
+namespace {
+
+constexpr std::string_view kQuestlinePopup = "questlinePopup";
+constexpr std::string_view kDetailPopup = "questDetailPopup";
+constexpr std::string_view kPlotline = "village_walk";
+// The carousel's cards, in GUI units.
+constexpr double kCardSpacing = 636;
+constexpr double kArcStep = 44;
+/// Longer than the grown village's timed questline runs.
+constexpr auto kPastTheMarket = std::chrono::hours(8 * 24);
+/// Longer than a card's completion animation.
+constexpr auto kAnimation = 4s;
+
+class QuestJourney : public Journey {
+protected:
+    void openQuestline() {
+        tap(screen::control(kPlotline));
+        awaitPopup(kQuestlinePopup);
+        wait(1s);
+    }
+
+    void openPage(std::string_view questId) {
+        openQuestline();
+        tap(screen::control(questId));
+        awaitPopup(kDetailPopup);
+    }
+
+    /// Skips the open requirement of the quest on its page, and lets the questline popup play the completion.
+    void skipOnPage(std::string_view questId) {
+        openPage(questId);
+        tap(screen::control("skip"));
+        awaitPopup(kQuestlinePopup);
+        wait(kAnimation);
+        tap(screen::control("close"));
+        settle();
+    }
+
+    /// Completes the open requirement on the quest's page with one of its buttons, lets the card hand out the reward,
+    /// and answers the one message that the server heard of it.
+    Value completeOnPage(std::string_view questId, std::string_view button, std::string_view action) {
+        openPage(questId);
+        tap(screen::control(button));
+        awaitPopup(kQuestlinePopup);
+        wait(kAnimation);
+        settle();
+        const std::vector<Value> heard = server().heard(action);
+        EXPECT_EQ(heard.size(), 1U);
+        return heard.empty() ? Value() : heard.back();
+    }
+
+    static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
+
+    void clearABush() {
+        const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
+        tap(bush);
+        wait(1s);
+        drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
+        wait(6s);
+        // The questline waits for the panel to close before it shows the completion.
+        tap(Point{10, 700});
+    }
+};
+
+TEST_F(QuestJourney, TheColumnsPlotlineOpensOnItsActiveQuest) {
+    start();
+    openQuestline();
+    EXPECT_TRUE(screen::shows("0/5"));
+    EXPECT_TRUE(screen::has("clear_a_bush"));
+    EXPECT_TRUE(screen::shows("0/1"));
+    // The locked quest beside it offers no way in.
+    tap(screen::control("close"));
+    EXPECT_EQ(currentPopup(), "");
+}
+
+TEST_F(QuestJourney, TheWorkTicksTheRequirementAndTheCardHandsOutItsRewardOnce) {
+    start();
+    const double xp = stock("xp");
+    clearABush();
+    awaitPopup(kQuestlinePopup);
+    wait(kAnimation);
+    settle();
+    // The bush gave 1, the quest 6.
+    EXPECT_EQ(stock("xp"), xp + 7);
+    EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
+    EXPECT_TRUE(plotline().isQuestActive("walk_2"));
+
+    tap(screen::control("close"));
+    settle();
+    EXPECT_EQ(stock("xp"), xp + 7);
+    EXPECT_TRUE(screen::shows("1/5"));
+}
+
+TEST_F(QuestJourney, ClosingBeforeTheRewardMomentGrantsItOnce) {
+    start();
+    const double xp = stock("xp");
+    clearABush();
+    awaitPopup(kQuestlinePopup);
+    ASSERT_TRUE(plotline().isQuestUnrewarded("walk_1"));
+    tap(screen::control("close"));
+    settle();
+    EXPECT_EQ(stock("xp"), xp + 7);
+    EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
+    wait(kAnimation);
+    EXPECT_EQ(stock("xp"), xp + 7);
+}
+
+TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
+    start();
+    const double premium = stock("premium");
+    const Value skip = completeOnPage("walk_1", "skip", "skip_requirement");
+    EXPECT_EQ(stock("premium"), premium - 1);
+    EXPECT_EQ(skip["quest_id"], "walk_1");
+    EXPECT_EQ(skip["requirement_id"], "clear_a_bush");
+    EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
+}
+
+TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
+    start();
+    for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
+        skipOnPage(quest);
+    const double gold = stock("gold");
+    const Value spend = completeOnPage("walk_4", "spend", "spend_requirement");
+    EXPECT_EQ(stock("gold"), gold - 50);
+    EXPECT_EQ(spend["quest_id"], "walk_4");
+    EXPECT_EQ(spend["requirement_id"], "pay_the_carpenter");
+    EXPECT_TRUE(plotline().isQuestActive("walk_5"));
+}
+
+TEST_F(QuestJourney, AnUnaffordableSpendOpensTheMissingRequirementsAndChargesNothing) {
+    start();
+    for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
+        skipOnPage(quest);
+    G::property->add("gold", 30 - stock("gold"));
+    openPage("walk_4");
+    tap(screen::control("spend"));
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_EQ(stock("gold"), 30);
+    EXPECT_TRUE(server().heard("spend_requirement").empty());
+    EXPECT_TRUE(plotline().isQuestActive("walk_4"));
+}
+
+TEST_F(QuestJourney, TheShowMeSquareAsksTheWayToTheRequirement) {
+    start();
+    Value hinted;
+    G::eventBus->addUnownedListener(shell::ShowMeEvent::TYPE, [&](const shell::ShowMeEvent& event) {
+        if (event.getType() == shell::ShowMeKind::REQUIREMENT)
+            hinted = event.getId();
+    });
+    openPage("walk_1");
+    tap(screen::control("clear_a_bush"));
+    EXPECT_EQ(hinted, "clear_a_bush");
+}
+
+TEST_F(QuestJourney, TheBackButtonLeadsToTheCardsWithThePagesQuestInTheMiddle) {
+    start();
+    skipOnPage("walk_1");
+    openPage("walk_2");
+    tap(screen::control("close"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    // The page's quest stands in the middle, highest on the arc, and the rewarded one beside it.
+    EXPECT_TRUE(screen::has("plant_tulips"));
+    EXPECT_TRUE(screen::shows("1/5"));
+    const Ref<gui::GUIContainer> middle = screen::control("walk_2");
+    const Ref<gui::GUIContainer> left = screen::control("walk_1");
+    const double scale = G::uiScale->scale();
+    EXPECT_NEAR(middle->derivedX() - left->derivedX(), kCardSpacing * scale, 1);
+    EXPECT_NEAR(left->derivedY() - middle->derivedY(), kArcStep * scale, 1);
+}
+
+TEST_F(QuestJourney, ARestartMidQuestlineKeepsTheProgress) {
+    start();
+    skipOnPage("walk_1");
+    restart();
+    openQuestline();
+    EXPECT_TRUE(screen::shows("1/5"));
+    EXPECT_TRUE(screen::has("plant_tulips"));
+    EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
+}
+
+TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewards) {
+    start();
+    const double gold = stock("gold");
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(411)));
+    touchDown(Point{10, 10});
+    EXPECT_EQ(currentPopup(), "");
+    touchUp(Point{10, 10});
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 40);
+}
+
+TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
+    start("grown");
+    const double gold = stock("gold");
+    tap(screen::control("old_friends"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    tap(screen::control("old_2"));
+    awaitPopup(kDetailPopup);
+    tap(screen::control("skip"));
+    awaitPopup(kQuestlinePopup);
+    wait(kAnimation);
+    tap(screen::control("close"));
+    settle();
+    awaitPopup("questlineCompletedPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(414)));
+    tap(screen::text(294));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 40 + 200);
+    EXPECT_TRUE(G::questMgr->isQuestlineCompleted("old_friends"));
+    EXPECT_FALSE(screen::has("old_friends"));
+}
+
+TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
+    start("grown");
+    const double gold = stock("gold");
+    restart(kPastTheMarket);
+    awaitPopup("questlineTimeoutPopup");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(407)));
+    tap(screen::text(53));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 50);
+    EXPECT_FALSE(screen::has("harvest_rush"));
+}
+
+using QuestScreens = ScreenJourney;
+INSTANTIATE_SCREENS(QuestScreens);
+
+TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
+    start();
+    wait(1s);
+    screenshot("quests-column");
+    tap(screen::control(kPlotline));
+    awaitPopup(kQuestlinePopup);
+    wait(2s);
+    screenshot("questline");
+    tap(screen::control("walk_1"));
+    awaitPopup(kDetailPopup);
+    wait(1s);
+    screenshot("quest-detail");
+    tap(screen::control("close"));
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    screenshot("quest-completed");
+}
+
+TEST_P(QuestScreens, TheResults) {
+    start("grown");
+
+    tap(screen::control("old_friends"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    tap(screen::control("old_2"));
+    awaitPopup(kDetailPopup);
+    tap(screen::control("skip"));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    screenshot("questline-animating");
+    wait(kAnimation);
+    tap(screen::control("close"));
+    settle();
+    awaitPopup("questlineCompletedPopup");
+    screenshot("questline-completed");
+    tap(screen::text(294));
+    settle();
+
+    restart(kPastTheMarket);
+    awaitPopup("questlineTimeoutPopup");
+    screenshot("questline-timeout");
+}
+
+} // namespace
+} // namespace zanderly
