@@ -241,9 +241,10 @@ void QuestlinePopup::onQuestlineCompleted(const std::string& questlineId) {
 }
 
 void QuestlinePopup::beforeRemove() {
-    // What is left includes a card whose reward moment has not come yet.
-    if (_unrewardedQuests.isList() && !_unrewardedQuests.empty())
-        _questline->grantRemaining(std::exchange(_unrewardedQuests, Value(nullptr)));
+    // What is left includes a card whose reward moment has not come yet. With nothing left, a complete questline is
+    // still cleaned here, since no later grant will do it.
+    const Value left = std::exchange(_unrewardedQuests, Value::list());
+    _questline->grantRemaining(left.isList() ? left : Value::list());
 }
 
 void QuestlinePopup::dispose() {
