@@ -210,6 +210,14 @@ TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
     EXPECT_TRUE(questline("later"));
 }
 
+TEST_F(Questlines, LocksHearOfPropertiesThatChangedBeforeTheVillageStood) {
+    // As a level reached while the game is set up, before the village stands.
+    G::property->setValue("stone", 5);
+    EXPECT_FALSE(questline("rush"));
+    G::villageInited.dispatch();
+    EXPECT_TRUE(questline("rush"));
+}
+
 TEST_F(Questlines, TheSavedStateLeavesOutWhatARestoredListenerCountsAgain) {
     const auto bed = make<script::TargetObject>(*makeObject());
     G::uris->persist({"object", "shop_objects", "tulips"}, *bed);
