@@ -234,6 +234,15 @@ TEST_F(Questlines, TheSavedStateLeavesOutWhatARestoredListenerCountsAgain) {
     EXPECT_EQ(questline("garden")->getQuest("g_1")->getRequirement("three_tulips")->getProgress(), 2);
 }
 
+TEST_F(Questlines, ARequirementThatTheSavedStateLeavesOutCountsFromTheStart) {
+    restart(R"({"active_questlines": [{"id": "woods", "properties": {},
+        "completed_quests": {}, "active_quests": {"w_10": {}}}]})");
+    takeContentErrors();
+    EXPECT_EQ(questline("woods")->getQuest("w_10")->getRequirement("wood_3")->getProgress(), 0);
+    addWood(3);
+    EXPECT_TRUE(G::questMgr->isQuestComplete("w_10"));
+}
+
 TEST_F(Questlines, ARequirementRestoredWithTwoOfFiveMissingNeedsTwoMore) {
     const Ref<RequirementListener> listener = RequirementListener::instance("someone", "wood_5", 2);
     EXPECT_EQ(listener->getProgress(), 3);
