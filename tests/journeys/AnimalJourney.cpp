@@ -138,6 +138,9 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     const Value uid = dog()->getUId().getRaw();
     tap(kBackdrop);
     playUntil([] { return screen::shows("x0"); });
+    // The count under the meter climbs as the units land, before the popup closes by itself.
+    playUntil([] { return std::ranges::count(screen::texts(), "3") > 0 || currentPopup().empty(); });
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"3", "/20"}));
     playUntil([] { return currentPopup().empty(); });
     EXPECT_THROW(dog(), std::exception);
     EXPECT_EQ(stock("saved_wild_dog"), 3);

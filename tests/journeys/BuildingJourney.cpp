@@ -1,5 +1,6 @@
 #include "journeys/PanelJourney.h"
 
+#include "behaviours/economy/equipment/ControllerEquipment.h"
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
@@ -12,6 +13,7 @@
 #include "views/Layers.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace zanderly::sample {
 namespace {
@@ -161,6 +163,24 @@ TEST_F(BuildingJourney, EquipmentIsAddedExpiresAndIsBinned) {
     wait(1s);
     EXPECT_FALSE(screen::shows("3/6"));
     EXPECT_EQ(server().last("macro_start")["initializer_id"], "remove_equipment");
+}
+
+TEST_F(BuildingJourney, EachBoughtSlotKeepsTheEquipmentRowCentredBetweenTheBinAndTheButton) {
+    // Where the first slot stands, by the number of slots; a half unit is cut toward zero.
+    const std::map<int, double> firstSlotAt{{0, 95}, {1, -2}, {2, -99}, {3, -197}};
+    const auto slots = [] {
+        return object("beehive")->controller<behaviours::ControllerEquipment>()->getSlotsAmount();
+    };
+    touch("beehive");
+    for (int bought = 0; screen::has("expand"); ++bought) {
+        ASSERT_LT(bought, 3);
+        const double first = firstSlotAt.at(slots());
+        EXPECT_EQ(screen::control("bin")->x(), first - 168) << slots() << " slots";
+        EXPECT_EQ(screen::control("expand")->x(), -first + 168) << slots() << " slots";
+        press(screen::control("expand"));
+    }
+    ASSERT_EQ(slots(), 3);
+    EXPECT_EQ(screen::control("bin")->x(), firstSlotAt.at(3) - 168);
 }
 
 TEST_F(BuildingJourney, APlotIsBought) {

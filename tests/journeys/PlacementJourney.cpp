@@ -8,6 +8,7 @@
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/GameState.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
@@ -87,6 +88,20 @@ TEST_F(PlacementJourney, BuysOnceAtAFreePlaceAndKeepsIt) {
     ASSERT_TRUE(objectAt(47, 45));
     tapShopButton();
     EXPECT_TRUE(screen::has("more_cabins"));
+}
+
+TEST_F(PlacementJourney, OffersItsButtonsInOneCentredRowWithCancelLast) {
+    startOnFreeLand();
+    dragFromShop("first_cabin", 44, 44);
+    settle();
+    const std::vector<Ref<ui::InitializerButton>> row = screen::all<ui::InitializerButton>();
+    ASSERT_GE(row.size(), 2U);
+    const double count = static_cast<double>(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_EQ(row[i]->x(), -200 * (count - 1) / 2 + 200 * static_cast<double>(i)) << "button " << i;
+        EXPECT_EQ(row[i]->y(), -655) << "button " << i;
+    }
+    EXPECT_EQ(screen::control("cancel")->node().derivedPosition(), row.back()->node().derivedPosition());
 }
 
 TEST_F(PlacementJourney, TurnsABoughtWorkshopIntoASite) {

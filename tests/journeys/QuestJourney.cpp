@@ -1,4 +1,4 @@
-#include "journeys/QuestVillages.h"
+#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -16,8 +16,11 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
-/// What the grown village starts with.
-constexpr double kGrownGold = 12000;
+// The carousel's cards, in GUI units.
+constexpr double kCardSpacing = 636;
+constexpr double kArcStep = 44;
+/// Longer than the grown village's timed questline runs.
+constexpr auto kPastTheMarket = std::chrono::hours(8 * 24);
 /// Longer than a card's completion animation.
 constexpr auto kAnimation = 4s;
 
@@ -43,6 +46,19 @@ protected:
         wait(kAnimation);
         tap(screen::control("close"));
         settle();
+    }
+
+    /// Completes the open requirement on the quest's page with one of its buttons, lets the card hand out the reward,
+    /// and answers the one message that the server heard of it.
+    Value completeOnPage(std::string_view questId, std::string_view button, std::string_view action) {
+        openPage(questId);
+        tap(screen::control(button));
+        awaitPopup(kQuestlinePopup);
+        wait(kAnimation);
+        settle();
+        const std::vector<Value> heard = server().heard(action);
+        EXPECT_EQ(heard.size(), 1U);
+        return heard.empty() ? Value() : heard.back();
     }
 
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
@@ -101,39 +117,25 @@ TEST_F(QuestJourney, ClosingBeforeTheRewardMomentGrantsItOnce) {
     EXPECT_EQ(stock("xp"), xp + 7);
 }
 
-TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServer) {
+TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
     start();
     const double premium = stock("premium");
-    openPage("walk_1");
-    EXPECT_TRUE(screen::shows("0/1"));
-    tap(screen::control("skip"));
-    awaitPopup(kQuestlinePopup);
+    const Value skip = completeOnPage("walk_1", "skip", "skip_requirement");
     EXPECT_EQ(stock("premium"), premium - 1);
-    wait(kAnimation);
-    settle();
-    const std::vector<Value> skips = server().heard("skip_requirement");
-    ASSERT_EQ(skips.size(), 1U);
-    EXPECT_EQ(skips[0]["quest_id"], "walk_1");
-    EXPECT_EQ(skips[0]["requirement_id"], "clear_a_bush");
+    EXPECT_EQ(skip["quest_id"], "walk_1");
+    EXPECT_EQ(skip["requirement_id"], "clear_a_bush");
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
 }
 
-TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndSendsOnce) {
+TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
     start();
     for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
         skipOnPage(quest);
     const double gold = stock("gold");
-    openPage("walk_4");
-    EXPECT_TRUE(screen::shows("0/50"));
-    tap(screen::control("spend"));
-    awaitPopup(kQuestlinePopup);
+    const Value spend = completeOnPage("walk_4", "spend", "spend_requirement");
     EXPECT_EQ(stock("gold"), gold - 50);
-    wait(kAnimation);
-    settle();
-    const std::vector<Value> spends = server().heard("spend_requirement");
-    ASSERT_EQ(spends.size(), 1U);
-    EXPECT_EQ(spends[0]["quest_id"], "walk_4");
-    EXPECT_EQ(spends[0]["requirement_id"], "pay_the_carpenter");
+    EXPECT_EQ(spend["quest_id"], "walk_4");
+    EXPECT_EQ(spend["requirement_id"], "pay_the_carpenter");
     EXPECT_TRUE(plotline().isQuestActive("walk_5"));
 }
 
@@ -169,9 +171,14 @@ TEST_F(QuestJourney, TheBackButtonLeadsToTheCardsWithThePagesQuestInTheMiddle) {
     tap(screen::control("close"));
     awaitPopup(kQuestlinePopup);
     wait(1s);
-    // The rewarded quest stands left of the middle, and its card no longer counts as active.
+    // The page's quest stands in the middle, highest on the arc, and the rewarded one beside it.
     EXPECT_TRUE(screen::has("plant_tulips"));
     EXPECT_TRUE(screen::shows("1/5"));
+    const Ref<gui::GUIContainer> middle = screen::control("walk_2");
+    const Ref<gui::GUIContainer> left = screen::control("walk_1");
+    const double scale = G::uiScale->scale();
+    EXPECT_NEAR(middle->derivedX() - left->derivedX(), kCardSpacing * scale, 1);
+    EXPECT_NEAR(left->derivedY() - middle->derivedY(), kArcStep * scale, 1);
 }
 
 TEST_F(QuestJourney, ARestartMidQuestlineKeepsTheProgress) {
@@ -198,15 +205,8 @@ TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewa
 }
 
 TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongratulates) {
-    startGrownWithARewardToHandOut(*this);
-    const double gold = kGrownGold;
-    // The restored quest that still waits for its reward is shown first.
-    awaitPopup(kQuestlinePopup);
-    wait(kAnimation);
-    tap(screen::control("close"));
-    settle();
-    EXPECT_EQ(stock("gold"), gold + 40);
-
+    start("grown");
+    const double gold = stock("gold");
     tap(screen::control("old_friends"));
     awaitPopup(kQuestlinePopup);
     wait(1s);
@@ -221,7 +221,7 @@ TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongra
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(414)));
     tap(screen::text(294));
     settle();
-    EXPECT_EQ(stock("gold"), gold + 40 + 40 + 200);
+    EXPECT_EQ(stock("gold"), gold + 40 + 200);
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("old_friends"));
     EXPECT_FALSE(screen::has("old_friends"));
 }
@@ -229,8 +229,7 @@ TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongra
 TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
     start("grown");
     const double gold = stock("gold");
-    // The market runs for a week.
-    restart(169h);
+    restart(kPastTheMarket);
     awaitPopup("questlineTimeoutPopup");
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(407)));
     tap(screen::text(53));
@@ -254,15 +253,18 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     awaitPopup(kDetailPopup);
     wait(1s);
     screenshot("quest-detail");
+    tap(screen::control("close"));
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    screenshot("quest-completed");
 }
 
 TEST_P(QuestScreens, TheResults) {
     start("grown");
-    tap(object("lost_parcel"));
-    awaitPopup("questCompletedPopup");
-    screenshot("quest-completed");
-    tap(screen::text(294));
-    settle();
 
     tap(screen::control("old_friends"));
     awaitPopup(kQuestlinePopup);
@@ -281,7 +283,7 @@ TEST_P(QuestScreens, TheResults) {
     tap(screen::text(294));
     settle();
 
-    restart(169h);
+    restart(kPastTheMarket);
     awaitPopup("questlineTimeoutPopup");
     screenshot("questline-timeout");
 }

@@ -3,6 +3,7 @@
 #include "journeys/ShopJourney.h"
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
+#include "quests/showme/ShowMe.h"
 #include "shell/EventBus.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/ingame_hud/buttons/HintArrow.h"
@@ -177,6 +178,30 @@ TEST_F(ShowMeJourney, EachKindOfRequirementFindsItsHandler) {
 
     askFor(R"(["place"])", R"(["shop_objects", "field"])");
     EXPECT_TRUE(shop().isFullyOut());
+}
+
+TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActionThatAnnouncesIt) {
+    start("grown");
+    const struct {
+        std::string_view type;
+        std::vector<std::string> objects;
+    } cases[] = {
+        {R"(["initializers", "finish", "productions", "grind_flour"])", {"windmill"}},
+        {R"(["initializers", "finish", "productions", "bake_bread"])", {"bakery"}},
+        {R"(["initializers", "finish", "productions", "grind_flour", "twice"])", {}},
+        {R"(["initializers", "finish", "productions", "grind_flour", ["stack", "nobody", "holds"]])", {}},
+    };
+    for (const auto& each : cases) {
+        const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(each.type), Value::list());
+        requirement->fillUriDetails();
+        // The tutorial, which picks its target among these, is not built yet.
+        const auto applicable = G::showMe->getApplicableObjects(*requirement);
+        std::vector<std::string> templates;
+        for (const Ref<world::WorldObject>& object : applicable.value_or(std::vector<Ref<world::WorldObject>>()))
+            templates.push_back(object->getData()["id"].toText());
+        EXPECT_EQ(templates, each.objects) << each.type;
+        EXPECT_TRUE(!applicable || !applicable->empty()) << "none is no list at all";
+    }
 }
 
 using ShowMeScreens = Hints<ScreenJourney>;

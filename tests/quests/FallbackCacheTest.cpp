@@ -17,7 +17,8 @@ constexpr std::string_view kFallbacks = R"({
         {"requirement_type": ["a", "c"], "type": ["found", "a c"]},
         {"requirement_type": [["stack", "job", "dig"]], "type": ["found", "dig"]},
         {"requirement_type": ["x"], "type": ["found", "x"]},
-        {"requirement_type": ["loop"], "type": ["loop"]}
+        {"requirement_type": ["loop"], "type": ["loop"]},
+        {"requirement_target": ["z"], "type": ["found", "z"]}
     ],
     "show_reward_fallbacks": [
         {"rewards": ["gold"], "type": ["found", "gold"]},
@@ -81,6 +82,9 @@ TEST_F(FallbackCacheTest, TheLongestKeyThatBeginsTheRequirementAnswers) {
         {R"(["a", "c"])", "[]", "a c"},
         {R"(["a", ["stack", "job", "dig"]])", "[]", "a"},
         {R"([["stack", "job", "dig"]])", R"(["b"])", "dig"},
+        // Of equally long keys the first in the content answers, though a key of target alone is met first.
+        {R"(["a"])", R"(["z"])", "a"},
+        {R"(["q"])", R"(["z"])", "z"},
     };
     for (const auto& each : cases) {
         followUps.clear();

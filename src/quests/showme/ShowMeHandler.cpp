@@ -12,7 +12,7 @@ using shell::ShowMeKind;
 
 namespace {
 
-/// The request that some screen sent is the first; this one would be the eighth.
+/// A screen's own request lies 0 deep, so seven may follow from it and the eighth is refused.
 constexpr int kMostNested = 7;
 
 int nested = 0;

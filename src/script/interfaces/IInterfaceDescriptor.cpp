@@ -5,7 +5,7 @@
 namespace zanderly::script {
 
 void IHUDDescriptor::perform() {
-    ui::IngameHud::createIngameHud(*this);
+    ui::IngameHud::createIngameHud(Ref<IHUDDescriptor>(*this));
 }
 
 } // namespace zanderly::script

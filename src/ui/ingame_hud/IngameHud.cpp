@@ -51,15 +51,15 @@ shell::QueuedEvent::ServerData HudTargetChange::serverData() const {
     return [uid = object ? object->getUId().getRaw() : Value::null()] { return Value::record({{"target", uid}}); };
 }
 
-void IngameHud::createIngameHud(IHUDDescriptor& descriptor) {
-    const Ref<IngameHud> panel = make<IngameHud>(descriptor);
-    // Whoever hears of a close may open another.
-    while (G::ingameHud)
+void IngameHud::createIngameHud(const Ref<IHUDDescriptor>& descriptor) {
+    // Whoever hears of a close may open another, which then goes first.
+    while (G::ingameHud && !G::ingameHud->_destroyed)
         G::ingameHud->destroy();
-    if (descriptor.isSoundEnabled())
+    if (descriptor && descriptor->isSoundEnabled())
         G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_OPEN);
+    const Ref<IngameHud> panel = make<IngameHud>();
     G::ingameHud = panel;
-    panel->init();
+    panel->init(descriptor);
 }
 
 Ref<IngameHud> IngameHud::getCurrentIngameHud() {
@@ -99,13 +99,22 @@ Signal<>& IngameHud::onDestroyed() {
     return G::ingameHudDestroyed;
 }
 
-IngameHud::IngameHud(IHUDDescriptor& descriptor) : _descriptor(descriptor) {}
-
-void IngameHud::init() {
+void IngameHud::constructed() {
+    GUIContainer::constructed();
     G::layers->guiLayer->addChild(node());
     fitToStage();
-    buildLayout();
     watch();
+}
+
+void IngameHud::init(const Ref<IHUDDescriptor>& descriptor) {
+    if (!descriptor) {
+        destroy();
+        return;
+    }
+    _currentButton.reset();
+    _descriptor = descriptor;
+    buildLayout();
+    watchTarget();
     G::layers->indicator->setVisible(false);
     G::eventBus->dispatchEvent(shell::OpeningEvent(shell::OpeningEvent::TYPE_INGAME_HUD, INGAME_HUD));
     G::eventBus->dispatchEvent(shell::OpenedEvent(shell::OpenedEvent::TYPE_INGAME_HUD, INGAME_HUD));
@@ -126,9 +135,12 @@ void IngameHud::watch() {
     G::inputMgr->addEventListener(TouchEvent::kEnd, this, &IngameHud::onTouchEnd);
     shell::StageUtil::screenResized().add(this, [this] {
         fitToStage();
-        buildLayout();
+        if (_descriptor)
+            buildLayout();
     });
+}
 
+void IngameHud::watchTarget() {
     const auto close = [this] { destroy(); };
     const Ref<script::Schedule> schedule = _descriptor->getSchedule();
     if (schedule && schedule->getTimeout() && !schedule->getDataStack().peek("hud").truthy())
@@ -146,22 +158,22 @@ void IngameHud::buildLayout() {
 }
 
 void IngameHud::destroy(bool currentTargetModified) {
+    // Marked at once: a listener of the close may open the next panel, which must not close this one again.
     if (std::exchange(_destroyed, true))
         return;
-    // Wholly gone before anyone hears of it, since a listener may open the next panel.
-    if (G::ingameHud == this)
-        G::ingameHud.reset();
+    G::eventBus->dispatchEvent(shell::ClosedEvent(shell::ClosedEvent::TYPE_INGAME_HUD, INGAME_HUD));
     Tooltip::removeCurrent();
-    if (_descriptor->isSoundEnabled())
+    if (_descriptor && _descriptor->isSoundEnabled())
         G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_CLOSE);
+    // Disposing ends the touch, bus and watch listeners.
     G::layers->indicator->setVisible(true);
     node().detachFromParent();
     dispose();
     _layout.reset();
+    if (G::ingameHud == this)
+        G::ingameHud.reset();
     _currentButton.reset();
     _descriptor.reset();
-
-    G::eventBus->dispatchEvent(shell::ClosedEvent(shell::ClosedEvent::TYPE_INGAME_HUD, INGAME_HUD));
     if (!currentTargetModified)
         onDestroyed().dispatch();
 }
@@ -196,7 +208,7 @@ void IngameHud::onTouchBegin() {
             return;
         }
     }
-    if (!isHit(*_layout, pointer()) && _descriptor->getHideOnClick())
+    if (!covers(*_layout, pointer()) && _descriptor->getHideOnClick())
         destroy();
 }
 

@@ -24,8 +24,8 @@ class InitializerButton;
 /// touches to its buttons, performs the chosen initializer, and follows its target's changes by opening anew.
 class IngameHud : public gui::GUIContainer {
 public:
-    /// Closes the current panel first.
-    static void createIngameHud(script::IHUDDescriptor& descriptor);
+    /// Closes the current panel first. Without a descriptor the new panel closes at once.
+    static void createIngameHud(const Ref<script::IHUDDescriptor>& descriptor);
     static Ref<IngameHud> getCurrentIngameHud();
     /// Closes the current panel, if there is one.
     static void destroyCurrent();
@@ -41,16 +41,18 @@ public:
     /// When a panel has closed, unless that was only to open anew for its changed target.
     static Signal<>& onDestroyed();
 
-    explicit IngameHud(script::IHUDDescriptor& descriptor);
-
     /// Empty once it has closed.
     const Ref<script::IHUDDescriptor>& getDescriptor() const { return _descriptor; }
     void destroy(bool currentTargetModified = false);
 
+protected:
+    void constructed() override;
+
 private:
-    void init();
+    void init(const Ref<script::IHUDDescriptor>& descriptor);
     void fitToStage();
     void watch();
+    void watchTarget();
     void buildLayout();
     void onTargetModified(const shell::WorldObjectModifiedEvent& event);
     void onTargetChange(const HudTargetChange& event);

@@ -65,4 +65,8 @@ inline bool isHit(const gui::GUIContainer& element, std::optional<Point> point) 
     return point && element.node().getHitNode(point->x, point->y);
 }
 
+/// Whether the stage point lies on the element as a player sees it: on what takes touches, and also on a control that
+/// is switched off for the moment, since a grey arrow is still a part of the panel and not the map behind it.
+bool covers(const gui::GUIContainer& element, Point point);
+
 } // namespace zanderly::ui

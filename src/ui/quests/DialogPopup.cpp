@@ -163,8 +163,8 @@ Ref<gui::GUIImage> DialogPopup::getBlend() {
 void DialogPopup::setupBase() {
     _skipTrigger = addCloseButton();
     // The caption rides on the control, which keeps to the screen's edge.
-    _skipText = _skipTrigger->add(gui::label(kSkipText, "buttons_30", kSkipCaptionBox.size()),
-                                  kSkipCaptionBox.topLeft());
+    _skipText =
+        _skipTrigger->add(gui::label(kSkipText, "buttons_30", kSkipCaptionBox.size()), kSkipCaptionBox.topLeft());
     _skipText->setHAlign(gui::HAlign::Right);
     _skipText->setVAlign(gui::VAlign::Middle);
     _skipText->setMouseEnabled(false);

@@ -55,7 +55,7 @@ double requirementX(std::size_t index, std::size_t count) {
 }
 
 Ref<gui::GUIContainer> hollowSquare() {
-    const auto square = make<gui::GUIContainer>();
+    auto square = make<gui::GUIContainer>();
     square->add(gui::asset("container_sqr_blue_hollow", gui::kWithAlpha));
     return square;
 }
@@ -148,7 +148,7 @@ public:
         container.add(gui::label(G::cnt->getLockit(_questData["title_text_id"]), "title_and_time", kTitleBox.size()),
                       kTitleBox.topLeft());
         container.add(gui::asset("window_quests_container_big"), kFrameAt);
-        container.add(gui::icon(_questData["img"].textOr()), kFrameAt);
+        container.add(gui::asset(_questData["img"].toText()), kFrameAt);
 
         _row = container.add(make<gui::GUIContainer>());
         _row->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
@@ -235,7 +235,7 @@ void QuestSlot::build() {
     glow->setMouseEnabled(false);
     glow->setVisible(look == State::Active);
     _questGiverContainer = _container->add(gui::asset("window_quests_container_big"), kFrameAt);
-    _questGiverImg = _container->add(gui::icon(_questData["img"].textOr()), kFrameAt);
+    _questGiverImg = _container->add(gui::asset(_questData["img"].toText()), kFrameAt);
     _questGiverImg->setMouseEnabled(false);
     const bool locked = look == State::Locked;
     const auto title = _container->add(gui::label(G::cnt->getLockit(_questData["title_text_id"]),

@@ -3,8 +3,11 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 #include "gui/GUIContainer.h"
-#include "gui/images/GUIImage.h"
 #include "gui/scroll/IScrollView.h"
+
+namespace zanderly::gui {
+class GUIImage;
+}
 
 namespace zanderly::quests {
 class Questline;

@@ -11,13 +11,13 @@ namespace zanderly::ui {
 namespace {
 
 constexpr int kHeadingText = 2046;
-// The rewards fill the balloon, with as much room below them as there is above the heading.
 constexpr int kHeadingHeight = 82;
-constexpr int kRowHeight = 100;
-constexpr int kMargins = 76;
+constexpr int kRowHeight = 86;
+/// What the balloon adds around the heading and the rows.
+constexpr int kMargins = 120;
 constexpr int kEntriesToARow = 3;
-constexpr double kEntrySpacing = 128;
-constexpr double kIconScale = 0.75;
+constexpr double kEntrySpacing = 112;
+constexpr double kIconScale = 0.6;
 // From the balloon's top edge.
 constexpr Rect kHeadingBox{-200, 48, 400, 60};
 constexpr double kFirstRowY = 165;

@@ -41,8 +41,6 @@ DragButton::DragButton(script::Initializer& initializer)
 void DragButton::constructed() {
     InitializerButton::constructed();
     build();
-    if (_locked)
-        add(gui::asset("gui_icon_lock"));
 }
 
 void DragButton::build() {
@@ -51,6 +49,7 @@ void DragButton::build() {
         addOutline();
     addCell(*this);
     addFace(*Widget::instantiate(initializer.getDescriptor().getWidgetDescriptor().value()), *add(_dragged));
+    addLock();
     if (initializer.getShown() & WidgetDescriptor::kExclamationMark)
         add(gui::asset("gui_icon_quest_container"), kExclamationMarkAt);
     if (const Ref<script::RequirementDescription> requirement = initializer.getTextUpdatingReq())
@@ -68,6 +67,12 @@ void DragButton::addCell(GUIContainer& parent) {
     const Ref<gui::GUIImage> cell = parent.add(gui::asset("honey_menu_container"));
     if (_locked)
         cell->grayOut();
+}
+
+/// Over the face, under the marks and texts; it stays while the face is dragged.
+void DragButton::addLock() {
+    if (_locked)
+        add(gui::asset("gui_icon_lock"));
 }
 
 void DragButton::addFace(Widget& face, GUIContainer& parent) {
@@ -98,7 +103,8 @@ void DragButton::addProgress(script::RequirementDescription& requirement, GUICon
 
 void DragButton::handleDrag(Point onStage) {
     platform::tweens().killTweensOf(*_dragged);
-    _dragged->setPosition({(onStage.x - derivedX()) / derivedScaleX(), (onStage.y - derivedY()) / derivedScaleY()});
+    _dragged->setPosition({std::trunc((onStage.x - derivedX()) / derivedScaleX()),
+                           std::trunc((onStage.y - derivedY()) / derivedScaleY())});
 }
 
 void DragButton::handleDrop() {
@@ -124,6 +130,7 @@ void RequirementButton::build() {
     addChild(*_dragged);
     addCell(*_dragged);
     addFace(*make<IconWidget>(_shown->getIconPath()), *_dragged);
+    addLock();
     addProgress(*_shown, *_dragged);
 }
 

@@ -37,6 +37,7 @@ protected:
 
     void addFace(Widget& face, gui::GUIContainer& parent);
     void addCell(gui::GUIContainer& parent);
+    void addLock();
     /// Shows how far the requirement is met, for as long as the button lives.
     void addProgress(script::RequirementDescription& requirement, gui::GUIContainer& parent);
 

@@ -1,0 +1,80 @@
+#include "journeys/PanelJourney.h"
+
+#include "script/properties/Properties.h"
+#include "shell/EventBus.h"
+#include "ui/ingame_hud/animal/ReleaseTooltipContent.h"
+#include "world/objects/WorldObjectManager.h"
+
+#include <gmock/gmock.h>
+
+namespace zanderly::sample {
+namespace {
+
+class PanelJourney : public PanelTouches<Journey> {
+protected:
+    PanelJourney() { start("grown"); }
+};
+
+TEST_F(PanelJourney, WithoutADescriptorThePanelClosesAtOnceAndSaysSo) {
+    touch("windmill");
+    ASSERT_TRUE(isPanelOpen());
+    std::vector<std::string> heard;
+    for (const std::string_view type : {"OE.ingame_hud", "OdE.ingame_hud", "CdE.ingame_hud"})
+        G::eventBus->addEventListener(type, owner.get(), [&heard](const Event& event) {
+            heard.push_back(text::format("{} {}", event.type(), isPanelOpen() ? "open" : "gone"));
+        });
+    ui::IngameHud::onDestroyed().add(
+        owner.get(), [&heard] { heard.push_back(isPanelOpen() ? "destroyed open" : "destroyed gone"); });
+
+    ui::IngameHud::createIngameHud(nullptr);
+    EXPECT_THAT(heard,
+                testing::ElementsAre("CdE.ingame_hud open", "destroyed gone", "CdE.ingame_hud open", "destroyed gone"));
+    EXPECT_FALSE(isPanelOpen());
+    tap({20, 300});
+    EXPECT_EQ(heard.size(), 4U) << "the closed panel no longer listens";
+}
+
+TEST_F(PanelJourney, AGreyArrowIsPartOfThePanel) {
+    touch("windmill");
+    const Ref<gui::GUIContainer> next = screen::control("next");
+    ASSERT_FALSE(next->mouseEnabled()) << "the windmill stands alone";
+    tap(next->getBounds()->center());
+    wait(1s);
+    EXPECT_TRUE(isPanelOpen());
+}
+
+TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFree) {
+    const auto challenge = [this](std::string_view antagonist) {
+        touch(antagonist);
+        dragIn("challenge");
+    };
+    const auto health = [](std::string_view hero) { return object(hero)->properties->getValue("health").toNumber(); };
+    const script::UId bison = object("bison")->getUId();
+    challenge("bison");
+    playUntil([&] { return health("jeff") <= 0; });
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Showdown!")) << "the loser's empty hearts stay a moment";
+
+    challenge("bison");
+    playUntil([&] { return !G::objects->getObject(bison); });
+    EXPECT_LE(health("mara"), 0) << "she gives as good as she gets";
+
+    challenge("goat");
+    awaitPopup("missingRequirementsPopup");
+    EXPECT_FALSE(screen::shows("Nothing here is suitable"));
+    EXPECT_TRUE(screen::shows("Busy")) << "the heroes are listed with what keeps them";
+}
+
+TEST_F(PanelJourney, TheRewardsOfAReleaseStandInRowsOfThree) {
+    const auto sized = [](int count) {
+        Value rewards = Value::list({});
+        for (int entry = 0; entry < count; ++entry)
+            rewards.push(Value::list({"gold", 10}));
+        return make<ui::ReleaseTooltipContent>(rewards)->getSize();
+    };
+    EXPECT_EQ(sized(3), 82 + 86 + 120);
+    EXPECT_EQ(sized(4), 374);
+}
+
+} // namespace
+} // namespace zanderly::sample
