@@ -33,6 +33,8 @@ constexpr std::string_view kTables = R"({
         {"id": "festival", "type": "event_questlines", "locks": []},
         {"id": "garden", "type": "plotlines", "locks": [{"type": "player_has", "param": ["stone", 50]}]},
         {"id": "daily", "type": "daily_questlines", "locks": [{"type": "player_has", "param": ["stone", 30]}],
+         "img": "none"},
+        {"id": "other_day", "type": "daily_questlines", "locks": [{"type": "player_has", "param": ["stone", 30]}],
          "img": "none"}
     ],
     "quests": [
@@ -197,9 +199,12 @@ TEST_F(Questlines, TheDailyQuestlineTakesTheDaysRequirements) {
     addWood(1);
     EXPECT_TRUE(daily->isQuestUnrewarded("d_1"));
     EXPECT_TRUE(daily->isQuestActive("d_2"));
-    // A second one for a running questline is refused.
+    // A second one for a running questline is refused, and so is another while one runs.
     G::questMgr->dailyQuestlineHandler()->setQuestline(parse("{}"), parse(R"({"id": "daily"})"));
-    EXPECT_EQ(takeContentErrors().size(), 1U);
+    G::questMgr->dailyQuestlineHandler()->setQuestline(parse(R"({"active": true, "quests": {}, "timeout": 1})"),
+                                                       parse(R"({"id": "other_day"})"));
+    EXPECT_EQ(takeContentErrors().size(), 2U);
+    EXPECT_EQ(G::questMgr->dailyQuestlineHandler()->timeout(), kNow + 100);
 }
 
 TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
