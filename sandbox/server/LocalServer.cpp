@@ -89,7 +89,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     ++_requestCount;
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
-    remember(action, json::encode(message["data"]));
+    remember(action, json::encode(message["data"]), message["type"].textOr());
     Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl, _options.clock()};
     route(message["type"].textOr(), action, exchange);
     return {.body = exchange.lines + std::exchange(_pushes, {})};
@@ -183,18 +183,18 @@ void LocalServer::setDailyQuestlineWindow(double seconds) {
     daily.set("window", seconds);
 }
 
-void LocalServer::remember(std::string action, std::string data) {
+void LocalServer::remember(std::string action, std::string data, std::string type) {
     ++_heardCounts[action];
     if (_heard.size() == kMostRemembered)
         _heard.pop_front();
-    _heard.push_back({std::move(action), std::move(data)});
+    _heard.push_back({std::move(action), std::move(data), std::move(type)});
 }
 
 std::vector<Value> LocalServer::heard(std::string_view action) const {
     const std::lock_guard lock(_mutex);
     std::vector<Value> messages;
     for (const Heard& message : _heard)
-        if (message.action == action)
+        if (message.action == action || message.type + "/" + message.action == action)
             messages.push_back(json::decode(message.data));
     return messages;
 }

@@ -73,7 +73,7 @@ public:
     /// How long each daily questline that the server hands out runs, in seconds.
     void setDailyQuestlineWindow(double seconds);
 
-    /// The data of the latest messages with that action, oldest first.
+    /// The data of the latest messages with that action, oldest first. "type/action" names one family's action alone.
     std::vector<Value> heard(std::string_view action) const;
     /// Undefined if there was none.
     Value last(std::string_view action) const;
@@ -86,13 +86,15 @@ private:
     struct Heard {
         std::string action;
         std::string data;
+        /// The message's family, if it has one.
+        std::string type{};
     };
 
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
     Reply serveFile(std::string_view path) const;
-    void remember(std::string action, std::string data);
+    void remember(std::string action, std::string data, std::string type = {});
 
     mutable std::mutex _mutex;
     ServerOptions _options;

@@ -53,6 +53,13 @@ void goHome(Exchange& exchange) {
                                                        {"schedule", village["schedule"]}}));
 }
 
+/// From the progress that the snapshots keep; a new player has none.
+void sendAchievements(Exchange& exchange) {
+    const Value kept = exchange.accounts.loadVillage(exchange.playerId)["achievements"];
+    exchange.reply("set_achievements", Value::record({{"completed", kept["completed"].orElse(Value::list())},
+                                                      {"active", kept["active"].orElse(Value::record())}}));
+}
+
 constexpr double kDay = 86'400;
 
 /// The same few of a pool for the same questline, quest and window: each day brings its own choice.
@@ -108,6 +115,7 @@ constexpr struct {
     {"player", "visit", visit},
     {"player", "go_home", goHome},
     {"vnode_identity", "get", sendIdentity},
+    {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
 };
 

@@ -6,9 +6,13 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
+#include "quests/achievements/Achievement.h"
+#include "quests/achievements/AchievementGroup.h"
+#include "quests/achievements/AchievementManager.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/DailyQuestlineHandler.h"
 #include "quests/questlines/Questline.h"
+#include "quests/requirements/RequirementListener.h"
 #include "sandbox/snapshot/StoredSchedules.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
@@ -90,6 +94,35 @@ void creditDelayedDrops(const Value& state) {
     state.set("properties", properties);
 }
 
+/// What a listener has counted beyond the targets that persist at its path, which it counts again when it is restored.
+std::int32_t missingOf(const quests::RequirementListener& listener) {
+    const auto persisting = static_cast<std::int32_t>(listener.persistingCount());
+    return std::max(0, listener.getRequired() - (listener.getProgress() - persisting));
+}
+
+/// The progress of the achievements in the form of the server's "set_achievements". Until they run, the kept one.
+Value achievementsState(const Value& kept) {
+    if (!G::achvMgr || !G::achvMgr->isInited())
+        return kept;
+    const Value completed = Value::list();
+    const Value active = Value::record();
+    for (const Ref<quests::AchievementGroup>& group : G::achvMgr->getGroups()) {
+        for (const Ref<quests::Achievement>& achievement : group->getAchievements()) {
+            if (achievement->isComplete()) {
+                completed.push(achievement->getId());
+            } else if (achievement->isRunning()) {
+                const Value state = Value::record();
+                for (const std::string& id : achievement->getRequirementIds()) {
+                    const Ref<quests::RequirementListener> listener = achievement->getRequirement(id);
+                    state.set(id, listener ? missingOf(*listener) : 0);
+                }
+                active.set(achievement->getId(), state);
+            }
+        }
+    }
+    return Value::record({{"completed", completed}, {"active", active}});
+}
+
 /// The questlines as the server keeps them. A questline that has ended with quests whose rewards the player has not
 /// yet been handed is credited with them, as the delayed drops are.
 void storeQuestlines(const Value& state) {
@@ -134,6 +167,7 @@ Value snapshotPlayerState() {
     state.set("random_seed", shell::ConcurrentRandom::seed());
     storeSchedules(state);
     state.set("alerts", G::alertsMgr->getRaw());
+    state.set("achievements", achievementsState(G::playerState["achievements"]));
     creditDelayedDrops(state);
     storeQuestlines(state);
     return storable(state);

@@ -43,6 +43,7 @@ Ref<shell::RandomUtil> G::rndUtil;
 Ref<shell::ConcurrentRandom> G::concurrentRandom;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
 Ref<world::PathFinder> G::pathFinder;
+Ref<quests::AchievementManager> G::achvMgr;
 Ref<link::Spinner> G::spinner;
 Ref<shell::Managers> G::mgrs;
 Ref<world::TileMap> G::tileMap;
@@ -109,7 +110,7 @@ void G::destroy() {
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner);
+          eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
           player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
           components, inputMgr, swipeUtil, packets);

@@ -40,6 +40,7 @@ class Spinner;
 } // namespace link
 
 namespace quests {
+class AchievementManager;
 class QuestManager;
 class ShowMe;
 } // namespace quests
@@ -157,6 +158,7 @@ struct G {
     static Ref<shell::ConcurrentRandom> concurrentRandom;
     static Ref<gui::FontAtlasManager> fontAtlasMgr;
     static Ref<world::PathFinder> pathFinder;
+    static Ref<quests::AchievementManager> achvMgr;
     static Ref<link::Spinner> spinner;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.

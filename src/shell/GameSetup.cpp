@@ -21,6 +21,7 @@
 #include "link/assets/AssetManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "quests/achievements/AchievementManager.h"
 #include "quests/core/QuestManager.h"
 #include "quests/showme/ShowMe.h"
 #include "script/BehaviourManager.h"
@@ -92,7 +93,7 @@ void G::create() {
     rndUtil = make<shell::RandomUtil>();
     concurrentRandom = make<shell::ConcurrentRandom>();
     fontAtlasMgr = make<gui::FontAtlasManager>();
-    // TODO(quests): achvMgr
+    achvMgr = make<quests::AchievementManager>();
     pathFinder = make<world::PathFinder>();
 }
 
@@ -138,7 +139,7 @@ void G::prepareManagers() {
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
-    // TODO(quests): achvMgr->init()
+    achvMgr->init();
     questMgr = make<quests::QuestManager>();
     questMgr->init();
     views::AnimationEventHandler::init();

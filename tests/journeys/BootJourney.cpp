@@ -50,7 +50,8 @@ TEST_F(BootJourney, AFirstStartAsksForEverythingOnceAndLogsNoSecret) {
     const Ref<Transcript> transcript = make<Transcript>();
     shell::Logger::addLogger(transcript);
     start();
-    for (const char* action : {"login", "get_state", "get", "get_content", "game_loaded"})
+    for (const char* action :
+         {"login", "get_state", "vnode_identity/get", "achievements/get", "get_content", "game_loaded"})
         EXPECT_EQ(server().heard(action).size(), 1u) << action;
     EXPECT_EQ(server().downloads(".amf"), 0);
     EXPECT_GT(stock("gold"), 0);

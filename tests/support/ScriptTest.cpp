@@ -1,5 +1,6 @@
 #include "support/ScriptTest.h"
 
+#include "link/session/ClientToServer.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
@@ -12,6 +13,7 @@ namespace {
 /// The managers report a table that is missing or empty.
 constexpr std::string_view kLeastTables = R"({
     "properties": [{"id": "gold"}],
+    "achievements": [{"id": "none", "group": "none", "order": 1, "requirements": []}],
     "hero_jobs": [{"id": "none"}],
     "hero_quest_jobs": [{"id": "none"}],
     "categories": [{"id": "none", "satisfies": []}],
@@ -70,6 +72,8 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
         G::initNeeded();
         // There is no art to build it from.
         G::gui->endSubscriptions();
+        // There is no server: what the managers send at their start goes nowhere.
+        G::c2s->disableSending();
     }
     G::behaviours->init();
     G::prepareManagers();

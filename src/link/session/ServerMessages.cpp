@@ -15,6 +15,7 @@ constexpr std::string_view kIdentity = "vnode_identity";
 constexpr std::string_view kInbox = "inbox_message";
 constexpr std::string_view kDailyRewards = "daily_rewards";
 constexpr std::string_view kQuest = "quest";
+constexpr std::string_view kAchievements = "achievements";
 constexpr std::string_view kFriend = "friend";
 constexpr std::string_view kEdit = "edit";
 constexpr std::string_view kNewsCenter = "news_center";
@@ -225,6 +226,14 @@ void ServerMessages::start_questline(const Value& id) {
 
 void ServerMessages::timeout_questline(const Value& id) {
     send(kQuest, "timeout_questline", {{"id", id}});
+}
+
+void ServerMessages::get_achievements() {
+    send(kAchievements, "get");
+}
+
+void ServerMessages::new_achievements(const Value& ids) {
+    send(kAchievements, "new", {{"ids", ids}});
 }
 
 void ServerMessages::get_friend_action_reward(const Value& data) {

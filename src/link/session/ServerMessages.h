@@ -70,6 +70,9 @@ public:
     void daily_rewards_restore(const Value& chainType);
     void start_questline(const Value& id);
     void timeout_questline(const Value& id);
+    void get_achievements();
+    /// The ids of achievements that started afresh at a load.
+    void new_achievements(const Value& ids);
 
     // Friends.
     void get_friend_action_reward(const Value& data);

@@ -49,6 +49,19 @@ void Tween::begin() {
         if (track.points.empty())
             track.points = pointsOf(track.property);
     }
+    const auto isRival = [this](const Ref<Animation>& animation) {
+        const Ref<Tween> other = animation.as<Tween>();
+        if (!other || other == this || !other->isRunning() || other->_owner.get() != _owner.get())
+            return false;
+        return std::ranges::any_of(other->_tracks, [this](const Track& theirs) {
+            return std::ranges::any_of(_tracks,
+                                       [&](const Track& ours) { return ours.property.name == theirs.property.name; });
+        });
+    };
+    // Most tweens start with no rival for their properties, as those of a repeating timeline do, and then nothing is
+    // collected.
+    if (!tweens().anyOf(*_owner, isRival))
+        return;
     for (const Ref<Animation>& animation : tweens().animationsOf(*_owner))
         if (const Ref<Tween> other = animation.as<Tween>(); other && other != this && other->isRunning())
             other->giveWayTo(*this);

@@ -34,6 +34,14 @@ private:
     void enrol(Animation& animation);
     void play(Animation& animation);
     std::vector<Ref<Animation>> animationsOf(const Object& owner) const;
+    /// The same without collecting them, for a test that starts and stops nothing.
+    template <class Test>
+    bool anyOf(const Object& owner, Test test) const {
+        for (auto [entry, end] = _byOwner.equal_range(&owner); entry != end; ++entry)
+            if (const Ref<Animation> animation = entry->second.lock(); animation && test(animation))
+                return true;
+        return false;
+    }
     void forgetFreed();
 
     std::vector<Ref<Animation>> _playing;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "quests/requirements/RequirementHandler.h"
+
+namespace zanderly::quests {
+
+/// One long-running goal of the player's profile, over requirements of the table "requirements". Done, it leaves an
+/// alert with its rewards under the profile.
+class Achievement final : public RequirementHandler {
+public:
+    /// Its row of "achievements".
+    explicit Achievement(Value row);
+
+    /// Done before this load: no listener is made.
+    void initCompleted();
+    /// Makes its listeners, from a saved record {requirement id: amount missing} or afresh (null).
+    void start(const Value& state = nullptr);
+
+    const Value& getData() const { return _row; }
+    const std::string& getGroupId() const { return _groupId; }
+    /// Also when it was done before this load.
+    bool isComplete() const { return _completedAtLoad || RequirementHandler::isComplete(); }
+    /// Started and not yet done.
+    bool isRunning() const { return _started && !isComplete(); }
+
+    /// The mean share done of its requirements, 1 for each that has no listener any more. A requirement that
+    /// counted past its amount counts above 1.
+    double getProgress() const;
+    std::uint32_t getStepsCurrent() const;
+    std::uint32_t getStepsTotal() const;
+
+protected:
+    void onComplete() override;
+
+private:
+    Value _row;
+    std::string _groupId;
+    bool _completedAtLoad = false;
+    bool _started = false;
+};
+
+} // namespace zanderly::quests

@@ -1,0 +1,109 @@
+#include "quests/achievements/AchievementManager.h"
+
+#include "link/Content.h"
+#include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
+#include "quests/achievements/Achievement.h"
+#include "quests/achievements/AchievementGroup.h"
+#include "shell/Enums.h"
+#include "shell/G.h"
+#include "shell/T.h"
+
+namespace zanderly::quests {
+namespace {
+
+constexpr std::string_view kSetAchievements = "set_achievements";
+
+void reportBadReply(std::string_view problem, const Value& value) {
+    G::handleContentError(shell::InfoType::BAD_FUNCTION_CALL_FROM_SERVER,
+                          Value::record({{"functionName", kSetAchievements}, {"problem", problem}, {"value", value}}));
+}
+
+bool isAchievement(const Value& id) {
+    return id.isText() && !G::cnt->getData(T::ACHIEVEMENTS, id).isNullish();
+}
+
+/// The ids of known achievements; anything else is reported and left out.
+text::Set completedIds(const Value& completed) {
+    text::Set ids;
+    if (!completed.isNullish() && !completed.isList())
+        reportBadReply("completed is no list", completed);
+    for (const Value id : completed.items()) {
+        if (isAchievement(id))
+            ids.insert(id.toText());
+        else
+            reportBadReply("an unknown completed achievement", id);
+    }
+    return ids;
+}
+
+/// The saved states of known achievements; anything else is reported and left out, and starts afresh if due.
+Value activeStates(const Value& active) {
+    Value states = Value::record();
+    if (!active.isNullish() && !active.isRecord())
+        reportBadReply("active is no record", active);
+    if (!active.isRecord())
+        return states;
+    for (const auto [id, state] : active.fields()) {
+        if (!isAchievement(id))
+            reportBadReply("an unknown active achievement", id);
+        else if (!state.isRecord())
+            reportBadReply("a requirement state that is no record", state);
+        else
+            states.set(id.text(), state);
+    }
+    return states;
+}
+
+} // namespace
+
+void AchievementManager::init() {
+    clean();
+    for (const Value row : G::cnt->getTable(T::ACHIEVEMENTS).items())
+        groupOf(row["group"].toText()).addData(row);
+    G::dispatcher->responseMgr.registerOnce(this, kSetAchievements, &AchievementManager::onSetAchievements);
+    // Hooked here and not in the answer, so that a reload before it comes still cleans.
+    G::c2s->gameWillReload.addOnce(this, &AchievementManager::clean);
+    G::c2s->get_achievements();
+}
+
+void AchievementManager::clean() {
+    if (G::dispatcher &&
+        G::dispatcher->responseMgr.isRegistered(this, kSetAchievements, &AchievementManager::onSetAchievements))
+        G::dispatcher->responseMgr.unregister(this, kSetAchievements, &AchievementManager::onSetAchievements);
+    for (const Ref<AchievementGroup>& group : std::exchange(_groups, {}))
+        group->clean();
+    _inited = false;
+}
+
+Ref<Achievement> AchievementManager::getAchievement(std::string_view id) const {
+    for (const Ref<AchievementGroup>& group : _groups)
+        for (const Ref<Achievement>& achievement : group->getAchievements())
+            if (achievement->getId() == id)
+                return achievement;
+    return nullptr;
+}
+
+AchievementGroup& AchievementManager::groupOf(const std::string& id) {
+    for (const Ref<AchievementGroup>& group : _groups)
+        if (group->getId() == id)
+            return *group;
+    return *_groups.emplace_back(make<AchievementGroup>(id));
+}
+
+void AchievementManager::onSetAchievements(const Value& data) {
+    // TODO(social): listen to the login of every IAchievements wrapper of G::wrappersMgr, and then hand that wrapper
+    // every group with submitAchievements
+    if (!data.isRecord())
+        reportBadReply("the data is no record", data);
+    const text::Set completed = completedIds(data["completed"]);
+    const Value active = activeStates(data["active"]);
+    const Value started = Value::list();
+    _inited = true;
+    for (const Ref<AchievementGroup>& group : std::vector(_groups))
+        group->init(started, active, completed);
+    if (!started.empty())
+        G::c2s->new_achievements(started);
+}
+
+} // namespace zanderly::quests

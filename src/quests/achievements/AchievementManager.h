@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Value.h"
+
+namespace zanderly::quests {
+
+class Achievement;
+class AchievementGroup;
+
+/// The player's achievements, `G::achvMgr`: at every initialisation of the game it builds the groups from content and
+/// asks the server for the progress, and the answer starts them.
+class AchievementManager final : public virtual Object {
+public:
+    /// Builds the groups afresh and asks for "set_achievements".
+    void init();
+    /// Forgets the groups and stops waiting for the answer. May be called twice.
+    void clean();
+
+    /// Whether the answer has come, and the achievements run.
+    bool isInited() const { return _inited; }
+    /// In the order of their first row.
+    const std::vector<Ref<AchievementGroup>>& getGroups() const { return _groups; }
+    /// Empty before the answer, and for an unknown id.
+    Ref<Achievement> getAchievement(std::string_view id) const;
+
+private:
+    AchievementGroup& groupOf(const std::string& id);
+    void onSetAchievements(const Value& data);
+
+    std::vector<Ref<AchievementGroup>> _groups;
+    bool _inited = false;
+};
+
+} // namespace zanderly::quests

@@ -1,0 +1,221 @@
+#include "base/Json.h"
+#include "behaviours/quests/ControllerQuestGiver.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "script/behaviours/Controllers.h"
+#include "script/initializers/Initializer.h"
+#include "script/properties/Properties.h"
+#include "shell/StageUtil.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "ui/popups/PopupManager.h"
+#include "vexlin/Events.h"
+#include "vexlin/scene/Node.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::behaviours {
+namespace {
+
+using ui::PopupEnum::DIALOG_POPUP;
+using ui::PopupEnum::QUESTLINE_DIALOG_POPUP;
+using ui::PopupEnum::QUESTLINE_POPUP;
+
+constexpr int kCollectText = 294;
+
+class QuestGiverJourney : public Journey {
+protected:
+    static Ref<ControllerQuestGiver> rose() { return object("rose")->controller<ControllerQuestGiver>(); }
+    static std::string offered() { return rose()->getAwaitingQuestline(); }
+    static bool isActive(std::string_view questline) {
+        return static_cast<bool>(G::questMgr->activeQuestline(questline));
+    }
+    static bool isDone(std::string_view questline) { return G::questMgr->isQuestlineCompleted(questline); }
+
+    /// Has Jeff do a job of his hut from its panel, and waits until he is back.
+    void doJob(std::string_view job, std::chrono::seconds lasts) {
+        const auto done = [job] { return object("jeffs_hut")->properties->getValue(job).toNumber(); };
+        const double before = done();
+        const Point hut = lookAt(object("jeffs_hut"));
+        tap(hut);
+        settle();
+        for (const auto& button : screen::all<ui::InitializerButton>()) {
+            if (button->getInitializer() && button->getInitializer()->getId() == job) {
+                drag(button, hut);
+                break;
+            }
+        }
+        wait(lasts);
+        playUntil([&] { return done() > before; });
+        // News of the quests waits for the panel to close, and a tap on the hut closes it.
+        tap(object("jeffs_hut"));
+        settle();
+    }
+
+    /// Closes every popup that the questline's news opened, as the player would.
+    void closePopups() {
+        for (int popup = 0; popup < 8; ++popup) {
+            // Rewards in the air hold the popups back until they land.
+            wait(2s);
+            playUntil([] { return !G::popwMgr->getLocked(); });
+            settle();
+            if (currentPopup().empty())
+                return;
+            // The completion popups have only their collect button.
+            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
+        }
+    }
+
+    static void tapAsTheListDoes(world::WorldObject& giver) {
+        giver.getNode()->dispatch(vexlin::events::kTouchTap,
+                                  platform::TouchEvent(platform::TouchEvent::kTap, platform::stage().pointer()));
+    }
+
+    void tapBeside() {
+        tap(Point{shell::StageUtil::stageWidth() * 0.2, shell::StageUtil::stageHeight() * 0.3});
+        wait(1s);
+    }
+};
+
+TEST_F(QuestGiverJourney, RoseOffersHerQuestlinesOneAfterAnother) {
+    start();
+    settle();
+    EXPECT_EQ(offered(), "rose_fish");
+    ASSERT_EQ(G::questMgr->awaitingQuestlines().size(), 1u);
+    EXPECT_EQ(G::questMgr->awaitingQuestlines()[0].giver.lock(), object("rose"));
+
+    // The quest list flies the camera to her and taps her, and a questline without an introduction starts at once.
+    closePopups();
+    tap(screen::control("rose_fish"));
+    settle();
+    EXPECT_TRUE(isActive("rose_fish"));
+    EXPECT_EQ(offered(), "");
+    awaitPopup(QUESTLINE_POPUP);
+    closePopups();
+    EXPECT_EQ(json::encode(server().last("macro_start")["initializer_id"]), R"("start_questline")");
+
+    doJob("go_fishing", 60s);
+    closePopups();
+    EXPECT_TRUE(isDone("rose_fish"));
+    settle();
+    EXPECT_EQ(offered(), "rose_firewood") << "her next questline opens with the first one done";
+
+    // A chat starts the second as soon as it opens.
+    tap(object("rose"));
+    awaitPopup(DIALOG_POPUP);
+    EXPECT_TRUE(isActive("rose_firewood"));
+    for (int line = 0; line < 3; ++line)
+        tapBeside();
+    closePopups();
+    EXPECT_EQ(offered(), "") << "nothing is offered while one of hers is under way";
+    doJob("gather_firewood", 300s);
+    closePopups();
+    EXPECT_TRUE(isDone("rose_firewood"));
+    settle();
+    EXPECT_EQ(offered(), "rose_market");
+
+    // The timed one waits for the player to accept it.
+    tap(object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    tap(screen::control("cancel"));
+    settle();
+    EXPECT_FALSE(isActive("rose_market"));
+    EXPECT_EQ(offered(), "rose_market");
+    tap(object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_TRUE(isActive("rose_market"));
+    closePopups();
+    wait(15min);
+    awaitPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP);
+    EXPECT_TRUE(isDone("rose_market"));
+    EXPECT_EQ(server().last("timeout_questline")["id"], "rose_market");
+}
+
+TEST_F(QuestGiverJourney, ARestartKeepsTheOfferAndATapDuringTheFlightOpensOneIntroduction) {
+    start();
+    quit();
+    const Value village = server().village();
+    village.set("completed_questlines", json::decode(R"(["rose_fish", "rose_firewood"])"));
+    server().saveVillage(json::encode(village));
+    start();
+    closePopups();
+    settle();
+    ASSERT_EQ(offered(), "rose_market");
+
+    // The list's flight taps her on arrival, and a tap of the player's on the way has opened the introduction first:
+    // the flight's tap goes to her node past the backdrop, as it is dispatched here.
+    tap(object("rose"));
+    tapAsTheListDoes(*object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    settle();
+    EXPECT_FALSE(G::popwMgr->isPopupQueued(QUESTLINE_DIALOG_POPUP)) << "the shown introduction counts as asked for";
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_TRUE(isActive("rose_market"));
+    closePopups();
+    EXPECT_EQ(server().heard("macro_start").size(), 1u) << "one start";
+    tapAsTheListDoes(*object("rose"));
+    settle();
+    EXPECT_EQ(currentPopup(), "") << "nothing is on offer while her questline runs";
+}
+
+TEST_F(QuestGiverJourney, AGiverThatLosesItsControllerWithdrawsItsOfferAndItsMark) {
+    start();
+    closePopups();
+    settle();
+    ASSERT_EQ(offered(), "rose_fish");
+    const Ref<world::WorldObject> giver = object("rose");
+    EXPECT_EQ(giver->additionalViews.shown().size(), 1u) << "her mark";
+
+    // No screen takes a controller away; content scripts do.
+    giver->controllers->removeController(ControllerQuestGiver::kKind);
+    settle();
+    EXPECT_TRUE(G::questMgr->awaitingQuestlines().empty());
+    EXPECT_TRUE(giver->additionalViews.shown().empty());
+    EXPECT_FALSE(screen::has("rose_fish")) << "the quest list no longer offers it";
+    tap(giver);
+    settle();
+    EXPECT_FALSE(isActive("rose_fish"));
+}
+
+class QuestGiverScreens : public ScreenJourney {
+protected:
+    /// Starts again where the player has done those of her questlines.
+    void startAt(std::string_view completed) {
+        quit();
+        const Value village = server().village();
+        village.set("completed_questlines", json::decode(completed));
+        village.set("active_questlines", Value::list());
+        server().saveVillage(json::encode(village));
+        start();
+        wait(2s);
+        settle();
+    }
+};
+INSTANTIATE_SCREENS(QuestGiverScreens);
+
+TEST_P(QuestGiverScreens, HerMarkAndHerIntroductions) {
+    start();
+    wait(2s);
+    lookAt(object("rose"));
+    settle();
+    screenshot("giver-offer");
+
+    startAt(R"(["rose_fish"])");
+    tap(object("rose"));
+    awaitPopup(DIALOG_POPUP);
+    wait(1s);
+    screenshot("giver-conversation");
+
+    startAt(R"(["rose_fish", "rose_firewood"])");
+    tap(object("rose"));
+    awaitPopup(QUESTLINE_DIALOG_POPUP);
+    wait(1s);
+    screenshot("giver-timed-offer");
+}
+
+} // namespace
+} // namespace zanderly::behaviours
