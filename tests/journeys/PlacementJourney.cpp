@@ -1,6 +1,7 @@
 #include "interaction/components/Pavement.h"
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/WorldObjectUpgrade.h"
+#include "journeys/BookJourney.h"
 #include "journeys/ShopJourney.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/behaviours/BaseObjectController.h"
@@ -57,7 +58,7 @@ public:
     }
 };
 
-using PlacementJourney = Placing<Journey>;
+using PlacementJourney = Placing<Reading<Journey>>;
 
 TEST_F(PlacementJourney, BuysOnceAtAFreePlaceAndKeepsIt) {
     startOnFreeLand();
@@ -217,8 +218,12 @@ TEST_F(PlacementJourney, StashesAndPlacesAgain) {
     EXPECT_FALSE(screen::findPointOn(*scarecrow)) << "nothing of it is left to touch";
     EXPECT_EQ(lastAction()["initializer_id"], "stash");
 
-    G::placement->startFromStash(*scarecrow);
+    tapTab("warehouse");
+    tap(bookmark(2));
+    awaitTurn();
+    tap(screen::text("Place"));
     settle();
+    EXPECT_FALSE(openBook());
     tap(onStage(43, 48));
     tapButton("accept");
     EXPECT_EQ(objectAt(43, 48), scarecrow);

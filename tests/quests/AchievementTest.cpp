@@ -128,6 +128,8 @@ TEST_F(AchievementTest, TheNextLevelStartsWhenTheLastOfTheActiveOneIsDone) {
     announce("fish", 2);
     EXPECT_TRUE(achievement("a")->isComplete());
     EXPECT_FALSE(achievement("c")->isRunning()) << "b is not done yet";
+    EXPECT_EQ(achievement("c")->getStepsCurrent(), 0u) << "one that waits for its level has done nothing";
+    EXPECT_DOUBLE_EQ(achievement("c")->getProgress(), 0);
     announce("worm", 3);
     EXPECT_TRUE(achievement("c")->isRunning());
     EXPECT_EQ(achievement("c")->getStepsCurrent(), 0u) << "the fish before it started do not count";
@@ -168,6 +170,39 @@ TEST_F(AchievementTest, AnAdvanceLeavesCompleteAndResumedAchievementsAlone) {
     EXPECT_TRUE(achievement("fresh")->isRunning());
     announce("worm", 1);
     EXPECT_THAT(alerted, testing::ElementsAre("a", "resumed"));
+}
+
+TEST_F(AchievementTest, OneWithoutRequirementsIsDoneWhenItsLevelStartsAndNotBefore) {
+    group(R"([["greeted", 1, []], ["fished", 2, ["fish_2"]], ["crowned", 3, []]])");
+    load();
+    EXPECT_THAT(alerted, testing::ElementsAre("greeted"));
+    EXPECT_EQ(_group->getActiveLevel(), 2u);
+    EXPECT_FALSE(achievement("crowned")->isComplete()) << "its level has not started";
+    announce("fish", 2);
+    EXPECT_THAT(alerted, testing::ElementsAre("greeted", "fished", "crowned"));
+    EXPECT_EQ(_group->getActiveLevel(), std::nullopt);
+}
+
+TEST_F(AchievementTest, ASavedStateFollowsTheRequirementsThatContentListsNow) {
+    struct Case {
+        const char* saved;
+        std::uint32_t steps;
+    };
+    // Kept before "worm_3" was asked for, or while another was: the one left out would never be counted, and the one
+    // no longer asked for would finish the achievement at once.
+    const Case cases[] = {{"{}", 0}, {R"({"hero_1": 0})", 0}, {R"({"worm_3": 1, "fish_2": 0})", 2}};
+    for (const Case& each : cases) {
+        alerted.clear();
+        G::achvMgr->init();
+        G::dispatcher->dispatchEvent(
+            "set_achievements",
+            parse(text::format(R"({{"completed": ["met"], "active": {{"worms": {}}}}})", each.saved)));
+        const Ref<Achievement> worms = G::achvMgr->getAchievement("worms");
+        EXPECT_TRUE(worms->isRunning()) << each.saved;
+        EXPECT_EQ(worms->getStepsCurrent(), each.steps) << each.saved;
+        announce("worm", static_cast<int>(3 - each.steps));
+        EXPECT_THAT(alerted, testing::ElementsAre("worms")) << each.saved;
+    }
 }
 
 TEST_F(AchievementTest, ProgressIsTheMeanShareOfItsRequirements) {

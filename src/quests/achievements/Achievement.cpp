@@ -37,6 +37,9 @@ void Achievement::start(const Value& state) {
 }
 
 double Achievement::getProgress() const {
+    // Its requirements have no listeners until its level starts, and nothing counts until then.
+    if (isWaiting())
+        return 0;
     const std::vector<std::string>& ids = getRequirementIds();
     if (ids.empty())
         return 1;
@@ -52,6 +55,8 @@ double Achievement::getProgress() const {
 
 std::uint32_t Achievement::getStepsCurrent() const {
     std::uint32_t steps = 0;
+    if (isWaiting())
+        return steps;
     for (const std::string& id : getRequirementIds()) {
         const Ref<RequirementListener> listener = getRequirement(id);
         steps += listener ? static_cast<std::uint32_t>(std::max(0, listener->getProgress())) : amountOf(id);

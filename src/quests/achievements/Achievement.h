@@ -18,13 +18,15 @@ public:
 
     const Value& getData() const { return _row; }
     const std::string& getGroupId() const { return _groupId; }
-    /// Also when it was done before this load.
-    bool isComplete() const { return _completedAtLoad || RequirementHandler::isComplete(); }
+    /// Also when it was done before this load. One that has not started is not done, even with no requirements.
+    bool isComplete() const { return _completedAtLoad || (_started && RequirementHandler::isComplete()); }
     /// Started and not yet done.
     bool isRunning() const { return _started && !isComplete(); }
+    /// Neither done before this load nor started: its level has not come.
+    bool isWaiting() const { return !_started && !_completedAtLoad; }
 
-    /// The mean share done of its requirements, 1 for each that has no listener any more. A requirement that
-    /// counted past its amount counts above 1.
+    /// The mean share done of its requirements, 1 for each that has no listener any more, and 0 while it waits. A
+    /// requirement that counted past its amount counts above 1.
     double getProgress() const;
     std::uint32_t getStepsCurrent() const;
     std::uint32_t getStepsTotal() const;

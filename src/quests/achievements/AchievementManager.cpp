@@ -37,6 +37,19 @@ text::Set completedIds(const Value& completed) {
     return ids;
 }
 
+/// A saved state for every requirement of the row and no other, since an achievement finishes when as many
+/// requirements as its row lists are met. Content may have gained a requirement since the state was kept, which then
+/// starts from nothing, or lost one, which no longer counts.
+Value requirementState(const Value& id, const Value& saved) {
+    Value state = Value::record();
+    for (const Value requirement : G::cnt->getData(T::ACHIEVEMENTS, id)["requirements"].items()) {
+        const std::string key = requirement.toText();
+        const Value missing = saved[key];
+        state.set(key, missing.isNullish() ? G::cnt->getData(T::REQUIREMENTS, key)["amount"] : missing);
+    }
+    return state;
+}
+
 /// The saved states of known achievements; anything else is reported and left out, and starts afresh if due.
 Value activeStates(const Value& active) {
     Value states = Value::record();
@@ -50,7 +63,7 @@ Value activeStates(const Value& active) {
         else if (!state.isRecord())
             reportBadReply("a requirement state that is no record", state);
         else
-            states.set(id.text(), state);
+            states.set(id.text(), requirementState(id, state));
     }
     return states;
 }

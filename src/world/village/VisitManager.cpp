@@ -4,6 +4,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
+#include "ui/books/Books.h"
 #include "world/village/GameManager.h"
 
 namespace zanderly::world {
@@ -26,7 +27,7 @@ void VisitManager::goHome() {
 }
 
 void VisitManager::changeVillage(RawVillage village) {
-    // TODO(ui/books): Book::closeCurrent()
+    ui::closeCurrentBook();
     G::gameMgr->destroyVillage();
     G::gameMgr->initGame(std::move(village));
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ui/books/GridSection.h"
+
+namespace zanderly::gui {
+class GUIHorizontalProgressBar;
+class GUITextField;
+class GUITrigger;
+} // namespace zanderly::gui
+namespace zanderly::platform {
+class Timeline;
+}
+
+namespace zanderly::ui {
+
+class WarehouseCapacity;
+
+/// One page of a warehouse chapter: six frames under the capacity panel on the left of a spread, nine on the right.
+class WarehousePageContent final : public PageGridContent {
+public:
+    static constexpr int MIN_NUM_SLOTS = 6;
+    static constexpr int MAX_NUM_SLOTS = 9;
+
+    using PageGridContent::PageGridContent;
+
+    void open(int alignment) override;
+    void close() override;
+    bool canHandleRequest(const Request& request) const override;
+    void handleRequest(const Request& request) override;
+
+protected:
+    void setupParams() override;
+    Ref<PageGridSlotContainer> createPageGridSlotContainer() override;
+    int getPageCapacity() const override { return MAX_NUM_SLOTS; }
+
+private:
+    void showNumber();
+    bool hasPanel() const { return to() - from() == MIN_NUM_SLOTS; }
+
+    Ref<WarehouseCapacity> _capacity;
+};
+
+/// A frame of a warehouse page; touches on the frame reach the slot's listeners.
+class WarehousePageSlotContainer final : public PageGridSlotContainer {
+protected:
+    void constructed() override;
+    std::vector<Ref<vexlin::Node>> touchNodes() const override;
+
+private:
+    Ref<gui::GUIContainer> _frame;
+};
+
+/// How full the warehouse is, and the next upgrade with its price and the button that buys it.
+class WarehouseCapacity final : public gui::GUIContainer {
+public:
+    /// The index of the spread to return to when the book opens again.
+    explicit WarehouseCapacity(int pageIndex) : _pageIndex(pageIndex) {}
+
+    void handleRequest(const Request& request);
+    void update();
+    void dispose() override;
+
+protected:
+    void constructed() override;
+
+private:
+    void updateBar();
+    void buildExpandGroup();
+    void expand();
+    void highlightFull();
+    void pointAtExpand();
+    void stopHighlight();
+
+    int _pageIndex;
+    Ref<gui::GUIContainer> _barGroup;
+    Ref<gui::GUIHorizontalProgressBar> _bar;
+    Ref<gui::GUITextField> _fullText;
+    Ref<gui::GUIContainer> _expandGroup;
+    Ref<gui::GUITrigger> _expandButton;
+    Value _nextUpgrade;
+    Ref<platform::Timeline> _highlight;
+};
+
+/// One pair of the next upgrade's price: the resource, what the player holds and what is needed.
+class ExpandSlot final : public gui::GUIContainer {
+public:
+    explicit ExpandSlot(Value price) : _price(std::move(price)) {}
+
+    void dispose() override;
+
+protected:
+    void constructed() override;
+
+private:
+    void build();
+    void onPropertyChanged(std::string_view key, const Value& from, const Value& to);
+
+    Value _price;
+};
+
+/// Buys a warehouse upgrade: tells the server, pays, raises the capacity and publishes the upgrade as reached.
+void performWarehouseUpgrade(const Value& upgrade);
+/// The cheapest upgrade above the capacity reached, or null.
+Value nextWarehouseUpgrade();
+
+} // namespace zanderly::ui

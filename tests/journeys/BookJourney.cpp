@@ -1,0 +1,219 @@
+#include "journeys/BookJourney.h"
+
+#include "base/Json.h"
+#include "shell/EventBus.h"
+#include "shell/GameState.h"
+#include "ui/books/PageFlipper.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/ClipDataManager.h"
+#include "world/village/VisitManager.h"
+
+#include <gmock/gmock.h>
+
+namespace zanderly {
+namespace {
+
+using testing::ElementsAre;
+
+class BookJourney : public Reading<Journey> {
+protected:
+    /// Records the HUD events of the books from now on.
+    void hearBooks() {
+        for (const std::string_view type : {"OE.hud", "OdE.hud", "CE.hud", "CdE.hud"})
+            G::eventBus->addEventListener(type, _listener.get(),
+                                          [this](const Event& event) { _heard.push_back(event.type()); });
+    }
+
+    const Ref<gui::GUIContainer> _listener = make<gui::GUIContainer>();
+    std::vector<std::string> _heard;
+};
+
+TEST_F(BookJourney, RisesOverTheDimAndFallsByTheDimTheTabOrAClose) {
+    start("grown");
+    hearBooks();
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getId(), "warehouse");
+    EXPECT_TRUE(screen::shows("Warehouse"));
+    EXPECT_EQ(pageNumber(book->leftPage()), "1/2");
+    EXPECT_EQ(pageNumber(book->rightPage()), "2/2");
+
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_THAT(_heard, ElementsAre("OE.hud", "OdE.hud", "CE.hud", "CdE.hud"));
+
+    for (const auto lower : std::vector<std::function<void()>>{[this] { tapTab("warehouse"); },
+                                                               [this] {
+                                                                   ui::closeCurrentBook();
+                                                                   settle();
+                                                               }}) {
+        tapTab("warehouse");
+        ASSERT_TRUE(openBook());
+        lower();
+        EXPECT_FALSE(openBook());
+    }
+}
+
+TEST_F(BookJourney, TurnsBySwipeLiftedCornerAndBookmark) {
+    start("grown");
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_EQ(book->getChapters().size(), 3u);
+
+    tap(liftedCorner(1));
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 2);
+    EXPECT_EQ(book->getCurrentChapter()->index, 1) << "the corner leads on into the next chapter";
+
+    const Point middle = onBook({300, 0});
+    drag(middle, middle + Point{150, 0});
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 2) << "too short a swipe turns nothing";
+    drag(middle, middle + Point{600, 0}, 20);
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 0) << "a long swipe turns one spread";
+
+    // A finger slid from the first bookmark over the second to the third turns two chapters.
+    touchDown(bookmark(0));
+    frame();
+    for (const int index : {1, 2}) {
+        touchMove(bookmark(index));
+        frame();
+    }
+    touchUp(bookmark(2));
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentChapter()->index, 2);
+    EXPECT_EQ(book->leftPage(), book->getPages()[4]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+}
+
+TEST_F(BookJourney, QuickSwipesEndOnTheLastSpread) {
+    start("grown");
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    const Point middle = onBook({300, 0});
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        drag(middle, middle - Point{300, 0}, 3);
+        frame();
+    }
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 4);
+    EXPECT_EQ(book->leftPage(), book->getPages()[4]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+}
+
+TEST_F(BookJourney, ATurnWhoseClipIsMissingStillShowsTheNewSpread) {
+    start("grown");
+    tapTab("warehouse");
+    // What is on the screen keeps its clips; the page turns are not loaded yet, and now cannot be.
+    G::device->clipDataMgr().loadClipDataConfigFromObject(Value::record());
+    tap(liftedCorner(1));
+    awaitTurn();
+    const Ref<ui::Book> book = openBook();
+    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+    EXPECT_FALSE(takeProblems().empty());
+    tap(liftedCorner(-1));
+    awaitTurn();
+    EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
+    takeProblems();
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
+}
+
+TEST_F(BookJourney, ClosingInMidVolleyLeavesNoReveal) {
+    start("grown");
+    tapTab("warehouse");
+    const Point middle = onBook({300, 0});
+    drag(middle, middle - Point{300, 0}, 3);
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
+    tapTab("warehouse");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0);
+}
+
+TEST_F(BookJourney, ADimTapWhileTheBookRisesLowersItOnce) {
+    start("grown");
+    hearBooks();
+    tap(tab("warehouse"));
+    frame(2);
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_THAT(_heard, ElementsAre("OE.hud", "CE.hud", "CdE.hud"));
+    tapTab("warehouse");
+    EXPECT_TRUE(openBook()) << "the tabs answer again";
+
+    // The tab, tapped early in a fall that the dim began, lowers the book no second time.
+    _heard.clear();
+    tap(dim());
+    tap(tab("warehouse"));
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_THAT(_heard, ElementsAre("CE.hud", "CdE.hud"));
+    tapTab("warehouse");
+    EXPECT_TRUE(openBook());
+}
+
+TEST_F(BookJourney, AReloadDropsTheOpenBookAtOnce) {
+    start("grown");
+    tapTab("warehouse");
+    reload();
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_FALSE(books().isBusy());
+    tapTab("warehouse");
+    EXPECT_TRUE(openBook());
+}
+
+TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {
+    start("grown");
+    for (const auto& [args, spread] : std::vector<std::pair<Value, int>>{{40, 4}, {3, 2}, {-2, 0}, {"x", 0}}) {
+        ui::openBook(ui::Request::openRequest("warehouse", 0));
+        settle();
+        ui::openBook({"warehouse", std::string(ui::Request::OPEN), args});
+        awaitTurn();
+        EXPECT_EQ(openBook()->getCurrentPageIndex(), spread) << json::encode(args);
+        tap(dim());
+        settle();
+    }
+}
+
+TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {
+    start("grown");
+    tapTab("warehouse");
+    // No screen leads to a visit yet.
+    G::visitMgr->visit("neighbour");
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_FALSE(books().isBusy());
+    EXPECT_THROW(tab("warehouse"), std::runtime_error) << "the warehouse stays at home";
+
+    tapTab("wishlist");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getNumPages(), 2);
+    EXPECT_FALSE(book->hasNextPage());
+    EXPECT_EQ(pageNumber(book->leftPage()), "");
+}
+
+using BookScreens = Reading<ScreenJourney>;
+INSTANTIATE_SCREENS(BookScreens);
+
+TEST_P(BookScreens, TheWarehouseBookStandsOverTheDimmedVillage) {
+    start("grown");
+    screenshot("book-tabs");
+    tapTab("warehouse");
+    screenshot("book-warehouse");
+    tap(bookmark(1));
+    awaitTurn();
+    screenshot("book-warehouse-tools");
+}
+
+} // namespace
+} // namespace zanderly

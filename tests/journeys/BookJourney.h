@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gui/MobileUIScale.h"
+#include "gui/text/GUITextField.h"
+#include "shell/G.h"
+#include "support/Journey.h"
+#include "ui/books/Book.h"
+#include "ui/books/BookIndexSlot.h"
+#include "ui/books/HudBooks.h"
+#include "ui/books/Page.h"
+#include "ui/hud/HUD.h"
+
+namespace zanderly {
+
+/// Adds the gestures of the books to a kind of journey.
+template <class Base>
+class Reading : public Base {
+public:
+    static ui::HudBooks& books() {
+        for (const Ref<gui::GUIContainer>& element : G::gui->children())
+            if (const auto found = element.template as<ui::HudBooks>())
+                return *found;
+        throw std::runtime_error("The HUD has no books");
+    }
+    static Ref<ui::Book> openBook() {
+        const Ref<ui::Book> book = books().currentBook();
+        return book && book->isOpened() ? book : nullptr;
+    }
+
+    static Ref<ui::BookIndexSlot> tab(std::string_view bookId) {
+        for (const Ref<ui::BookIndexSlot>& slot : screen::all<ui::BookIndexSlot>()) {
+            if (const Ref<ui::Book> book = slot->book.lock(); book && book->getId() == bookId)
+                return slot;
+        }
+        throw std::runtime_error(text::format("No tab of the book \"{}\" is on the screen", bookId));
+    }
+
+    /// Taps the tab and lets the book rise or fall.
+    void tapTab(std::string_view bookId) {
+        this->tap(tab(bookId));
+        this->settle();
+    }
+
+    /// Lets the page turns play out: the clips run by frames, not by tweens.
+    void awaitTurn() {
+        this->frame(45);
+        this->settle();
+    }
+
+    /// Where a point of the open book lies on the stage.
+    static Point onBook(Point local) {
+        const Ref<ui::Book> book = books().currentBook();
+        return book->node().derivedPosition() + local * G::uiScale->scale();
+    }
+    static Point bookmark(int index) { return onBook({860, -361 + 161.0 * index}); }
+    static Point liftedCorner(int alignment) { return onBook({(430.0 + 338) * alignment, 95.0 + 588}); }
+    /// A point of the dim, beside the book.
+    static Point dim() { return {8, 8}; }
+
+    /// The text of the page number on a side of the open book.
+    static std::string pageNumber(const Ref<ui::Page>& page) {
+        for (const Ref<gui::GUIContainer>& child : page->getContent()->children())
+            if (const auto field = child.template as<gui::GUITextField>(); field && field->y() == 577)
+                return field->getText();
+        return {};
+    }
+};
+
+} // namespace zanderly

@@ -1,0 +1,137 @@
+#include "gui/text/GUITextField.h"
+#include "journeys/BookJourney.h"
+#include "link/Content.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "quests/showme/Arrow.h"
+#include "sandbox/server/LocalServer.h"
+#include "script/properties/PlayerProperties.h"
+#include "script/uris/PersistentSet.h"
+#include "script/uris/Uris.h"
+#include "shell/EventBus.h"
+#include "shell/events/ShowMeEvent.h"
+#include "ui/books/WarehouseBook.h"
+#include "ui/books/WarehouseSlots.h"
+#include "ui/widgets/tooltip/Tooltip.h"
+#include "vexlin/scene/Node.h"
+
+namespace zanderly {
+namespace {
+
+using WarehouseJourney = Reading<Journey>;
+
+std::vector<std::string> shownResources() {
+    std::vector<std::string> ids;
+    for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
+        ids.push_back(slot->id());
+    return ids;
+}
+
+/// The word that the bar of a full storage pulses with, visible or not.
+Ref<gui::GUITextField> fullText() {
+    for (const Ref<gui::GUITextField>& field : screen::all<gui::GUITextField>())
+        if (field->getText() == "Full!")
+            return field;
+    return nullptr;
+}
+
+std::size_t reachedUpgrades() {
+    return G::uris->persistingAt({ui::WarehouseBook::URI_ROOT, ui::WarehouseBook::URI_EXPAND}).items().size();
+}
+
+TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {
+    start("grown");
+    tapTab("warehouse");
+    EXPECT_EQ(shownResources(), (std::vector<std::string>{"berries", "carrot", "feed", "flour", "plank", "wheat"}));
+    EXPECT_TRUE(screen::shows("16")) << "the planks' amount";
+    EXPECT_TRUE(screen::shows("+100")) << "the next upgrade, from 200 to 300";
+    EXPECT_TRUE(screen::shows("12000/5000"));
+
+    tap(bookmark(1));
+    awaitTurn();
+    EXPECT_EQ(shownResources(), (std::vector<std::string>{"jar", "smoker", "sugar_water"}));
+}
+
+TEST_F(WarehouseJourney, AHeldSlotShowsItsTooltip) {
+    start("grown");
+    tapTab("warehouse");
+    const Point slot = screen::all<ui::WarehouseResourceSlotContent>().front()->node().derivedPosition();
+    touchDown(slot);
+    frame(2);
+    EXPECT_TRUE(ui::Tooltip::current());
+    touchUp(slot);
+    frame(2);
+    EXPECT_FALSE(ui::Tooltip::current());
+}
+
+TEST_F(WarehouseJourney, SpendingTheLastUnitsClosesUpTheSlots) {
+    start("grown");
+    tapTab("warehouse");
+    G::property->subtract("carrot", 6);
+    frame(2);
+    EXPECT_EQ(shownResources(), (std::vector<std::string>{"berries", "feed", "flour", "plank", "wheat"}));
+}
+
+TEST_F(WarehouseJourney, AnAffordableUpgradeRaisesTheLimitAtOnce) {
+    start("grown");
+    tapTab("warehouse");
+    const std::size_t reached = reachedUpgrades();
+    tap(screen::control("upgrade"));
+    settle();
+    frame(3);
+    EXPECT_FALSE(server().heard("expand").empty());
+    EXPECT_EQ(stock("storage"), 300);
+    EXPECT_EQ(stock("gold"), 7000);
+    EXPECT_EQ(stock("plank"), 6);
+    EXPECT_EQ(reachedUpgrades(), reached + 1);
+    EXPECT_TRUE(screen::shows("+200"));
+
+    // The next one is far too dear: the popup takes over, and nothing is paid.
+    tap(screen::control("upgrade"));
+    awaitPopup("missingRequirementsPopup");
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_EQ(stock("storage"), 300);
+    EXPECT_EQ(stock("gold"), 7000);
+}
+
+TEST_F(WarehouseJourney, AFullStorageOpensTheBookOnItsBar) {
+    start("grown");
+    G::eventBus->dispatchEvent(shell::ShowMeEvent(shell::ShowMeKind::WAREHOUSE, nullptr, "full"));
+    frame(10);
+    EXPECT_GT(fullText()->alpha(), 0.5) << "the bar pulses with the word";
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getCurrentPageIndex(), 0);
+    EXPECT_FALSE(fullText()) << "three pulses, and the word is gone";
+}
+
+TEST_F(WarehouseJourney, AnExpandHintPointsAtTheUpgradeButton) {
+    start("grown");
+    const auto requirement =
+        make<quests::RequirementTargetDescriptor>(Value::list({"warehouse", "expand"}), Value::list());
+    requirement->fillUriDetails();
+    const shell::ShowMeEvent hint(shell::ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement));
+    G::eventBus->dispatchEvent(hint);
+    EXPECT_TRUE(hint.isStopped()) << "the book takes the hint even while it is closed";
+    settle();
+    ASSERT_TRUE(openBook());
+    const Ref<vexlin::Node> group = screen::control("upgrade")->node().parent();
+    bool pointed = false;
+    for (const Ref<vexlin::Node>& child : group->children())
+        pointed = pointed || static_cast<bool>(child.as<quests::Arrow>());
+    EXPECT_TRUE(pointed);
+}
+
+TEST_F(WarehouseJourney, ReachedUpgradesCountOnceAcrossRestartsAndReloads) {
+    start("grown");
+    // 200 of storage has reached the shed and the barn.
+    EXPECT_EQ(reachedUpgrades(), 2u);
+    reload();
+    EXPECT_EQ(reachedUpgrades(), 2u);
+    restart();
+    EXPECT_EQ(reachedUpgrades(), 2u);
+}
+
+} // namespace
+} // namespace zanderly
