@@ -1,4 +1,5 @@
 #include "gui/MobileUIScale.h"
+#include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -63,6 +64,11 @@ protected:
 
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
 
+    /// How far below the top of its box a text's first letter stands.
+    static double letterTop(std::string_view wording) {
+        return screen::text(wording).as<gui::GUITextField>()->getCharBoundaries(0).y;
+    }
+
     void clearABush() {
         const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
         tap(bush);
@@ -90,8 +96,12 @@ TEST_F(QuestJourney, TheWorkTicksTheRequirementAndTheCardHandsOutItsRewardOnce) 
     const double xp = stock("xp");
     clearABush();
     awaitPopup(kQuestlinePopup);
+    wait(1s);
+    // The card's title keeps its place as the animation gives way to the completed look.
+    const double animatingTitle = letterTop("Clear the path");
     wait(kAnimation);
     settle();
+    EXPECT_DOUBLE_EQ(letterTop("Clear the path"), animatingTitle);
     // The bush gave 1, the quest 6.
     EXPECT_EQ(stock("xp"), xp + 7);
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));

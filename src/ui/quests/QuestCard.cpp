@@ -54,6 +54,14 @@ double requirementX(std::size_t index, std::size_t count) {
     return (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * kRequirementSpacing;
 }
 
+/// The quest's title, in the same place whatever the card's state, while it animates too.
+Ref<gui::GUITextField> cardTitle(const Value& questData, std::string_view style) {
+    Ref<gui::GUITextField> title = gui::label(G::cnt->getLockit(questData["title_text_id"]), style, kTitleBox.size());
+    title->setVAlign(gui::VAlign::Middle);
+    title->setMouseEnabled(false);
+    return title;
+}
+
 Ref<gui::GUIContainer> hollowSquare() {
     auto square = make<gui::GUIContainer>();
     square->add(gui::asset("container_sqr_blue_hollow", gui::kWithAlpha));
@@ -145,10 +153,9 @@ public:
     explicit QuestAnimationCompleteHandler(Value questData) : _questData(std::move(questData)) {}
 
     QuestAnimationCompleteHandler& setup(gui::GUIContainer& container) {
-        container.add(gui::label(G::cnt->getLockit(_questData["title_text_id"]), "title_and_time", kTitleBox.size()),
-                      kTitleBox.topLeft());
         container.add(gui::asset("window_quests_container_big"), kFrameAt);
         container.add(gui::asset(_questData["img"].toText()), kFrameAt);
+        container.add(cardTitle(_questData, "title_and_time"), kTitleBox.topLeft());
 
         _row = container.add(make<gui::GUIContainer>());
         _row->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
@@ -238,11 +245,7 @@ void QuestSlot::build() {
     _questGiverImg = _container->add(gui::asset(_questData["img"].toText()), kFrameAt);
     _questGiverImg->setMouseEnabled(false);
     const bool locked = look == State::Locked;
-    const auto title = _container->add(gui::label(G::cnt->getLockit(_questData["title_text_id"]),
-                                                  locked ? "buttons_30" : "title_and_time", kTitleBox.size()),
-                                       kTitleBox.topLeft());
-    title->setVAlign(gui::VAlign::Middle);
-    title->setMouseEnabled(false);
+    _container->add(cardTitle(_questData, locked ? "buttons_30" : "title_and_time"), kTitleBox.topLeft());
 
     if (locked) {
         _questGiverContainer->grayOut(kGreyContrast, kGreyBrightness);
