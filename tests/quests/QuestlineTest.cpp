@@ -33,6 +33,8 @@ constexpr std::string_view kTables = R"({
         {"id": "festival", "type": "event_questlines", "locks": []},
         {"id": "garden", "type": "plotlines", "locks": [{"type": "player_has", "param": ["stone", 50]}]},
         {"id": "daily", "type": "daily_questlines", "locks": [{"type": "player_has", "param": ["stone", 30]}],
+         "img": "none"},
+        {"id": "other_day", "type": "daily_questlines", "locks": [{"type": "player_has", "param": ["stone", 30]}],
          "img": "none"}
     ],
     "quests": [
@@ -197,9 +199,12 @@ TEST_F(Questlines, TheDailyQuestlineTakesTheDaysRequirements) {
     addWood(1);
     EXPECT_TRUE(daily->isQuestUnrewarded("d_1"));
     EXPECT_TRUE(daily->isQuestActive("d_2"));
-    // A second one for a running questline is refused.
+    // A second one for a running questline is refused, and so is another while one runs.
     G::questMgr->dailyQuestlineHandler()->setQuestline(parse("{}"), parse(R"({"id": "daily"})"));
-    EXPECT_EQ(takeContentErrors().size(), 1U);
+    G::questMgr->dailyQuestlineHandler()->setQuestline(parse(R"({"active": true, "quests": {}, "timeout": 1})"),
+                                                       parse(R"({"id": "other_day"})"));
+    EXPECT_EQ(takeContentErrors().size(), 2U);
+    EXPECT_EQ(G::questMgr->dailyQuestlineHandler()->timeout(), kNow + 100);
 }
 
 TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
@@ -208,6 +213,14 @@ TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
     EXPECT_FALSE(questline("later"));
     G::villageInited.dispatch();
     EXPECT_TRUE(questline("later"));
+}
+
+TEST_F(Questlines, LocksHearOfPropertiesThatChangedBeforeTheVillageStood) {
+    // As a level reached while the game is set up, before the village stands.
+    G::property->setValue("stone", 5);
+    EXPECT_FALSE(questline("rush"));
+    G::villageInited.dispatch();
+    EXPECT_TRUE(questline("rush"));
 }
 
 TEST_F(Questlines, TheSavedStateLeavesOutWhatARestoredListenerCountsAgain) {
@@ -224,6 +237,15 @@ TEST_F(Questlines, TheSavedStateLeavesOutWhatARestoredListenerCountsAgain) {
     restart(json::encode(Value::record({{"active_questlines", Value::list({state})}})));
     takeContentErrors();
     EXPECT_EQ(questline("garden")->getQuest("g_1")->getRequirement("three_tulips")->getProgress(), 2);
+}
+
+TEST_F(Questlines, ARequirementThatTheSavedStateLeavesOutCountsFromTheStart) {
+    restart(R"({"active_questlines": [{"id": "woods", "properties": {},
+        "completed_quests": {}, "active_quests": {"w_10": {}}}]})");
+    takeContentErrors();
+    EXPECT_EQ(questline("woods")->getQuest("w_10")->getRequirement("wood_3")->getProgress(), 0);
+    addWood(3);
+    EXPECT_TRUE(G::questMgr->isQuestComplete("w_10"));
 }
 
 TEST_F(Questlines, ARequirementRestoredWithTwoOfFiveMissingNeedsTwoMore) {

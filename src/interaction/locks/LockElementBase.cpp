@@ -15,7 +15,13 @@ bool LockElementBase::firstCheck() {
     return _announced;
 }
 
+void LockElementBase::recheck() {
+    if (_listening)
+        onLockChanged();
+}
+
 void LockElementBase::listenTo(std::string_view kind, const Value& id) {
+    _listening = true;
     G::unlockMgr->addEventListener(text::format("{}{}", kind, id), this, &LockElementBase::onLockChanged);
 }
 

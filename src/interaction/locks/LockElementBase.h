@@ -33,6 +33,8 @@ public:
     bool isUnlocked(const Ref<world::WorldObject>& object = nullptr) { return checkLock(object) != _negative; }
     /// What it requires, in the player's language; empty for most kinds.
     virtual std::string getLockText() const { return {}; }
+    /// Tests again and announces a change, for what changed while nobody relayed the events it waits for.
+    virtual void recheck();
     /// Stops listening and announcing.
     virtual void clean();
 
@@ -53,6 +55,8 @@ private:
     bool _negative;
     /// Asking leaves this alone, or it could swallow an announcement.
     bool _announced = false;
+    /// It waits for events of the lock manager; the others test themselves or are only asked.
+    bool _listening = false;
 };
 
 } // namespace zanderly::interaction

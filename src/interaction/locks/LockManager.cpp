@@ -4,7 +4,6 @@
 #include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
 #include "quests/core/QuestManager.h"
-#include "quests/questlines/Questline.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -21,6 +20,12 @@ public:
 
     std::string getLockText() const override {
         return _members.empty() ? std::string() : _members.front()->getLockText();
+    }
+
+    /// A member's change reaches the whole through its signal.
+    void recheck() override {
+        for (const Ref<LockElementBase>& member : std::vector(_members))
+            member->recheck();
     }
 
     void clean() override {
@@ -73,24 +78,15 @@ void LockManager::announce(std::string_view kind, std::string_view id) const {
 
 void LockManager::startRelay() {
     G::property->changed.add(this, &LockManager::onPropertyChanged);
-    if (!G::questMgr)
-        return;
-    G::questMgr->questStarted.add(this, &LockManager::onQuestStarted);
-    G::questMgr->questCompleted.add(this, &LockManager::onQuestCompleted);
-    G::questMgr->questlineCompleted.add(this, &LockManager::onQuestlineCompleted);
-    // Quests started and finished while the village was being built, before anyone relayed it, are told now.
-    for (const Ref<quests::Questline>& questline : std::vector(G::questMgr->activeQuestlines())) {
-        for (const std::string& questId : questline->quests()) {
-            announce(LockElementBase::QUEST_ACTIVE, questId);
-            announce(LockElementBase::QUEST_DONE, questId);
-        }
+    if (G::questMgr) {
+        G::questMgr->questStarted.add(this, &LockManager::onQuestStarted);
+        G::questMgr->questCompleted.add(this, &LockManager::onQuestCompleted);
+        G::questMgr->questlineCompleted.add(this, &LockManager::onQuestlineCompleted);
     }
-    for (const std::string& questlineId :
-         std::vector(G::questMgr->completedQuestlines().begin(), G::questMgr->completedQuestlines().end())) {
-        for (const std::string& questId : G::questMgr->questsOf(questlineId))
-            announce(LockElementBase::QUEST_DONE, questId);
-        announce(LockElementBase::QUESTLINE_DONE, questlineId);
-    }
+    // Whatever changed while the game was being set up, before anyone relayed it (quests started and finished, a level
+    // reached), reaches the locks that already wait now, in the order in which they were first asked for.
+    for (const Ref<LockElementBase>& lock : std::vector(_builtInOrder))
+        lock->recheck();
 }
 
 void LockManager::onQuestStarted(const std::string& questId) {
@@ -113,6 +109,7 @@ void LockManager::clean() {
     for (const auto& [identity, built] : std::exchange(_inlineLocks, {}))
         built.lock->clean();
     _cntLocks.clear();
+    _builtInOrder.clear();
     G::villageInited.addOnce(this, &LockManager::startRelay);
 }
 
@@ -143,8 +140,10 @@ Ref<LockElementBase> LockManager::getLock(const Value& lock) {
 Ref<LockElementBase> LockManager::createLock(const Value& data) {
     Ref<LockElementBase> built =
         data.size() > 1 ? make<LockCollection>(data) : LockElementBase::createLockElement(data[0]);
-    if (built)
+    if (built) {
         _inlineLocks[data.identity()] = {data, built};
+        _builtInOrder.push_back(built);
+    }
     return built;
 }
 

@@ -49,6 +49,8 @@ private:
     text::Map<Ref<LockElementBase>> _cntLocks;
     /// By the identity of the list. Those that have an id are here too.
     std::unordered_map<const void*, InlineLock> _inlineLocks;
+    /// Every lock built, in the order of its first use.
+    std::vector<Ref<LockElementBase>> _builtInOrder;
 };
 
 } // namespace zanderly::interaction

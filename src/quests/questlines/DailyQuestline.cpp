@@ -24,14 +24,14 @@ DailyQuestline::DailyQuestline(Value row) : Questline(std::move(row)) {
 }
 
 Ref<gui::GUIContainer> DailyQuestline::getQuestIcon(double rotation, std::function<void()> onTap) {
-    const auto icon = make<gui::GUIContainer>();
+    auto icon = make<gui::GUIContainer>();
     placeIconImage(*icon, gui::GUIAssets::getAsset(data()["img"].toText(), {.allowAlpha = true}), kAssetAt, rotation,
                    true, onTap);
     return icon;
 }
 
 Value DailyQuestline::getQuestData(std::string_view questId) const {
-    const Value row = Questline::getQuestData(questId);
+    Value row = Questline::getQuestData(questId);
     const Ref<DailyQuestlineHandler> handler = G::questMgr ? G::questMgr->dailyQuestlineHandler() : nullptr;
     if (!row.isRecord() || !handler)
         return row;
@@ -42,7 +42,7 @@ Value DailyQuestline::getQuestData(std::string_view questId) const {
             script::reportScriptError(text::format("The day's questline gives no requirements for {}", questId));
         return row;
     }
-    const Value copy = row.clone();
+    Value copy = row.clone();
     copy.set("requirements", today.clone());
     return copy;
 }

@@ -39,8 +39,10 @@ void DailyQuestlineHandler::setQuestline(const Value& state, const Value& questl
         script::reportScriptError(text::format("The server sends an unknown daily questline: {}", id));
         return;
     }
-    if (G::questMgr->activeQuestline(id)) {
-        script::reportScriptError(text::format("The server sends daily questline {} while it runs", id));
+    // One daily questline runs at a time: a second would take the first one's requirements from it.
+    const std::vector<Ref<Questline>>& running = G::questMgr->activeQuestlines();
+    if (std::ranges::any_of(running, [](const Ref<Questline>& other) { return isDaily(other->data()); })) {
+        script::reportScriptError(text::format("The server sends daily questline {} while one runs", id));
         return;
     }
     _active = state["active"].truthy();

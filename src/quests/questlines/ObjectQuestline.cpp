@@ -27,7 +27,7 @@ void ObjectQuestline::init(const Value& state) {
 }
 
 Ref<gui::GUIContainer> ObjectQuestline::getQuestIcon(double rotation, std::function<void()> onTap) {
-    const auto icon = make<gui::GUIContainer>();
+    auto icon = make<gui::GUIContainer>();
     placeIconImage(*icon, gui::GUIAssets::getImage(data()["img"].toText(), {.center = true, .allowAlpha = true}),
                    kPictureAt, rotation, true, onTap);
     return icon;

@@ -21,7 +21,7 @@ Plotline::Plotline(Value row) : Questline(std::move(row)) {
 }
 
 Ref<gui::GUIContainer> Plotline::getQuestIcon(double rotation, std::function<void()> onTap) {
-    const auto icon = make<gui::GUIContainer>();
+    auto icon = make<gui::GUIContainer>();
     placeIconImage(*icon, gui::GUIAssets::getAsset("gui_icon_quests_polaroid"), kFrameAt, rotation, true, onTap);
     const Ref<gui::GUIImage> picture =
         gui::GUIAssets::getImage(data()["img"].toText(), {.center = true, .allowAlpha = true});

@@ -13,6 +13,12 @@ void RequirementHandler::init(const Value& state) {
     if (state.isRecord()) {
         for (const auto [requirementId, missing] : state.fields())
             setUp.emplace_back(requirementId.toText(), missing.toInt32());
+        // A requirement that the saved state leaves out, as one added to the owner since, counts from the start:
+        // otherwise the owner would wait for it for ever.
+        for (const std::string& requirementId : _requirementIds) {
+            if (!state.has(requirementId))
+                setUp.emplace_back(requirementId, std::nullopt);
+        }
     } else {
         for (const std::string& requirementId : _requirementIds)
             setUp.emplace_back(requirementId, std::nullopt);
