@@ -70,7 +70,7 @@ Value chooseRequirements(const Value& pool, std::string_view seedText) {
     std::vector<Value> left;
     for (const Value id : pool["from"].items())
         left.push_back(id);
-    const Value chosen = Value::list();
+    Value chosen = Value::list();
     for (std::int32_t wanted = pool["pick"].orElse(1).toInt32(); wanted > 0 && !left.empty(); --wanted) {
         seed = seed * 1'103'515'245U + 12'345U;
         const auto at = left.begin() + static_cast<std::ptrdiff_t>((seed >> 8) % left.size());
@@ -92,7 +92,8 @@ void startDailyQuestline(Exchange& exchange) {
     const std::string day = json::encode(std::floor(exchange.now / kDay));
     const Value quests = Value::record();
     for (const auto [questId, pool] : pools.fields())
-        quests.set(questId, chooseRequirements(pool, id + "/" + questId.toText() + "/" + day));
+        quests.set(questId, chooseRequirements(
+                                pool, std::string(id).append("/").append(questId.toText()).append("/").append(day)));
     exchange.reply(
         "set_daily_questline",
         Value::record({

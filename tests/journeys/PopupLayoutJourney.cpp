@@ -46,7 +46,7 @@ protected:
 
     static Ref<gui::GUIImage> backdrop() {
         for (const Ref<gui::GUIContainer>& child : G::popwMgr->children()) {
-            if (const auto image = child.template as<gui::GUIImage>())
+            if (auto image = child.template as<gui::GUIImage>())
                 return image;
         }
         return nullptr;

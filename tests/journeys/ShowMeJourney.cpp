@@ -204,6 +204,19 @@ TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActio
     }
 }
 
+TEST_F(ShowMeJourney, AChoreTellsItsPictureAlsoWhenItIsOnlyImagined) {
+    start("starter");
+    // The first quest of the village's walk asks for a bush cleared by the chore that shows this picture.
+    const auto requirement = make<quests::RequirementTargetDescriptor>(
+        json::decode(R"(["object", "action", "destroy", ["stack", "img", "icons/chore_clear"]])"), Value::list());
+    requirement->fillUriDetails();
+    const auto applicable = G::showMe->getApplicableObjects(*requirement);
+    ASSERT_TRUE(applicable);
+    ASSERT_FALSE(applicable->empty());
+    for (const Ref<world::WorldObject>& object : *applicable)
+        EXPECT_EQ(object->getData()["properties"]["core"], "bush") << object->getData()["id"].toText();
+}
+
 using ShowMeScreens = Hints<ScreenJourney>;
 INSTANTIATE_SCREENS(ShowMeScreens);
 

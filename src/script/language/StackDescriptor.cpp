@@ -92,8 +92,9 @@ Result evaluateOperator(Action& action, ExecutionContext& context) {
 }
 
 Result obtainImage(Action&, ExecutionContext& context) {
-    const Ref<Schedule> schedule = Schedule::of(context);
-    context.getDataStack().push("img", schedule ? schedule->getInitializerData()["img"].orElse(nullptr) : nullptr);
+    // A what-if run has no schedule, but names the initializer it stands for, so that the hints learn the picture.
+    const Value row = Schedule::initializerData(context.getInitializer(), context.getId());
+    context.getDataStack().push("img", row["img"].orElse(nullptr));
     return Result::Ok;
 }
 

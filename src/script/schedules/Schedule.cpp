@@ -73,9 +73,9 @@ Ref<Schedule> Schedule::of(ExecutionContext& context) {
     return dynamic_cast<Schedule*>(&context);
 }
 
-Value Schedule::getInitializerData() const {
-    const bool hasRow = std::ranges::count(kInitializerTables, getInitializer()) > 0;
-    return hasRow ? G::cnt->getData(getInitializer(), getId()) : nullptr;
+Value Schedule::initializerData(std::string_view initializer, const Value& id) {
+    const bool hasRow = std::ranges::count(kInitializerTables, initializer) > 0;
+    return hasRow ? G::cnt->getData(initializer, id) : nullptr;
 }
 
 // Reporting.

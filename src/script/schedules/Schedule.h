@@ -58,7 +58,9 @@ public:
     const Ref<ScheduledTimeout>& getTimeout() const { return _timeout; }
     const std::optional<UId>& getTargetUId() const { return _target; }
     /// The row of its user action, production or job; null for any other initializer.
-    Value getInitializerData() const;
+    Value getInitializerData() const { return initializerData(getInitializer(), getId()); }
+    /// The row of that user action, production or job, also for a what-if run that has no schedule.
+    static Value initializerData(std::string_view initializer, const Value& id);
 
     /// Where a restart must take a paused run up again: the wait or client action, and the data stack before it.
     struct ResumePoint {
