@@ -165,10 +165,14 @@ TEST_F(QuestJourney, AnUnaffordableSpendOpensTheMissingRequirementsAndChargesNot
 TEST_F(QuestJourney, TheShowMeSquareAsksTheWayToTheRequirement) {
     start();
     Value hinted;
-    G::eventBus->addUnownedListener(shell::ShowMeEvent::TYPE, [&](const shell::ShowMeEvent& event) {
-        if (event.getType() == shell::ShowMeKind::REQUIREMENT)
-            hinted = event.getId();
-    });
+    // Heard before the hints, which answer the request and stop it.
+    G::eventBus->addUnownedListener(
+        shell::ShowMeEvent::TYPE,
+        [&](const shell::ShowMeEvent& event) {
+            if (event.getType() == shell::ShowMeKind::REQUIREMENT)
+                hinted = event.getId();
+        },
+        1);
     openPage("walk_1");
     tap(screen::control("clear_a_bush"));
     EXPECT_EQ(hinted, "clear_a_bush");
