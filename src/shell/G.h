@@ -72,8 +72,10 @@ class UserInputManager;
 } // namespace shell
 
 namespace social {
+class Authorization;
 class Identity;
 class IdentityManager;
+class ProfanityWords;
 } // namespace social
 
 namespace ui {
@@ -160,6 +162,8 @@ struct G {
     static Ref<world::PathFinder> pathFinder;
     static Ref<quests::AchievementManager> achvMgr;
     static Ref<link::Spinner> spinner;
+    /// Read by the first profanity filter of the run.
+    static Ref<social::ProfanityWords> profanityWords;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
     static Ref<shell::Managers> mgrs;
@@ -173,6 +177,7 @@ struct G {
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
     static Ref<quests::ShowMe> showMe;
+    static Ref<social::Authorization> authorization;
     static Ref<world::Player> player;
     static Ref<script::PlayerProperties> property;
     static Ref<interaction::LockManager> unlockMgr;

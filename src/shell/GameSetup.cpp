@@ -46,6 +46,7 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/accounts/Authorization.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -111,7 +112,7 @@ void G::initNeeded() {
     // TODO(quests): tutorial, before the show-me manager
     showMe = make<quests::ShowMe>();
     stateMgr->init();
-    // TODO(social): authorization
+    authorization = make<social::Authorization>();
     player = make<world::Player>();
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
     unlockMgr = make<interaction::LockManager>();
@@ -145,7 +146,8 @@ void G::prepareManagers() {
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();
-    // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
+    // TODO(social): init() of inboxMgr, friendsMgr, invitationsMgr and ratingMgr
+    authorization->init();
 }
 
 } // namespace zanderly

@@ -23,6 +23,7 @@
 #include "shell/GameState.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
+#include "social/accounts/Authorization.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
@@ -112,7 +113,8 @@ void Main::reload() {
     G::levelCheck->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();
-    // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
+    G::authorization->clean();
+    // TODO(social): clean() of invitationsMgr, friendsMgr and inboxMgr
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }
