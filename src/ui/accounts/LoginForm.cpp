@@ -10,16 +10,15 @@
 #include "social/validation/CharactersSet.h"
 #include "social/validation/Filters.h"
 #include "social/validation/Validator.h"
-#include "ui/accounts/EditablePropertyContainer.h"
+#include "ui/accounts/FormFields.h"
 
 namespace zanderly::ui {
 namespace {
 
 using A = social::Authorization;
+using namespace FormFields;
 
 constexpr int kHeaderText = 1740;
-constexpr int kEmailText = 1735;
-constexpr int kPasswordText = 1736;
 constexpr int kLoginText = 1741;
 constexpr int kResetText = 1742;
 constexpr int kUnknownEmailText = 1884;
@@ -29,27 +28,22 @@ constexpr Point kEmailAt{0, -300};
 constexpr Point kPasswordAt{0, -110};
 constexpr Point kLoginAt{0, 110};
 constexpr Point kResetAt{0, 260};
-constexpr int kEmailLength = 50;
-constexpr int kPasswordLength = 15;
-constexpr std::size_t kPasswordMinimum = 6;
 
 } // namespace
 
 void LoginForm::constructed() {
     Form::constructed();
     setHeader(kHeaderText);
-    _email = addField(kEmailText, kEmailAt);
-    _email->input->setMaxChars(kEmailLength);
-    _email->input->restrict(social::CharactersSet::EMAIL);
+    _email = addField(EMAIL_TEXT, kEmailAt);
+    limit(*_email, social::CharactersSet::EMAIL, EMAIL_LENGTH);
     _email->input->setText(G::identity ? G::identity->getLogin() : std::string());
-    _password = addField(kPasswordText, kPasswordAt);
-    _password->input->setMaxChars(kPasswordLength);
-    _password->input->displayAsPassword(true);
+    _password = addField(PASSWORD_TEXT, kPasswordAt);
+    mask(*_password);
     _password->input->setKeyboardMargin(0);
 
     _emailValidator = validatorOf(*_email, {make<social::EmptyFilter>(), make<social::EmailFilter>()});
     _passwordValidator =
-        validatorOf(*_password, {make<social::EmptyFilter>(), make<social::LengthFilter>(kPasswordMinimum)});
+        validatorOf(*_password, {make<social::EmptyFilter>(), make<social::LengthFilter>(PASSWORD_MINIMUM)});
 
     _login = addButton("button_green", kLoginText, kLoginAt);
     _login->tapped.add(this, &LoginForm::onLogin);

@@ -1,31 +1,23 @@
 #pragma once
 
-#include "ui/accounts/Form.h"
+#include "ui/accounts/TokenForm.h"
 
 namespace zanderly::ui {
 
 /// Takes the e-mailed token and a new password, twice.
-class PasswordResetForm final : public Form {
+class PasswordResetForm final : public TokenForm {
 public:
-    using Form::Form;
+    explicit PasswordResetForm(PageContent& page);
 
 protected:
     void constructed() override;
-    void enableAll() override;
-    void disableAll() override;
+    social::StepArguments arguments() const override;
+    void onAnswer(const std::string& status, const Value& data) override;
 
 private:
-    void onVerify();
-    void onBack();
-    void onAnswer(const std::string& status, const Value& data);
-    void setButtonsEnabled(bool enabled);
-
     Ref<EditablePropertyContainer> _token;
     Ref<EditablePropertyContainer> _password;
-    Ref<EditablePropertyContainer> _repetition;
-    std::vector<Ref<social::Validator>> _validators;
-    Ref<gui::GUITrigger> _verify;
-    Ref<gui::GUITrigger> _back;
+    Ref<social::Validator> _tokenValidator;
 };
 
 } // namespace zanderly::ui

@@ -1,32 +1,24 @@
 #pragma once
 
-#include "ui/accounts/Form.h"
+#include "ui/accounts/TokenForm.h"
 
 namespace zanderly::ui {
 
-/// The second form of a registration: the e-mailed token, the password twice and the display name.
-class RegistrationForm final : public Form {
+/// The second form of a registration: the display name, the e-mailed token and the password twice.
+class RegistrationForm final : public TokenForm {
 public:
-    using Form::Form;
+    explicit RegistrationForm(PageContent& page);
 
 protected:
     void constructed() override;
-    void enableAll() override;
-    void disableAll() override;
+    social::StepArguments arguments() const override;
+    void onAnswer(const std::string& status, const Value& data) override;
 
 private:
-    void onVerify();
-    void onBack();
-    void onAnswer(const std::string& status, const Value& data);
-    void setButtonsEnabled(bool enabled);
-
     Ref<EditablePropertyContainer> _name;
     Ref<EditablePropertyContainer> _token;
     Ref<EditablePropertyContainer> _password;
-    Ref<EditablePropertyContainer> _repetition;
-    std::vector<Ref<social::Validator>> _validators;
-    Ref<gui::GUITrigger> _verify;
-    Ref<gui::GUITrigger> _back;
+    Ref<social::Validator> _tokenValidator;
 };
 
 } // namespace zanderly::ui
