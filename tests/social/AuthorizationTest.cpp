@@ -83,7 +83,11 @@ TEST_F(Authorizations, ARequestInFlightHoldsBackOtherRequestsAndTheWayBack) {
     EXPECT_THAT(actionsSent(), ElementsAre("login_with"));
     EXPECT_TRUE(authorization().isLocked());
 
-    // An answer that both current steps know releases the lock once.
+    // A word that no current step knows keeps the lock; one that the login step knows releases it.
+    reply(R"({"action":"login_with","data":{"status":"pending"}})");
+    EXPECT_TRUE(authorization().isLocked());
+    G::c2s->get_server_time();
+    frame();
     reply(R"({"action":"login_with","data":{"status":"missing"}})");
     EXPECT_FALSE(authorization().isLocked());
     EXPECT_EQ(lockChanges, 2);
