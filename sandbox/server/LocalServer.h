@@ -61,7 +61,7 @@ public:
     /// Stores a player state for whoever logged in last.
     void saveVillage(std::string_view json);
     /// The player state stored for whoever logged in last; undefined before anyone has.
-    Value village() const;
+    Value village();
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
 
@@ -104,7 +104,7 @@ private:
     Value _settings;
     std::string _baseUrl;
 
-    std::string _playerId;
+    std::optional<Session> _session;
     std::string _sessionId;
     std::string _pushes;
     std::uint64_t _requestCount = 0;

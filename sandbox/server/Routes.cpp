@@ -8,16 +8,16 @@ namespace zanderly::sandbox {
 namespace {
 
 void sendState(Exchange& exchange) {
-    exchange.reply("set_state", Value::record({{"player_state", exchange.accounts.loadVillage(exchange.playerId)}}));
+    exchange.reply("set_state", Value::record({{"player_state", exchange.village()}}));
 }
 
 void sendIdentity(Exchange& exchange) {
-    const std::string id = Accounts::identityOf(exchange.playerId);
-    const Value level = exchange.accounts.loadVillage(exchange.playerId)["properties"]["level"];
+    const std::string& id = exchange.session.identity;
+    const Value level = exchange.village()["properties"]["level"];
     exchange.reply("set_identity", Value::record({
                                        {"id", id},
-                                       {"aliases", Value::list({id, exchange.playerId})},
-                                       {"devices", Value::list({exchange.playerId})},
+                                       {"aliases", Value::list({id, exchange.session.device})},
+                                       {"devices", Value::list({exchange.session.device})},
                                        {"sns", Value::list()},
                                        {"states", Value::list({Value::record({{"id", id}, {"level", level}})})},
                                        {"tokens", Value::list()},
@@ -45,7 +45,7 @@ void visit(Exchange& exchange) {
 }
 
 void goHome(Exchange& exchange) {
-    const Value village = exchange.accounts.loadVillage(exchange.playerId);
+    const Value village = exchange.village();
     exchange.reply("game_state_change", Value::record({{"state", "normal"},
                                                        {"objects", village["objects"]},
                                                        {"expansions", village["available_expansions"]},
@@ -55,7 +55,7 @@ void goHome(Exchange& exchange) {
 
 /// From the progress that the snapshots keep; a new player has none.
 void sendAchievements(Exchange& exchange) {
-    const Value kept = exchange.accounts.loadVillage(exchange.playerId)["achievements"];
+    const Value kept = exchange.village()["achievements"];
     exchange.reply("set_achievements", Value::record({{"completed", kept["completed"].orElse(Value::list())},
                                                       {"active", kept["active"].orElse(Value::record())}}));
 }

@@ -11,9 +11,12 @@ std::string replyLine(std::string_view action, const Value& data);
 struct Exchange {
     void reply(std::string_view action, const Value& payload) { lines += replyLine(action, payload); }
 
+    /// The player state of the village that the session plays.
+    Value village() const { return accounts.loadVillage(session.village); }
+
     Value data;
-    const std::string& playerId;
-    const Accounts& accounts;
+    const Session& session;
+    Accounts& accounts;
     /// The packer's files for the server, and the record that "server.json" holds.
     const platform::Folder& samples;
     const Value& settings;
