@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Schema.h"
 #include "sandbox/server/Secrets.h"
 
 #include <cmath>
@@ -17,41 +18,7 @@ constexpr std::size_t kIdentityLength = 16;
 constexpr std::size_t kVillageIdBytes = 8;
 constexpr std::string_view kDatabaseName = "server.db";
 constexpr std::string_view kDamagedFolder = "damaged";
-
-const std::vector<std::string_view> kSchema = {
-    R"(
-    CREATE TABLE accounts (
-        id INTEGER PRIMARY KEY,
-        identity TEXT NOT NULL UNIQUE,
-        login TEXT UNIQUE,
-        secret TEXT,
-        properties TEXT NOT NULL DEFAULT '{}',
-        session_count INTEGER NOT NULL DEFAULT 0,
-        current_village TEXT,
-        created INTEGER NOT NULL
-    );
-    CREATE TABLE aliases (
-        alias TEXT PRIMARY KEY,
-        account INTEGER NOT NULL REFERENCES accounts(id)
-    );
-    CREATE TABLE devices (
-        id TEXT PRIMARY KEY,
-        account INTEGER NOT NULL REFERENCES accounts(id),
-        secret TEXT NOT NULL,
-        created INTEGER NOT NULL
-    );
-    CREATE TABLE villages (
-        id TEXT PRIMARY KEY,
-        account INTEGER NOT NULL REFERENCES accounts(id),
-        sample TEXT NOT NULL,
-        state TEXT,
-        registration_device TEXT NOT NULL,
-        registration_time INTEGER NOT NULL,
-        last_action_time INTEGER NOT NULL
-    );
-    CREATE INDEX villages_by_account ON villages(account, sample);
-    )",
-};
+constexpr std::size_t kLongestAddress = 254;
 
 Value decodeVillage(std::string_view json) {
     Value state = json::decode(json);
@@ -71,7 +38,7 @@ Accounts::Accounts(platform::Folder folder, std::string villageName, std::string
                    std::function<double()> clock)
     : _folder(std::move(folder)), _villageName(std::move(villageName)), _sampleVillage(std::move(sampleVillage)),
       _clock(clock ? std::move(clock) : [] { return static_cast<double>(std::time(nullptr)); }),
-      _db(std::make_unique<Database>(databaseFile(_folder.root()), kSchema)) {}
+      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())) {}
 
 Accounts::~Accounts() = default;
 
@@ -80,7 +47,7 @@ std::filesystem::path Accounts::databaseFile(const std::filesystem::path& saves)
 }
 
 const std::vector<std::string_view>& Accounts::schema() {
-    return kSchema;
+    return serverSchema();
 }
 
 std::optional<std::string> Accounts::storedVillage(const std::filesystem::path& saves, std::string_view sample) {
@@ -120,9 +87,8 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
         if (account == 0)
             return;
         _db->execute("UPDATE accounts SET session_count = session_count + 1 WHERE id = ?", {account});
-        const std::string village = chooseVillage(account, device);
-        session = Session{account, textOf(_db->scalar("SELECT identity FROM accounts WHERE id = ?", {account})), device,
-                          village};
+        const std::string village = villageToPlay(account, device);
+        session = Session{account, identityOf(account), device, village, !sealed};
     });
     return session;
 }
@@ -151,14 +117,15 @@ void Accounts::importFiles(std::int64_t account, const std::string& device) {
         if (!name.ends_with(".json"))
             continue;
         const std::string sample = name.substr(0, name.size() - std::string_view(".json").size());
-        const std::string village = createVillage(account, device, _folder.readText(text::format("{}/{}", identity, name)));
+        const std::string village =
+            createVillage(account, device, _folder.readText(text::format("{}/{}", identity, name)));
         _db->execute("UPDATE villages SET sample = ? WHERE id = ?", {sample, village});
     }
 }
 
 /// The village that the account played last, unless the server was started on another sample: then the account's
 /// village of that sample, or a new one.
-std::string Accounts::chooseVillage(std::int64_t account, const std::string& device) {
+std::string Accounts::villageToPlay(std::int64_t account, const std::string& device) {
     std::string current;
     std::string sample;
     _db->forEach("SELECT v.id, v.sample FROM accounts a JOIN villages v ON v.id = a.current_village WHERE a.id = ?",
@@ -209,6 +176,158 @@ Value Accounts::loadVillage(const std::string& village) {
 void Accounts::saveVillage(const std::string& village, std::string_view json) {
     _db->execute("UPDATE villages SET state = ?, last_action_time = ? WHERE id = ?",
                  {std::string(json), static_cast<std::int64_t>(std::floor(_clock())), village});
+}
+
+} // namespace zanderly::sandbox
+
+namespace zanderly::sandbox {
+
+std::optional<std::int64_t> Accounts::accountOf(std::string_view alias) {
+    const std::optional<Field> account =
+        _db->scalar("SELECT account FROM aliases WHERE alias = ?", {std::string(alias)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::optional<std::int64_t> Accounts::accountOfLogin(std::string_view address) {
+    const std::optional<Field> account = _db->scalar("SELECT id FROM accounts WHERE login = ?", {std::string(address)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::optional<std::int64_t> Accounts::accountOfSample(std::string_view id) {
+    const std::optional<Field> account = _db->scalar("SELECT id FROM accounts WHERE sample = ?", {std::string(id)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::string Accounts::identityOf(std::int64_t account) {
+    return textOf(_db->scalar("SELECT identity FROM accounts WHERE id = ?", {account}));
+}
+
+std::vector<std::string> Accounts::aliasesOf(std::int64_t account) {
+    std::vector<std::string> aliases{identityOf(account)};
+    _db->forEach("SELECT alias FROM aliases WHERE account = ? AND alias != ? ORDER BY rowid", {account, aliases[0]},
+                 [&aliases](Statement& row) { aliases.push_back(row.text(0)); });
+    return aliases;
+}
+
+std::optional<std::string> Accounts::loginOf(std::int64_t account) {
+    const std::optional<Field> login = _db->scalar("SELECT login FROM accounts WHERE id = ?", {account});
+    return login && std::holds_alternative<std::string>(*login) ? std::optional(textOf(login)) : std::nullopt;
+}
+
+Value Accounts::properties(std::int64_t account) {
+    Value properties = Value::record();
+    _db->forEach("SELECT properties, session_count FROM accounts WHERE id = ?", {account}, [&](Statement& row) {
+        properties = json::decode(row.text(0));
+        properties.set("session_count", row.integer(1));
+    });
+    return properties;
+}
+
+void Accounts::setProperty(std::int64_t account, std::string_view key, const Value& value) {
+    const Value properties =
+        json::decode(textOf(_db->scalar("SELECT properties FROM accounts WHERE id = ?", {account})));
+    properties.set(key, value);
+    _db->execute("UPDATE accounts SET properties = ? WHERE id = ?", {json::encode(properties), account});
+}
+
+std::vector<VillageState> Accounts::villages(std::int64_t account, const std::string& played) {
+    std::vector<VillageState> villages;
+    _db->forEach("SELECT id, state, level, last_action_time, registration_device, registration_time FROM villages "
+                 "WHERE account = ? ORDER BY id = ? DESC, last_action_time DESC, rowid",
+                 {account, played}, [&](Statement& row) {
+                     std::int64_t level = row.isNull(2) ? 1 : row.integer(2);
+                     if (!row.isNull(1)) {
+                         try {
+                             level = json::decode(row.text(1))["properties"]["level"].orElse(1).wholeOrZero();
+                         } catch (const DecodeError&) {
+                             // It is moved aside when it is next played.
+                         }
+                     }
+                     villages.push_back({row.text(0), level, row.integer(3), row.text(4), row.integer(5)});
+                 });
+    return villages;
+}
+
+std::string Accounts::invitationToken(std::int64_t account) {
+    std::string token = textOf(_db->scalar("SELECT invitation_token FROM accounts WHERE id = ?", {account}));
+    while (token.empty()) {
+        const std::string candidate = secrets::newToken();
+        if (!_db->scalar("SELECT 1 FROM accounts WHERE invitation_token = ?", {candidate})) {
+            _db->execute("UPDATE accounts SET invitation_token = ? WHERE id = ?", {candidate, account});
+            token = candidate;
+        }
+    }
+    return token;
+}
+
+void Accounts::registerLogin(std::int64_t account, const std::string& address, std::string_view secret) {
+    _db->execute("UPDATE accounts SET login = ?, secret = ? WHERE id = ?",
+                 {address, secrets::seal(secret, secrets::kChosenRounds), account});
+}
+
+void Accounts::changeSecret(std::int64_t account, std::string_view secret) {
+    _db->execute("UPDATE accounts SET secret = ? WHERE id = ?",
+                 {secrets::seal(secret, secrets::kChosenRounds), account});
+}
+
+bool Accounts::secretMatches(std::int64_t account, std::string_view secret) {
+    const std::optional<Field> sealed = _db->scalar("SELECT secret FROM accounts WHERE id = ?", {account});
+    return sealed && std::holds_alternative<std::string>(*sealed) && secrets::matches(textOf(sealed), secret);
+}
+
+bool Accounts::chooseVillage(Session& session, const std::string& village) {
+    if (!_db->scalar("SELECT 1 FROM villages WHERE id = ? AND account = ?", {village, session.account}))
+        return false;
+    _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {village, session.account});
+    _chosen.insert(session.account);
+    return true;
+}
+
+void Accounts::join(Session& session, std::int64_t account) {
+    const std::int64_t guest = session.account;
+    if (guest == account)
+        return;
+    _db->execute("UPDATE devices SET account = ? WHERE id = ?", {account, session.device});
+    _db->execute("UPDATE aliases SET account = ? WHERE alias = ?", {account, session.device});
+    if (!loginOf(guest)) {
+        for (const char* statement : {
+                 "UPDATE aliases SET account = ?1 WHERE account = ?2",
+                 "UPDATE devices SET account = ?1 WHERE account = ?2",
+                 "UPDATE villages SET account = ?1 WHERE account = ?2",
+                 "UPDATE sns SET account = ?1 WHERE account = ?2",
+                 "UPDATE messages SET sender = ?1 WHERE sender = ?2",
+                 "UPDATE messages SET receiver = ?1 WHERE receiver = ?2",
+                 "DELETE FROM messages WHERE sender = receiver AND sender IN (?1, ?2)",
+                 "UPDATE OR IGNORE relations SET account = ?1 WHERE account = ?2",
+                 "UPDATE OR IGNORE relations SET other = ?1 WHERE other = ?2",
+                 "DELETE FROM relations WHERE account = ?2 OR other = ?2 OR (account = ?1 AND other = ?1)",
+                 R"(INSERT OR IGNORE INTO collected_tiers (account, tier)
+                    SELECT ?1, tier FROM collected_tiers WHERE account = ?2)",
+                 "DELETE FROM collected_tiers WHERE account = ?2",
+                 R"(UPDATE accounts SET session_count = session_count +
+                    (SELECT session_count FROM accounts WHERE id = ?2) WHERE id = ?1)",
+                 "UPDATE accounts SET current_village = NULL WHERE id = ?2",
+                 "DELETE FROM accounts WHERE id = ?2",
+             })
+            _db->execute(statement, {account, guest});
+    }
+    // The village in play goes on being played, and stands first among the account's.
+    if (_db->scalar("SELECT 1 FROM villages WHERE id = ? AND account = ?", {session.village, account}))
+        _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {session.village, account});
+    session.account = account;
+    session.identity = identityOf(account);
+}
+
+std::optional<std::string> Accounts::normalAddress(std::string_view written) {
+    const std::string address = text::toLower(text::trim(written));
+    const std::size_t at = address.find('@');
+    if (address.size() > kLongestAddress || at == 0 || at == std::string::npos || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string::npos || !text::isValidUtf8(address))
+        return std::nullopt;
+    for (const char each : address)
+        if (static_cast<unsigned char>(each) <= ' ' || each == 0x7f)
+            return std::nullopt;
+    return address;
 }
 
 } // namespace zanderly::sandbox

@@ -4,10 +4,14 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Inbox.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace zanderly::sandbox {
 namespace {
@@ -44,7 +48,9 @@ LocalServer::LocalServer(ServerOptions options)
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))) {}
+      _settings(json::decode(_samples.readText("server.json"))) {
+    _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
+}
 
 void LocalServer::setBaseUrl(std::string url) {
     const std::lock_guard lock(_mutex);
@@ -74,6 +80,7 @@ LocalServer::Reply LocalServer::withFaults(std::string_view name, const std::fun
     if (fault == _faults.end())
         return answer();
     --fault->times;
+    _crashing = fault->crash;
     Reply reply = fault->drop ? Reply{.status = kUnavailable} : answer();
     if (fault->corrupt)
         reply.body.resize(reply.body.size() / 2);
@@ -94,13 +101,22 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     remember(action, json::encode(message["data"]), message["type"].textOr());
     Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
-    _accounts.database().transaction([&] { route(message["type"].textOr(), action, exchange); });
+    _accounts.database().transaction([&] {
+        route(message["type"].textOr(), action, exchange);
+        if (std::exchange(_crashing, false))
+            ::kill(::getpid(), SIGKILL);
+    });
     return {.body = exchange.lines + std::exchange(_pushes, {})};
 }
 
 LocalServer::Reply LocalServer::logIn(const Value& message) {
     const std::string device = message["id"].textOr();
-    std::optional<Session> session = _accounts.logIn(device, message["data"]["secret"].textOr());
+    std::optional<Session> session;
+    _accounts.database().transaction([&] {
+        session = _accounts.logIn(device, message["data"]["secret"].textOr());
+        if (session && session->fresh)
+            welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
+    });
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};
 

@@ -42,6 +42,8 @@ public:
         bool drop = false;
         bool corrupt = false;
         std::chrono::milliseconds delay{};
+        /// Ends the server's process inside the request's transaction, as a kill at the worst moment would.
+        bool crash = false;
     };
 
     /// Throws, with a line fit for the player, if the samples or the village are missing.
@@ -110,6 +112,7 @@ private:
     std::uint64_t _requestCount = 0;
     std::uint64_t _saveCount = 0;
     std::vector<Fault> _faults;
+    bool _crashing = false;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;
 };

@@ -11,21 +11,6 @@ void sendState(Exchange& exchange) {
     exchange.reply("set_state", Value::record({{"player_state", exchange.village()}}));
 }
 
-void sendIdentity(Exchange& exchange) {
-    const std::string& id = exchange.session.identity;
-    const Value level = exchange.village()["properties"]["level"];
-    exchange.reply("set_identity", Value::record({
-                                       {"id", id},
-                                       {"aliases", Value::list({id, exchange.session.device})},
-                                       {"devices", Value::list({exchange.session.device})},
-                                       {"sns", Value::list()},
-                                       {"states", Value::list({Value::record({{"id", id}, {"level", level}})})},
-                                       {"tokens", Value::list()},
-                                       {"relations", Value::list()},
-                                       {"properties", Value::record()},
-                                   }));
-}
-
 void announceContent(Exchange& exchange) {
     exchange.reply("set_content", Value::record({{"revision", exchange.settings["revision"]},
                                                  {"version", exchange.settings["version"]},
@@ -106,16 +91,11 @@ void startDailyQuestline(Exchange& exchange) {
         }));
 }
 
-constexpr struct {
-    std::string_view type;
-    std::string_view action;
-    void (*answer)(Exchange&);
-} kRoutes[] = {
+constexpr Route kRoutes[] = {
     {"player", "get_state", sendState},
     {"player", "get_content", announceContent},
     {"player", "visit", visit},
     {"player", "go_home", goHome},
-    {"vnode_identity", "get", sendIdentity},
     {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
 };
@@ -127,9 +107,11 @@ std::string replyLine(std::string_view action, const Value& data) {
 }
 
 void route(std::string_view type, std::string_view action, Exchange& exchange) {
-    for (const auto& entry : kRoutes)
-        if (entry.type == type && entry.action == action)
-            entry.answer(exchange);
+    for (const std::span<const Route> routes :
+         {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(), inboxRoutes()})
+        for (const Route& entry : routes)
+            if (entry.type == type && entry.action == action)
+                entry.answer(exchange);
 }
 
 } // namespace zanderly::sandbox

@@ -58,6 +58,14 @@ bool sameText(std::string_view one, std::string_view other) {
     return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
 }
 
+std::string digestHex(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("The digest cannot be made");
+    return crypto::toHex(ByteView(digest, length));
+}
+
 std::string newToken() {
     std::string token;
     while (token.size() < kTokenLength)

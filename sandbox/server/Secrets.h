@@ -16,6 +16,9 @@ bool matches(std::string_view sealed, std::string_view secret);
 /// Compares in a time that depends on the lengths alone, so that timing tells nothing of where two texts differ.
 bool sameText(std::string_view one, std::string_view other);
 
+/// The SHA-256 digest as 64 lower-case digits, for codes that are random enough not to need salt.
+std::string digestHex(std::string_view text);
+
 /// Eight letters and digits from the system's strong random source, each of the 36 equally likely.
 std::string newToken();
 
