@@ -21,12 +21,15 @@ constexpr double kThrobberGap = 70;
 
 constexpr std::string_view kRewardParameter = "registration_reward";
 constexpr int kRewardText = 1739;
-constexpr Size kRewardTextBox{420, 60};
-constexpr Point kRewardTextAt{-210, -130};
-constexpr Point kArrowAt{0, -40};
-constexpr double kArrowScale = 0.5;
-constexpr Point kCircleAt{0, 55};
-constexpr double kRewardSize = 90;
+constexpr Size kRewardTextBox{420, 56};
+constexpr Point kRewardTextAt{-210, -114};
+constexpr Point kArrowAt{0, -42};
+constexpr double kArrowScale = 0.4;
+constexpr Point kCircleAt{0, 40};
+constexpr double kCircleScale = 0.8;
+constexpr double kRewardSize = 76;
+/// The amount sits under the loop rather than across it.
+const RewardView::Label kAmount{.at = {-28.5, 58}, .hAlign = gui::HAlign::Center, .vAlign = gui::VAlign::Top};
 
 } // namespace
 
@@ -64,10 +67,10 @@ void Form::addRegistrationReward(Point at) {
     text->setHAlign(gui::HAlign::Center);
     text->setVAlign(gui::VAlign::Middle);
     add(gui::asset("ink_arrow", {.center = true}), at + kArrowAt, kArrowScale);
-    add(gui::asset("ink_circle", {.center = true}), at + kCircleAt);
+    add(gui::asset("ink_circle", {.center = true}), at + kCircleAt, kCircleScale);
     const Value reward = G::cnt->getParameter(kRewardParameter)[0];
     if (reward.isList())
-        add(make<RewardView>(reward)->setSize(kRewardSize).setText("numbers_50").create(), at + kCircleAt);
+        add(make<RewardView>(reward)->setSize(kRewardSize).setText("numbers_50", kAmount).create(), at + kCircleAt);
 }
 
 void Form::setHeader(int text) {

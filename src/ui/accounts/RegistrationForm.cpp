@@ -18,13 +18,13 @@ using A = social::Authorization;
 using namespace FormFields;
 
 constexpr int kHeaderText = 1876;
-constexpr Point kNameAt{0, -400};
-constexpr Point kTokenAt{0, -250};
-constexpr Point kPasswordAt{0, -100};
-constexpr Point kRepetitionAt{0, 50};
-constexpr Point kVerifyAt{0, 200};
-constexpr Point kBackAt{-300, 200};
-constexpr Point kRewardAt{0, 420};
+constexpr Point kNameAt{0, -376};
+constexpr Point kTokenAt{0, -218};
+constexpr Point kPasswordAt{0, -60};
+constexpr Point kRepetitionAt{0, 98};
+constexpr Point kVerifyAt{0, 250};
+constexpr Point kBackAt{-300, 250};
+constexpr Point kRewardAt{0, 436};
 
 /// The part of the address before its "@", of which the name field keeps the letters.
 std::string namePart(const std::optional<std::string>& email) {
