@@ -57,7 +57,7 @@ private:
 
     Ref<ui::Form> makeForm() {
         Authorization& authorization = *G::authorization;
-        if (_side == Side::Login)
+        if (_side == Side::Login && !authorization.isCompleted())
             return authorization.passwordReset().status() == Authorization::AUTH_SECRET_RESET
                        ? Ref<ui::Form>(make<ui::PasswordResetForm>(*this))
                        : Ref<ui::Form>(make<ui::LoginForm>(*this));
@@ -114,6 +114,31 @@ protected:
         std::smatch found;
         EXPECT_TRUE(std::regex_search(mail, found, std::regex("token=([a-z0-9]{8})"))) << mail;
         return found.size() > 1 ? found[1].str() : std::string();
+    }
+
+    /// Registers the guest of this device by touch.
+    void registerAs(std::string_view address, std::string_view name, std::string_view password) {
+        openAccountPage(AccountPage::Side::Profile);
+        fill(0, address);
+        tapButton(1738);
+        fill(0, name);
+        fill(1, mailedToken());
+        fill(2, password);
+        fill(3, password);
+        tapButton(1871);
+        settle();
+        ASSERT_TRUE(G::authorization->isCompleted());
+    }
+
+    /// Starts the game on another device: every file of this one goes, except the server's.
+    void startOnAnotherDevice() {
+        const std::filesystem::path storage = platform::storage().root();
+        quit();
+        for (const auto& entry : std::filesystem::directory_iterator(storage))
+            if (entry.path().filename() != "server")
+                std::filesystem::remove_all(entry.path());
+        launch();
+        awaitLoad();
     }
 
     int sent(std::string_view action) { return static_cast<int>(server().heard(action).size()); }
@@ -196,6 +221,88 @@ TEST_P(AccountJourney, AGuestRegistersWithTheMailedTokenAfterItsMistakesAreRefus
     openAccountPage(AccountPage::Side::Profile);
     EXPECT_TRUE(screen::shows("Your account"));
     screenshot("account-view");
+}
+
+TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOtherVillage) {
+    start();
+    registerAs(kAddress, "Annie", "secret1");
+    const std::string firstVillage = G::identity->getState().id();
+    startOnAnotherDevice();
+    EXPECT_FALSE(G::authorization->isCompleted());
+    openAccountPage(AccountPage::Side::Login);
+    EXPECT_EQ(fields().at(0)->getText(), "");
+    screenshot("account-login");
+
+    fill(0, "nobody@example.com");
+    fill(1, "secret1");
+    tapButton(1741);
+    EXPECT_TRUE(screen::shows("No account has this address"));
+    // The address keeps its error until it changes, so nothing more is sent.
+    tapButton(1741);
+    EXPECT_EQ(sent("login_with"), 1);
+
+    fill(0, kAddress);
+    tapButton(1742);
+    EXPECT_EQ(G::authorization->passwordReset().status(), "password_reset");
+    ASSERT_EQ(fields().size(), 3U);
+    fill(0, mailedToken());
+    fill(1, "better1");
+    fill(2, "better1");
+    screenshot("account-password-reset");
+    tapButton(1871);
+    EXPECT_EQ(server().last("secret_reset")["secret"], Authorization::secretOf("better1"));
+    EXPECT_EQ(G::authorization->passwordReset().status(), "completed");
+
+    fill(0, kAddress);
+    fill(1, "secret1");
+    tapButton(1741);
+    EXPECT_TRUE(screen::shows("Wrong password"));
+    EXPECT_EQ(fields().at(1)->getText(), "");
+    fill(1, "better1");
+    tapButton(1741);
+    EXPECT_TRUE(G::authorization->isCompleted());
+    EXPECT_EQ(G::identity->getLogin(), kAddress);
+    EXPECT_EQ(G::identity->getProperties().obtain("name"), "Annie");
+
+    // The list of the account's villages is not in this game yet: the device asks for the other one itself.
+    const std::vector<social::IdentityStateData> others = G::identity->getStates({G::identity->getState().id()});
+    ASSERT_EQ(others.size(), 1U);
+    EXPECT_EQ(others[0].id(), firstVillage);
+    G::c2s->select_state(others[0].id());
+    awaitLoad();
+    EXPECT_EQ(G::identity->getState().id(), firstVillage);
+}
+
+TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
+    start();
+    registerAs(kAddress, "Annie", "secret1");
+    openAccountPage(AccountPage::Side::Profile);
+    EXPECT_TRUE(screen::shows("Registered"));
+    tapButton(1879);
+    ASSERT_EQ(fields().size(), 4U);
+    EXPECT_TRUE(fields()[1]->isLocked());
+    fill(0, "Bo");
+    fill(2, "short");
+    tapButton(1880);
+    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_EQ(sent("secret_change"), 0);
+    screenshot("account-edit-refused");
+
+    fill(0, "Annabel");
+    fill(2, "better1");
+    fill(3, "better2");
+    tapButton(1880);
+    EXPECT_TRUE(screen::shows("The passwords differ"));
+    fill(3, "better1");
+    tapButton(1880);
+    EXPECT_EQ(server().last("set")["changes"]["value"], "Annabel");
+    EXPECT_EQ(server().last("secret_change")["email"], kAddress);
+    EXPECT_EQ(server().last("secret_change")["secret"], Authorization::secretOf("better1"));
+    EXPECT_TRUE(screen::shows("Your account"));
+    EXPECT_TRUE(screen::shows("Annabel"));
+
+    restart();
+    EXPECT_EQ(G::identity->getProperties().obtain("name"), "Annabel");
 }
 
 } // namespace
