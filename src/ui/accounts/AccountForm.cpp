@@ -32,16 +32,16 @@ constexpr int kNewPasswordText = 1754;
 
 constexpr Point kBlockAt{0, -300};
 /// How far the fields rise to make room for the password section.
-constexpr double kBlockRise = 150;
+constexpr double kBlockRise = 80;
 constexpr Point kNameAt{0, 0};
-constexpr Point kEmailAt{0, 170};
-constexpr Point kPasswordAt{0, 340};
-constexpr Point kRepetitionAt{0, 510};
+constexpr Point kEmailAt{0, 160};
+constexpr Point kPasswordAt{0, 320};
+constexpr Point kRepetitionAt{0, 480};
 constexpr Size kStatusBox{270, 50};
-constexpr Point kStatusAt{0, 40};
-constexpr Point kEditAt{0, 220};
-constexpr Point kAcceptAt{0, 400};
-constexpr Point kCancelAt{0, 520};
+constexpr Point kStatusAt{0, 10};
+constexpr Point kEditAt{0, 190};
+constexpr Point kAcceptAt{0, 300};
+constexpr Point kCancelAt{0, 430};
 
 } // namespace
 
