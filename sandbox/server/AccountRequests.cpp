@@ -6,6 +6,8 @@
 #include "sandbox/server/Tokens.h"
 #include "shell/BuildConfig.h"
 
+#include <iostream>
+
 namespace zanderly::sandbox {
 namespace {
 
@@ -83,6 +85,7 @@ void mailToken(Exchange& exchange, const std::string& address, std::string_view 
     for (std::size_t more = number + 1; folder.exists(name); ++more)
         name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
     folder.writeText(name, body);
+    std::cout << text::format("The local server mailed {}: {}\n", address, folder.nativePath(name).string());
 }
 
 void checkAvailable(Exchange& exchange) {

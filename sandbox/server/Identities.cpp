@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
-#include "sandbox/server/Inbox.h"
 #include "sandbox/server/Routes.h"
 
 #include <cmath>
@@ -81,7 +80,7 @@ Value acceptedProperty(std::string_view key, const Value& value) {
 
 void sendIdentity(Exchange& exchange) {
     exchange.reply("set_identity", ownIdentity(exchange.accounts, exchange.session));
-    exchange.reply("message_counter", inboxCounters(exchange.accounts, exchange.session.account, exchange.now));
+    // TODO(social): push the inbox counters here too, with inboxCounters, once the inbox manager hears them.
 }
 
 void sendIdentities(Exchange& exchange) {

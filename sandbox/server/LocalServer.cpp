@@ -229,6 +229,15 @@ Value LocalServer::last(std::string_view action) const {
     return messages.empty() ? Value() : messages.back();
 }
 
+std::vector<std::string> LocalServer::mails() const {
+    const std::lock_guard lock(_mutex);
+    const Folder saves(_options.saves);
+    std::vector<std::string> mails;
+    for (const std::string& name : saves.list("mail"))
+        mails.push_back(saves.readText("mail/" + name));
+    return mails;
+}
+
 int LocalServer::downloads(std::string_view pathEnd) const {
     const std::lock_guard lock(_mutex);
     return static_cast<int>(std::ranges::count_if(_heard, [pathEnd](const Heard& request) {

@@ -81,6 +81,8 @@ public:
     Value last(std::string_view action) const;
     /// How often each action has been heard.
     std::map<std::string, int> heardCounts() const;
+    /// The mails that the server has sent, oldest first.
+    std::vector<std::string> mails() const;
     /// How often a file whose path ends so was asked for.
     int downloads(std::string_view pathEnd) const;
 

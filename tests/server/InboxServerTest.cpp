@@ -43,8 +43,6 @@ protected:
 };
 
 TEST_F(InboxServer, ANewPlayerFindsInvitationsAndAnswersOnlyThoseAddressedToThem) {
-    EXPECT_EQ(counters(player.send("vnode_identity", "get")),
-              R"([["invite_sent",5],["invite_accepted",0],["invite_rejected",0]])");
     const std::map<std::string, Value> waiting = messages();
     ASSERT_EQ(waiting.size(), 6u);
     EXPECT_LT(waiting.at("sample_juniper")["expires_timestamp"].toNumber(), player.now);

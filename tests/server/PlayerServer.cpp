@@ -3,7 +3,6 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
-#include "platform/Folder.h"
 #include "support/TestGame.h"
 
 #include <regex>
@@ -11,8 +10,8 @@
 namespace zanderly {
 
 PlayerServer::PlayerServer(const std::filesystem::path& saves, std::string village)
-    : _saves(saves), _server(std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{
-                         TestGame::withSamples().packageRoot, saves, std::move(village), [this] { return now; }})) {}
+    : _server(std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{
+          TestGame::withSamples().packageRoot, saves, std::move(village), [this] { return now; }})) {}
 
 bool PlayerServer::logIn(const std::string& device, const std::string& secret) {
     const Value message =
@@ -45,11 +44,7 @@ std::string PlayerServer::status(std::string_view type, std::string_view action,
 }
 
 std::vector<std::string> PlayerServer::mails() const {
-    const platform::Folder folder(_saves);
-    std::vector<std::string> mails;
-    for (const std::string& name : folder.list("mail"))
-        mails.push_back(folder.readText("mail/" + name));
-    return mails;
+    return _server->mails();
 }
 
 std::string PlayerServer::lastToken() const {

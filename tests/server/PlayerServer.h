@@ -28,7 +28,6 @@ public:
     double now = 1'800'000'000;
 
 private:
-    std::filesystem::path _saves;
     std::unique_ptr<sandbox::LocalServer> _server;
     std::string _sessionId;
 };
