@@ -5,6 +5,8 @@
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/accounts/AuthorizationProcess.h"
+#include "social/accounts/SNS.h"
+#include "social/wrappers/Wrappers.h"
 #include "support/LinkTest.h"
 
 namespace zanderly::social {
@@ -149,6 +151,46 @@ TEST_F(Authorizations, AResetRequestRightAfterAnotherWaitsForTheNextSecondWithTh
     actionsSent();
     reset.terminate();
     EXPECT_EQ(reset.status(), "password_verification");
+    EXPECT_THAT(actionsSent(), IsEmpty());
+}
+
+/// A social network on which the player is signed in as account 123.
+class FakeNetwork final : public ISocialNetwork {
+public:
+    std::string getType() const override { return "facebook"; }
+    void login() override {}
+    bool isLoggedIn() const override { return true; }
+    void logout() override {}
+    bool isProfileReady() const override { return ready; }
+    std::string getId() const override { return "123"; }
+    std::string getToken() const override { return "access-123"; }
+    std::string getAlias() const override { return "FB"; }
+    std::string getProfilePictureUrl() const override { return {}; }
+
+    bool ready = true;
+};
+
+TEST_F(Authorizations, ANetworkAccountIsLinkedOnceTheLockIsFreeAndOnlyWhenNotLinkedYet) {
+    startAs(R"({"id":"g","sns":["FB-FB-9"]})");
+    const auto network = make<FakeNetwork>();
+    network->ready = false;
+    authorization().sns().registerNetwork(*network);
+    EXPECT_FALSE(authorization().isLocked());
+
+    network->ready = true;
+    authorization().login().proceed({.email = "ann@mail.com", .password = "secret1"});
+    authorization().sns().registerNetwork(*network);
+    answer("missing");
+    frame();
+    EXPECT_THAT(actionsSent(), ElementsAre("login_with", "login_with"));
+    EXPECT_EQ(json::encode(lastSent()["data"]), R"({"id":"FB-FB-123","token":"access-123","force":false})");
+    EXPECT_TRUE(authorization().isLocked());
+
+    reply(R"({"action":"login_with","data":{"status":"login_successfull","identity":{"id":"g","sns":["FB-FB-123"]}}})");
+    EXPECT_FALSE(authorization().isLocked());
+    EXPECT_TRUE(SNS::isRegistered(*network));
+    authorization().sns().registerNetwork(*network);
+    frame();
     EXPECT_THAT(actionsSent(), IsEmpty());
 }
 

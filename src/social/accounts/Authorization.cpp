@@ -6,6 +6,7 @@
 #include "shell/G.h"
 #include "social/Identity.h"
 #include "social/accounts/AuthorizationProcess.h"
+#include "social/accounts/SNS.h"
 #include "ui/books/Books.h"
 
 namespace zanderly::social {
@@ -19,7 +20,7 @@ void Authorization::constructed() {
     _login = makeLogin();
     _registration = makeRegistration();
     _passwordReset = makePasswordReset();
-    // TODO(social): the social-network login, once the wrappers hand over their profiles
+    _sns = make<SNS>();
 }
 
 void Authorization::init() {

@@ -8,6 +8,7 @@
 namespace zanderly::social {
 
 class AuthorizationProcess;
+class SNS;
 
 /// Lets a guest register an e-mail address, log in to a registered account, and reset a forgotten password. Each is a
 /// process of steps; one lock keeps at most one account request in flight.
@@ -68,6 +69,8 @@ public:
     AuthorizationProcess& login() const { return *_login; }
     AuthorizationProcess& registration() const { return *_registration; }
     AuthorizationProcess& passwordReset() const { return *_passwordReset; }
+    /// The linking of social-network accounts, which shares the lock and the answers.
+    SNS& sns() const { return *_sns; }
 
     /// The player's identity is registered.
     bool isCompleted() const;
@@ -93,6 +96,7 @@ private:
     Ref<AuthorizationProcess> _login;
     Ref<AuthorizationProcess> _registration;
     Ref<AuthorizationProcess> _passwordReset;
+    Ref<SNS> _sns;
     bool _locked = false;
 };
 
