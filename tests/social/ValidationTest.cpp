@@ -1,4 +1,6 @@
 #include "link/LanguageManager.h"
+#include "platform/text/TextEditor.h"
+#include "social/validation/CharactersSet.h"
 #include "social/validation/Filters.h"
 #include "social/validation/IFilterable.h"
 #include "social/validation/Validator.h"
@@ -77,6 +79,20 @@ TEST_F(Validation, EmailAddressesNeedOneAtAndADomainWithOneDot) {
         EXPECT_EQ(EmailFilter::check(text), result) << text;
     EXPECT_EQ(make<EmailFilter>()->getReason(FilterEnum::BAD_FORMAT), "Format");
     EXPECT_EQ(make<EmailFilter>()->getReason(FilterEnum::INVALID_CHAR), "Invalid");
+}
+
+TEST_F(Validation, TheCharacterSetsLetThroughWhatTheirFieldsNeed) {
+    const auto kept = [](std::string_view set, std::string_view typed) {
+        platform::TextEditor sieve;
+        sieve.restrict(set);
+        std::u32string characters = text::toCodePoints(typed);
+        std::erase_if(characters, [&](char32_t character) { return !sieve.allows(character); });
+        return text::fromCodePoints(characters);
+    };
+    // The caret and the characters after it in the address set are letters of an address, not an exclusion.
+    EXPECT_EQ(kept(CharactersSet::EMAIL, "a.b+c^d_e`f{g|h}i~j@k-l.m(n)o:p<q"), "a.b+c^d_e`f{g|h}i~j@k-l.mnopq");
+    EXPECT_EQ(kept(CharactersSet::NAME, "Zoë Ørn-Åsa 李 9!"), "Zoë ØrnÅsa 李 ");
+    EXPECT_EQ(kept(CharactersSet::TOKEN, "ab12 ?!XY#"), "ab12 ?!");
 }
 
 TEST_F(Validation, TheFirstFailingFilterDecidesTheReason) {
