@@ -24,6 +24,9 @@
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
 #include "social/accounts/Authorization.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
@@ -114,7 +117,9 @@ void Main::reload() {
     G::alertsMgr->clean();
     G::stateMgr->init();
     G::authorization->clean();
-    // TODO(social): clean() of invitationsMgr, friendsMgr and inboxMgr
+    G::invitationsMgr->clean();
+    G::friendsMgr->clean();
+    G::inboxMgr->clean();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }

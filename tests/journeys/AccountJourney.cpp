@@ -3,6 +3,7 @@
 #include "journeys/BookJourney.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Storage.h"
+#include "sandbox/server/LocalServer.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
@@ -53,6 +54,7 @@ private:
         form = add(makeForm());
         form->onComplete.add(this, &AccountPage::showForm);
         G::authorization->passwordReset().onStepComplete.add(this, &AccountPage::showForm);
+        G::authorization->onInvoked.add(this, &AccountPage::showForm);
     }
 
     Ref<ui::Form> makeForm() {
@@ -102,19 +104,15 @@ protected:
         settle();
     }
 
-    /// The token of the newest mail that the server has sent.
-    static std::string mailedToken() {
-        const std::filesystem::path folder = platform::storage().nativePath("server/mail");
-        std::filesystem::path newest;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (newest.empty() || entry.last_write_time() >= std::filesystem::last_write_time(newest))
-                newest = entry.path();
-        std::ifstream file(newest);
-        const std::string mail((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    /// What the newest mail that the server has sent holds: the token, or the link that opens the game.
+    std::string mailed(const char* pattern) {
+        const std::vector<std::string> mails = server().mails();
         std::smatch found;
-        EXPECT_TRUE(std::regex_search(mail, found, std::regex("token=([a-z0-9]{8})"))) << mail;
+        EXPECT_TRUE(!mails.empty() && std::regex_search(mails.back(), found, std::regex(pattern)));
         return found.size() > 1 ? found[1].str() : std::string();
     }
+    std::string mailedToken() { return mailed("token=([a-z0-9]{8})"); }
+    std::string mailedLink() { return mailed("'([^']+://[^']+)'"); }
 
     /// Registers the guest of this device by touch.
     void registerAs(std::string_view address, std::string_view name, std::string_view password) {
@@ -244,8 +242,11 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     fill(0, kAddress);
     tapButton(1742);
     EXPECT_EQ(G::authorization->passwordReset().status(), "password_reset");
+    // The player opens the mail's link, which brings the token along.
+    invoke(mailedLink());
+    settle();
     ASSERT_EQ(fields().size(), 3U);
-    fill(0, mailedToken());
+    EXPECT_EQ(fields()[0]->getText(), mailedToken());
     fill(1, "better1");
     fill(2, "better1");
     screenshot("account-password-reset");

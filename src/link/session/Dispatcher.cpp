@@ -25,6 +25,8 @@
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
 #include "social/accounts/Authorization.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "ui/hud/HUD.h"
 #include "world/paths/PathFinder.h"
 
@@ -171,16 +173,20 @@ void authorization(const Value& data) {
     G::authorization->handleAuthorization(data);
 }
 
-void send_friend_invite([[maybe_unused]] const Value& data) {
-    // TODO(social): G::invitationsMgr->handleInvitationRequest(data)
+void send_friend_invite(const Value& data) {
+    G::invitationsMgr->handleInvitationRequest(data);
 }
 
-void suggested_friends([[maybe_unused]] const Value& data) {
-    // TODO(social): G::invitationsMgr->handleSuggestionsRequest(data)
+void suggested_friends(const Value& data) {
+    G::invitationsMgr->handleSuggestionsRequest(data);
 }
 
-void accepted_message([[maybe_unused]] const Value& data) {
-    // TODO(social): G::inboxMgr->handleAcceptingStatus(data)
+void accepted_message(const Value& data) {
+    G::inboxMgr->handleAcceptingStatus(data);
+}
+
+void delete_messages(const Value& data) {
+    G::inboxMgr->handleRejectingStatus(data);
 }
 
 void animal_ranking_info([[maybe_unused]] const Value& data) {
@@ -224,7 +230,7 @@ constexpr Route kRoutes[] = {
     {"send_friend_invite", send_friend_invite},
     {"suggested_friends", suggested_friends},
     {"accepted_message", accepted_message},
-    {"delete_messages", ignore},
+    {"delete_messages", delete_messages},
     {"animal_ranking_info", animal_ranking_info},
     {"fraud", fraud},
     {"mapping", ignore},

@@ -3,16 +3,16 @@
 #include "shell/G.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
+#include "social/invoke/InvokeManager.h"
 
 namespace zanderly::social {
 
-Value heldLink([[maybe_unused]] std::string_view type) {
-    // TODO(social): G::invokeMgr->getArgs(type)
-    return {};
+Value heldLink(std::string_view type) {
+    return G::invokeMgr->getArgs(type);
 }
 
-void dropLink([[maybe_unused]] std::string_view type) {
-    // TODO(social): G::invokeMgr->clearArgs(type)
+void dropLink(std::string_view type) {
+    G::invokeMgr->clearArgs(type);
 }
 
 Authorization& AuthorizationProcessStep::authorization() {
@@ -54,7 +54,7 @@ void AuthorizationProcess::setup() {
     addSteps();
     if (!isInvokable())
         return;
-    // TODO(social): G::invokeMgr->onInvoked.add(this, &AuthorizationProcess::lookForLink)
+    G::invokeMgr->onInvoked.add(this, &AuthorizationProcess::lookForLink);
     if (const Value link = heldLink(getInvokeType()); !link.isUndefined())
         _processedEmail = link["email"].textOr();
 }
@@ -63,7 +63,7 @@ void AuthorizationProcess::verify() {
     while (_current && _current->isCompleted())
         advance();
     if (!_current) {
-        // TODO(social): G::invokeMgr->onInvoked.remove(this, &AuthorizationProcess::lookForLink)
+        G::invokeMgr->onInvoked.remove(this, &AuthorizationProcess::lookForLink);
         onComplete.dispatch();
     }
 }
@@ -84,7 +84,7 @@ void AuthorizationProcess::terminate() {
 
 void AuthorizationProcess::clean() {
     G::authorization->onLockChanged.remove(this, &AuthorizationProcess::lookForLink);
-    // TODO(social): G::invokeMgr->onInvoked.remove(this, &AuthorizationProcess::lookForLink)
+    G::invokeMgr->onInvoked.remove(this, &AuthorizationProcess::lookForLink);
     if (isInvokable())
         dropLink(getInvokeType());
     cancelNextFrame();
