@@ -192,6 +192,13 @@ TEST_F(Authorizations, ANetworkAccountIsLinkedOnceTheLockIsFreeAndOnlyWhenNotLin
     authorization().sns().registerNetwork(*network);
     frame();
     EXPECT_THAT(actionsSent(), IsEmpty());
+
+    // The login step and the linking both apply an e-mail login's identity; the second pass keeps what the first saw.
+    authorization().login().proceed({.email = "ann@mail.com", .password = "secret1"});
+    answer("login_successfull", R"(,"identity":{"id":"h","properties":{"name":"Hal","badge":"star"}})");
+    EXPECT_EQ(G::identity->getId(), "h");
+    EXPECT_EQ(G::identity->getProperties().obtain("name"), "Hal");
+    EXPECT_EQ(G::identity->getProperties().obtain("badge"), "star");
 }
 
 } // namespace
