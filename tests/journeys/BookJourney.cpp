@@ -5,6 +5,7 @@
 #include "platform/ExtensionHost.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/StageUtil.h"
 #include "ui/books/PageFlipper.h"
 #include "ui/books/ResetStatePageContent.h"
 #include "vexlin/Device.h"
@@ -310,6 +311,13 @@ TEST_F(BookJourney, WithoutDialogBoxesTheResetAsksNothing) {
 
 using BookScreens = Reading<ScreenJourney>;
 INSTANTIATE_SCREENS(BookScreens);
+
+TEST_P(BookScreens, TheTabsLeaveTheMiddleOfTheSettingsButtonFree) {
+    start("grown");
+    const Point corner{shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+    tap(corner - Point{100, 100} * G::uiScale->scale());
+    awaitPopup("settingsPopup");
+}
 
 TEST_P(BookScreens, TheWarehouseBookStandsOverTheDimmedVillage) {
     start("grown");
