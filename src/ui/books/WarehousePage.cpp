@@ -98,8 +98,7 @@ void performWarehouseUpgrade(const Value& upgrade) {
     for (const Value price : upgrade["cost"].items())
         G::property->subtract(price[0].toText(), price[1].toNumber());
     G::property->setValue(STORAGE, upgrade["storage"].toInt32());
-    G::uris->persist({WarehouseBook::URI_ROOT, WarehouseBook::URI_EXPAND},
-                     *make<script::TargetWarehouseUpgrade>(upgrade["id"].toText()));
+    G::uris->persist(WarehouseBook::URI, *make<script::TargetWarehouseUpgrade>(upgrade["id"].toText()));
 }
 
 void WarehousePageContent::setupParams() {
