@@ -61,6 +61,20 @@ TEST_F(BookJourney, RisesOverTheDimAndFallsByTheDimTheTabOrAClose) {
     }
 }
 
+TEST_F(BookJourney, ARequestForAnotherBookLowersTheOpenOneFirst) {
+    start("grown");
+    tapTab("warehouse");
+    hearBooks();
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getId(), "wishlist");
+    EXPECT_TRUE(screen::shows("Wish list")) << "the title of the book that rose";
+    EXPECT_FALSE(screen::shows("Warehouse"));
+    EXPECT_THAT(_heard, ElementsAre("CE.hud", "CdE.hud", "OE.hud", "OdE.hud"));
+}
+
 TEST_F(BookJourney, TurnsBySwipeLiftedCornerAndBookmark) {
     start("grown");
     tapTab("warehouse");
