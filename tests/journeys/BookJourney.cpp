@@ -181,6 +181,7 @@ TEST_F(BookJourney, ABookThatFailsToOpenLeavesTheElementAtRest) {
     EXPECT_FALSE(openBook());
     EXPECT_FALSE(books().isBusy());
     EXPECT_TRUE(books().children().front()->children().empty()) << "the dim's layer, at the back, holds nothing";
+    EXPECT_TRUE(books().book("warehouse")->children().empty()) << "the frame and chapters made so far went too";
 
     tapTab("warehouse");
     EXPECT_TRUE(openBook());
@@ -263,6 +264,22 @@ TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {
         tap(dim());
         settle();
     }
+}
+
+TEST_F(BookJourney, ARequestForTheRisingBookTurnsItWhileItRises) {
+    start("grown");
+    tap(tab("warehouse"));
+    frame(2);
+    ui::openBook(ui::Request::openRequest("warehouse", 2));
+    awaitTurn();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getCurrentPageIndex(), 2);
+    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+    tap(dim());
+    settle();
+    tapTab("warehouse");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0) << "the request was spent, not kept for the next opening";
 }
 
 TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {
