@@ -282,6 +282,31 @@ TEST_F(BookJourney, ARequestForTheRisingBookTurnsItWhileItRises) {
     EXPECT_EQ(openBook()->getCurrentPageIndex(), 0) << "the request was spent, not kept for the next opening";
 }
 
+TEST_F(BookJourney, APageShowsItsInfoAndSpinnerUntilItIsRebuilt) {
+    start("grown");
+    // The wish list's tab shows only while visiting; a request opens it at home too.
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    const Ref<ui::PageContent> content = book->rightPage()->getContent();
+    EXPECT_TRUE(book->rightPage()->isRight());
+    EXPECT_TRUE(book->leftPage()->isLeft());
+
+    content->setInfo("book_dots_2", "Nobody wishes for anything yet", 0);
+    content->setInfo("book_dots_2", "Nobody wishes for anything yet", 40);
+    content->setThrobber(0, 100);
+    content->setThrobber(0, 120);
+    settle();
+    EXPECT_THAT(screen::texts(), testing::Contains("Nobody wishes for anything yet"));
+    content->removeInfo();
+    EXPECT_THAT(screen::texts(), testing::Not(testing::Contains("Nobody wishes for anything yet")));
+    content->setInfo("book_dots_2", "Still nobody", 0);
+    content->refresh();
+    EXPECT_THAT(screen::texts(), testing::Not(testing::Contains("Still nobody"))) << "a rebuilt page starts bare";
+    EXPECT_TRUE(content->node().children().empty()) << "nor does the spinner stay";
+}
+
 TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {
     start("grown");
     tapTab("warehouse");
