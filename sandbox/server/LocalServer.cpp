@@ -42,7 +42,8 @@ LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village)),
-      _settings(json::decode(_samples.readText("server.json"))) {}
+      _settings(json::decode(_samples.readText("server.json"))),
+      _dailyChains(Folder(_options.saves), _options.village, _settings) {}
 
 void LocalServer::setBaseUrl(std::string url) {
     const std::lock_guard lock(_mutex);
@@ -92,6 +93,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     remember(action, json::encode(message["data"]), message["type"].textOr());
     Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl, _options.clock()};
     route(message["type"].textOr(), action, exchange);
+    _dailyChains.hear(message["type"].textOr(), action, exchange);
     return {.body = exchange.lines + std::exchange(_pushes, {})};
 }
 
@@ -171,6 +173,12 @@ void LocalServer::interfere(Fault fault) {
 void LocalServer::setContentRevision(int revision) {
     const std::lock_guard lock(_mutex);
     _settings.set("revision", revision);
+}
+
+void LocalServer::startDailyChain(const Value& id) {
+    const std::lock_guard lock(_mutex);
+    if (!_playerId.empty())
+        _dailyChains.start(_playerId, id, _options.clock());
 }
 
 void LocalServer::setDailyQuestlineWindow(double seconds) {
