@@ -62,4 +62,8 @@ void Accounts::saveVillage(const std::string& playerId, std::string_view json) c
     _folder.writeText(villagePath(playerId), json);
 }
 
+void Accounts::forgetVillage(const std::string& playerId) const {
+    _folder.remove(villagePath(playerId));
+}
+
 } // namespace zanderly::sandbox

@@ -17,6 +17,8 @@ public:
     /// The player state. A damaged save is moved aside with a message, and the sample village stands in.
     Value loadVillage(const std::string& playerId) const;
     void saveVillage(const std::string& playerId, std::string_view json) const;
+    /// The player starts again from the sample village.
+    void forgetVillage(const std::string& playerId) const;
 
     /// An id for the player that is safe in a file name, and gives nothing away.
     static std::string identityOf(const std::string& playerId);

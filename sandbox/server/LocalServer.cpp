@@ -91,6 +91,8 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
+    if (message["type"] == "player" && action == "change_state")
+        changeState(message["data"]);
     Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl, _options.clock()};
     route(message["type"].textOr(), action, exchange);
     _dailyChains.hear(message["type"].textOr(), action, exchange);
@@ -105,10 +107,19 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     ++_requestCount;
     remember("login", json::encode(playerId));
     _playerId = playerId;
+    _stateDeleted = false;
     _sessionId = crypto::toHex(crypto::strongRandom(16));
     const Value session = Value::record({{"session_id", _sessionId}, {"identity_id", Accounts::identityOf(playerId)}});
     return {.body = replyLine("session_inited", session) +
                     replyLine("set_time", Value::record({{"timestamp", std::floor(_options.clock())}}))};
+}
+
+void LocalServer::changeState(const Value& data) {
+    // Only the deletion of the state is asked for; a player who sends another state keeps the village.
+    if (!data["state"].isNull())
+        return;
+    _accounts.forgetVillage(_playerId);
+    _stateDeleted = true;
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -144,7 +155,7 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (_playerId.empty())
+    if (_playerId.empty() || _stateDeleted)
         return;
     _accounts.saveVillage(_playerId, json);
     ++_saveCount;

@@ -63,9 +63,9 @@ void WarehouseBook::reinitAfterReload() {
     for (const Value row : G::cnt->getTable(T::WAREHOUSE_UPGRADES).items()) {
         // An upgrade that names no capacity is never offered, and never counts as reached.
         if (!row["storage"].isNumber()) {
-            G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
-                                  Value::record({{"problem", text::format("Warehouse upgrade \"{}\" has no storage",
-                                                                          row["id"].toText())}}));
+            G::handleContentError(
+                shell::InfoType::MISSING_PROPERTIES,
+                Value::record({{"table", T::WAREHOUSE_UPGRADES}, {"id", row["id"]}, {"properties", "storage"}}));
             continue;
         }
         if (row["storage"].toInt32() <= storage)
