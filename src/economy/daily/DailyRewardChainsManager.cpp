@@ -48,6 +48,14 @@ void DailyRewardChainsManager::addChain(const Value& id) {
     chain->init(Value::record({{"id", id}}));
 }
 
+void DailyRewardChainsManager::addPurchasedChain(const Value& id) {
+    const std::string type = G::cnt->getData(T::DAILY_REWARD_CHAINS, id)["type"].textOr();
+    if (getChain(type))
+        return G::handleContentError("daily_reward_chains",
+                                     text::format("The chain \"{}\" was bought while one of its type runs", id));
+    addChain(id);
+}
+
 void DailyRewardChainsManager::removeChain(std::string_view type) {
     if (!_chains)
         return;

@@ -17,6 +17,8 @@ public:
     void init();
     /// Starts a chain of a row of "daily_reward_chains". Throws if one of its type runs.
     void addChain(const Value& id);
+    /// For a purchase: a chain of that type that runs already is a content error, and stays.
+    void addPurchasedChain(const Value& id);
     void removeChain(std::string_view type);
     /// None if there is no chain of that type.
     Ref<DailyRewardChain> getChain(std::string_view type) const;
