@@ -17,6 +17,10 @@
 namespace zanderly::ui {
 namespace {
 
+using speed_up::BoostSlotContainer;
+using speed_up::SkipSlotContainer;
+using speed_up::SlotContainer;
+
 constexpr int kUseText = 763;
 constexpr int kHeaderText = 764;
 constexpr int kRemainingText = 885;
@@ -111,9 +115,12 @@ void SpeedUpPopup::addDecoration() {
 }
 
 void SpeedUpPopup::addTimes() {
-    add(gui::label(kRemainingText, "buttons_40", kColumnLabelBox.size()), {-kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
-    _remainingTimeText = add(gui::label("", "vignette_yellow_95", kTimeBox.size()), {-kColumnX + kTimeBox.x, kTimeBox.y});
-    add(gui::label(kAfterText, "buttons_40", kColumnLabelBox.size()), {kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
+    add(gui::label(kRemainingText, "buttons_40", kColumnLabelBox.size()),
+        {-kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
+    _remainingTimeText =
+        add(gui::label("", "vignette_yellow_95", kTimeBox.size()), {-kColumnX + kTimeBox.x, kTimeBox.y});
+    add(gui::label(kAfterText, "buttons_40", kColumnLabelBox.size()),
+        {kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
     // Pulses around its middle.
     _speedUpTimeTextContainer = add(make<gui::GUIContainer>(), {kColumnX, kTimeBox.center().y});
     _speedUpTimeText = _speedUpTimeTextContainer->add(gui::label("", "vignette_orange_95", kTimeBox.size()),
@@ -124,7 +131,8 @@ void SpeedUpPopup::addSlots() {
     const std::vector<Value> boosts = SpeedUpBoost::getAvailableBoosts();
     _slotsRadioGroup = add(make<RadioButtonGroup>(), {0, kSlotsY});
     _slotsRadioGroup->containerId = "boosts";
-    std::vector<Ref<SlotContainer>> row{_slotSkip = make<SkipSlotContainer>(*_speedUpBoost, _speedUpBoost->getHastenCost())};
+    std::vector<Ref<SlotContainer>> row{_slotSkip =
+                                            make<SkipSlotContainer>(*_speedUpBoost, _speedUpBoost->getHastenCost())};
     for (const Value& boost : boosts)
         row.push_back(make<BoostSlotContainer>(*_speedUpBoost, boost));
     double x = -SLOT_OFFSET * static_cast<double>(boosts.size()) / 2;

@@ -10,7 +10,7 @@
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/widgets/controls/Slider.h"
 
-namespace zanderly::ui {
+namespace zanderly::ui::speed_up {
 namespace {
 
 constexpr double kChosenScale = 2;
@@ -55,9 +55,8 @@ void SkipSlotContainer::updateCost(const Value& cost) {
     for (const Value pair : cost.items()) {
         _costContainer->add(gui::label(pair[1].toText(), "buttons_30", kCostAmountBox.size()),
                             {kCostAmountBox.x, y + kCostAmountBox.y});
-        _costContainer->add(
-            gui::icon(G::cnt->getData(T::PROPERTIES, pair[0])["img"].textOr(), true), {kCostPictureAt.x, y},
-            kCostPictureScale);
+        _costContainer->add(gui::icon(G::cnt->getData(T::PROPERTIES, pair[0])["img"].textOr(), true),
+                            {kCostPictureAt.x, y}, kCostPictureScale);
         y += RESOURCE_OFFSET;
     }
 }
@@ -72,7 +71,8 @@ void SkipSlotContainer::onSelect(Slider& slider) {
 }
 
 BoostSlotContainer::BoostSlotContainer(SpeedUpBoost& speedUpBoost, Value data)
-    : SlotContainer(speedUpBoost), _data(std::move(data)), _count(G::property->getValue(_data["id"].toText()).toInt32()) {}
+    : SlotContainer(speedUpBoost), _data(std::move(data)),
+      _count(G::property->getValue(_data["id"].toText()).toInt32()) {}
 
 void BoostSlotContainer::constructed() {
     containerId = _data["id"].toText();
@@ -123,4 +123,4 @@ void BoostSlotContainer::onSliderChanged(const Value& value) {
     showCount(_count - toInt32(value.toNumber()));
 }
 
-} // namespace zanderly::ui
+} // namespace zanderly::ui::speed_up

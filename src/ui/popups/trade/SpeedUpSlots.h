@@ -13,6 +13,9 @@ namespace zanderly::ui {
 class Slider;
 class SpeedUpBoost;
 
+/// The slots of the speed-up popup, which serve it alone.
+namespace speed_up {
+
 /// One choice of the speed-up popup's row: a framed square that is also its own touch area.
 class SlotContainer : public gui::GUIContainer, public IRadioButton {
 public:
@@ -76,4 +79,5 @@ private:
     Weak<Slider> _slider;
 };
 
+} // namespace speed_up
 } // namespace zanderly::ui
