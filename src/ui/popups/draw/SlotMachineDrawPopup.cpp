@@ -71,8 +71,8 @@ void SlotMachineDrawPopup::constructed() {
     showed.addOnce(this, &SlotMachineDrawPopup::spin);
 }
 
-Ref<gui::GUITrigger> SlotMachineDrawPopup::addButton(std::string_view style, std::string_view text,
-                                                    std::string_view id, Point at) {
+Ref<gui::GUITrigger> SlotMachineDrawPopup::addButton(std::string_view style, std::string_view text, std::string_view id,
+                                                     Point at) {
     const Ref<gui::GUITrigger> button = add(gui::button(style, kButtonWidth, text, "buttons_30"), at);
     button->containerId = id;
     button->setVisible(false);
@@ -124,8 +124,13 @@ void SlotMachineDrawPopup::onAcceptTap() {
 }
 
 void SlotMachineDrawPopup::beforeRemove() {
-    if (!_accepted && !G::popwMgr->isClearing())
-        G::popwMgr->addPopup(PopupEnum::SLOT_MACHINE_DRAW_POPUP, _visualDraw);
+    if (_accepted || G::popwMgr->isClearing())
+        return;
+    // Asked for again once whatever closed it shows what it opened in its place, so that this comes after that.
+    G::enterFrame.addOnce(_visualDraw.get(), [draw = Weak<economy::VisualDraw>(_visualDraw)] {
+        if (const Ref<economy::VisualDraw> again = draw.lock())
+            G::popwMgr->addPopup(PopupEnum::SLOT_MACHINE_DRAW_POPUP, again);
+    });
 }
 
 const PopupEntry<SlotMachineDrawPopup, economy::VisualDraw&> kEntry(PopupEnum::SLOT_MACHINE_DRAW_POPUP);

@@ -35,8 +35,8 @@ constexpr double kBeamsScale = 5.41;
 constexpr double kBeamsAlpha = 0.8;
 
 constexpr double kTooltipScale = 2;
-constexpr Rect kDrawnBox{-300, -90, 460, 70};
-constexpr Rect kTitleBox{-300, -10, 460, 90};
+constexpr Rect kDrawnBox{-220, -90, 440, 70};
+constexpr Rect kTitleBox{-220, -10, 440, 90};
 
 constexpr double kBlurBehind = 10;
 constexpr double kBlurScale = 0.9;
@@ -87,8 +87,9 @@ void SlotMachinePrizeView::hide() {
 }
 
 void SlotMachinePrizeView::setOffsetY(double offset) {
-    setY(y() - _offsetY + offset);
+    const double place = y();
     _offsetY = offset;
+    setY(place);
 }
 
 void SlotMachinePrizeView::animateDrawn() {
@@ -150,8 +151,11 @@ void SlotMachineArrow::animateSpinner() {
 
 void SlotMachineArrow::loopSpinner() {
     const Ref<platform::Timeline> arrow = platform::timeline(*this);
-    arrow->appendSequence({platform::tween(*_arrow, kQuiverSeconds).rotation(_direction * kFlickDegrees).ease(platform::Ease::cubicOut()),
-                           platform::tween(*_arrow, kQuiverSeconds).rotation(_direction * kRestDegrees).ease(platform::Ease::cubicOut())});
+    arrow->appendSequence(
+        {platform::tween(*_arrow, kQuiverSeconds).rotation(_direction * kFlickDegrees).ease(platform::Ease::cubicOut()),
+         platform::tween(*_arrow, kQuiverSeconds)
+             .rotation(_direction * kRestDegrees)
+             .ease(platform::Ease::cubicOut())});
     arrow->completed.add(this, &SlotMachineArrow::loopSpinner);
     _sequence = arrow;
     const Ref<platform::Timeline> blur = platform::timeline(*this);
@@ -168,8 +172,9 @@ void SlotMachineArrow::loopSpinner() {
 void SlotMachineArrow::animate(double seconds) {
     stopSequences();
     const Ref<platform::Timeline> flick = platform::timeline(*this);
-    flick->appendSequence({platform::tween(*_arrow, seconds).rotation(_direction * kFlickDegrees).ease(platform::Ease::cubicOut()),
-                           platform::tween(*_arrow, kBackSeconds).rotation(0).ease(platform::Ease::bounceOut())});
+    flick->appendSequence(
+        {platform::tween(*_arrow, seconds).rotation(_direction * kFlickDegrees).ease(platform::Ease::cubicOut()),
+         platform::tween(*_arrow, kBackSeconds).rotation(0).ease(platform::Ease::bounceOut())});
     _sequence = flick;
 }
 

@@ -43,6 +43,9 @@ public:
     void hide() override;
     double offsetY() const override { return _offsetY; }
     void setOffsetY(double offset) override;
+    /// The place on the reel, without the offset that the row gives it.
+    double y() const override { return GUIContainer::y() - _offsetY; }
+    void setY(double y) override { GUIContainer::setY(y + _offsetY); }
     /// Spinning beams behind the prize.
     void animateDrawn();
     const Ref<economy::RandomDrawItem>& item() const { return _item; }

@@ -59,8 +59,8 @@ void SlotMachineView::addMachine() {
     _scrollView->setMouseEnabled(false);
     _scrollView->setVisible(false);
 
-    const auto effect =
-        make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kSpinningClip), G::device->materialMgr().materialBasicAlphaDefault());
+    const auto effect = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kSpinningClip),
+                                           G::device->materialMgr().materialBasicAlphaDefault());
     _spinnerContainer = add(make<GUIContainer>());
     _spinnerContainer->setMouseEnabled(false);
     _spinnerContainer->node().addRenderable(*effect);
@@ -112,8 +112,8 @@ void SlotMachineView::initSpinner() {
     _scrollView->stop();
     _scrollView->removeAllChildren(true);
     for (int index = 0; index < first + kItemsAfterTop; ++index) {
-        const auto prize = make<SlotMachinePrizeView>(index == kDrawnIndex ? _shuffle->getDrawnItem() : _shuffle->getNextItem());
-        _scrollView->add(prize);
+        const auto prize =
+            make<SlotMachinePrizeView>(index == kDrawnIndex ? _shuffle->getDrawnItem() : _shuffle->getNextItem());
         _scrollView->addScrollableItem(*prize);
     }
     _scrollView->goToChildWithIndex(first);

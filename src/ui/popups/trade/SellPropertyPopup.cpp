@@ -23,11 +23,14 @@ constexpr double kOpeningSeconds = 0.3;
 /// The band across the lower half of the screen, wide enough for the widest screen.
 constexpr Rect kBand{-1800, 150, 3600, 600};
 constexpr Rect kTitleBox{-700, 190, 1400, 110};
-constexpr double kColumnX = 620;
-constexpr Rect kColumnLabelBox{-260, 300, 520, 60};
-constexpr Point kPictureAt{0, 450};
-constexpr Rect kColumnAmountBox{-260, 530, 520, 60};
+constexpr double kColumnX = 760;
+constexpr Rect kColumnLabelBox{-180, 300, 360, 60};
+constexpr Point kPictureAt{0, 440};
+constexpr Rect kColumnAmountBox{-180, 520, 360, 60};
 constexpr Point kSliderAt{0, 450};
+constexpr double kSliderScale = 0.7;
+/// Each layer of the band darkens what lies behind it a little more.
+constexpr int kBandLayers = 2;
 constexpr Point kSellAt{0, 650};
 constexpr int kSellWidth = 300;
 
@@ -80,9 +83,11 @@ void SellPropertyPopup::constructed() {
     G::swipeUtil->disable();
     _swipesOff = true;
 
-    const Ref<gui::GUIImage> band = add(gui::asset("popup_big_blende"), kBand.center());
-    band->setScaleX(kBand.width / band->width());
-    band->setScaleY(kBand.height / band->height());
+    for (int layer = 0; layer < kBandLayers; ++layer) {
+        const Ref<gui::GUIImage> band = add(gui::asset("popup_big_blende"), kBand.center());
+        band->setScaleX(kBand.width / band->width());
+        band->setScaleY(kBand.height / band->height());
+    }
     for (const double y : {kBand.y, kBand.y + kBand.height})
         for (const double side : {-1.0, 1.0})
             add(gui::asset("gui_divider_25percent_wide"), {side * kBand.width / 4, y}, kBand.width / 2 / 512);
@@ -93,7 +98,7 @@ void SellPropertyPopup::constructed() {
     addColumn(-kColumnX, kOwnedText, _row["img"].textOr(), std::to_string(owned));
     addColumn(kColumnX, kIncomeText, G::cnt->getData(T::PROPERTIES, _price.id)["img"].textOr(), "0");
 
-    _slider = add(make<Slider>(), kSliderAt);
+    _slider = add(make<Slider>(), kSliderAt, kSliderScale);
     _slider->setup(0, 0, owned, 1);
     _slider->containerId = "amount";
     _slider->onChanged.add(this, &SellPropertyPopup::updateIncome);

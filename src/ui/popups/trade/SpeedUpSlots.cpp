@@ -18,9 +18,10 @@ constexpr double kSecondsToAnHour = 3600;
 constexpr double kCostPictureScale = 0.7;
 constexpr Rect kCostAmountBox{-70, -20, 60, 40};
 constexpr Point kCostPictureAt{30, 0};
-constexpr Point kBoostPictureAt{0, -20};
-constexpr Rect kBoostTimeBox{-87, 10, 174, 78};
-constexpr Rect kBoostCountBox{-20, -94, 108, 52};
+constexpr Point kBoostPictureAt{0, -22};
+constexpr double kBoostPictureScale = 0.8;
+constexpr Rect kBoostTimeBox{-87, 20, 174, 78};
+constexpr Rect kBoostCountBox{10, -104, 108, 52};
 
 } // namespace
 
@@ -77,7 +78,8 @@ BoostSlotContainer::BoostSlotContainer(SpeedUpBoost& speedUpBoost, Value data)
 void BoostSlotContainer::constructed() {
     containerId = _data["id"].toText();
     SlotContainer::constructed();
-    add(gui::icon(G::cnt->getData(T::PROPERTIES, _data["id"])["img"].textOr(), true), kBoostPictureAt)
+    add(gui::icon(G::cnt->getData(T::PROPERTIES, _data["id"])["img"].textOr(), true), kBoostPictureAt,
+        kBoostPictureScale)
         ->setMouseEnabled(false);
     const double seconds = _data["time"].toNumber();
     add(gui::label(SpeedUpBoost::getBoostFormattedTime(toInt32(seconds)),
