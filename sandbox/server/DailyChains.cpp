@@ -61,17 +61,16 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, std::string villageName, const Value& settings)
-    : _saves(std::move(saves)), _villageName(std::move(villageName)),
-      _rows(settings["daily_reward_chains"].orElse(Value::record())),
+DailyChains::DailyChains(platform::Folder saves, const Value& settings)
+    : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]) {}
 
-std::string DailyChains::pathOf(const std::string& playerId) const {
-    return text::format("{}/{}-daily_rewards.json", Accounts::identityOf(playerId), _villageName);
+std::string DailyChains::pathOf(const std::string& village) {
+    return text::format("daily_rewards/{}.json", village);
 }
 
-Value DailyChains::load(const std::string& playerId) const {
-    const std::string path = pathOf(playerId);
+Value DailyChains::load(const std::string& village) const {
+    const std::string path = pathOf(village);
     if (!_saves.exists(path))
         return Value::record();
     try {
@@ -82,15 +81,15 @@ Value DailyChains::load(const std::string& playerId) const {
     }
 }
 
-void DailyChains::save(const std::string& playerId, const Value& chains) const {
-    _saves.writeText(pathOf(playerId), json::encode(chains));
+void DailyChains::save(const std::string& village, const Value& chains) const {
+    _saves.writeText(pathOf(village), json::encode(chains));
 }
 
 void DailyChains::hear(std::string_view type, std::string_view action, Exchange& exchange) {
     const bool chainMessage = type == kDailyRewards;
     if (!chainMessage && action != "alert_triggered")
         return;
-    const Value chains = load(exchange.playerId);
+    const Value chains = load(exchange.session.village);
     const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
     const Value chain = chains[exchange.data["type"].textOr()];
     const Value row = _rows[chain["id"].textOr()];
@@ -102,18 +101,18 @@ void DailyChains::hear(std::string_view type, std::string_view action, Exchange&
         reset(chain, row, day);
     else if (action == "daily_rewards_update")
         update(exchange, chains);
-    save(exchange.playerId, chains);
+    save(exchange.session.village, chains);
 }
 
-void DailyChains::start(const std::string& playerId, const Value& chainId, double now) {
+void DailyChains::start(const std::string& village, const Value& chainId, double now) {
     const Value row = _rows[chainId.textOr()];
-    const Value chains = load(playerId);
+    const Value chains = load(village);
     if (!row.isRecord() || chains.has(row["type"].textOr()))
         return;
     // The first step is due at once, and the next one the following day.
     const Value chain = newChain(chainId, row, std::floor(now / kDay) - 1);
     chains.set(row["type"].textOr(), chain);
-    save(playerId, chains);
+    save(village, chains);
 }
 
 void DailyChains::update(Exchange& exchange, const Value& chains) const {
@@ -127,7 +126,7 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
     if (premium.isRecord() && premium["pending"].empty() &&
         premium["current_step"].toInt32() >= lengthOf(_rows[premium["id"].textOr()]))
         chains.erase(kDailyPremium);
-    exchange.reply("alerts_update", alertsWith(exchange.accounts.loadVillage(exchange.playerId)["alerts"], chains));
+    exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
 }
 

@@ -11,18 +11,18 @@ struct Exchange;
 /// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends.
 class DailyChains {
 public:
-    /// The chains' rows come from the "daily_reward_chains" of the server's settings.
-    DailyChains(platform::Folder saves, std::string villageName, const Value& settings);
+    /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
+    DailyChains(platform::Folder saves, const Value& settings);
 
     /// Answers the chains' messages and hears the claims; anything else passes.
     void hear(std::string_view type, std::string_view action, Exchange& exchange);
     /// After a purchase of a pack that starts a chain. A chain of the same type that runs stays.
-    void start(const std::string& playerId, const Value& chainId, double now);
+    void start(const std::string& village, const Value& chainId, double now);
 
 private:
-    Value load(const std::string& playerId) const;
-    void save(const std::string& playerId, const Value& chains) const;
-    std::string pathOf(const std::string& playerId) const;
+    Value load(const std::string& village) const;
+    void save(const std::string& village, const Value& chains) const;
+    static std::string pathOf(const std::string& village);
 
     void update(Exchange& exchange, const Value& chains) const;
     void advance(const Value& chain, double day) const;
@@ -33,7 +33,6 @@ private:
     static Value stateOf(const Value& chains);
 
     platform::Folder _saves;
-    std::string _villageName;
     Value _rows;
     Value _profileChain;
 };

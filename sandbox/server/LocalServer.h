@@ -43,6 +43,8 @@ public:
         bool drop = false;
         bool corrupt = false;
         std::chrono::milliseconds delay{};
+        /// Ends the server's process inside the request's transaction, as a kill at the worst moment would.
+        bool crash = false;
     };
 
     /// Throws, with a line fit for the player, if the samples or the village are missing.
@@ -62,7 +64,7 @@ public:
     /// Stores a player state for whoever logged in last.
     void saveVillage(std::string_view json);
     /// The player state stored for whoever logged in last; undefined before anyone has.
-    Value village() const;
+    Value village();
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
 
@@ -82,6 +84,8 @@ public:
     Value last(std::string_view action) const;
     /// How often each action has been heard.
     std::map<std::string, int> heardCounts() const;
+    /// The mails that the server has sent, oldest first.
+    std::vector<std::string> mails() const;
     /// How often a file whose path ends so was asked for.
     int downloads(std::string_view pathEnd) const;
 
@@ -109,7 +113,7 @@ private:
     DailyChains _dailyChains;
     std::string _baseUrl;
 
-    std::string _playerId;
+    std::optional<Session> _session;
     std::string _sessionId;
     std::string _pushes;
     std::uint64_t _requestCount = 0;
@@ -117,6 +121,7 @@ private:
     /// Set when the player's state is deleted: the client still runs the old village until it logs in again.
     bool _stateDeleted = false;
     std::vector<Fault> _faults;
+    bool _crashing = false;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;
 };
