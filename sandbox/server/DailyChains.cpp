@@ -118,23 +118,26 @@ void DailyChains::start(const std::string& village, const Value& chainId, double
 void DailyChains::update(Exchange& exchange, const Value& chains) const {
     const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
     if (!chains.has(kDailyRewards) && _rows.has(_profileChain.textOr()))
-        chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day - 1));
+        chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day));
+    bool given = false;
     for (const auto [type, chain] : chains.fields())
-        advance(chain, day);
+        given = advance(chain, day) || given;
     // A bought chain whose last step has been claimed is over, and another may be bought.
     const Value premium = chains[kDailyPremium];
     if (premium.isRecord() && premium["pending"].empty() &&
         premium["current_step"].toInt32() >= lengthOf(_rows[premium["id"].textOr()]))
         chains.erase(kDailyPremium);
-    exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
+    // The tree is the snapshot's, which may lag behind the client: it is sent only when there is a new step to show.
+    if (given)
+        exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
 }
 
-void DailyChains::advance(const Value& chain, double day) const {
+bool DailyChains::advance(const Value& chain, double day) const {
     const Value row = _rows[chain["id"].textOr()];
     const double lastDay = chain["last_day"].toNumber();
     if (!row.isRecord() || day <= lastDay || chain["skipped_steps"].toInt32() > 0)
-        return;
+        return false;
     const std::int32_t step = chain["current_step"].toInt32();
     if (step >= lengthOf(row)) {
         // A finished calendar starts again the day after its last step was claimed; a premium chain just ends.
@@ -143,7 +146,7 @@ void DailyChains::advance(const Value& chain, double day) const {
             chain.set("current_step", 0);
             chain.set("current_milestone", 0);
         } else {
-            return;
+            return false;
         }
     }
     const double missed = day - chain["last_day"].toNumber() - 1;
@@ -151,9 +154,10 @@ void DailyChains::advance(const Value& chain, double day) const {
     // The calendar breaks on a missed day; a bought chain just goes on.
     if (missed > 0 && chain["type"] == kDailyRewards) {
         chain.set("skipped_steps", missed);
-        return;
+        return false;
     }
     give(chain, row, chain["current_step"].toInt32() + 1);
+    return true;
 }
 
 void DailyChains::restore(const Value& chain, const Value& row, double day) {

@@ -25,7 +25,8 @@ private:
     static std::string pathOf(const std::string& village);
 
     void update(Exchange& exchange, const Value& chains) const;
-    void advance(const Value& chain, double day) const;
+    /// Answers whether it gave a step.
+    bool advance(const Value& chain, double day) const;
     static void restore(const Value& chain, const Value& row, double day);
     static void reset(const Value& chain, const Value& row, double day);
     static void claim(const Value& chains, const Value& path);

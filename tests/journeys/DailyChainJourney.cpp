@@ -55,11 +55,15 @@ protected:
 TEST_F(DailyChainJourney, EachDayBringsTheNextStepAndAClaimPaysOnce) {
     start();
     playUntil([] { return static_cast<bool>(calendar()); });
+    // The calendar counts from the first day played.
+    EXPECT_EQ(calendar()->currentStep(), 0);
+    EXPECT_FALSE(G::alertsMgr->obtain({"profile", "daily_rewards"}));
+    comeBack(1);
     EXPECT_EQ(calendar()->currentStep(), 1);
     ASSERT_TRUE(G::alertsMgr->isValid(calendarStep(1)));
-    const double gold = stock("gold");
+    const double boosts = stock("boost_minute");
     claim(calendarStep(1));
-    EXPECT_EQ(stock("gold"), gold + 50);
+    EXPECT_EQ(stock("boost_minute"), boosts + 1);
     EXPECT_EQ(server().last("alert_triggered")["path"][2], "1");
 
     // Later the same day nothing more is due.
@@ -76,20 +80,23 @@ TEST_F(DailyChainJourney, EachDayBringsTheNextStepAndAClaimPaysOnce) {
 TEST_F(DailyChainJourney, AStepLeftUnclaimedDropsAtTheNextStart) {
     start();
     playUntil([] { return static_cast<bool>(calendar()); });
-    const double wood = stock("wood");
     comeBack(1);
-    // The first day's gold dropped at the start, and the second day's wood waits.
+    const double boosts = stock("boost_minute");
+    comeBack(1);
+    // The first day's speed-up dropped at the start, and the second day's waits.
     settle();
+    EXPECT_EQ(stock("boost_minute"), boosts + 1);
     EXPECT_FALSE(G::alertsMgr->obtain(calendarStep(1)));
     EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(2)));
     EXPECT_EQ(server().heard("alert_triggered").size(), 1U);
     claim(calendarStep(2));
-    EXPECT_EQ(stock("wood"), wood + 5);
+    EXPECT_EQ(stock("boost_minute"), boosts + 2);
 }
 
 TEST_F(DailyChainJourney, AMissedDayBreaksTheCalendarUntilItIsRestoredOrReset) {
     start();
     playUntil([] { return static_cast<bool>(calendar()); });
+    comeBack(1);
     claim(calendarStep(1));
     comeBack(3);
     ASSERT_EQ(calendar()->skippedSteps(), 2);
