@@ -198,7 +198,7 @@ void DailyChains::claim(const Value& chains, const Value& path) {
 }
 
 Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) const {
-    const Value root = snapshotAlerts.isRecord() ? snapshotAlerts.clone() : Value::record({{"virtual", true}});
+    Value root = snapshotAlerts.isRecord() ? snapshotAlerts.clone() : Value::record({{"virtual", true}});
     // The chains' nodes are the server's own: what the snapshot holds of them may have been claimed since.
     branch(root, "profile")["children"].erase(kDailyRewards);
     branch(branch(root, "premium_shop"), "special_offer")["children"].erase(kDailyPremium);
@@ -217,7 +217,7 @@ Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) 
 }
 
 Value DailyChains::stateOf(const Value& chains) {
-    const Value state = Value::record();
+    Value state = Value::record();
     for (const auto [type, chain] : chains.fields())
         state.set(type.text(), Value::record({{"id", chain["id"]},
                                               {"current_milestone", chain["current_milestone"]},

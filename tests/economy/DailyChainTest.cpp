@@ -178,6 +178,13 @@ TEST_F(DailyChains, NothingOpensWhileTheTutorialHoldsTheChainsBack) {
     EXPECT_TRUE(premiumShopAsked());
 }
 
+TEST_F(DailyChains, ABrokenPremiumChainKeepsTheShopShut) {
+    G::alertsMgr->registerAlert({"premium_shop", "special_offer", "daily_premium"});
+    update(R"({"daily_premium": {"id": "week", "current_step": 2, "skipped_steps": 3}})");
+    EXPECT_FALSE(premiumShopAsked());
+    EXPECT_TRUE(G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_PREMIUM)->isBroken());
+}
+
 TEST_F(DailyChains, AChainBoughtBeforeTheServerSentAnyIsAdded) {
     const auto fresh = make<DailyRewardChainsManager>();
     EXPECT_FALSE(fresh->getChain(DailyRewardChain::TYPE_DAILY_REWARDS));

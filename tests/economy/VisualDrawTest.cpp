@@ -23,7 +23,7 @@ protected:
     }
 
     Ref<VisualDraw> draw(std::string_view definition = kDraws) {
-        const auto made = make<VisualDraw>(parse(definition), *stack);
+        auto made = make<VisualDraw>(parse(definition), *stack);
         made->onComplete.add(made.get(), [this](const Value& record) { completions.push_back(record); });
         return made;
     }

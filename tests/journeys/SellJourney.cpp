@@ -18,7 +18,7 @@ Ref<gui::GUITrigger> sellButtonOf(std::string_view id) {
     for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
         if (slot->id() == id)
             for (const Ref<gui::GUIContainer>& child : slot->children())
-                if (const auto button = child.as<gui::GUITrigger>())
+                if (auto button = child.as<gui::GUITrigger>())
                     return button;
     throw std::runtime_error(text::format("No sell button of \"{}\" is shown", id));
 }

@@ -1,7 +1,9 @@
+#include "base/Json.h"
 #include "economy/draws/RandomDrawItem.h"
 #include "economy/draws/VisualDraw.h"
 #include "gui/buttons/GUITrigger.h"
 #include "link/Content.h"
+#include "script/language/Stack.h"
 #include "script/properties/PlayerProperties.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -143,6 +145,30 @@ TEST_F(SlotMachineJourney, RedrawsArePaidGreyedFailedAndReported) {
     settle();
     EXPECT_EQ(currentPopup(), "");
     EXPECT_EQ(server().heard("macro_start").back()["redraws"], 1);
+}
+
+TEST_F(SlotMachineJourney, ADrawWithoutAPrizeSpinsEmptyFramesAndOnlyCompletes) {
+    putRow("random_resources", R"({"id": "locked_prize", "args": [["gold", 1]], "img": "resources/wood",
+                                   "title_text_id": 0, "locks": [{"type": "player_has", "param": ["level", 99]}]})");
+    const auto stack = make<script::Stack>();
+    const auto draw = make<economy::VisualDraw>(json::decode(R"({"chance": 1, "item": "locked_prize"})"), *stack);
+    ASSERT_FALSE(draw->getCurrentDraw());
+    int completions = 0;
+    draw->onComplete.add(owner.get(), [&](const Value&) { ++completions; });
+    // As the stall's script opens it, whose prizes could all be locked.
+    G::popwMgr->addPopup(kSlotMachine, draw);
+    awaitPopup(kSlotMachine);
+    playUntil([] { return screen::has("stop_spin"); });
+    stopAndRest();
+    ASSERT_TRUE(machine()->highlightedPrize());
+    EXPECT_EQ(machine()->highlightedIndex(), 3);
+    EXPECT_FALSE(machine()->highlightedPrize()->item());
+    EXPECT_FALSE(screen::shows("You won"));
+    EXPECT_FALSE(canTapRedraw());
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(json::encode(stack->contentsRaw()), "[]");
 }
 
 } // namespace

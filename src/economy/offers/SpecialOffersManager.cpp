@@ -127,7 +127,7 @@ Ref<SpecialOffer> SpecialOffersManager::getDiscountOffer(std::string_view packet
 }
 
 Ref<MultiOffer> SpecialOffersManager::getPackageMultiplicationOffer(std::string_view packageId) const {
-    const Ref<MultiOffer> offers = make<MultiOffer>();
+    Ref<MultiOffer> offers = make<MultiOffer>();
     for (const Ref<SpecialOffer>& offer : passing(kPackageMultiplicationFilter, Value::list({packageId})))
         offers->addOffer(*offer);
     return offers;

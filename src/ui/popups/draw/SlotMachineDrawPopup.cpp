@@ -73,7 +73,7 @@ void SlotMachineDrawPopup::constructed() {
 
 Ref<gui::GUITrigger> SlotMachineDrawPopup::addButton(std::string_view style, std::string_view text, std::string_view id,
                                                      Point at) {
-    const Ref<gui::GUITrigger> button = add(gui::button(style, kButtonWidth, text, "buttons_30"), at);
+    Ref<gui::GUITrigger> button = add(gui::button(style, kButtonWidth, text, "buttons_30"), at);
     button->containerId = id;
     button->setVisible(false);
     return button;

@@ -161,6 +161,7 @@ void SlotMachineArrow::loopSpinner() {
     const Ref<platform::Timeline> blur = platform::timeline(*this);
     for (const double degrees : {kBlurDegrees, kBlurWideDegrees}) {
         std::vector<Ref<platform::Animation>> together;
+        together.reserve(_blurImages.size());
         for (const Ref<gui::GUIImage>& image : _blurImages)
             together.push_back(platform::tween(*image, kQuiverSeconds).rotation(degrees));
         blur->appendTogether(together);
