@@ -5,6 +5,7 @@
 #include "platform/ExtensionHost.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/StageUtil.h"
 #include "ui/books/PageFlipper.h"
 #include "ui/books/ResetStatePageContent.h"
 #include "vexlin/Device.h"
@@ -58,6 +59,20 @@ TEST_F(BookJourney, RisesOverTheDimAndFallsByTheDimTheTabOrAClose) {
         lower();
         EXPECT_FALSE(openBook());
     }
+}
+
+TEST_F(BookJourney, ARequestForAnotherBookLowersTheOpenOneFirst) {
+    start("grown");
+    tapTab("warehouse");
+    hearBooks();
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getId(), "wishlist");
+    EXPECT_TRUE(screen::shows("Wish list")) << "the title of the book that rose";
+    EXPECT_FALSE(screen::shows("Warehouse"));
+    EXPECT_THAT(_heard, ElementsAre("CE.hud", "CdE.hud", "OE.hud", "OdE.hud"));
 }
 
 TEST_F(BookJourney, TurnsBySwipeLiftedCornerAndBookmark) {
@@ -310,6 +325,13 @@ TEST_F(BookJourney, WithoutDialogBoxesTheResetAsksNothing) {
 
 using BookScreens = Reading<ScreenJourney>;
 INSTANTIATE_SCREENS(BookScreens);
+
+TEST_P(BookScreens, TheTabsLeaveTheMiddleOfTheSettingsButtonFree) {
+    start("grown");
+    const Point corner{shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+    tap(corner - Point{100, 100} * G::uiScale->scale());
+    awaitPopup("settingsPopup");
+}
 
 TEST_P(BookScreens, TheWarehouseBookStandsOverTheDimmedVillage) {
     start("grown");

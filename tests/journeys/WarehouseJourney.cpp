@@ -44,7 +44,7 @@ Ref<ui::WarehouseResourceSlotContent> slotOf(std::string_view id) {
 }
 
 std::size_t reachedUpgrades() {
-    return G::uris->persistingAt({ui::WarehouseBook::URI_ROOT, ui::WarehouseBook::URI_EXPAND}).items().size();
+    return G::uris->persistingAt(ui::WarehouseBook::URI).items().size();
 }
 
 TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {

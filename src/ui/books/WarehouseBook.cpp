@@ -72,7 +72,7 @@ void WarehouseBook::reinitAfterReload() {
             reached.push_back(make<script::TargetWarehouseUpgrade>(row["id"].toText()));
     }
     if (!reached.empty())
-        G::uris->persist({URI_ROOT, URI_EXPAND}, reached);
+        G::uris->persist(URI, reached);
 }
 
 void WarehouseBook::handleShowMe(const shell::ShowMeEvent& event) {
