@@ -4,6 +4,7 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/costs/Packets.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
@@ -87,7 +88,7 @@ void G::create() {
     identityMgr = make<social::IdentityManager>();
     // TODO(social): invokeMgr
     analyticsMgr = make<link::AnalyticsManager>();
-    // TODO(economy): dailyRewardChainsMgr
+    dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
     banterEventMgr = make<world::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
