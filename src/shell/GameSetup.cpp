@@ -46,10 +46,10 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
-#include "social/invoke/InvokeManager.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
+#include "social/invoke/InvokeManager.h"
 #include "social/rating/RatingManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
@@ -91,6 +91,7 @@ void G::create() {
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
     invokeMgr = make<social::InvokeManager>();
+    inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
     // TODO(economy): dailyRewardChainsMgr
     banterEventMgr = make<world::BanterEventManager>();
@@ -129,7 +130,6 @@ void G::initNeeded() {
     socialMgr = make<social::SocialManager>();
     invitationsMgr = make<social::InvitationsManager>();
     friendsMgr = make<social::FriendsManager>();
-    inboxMgr = make<social::InboxManager>();
     ratingMgr = make<social::RatingManager>();
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
