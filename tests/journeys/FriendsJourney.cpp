@@ -334,6 +334,9 @@ TEST_F(FriendsJourney, ALinkWaitsForTheTutorialThroughAReloadAndIsReadOnce) {
     this->invoke("");
     this->wait(1s);
     EXPECT_THAT(types, ElementsAre("invitation")) << "a link is spent once read";
+    this->invoke("zedadezuzez://invitation?token=" + std::string(social::InvokeManager::MAX_LINK_LENGTH, 'a'));
+    this->wait(1s);
+    EXPECT_THAT(types, ElementsAre("invitation")) << "an overlong link is refused unread";
 }
 
 TEST_F(FriendsJourney, TheGamesServiceSignsInQuietlyAndTheNetworkLoginTicksItsButton) {
@@ -351,6 +354,24 @@ TEST_F(FriendsJourney, TheGamesServiceSignsInQuietlyAndTheNetworkLoginTicksItsBu
     this->tap(login->trigger());
     this->wait(1s);
     EXPECT_FALSE(login->trigger()->isChecked());
+    board->dispose();
+}
+
+TEST_F(FriendsJourney, AchievementsReachTheGamesServiceStepByStepAndTheNetworkAtItsLogin) {
+    this->network.granted = {"publish_actions"};
+    this->network.graph["/me/achievements/"] = R"({"data": []})";
+    this->start();
+    EXPECT_EQ(json::encode(this->games.service->lastArguments("submitAchievement")), R"(["neighbours_1",100])")
+        << "the first hero completes it as the village loads";
+    EXPECT_EQ(this->network.sdk->count("postRequest"), 0U) << "nobody is logged in to the network yet";
+
+    const auto board = make<WidgetBoard>();
+    const auto login = board->add(make<SocialNetworkLoginView>());
+    this->wait(1s);
+    this->tap(login->trigger());
+    this->wait(2s);
+    EXPECT_EQ(json::encode(this->network.sdk->lastArguments("postRequest")),
+              R"(["me/achievements",["achievement","achievements/neighbours_1"]])");
     board->dispose();
 }
 

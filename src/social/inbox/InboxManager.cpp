@@ -16,7 +16,7 @@ namespace zanderly::social {
 namespace {
 
 constexpr std::string_view kMessages = "get_messages";
-constexpr std::string_view kInvitation = "invite_sent";
+constexpr std::string_view kInvitation = shell::InboxType::INVITE_SENT;
 
 Value pairsToRecord(const Value& pairs) {
     return shell::Common::arrayToDict(pairs, 0, 1);

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "base/Text.h"
 #include "economy/alerts/AlertPath.h"
+#include "shell/Enums.h"
 
 #include "social/inbox/InboxMessage.h"
 #include <optional>
@@ -37,8 +38,8 @@ private:
 class InboxManager : public virtual Object {
 public:
     static constexpr std::string_view ALL = "all";
-    static constexpr std::string_view SENT = "sent";
-    static constexpr std::string_view RECEIVED = "received";
+    static constexpr std::string_view SENT = shell::InboxCategory::SENT;
+    static constexpr std::string_view RECEIVED = shell::InboxCategory::RECEIVED;
 
     /// Fires after a full list was applied.
     Signal<> onMessagesUpdated;
