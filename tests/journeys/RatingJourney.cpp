@@ -85,15 +85,19 @@ TEST_F(RatingJourney, LaterWaitsOneSessionLongerEachTime) {
               json::encode(Value::record({{"last_occurrence", session + 2}, {"occurence_interval", 3}})));
 }
 
-TEST_F(RatingJourney, TwoLevelsAtOnceAskOnceAndTheAnswerHolds) {
+TEST_F(RatingJourney, ALevelReachedWhileThePromptShowsAsksNoSecondTime) {
     start();
     levelUp();
     awaitPopup("ratePopup");
     restart();
-    G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 300]])"));
-    playUntil([] { return Journey::stock("level") >= 4; });
+    levelUp();
+    awaitPopup("ratePopup");
+    // A level that comes while the prompt is up, as a reward collected behind it would bring it.
+    G::property->setValue("level", Journey::stock("level") + 1);
+    wait(1s);
+    tap(screen::text(kRateText));
     int prompts = 0;
-    for (int popups = 0; popups < 6; ++popups) {
+    for (int popups = 0; popups < 4; ++popups) {
         wait(2s);
         if (!currentPopup().empty())
             awaitPopup(currentPopup());
@@ -104,9 +108,8 @@ TEST_F(RatingJourney, TwoLevelsAtOnceAskOnceAndTheAnswerHolds) {
             tap(screen::text(kCollectText));
         }
     }
-    EXPECT_EQ(currentPopup(), "");
-    EXPECT_EQ(prompts, 1) << "no second prompt waited behind the first";
-    EXPECT_EQ(schedule()["occurence_interval"], 2) << testing::PrintToString(savedSchedules());
+    EXPECT_EQ(prompts, 0) << "no second prompt waited behind the first";
+    EXPECT_EQ(schedule()["occurence_interval"], 0) << testing::PrintToString(savedSchedules());
 }
 
 } // namespace
