@@ -357,6 +357,20 @@ TEST_F(FriendsJourney, TheGamesServiceSignsInQuietlyAndTheNetworkLoginTicksItsBu
     board->dispose();
 }
 
+TEST_F(FriendsJourney, AShareButtonWaitsForTheEndOfTheTutorial) {
+    this->start();
+    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "rate_prompt"})");
+    const auto board = make<WidgetBoard>();
+    const auto share = board->add(make<ShareView>("level_up", Value::list({1})));
+    const Ref<ShareTrigger> trigger = share->trigger();
+    EXPECT_FALSE(share->visible());
+    G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 20]])"));
+    this->playUntil([] { return Journey::stock("level") >= 2; });
+    EXPECT_TRUE(share->visible());
+    EXPECT_EQ(share->trigger(), trigger) << "shown as it was built";
+    board->dispose();
+}
+
 TEST_F(FriendsJourney, AchievementsReachTheGamesServiceStepByStepAndTheNetworkAtItsLogin) {
     this->network.granted = {"publish_actions"};
     this->network.graph["/me/achievements/"] = R"({"data": []})";
