@@ -119,8 +119,12 @@ void AchievementManager::onSetAchievements(const Value& data) {
         for (const Ref<social::IAchievements>& wrapper : G::wrappersMgr->getWrappers<social::IAchievements>())
             wrapper->onLoggedIn.add(this, &AchievementManager::onWrapperLoggedIn);
     }
-    if (!data.isRecord())
+    // Read as a first load, a reply that is no record would start every finished achievement again, to alert and pay
+    // once more: the achievements wait for the next load instead.
+    if (!data.isRecord()) {
         reportBadReply("the data is no record", data);
+        return;
+    }
     const text::Set completed = completedIds(data["completed"]);
     const Value active = activeStates(data["active"]);
     const Value started = Value::list();
