@@ -8,6 +8,7 @@
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "social/Identity.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
@@ -211,6 +212,8 @@ INSTANTIATE_SCREENS(RewardScreens);
 
 TEST_P(RewardScreens, DropsAndTheLevelUp) {
     start();
+    // A player who has rated the game is not asked again, and the screens show only the drops and the level.
+    G::identity->getProperties().change("rate_us", json::decode(R"({"last_occurrence": 0, "occurence_interval": 0})"));
     G::property->setValue("level", 2);
     dropRewards(R"([["gold", 25], ["xp", 60], ["clover", 1]])");
     wait(1900ms);
