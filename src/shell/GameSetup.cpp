@@ -47,6 +47,11 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
+#include "social/invoke/InvokeManager.h"
+#include "social/rating/RatingManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
 #include "ui/hud/HUD.h"
@@ -86,7 +91,8 @@ void G::create() {
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
-    // TODO(social): invokeMgr
+    invokeMgr = make<social::InvokeManager>();
+    inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
     dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
     banterEventMgr = make<world::BanterEventManager>();
@@ -123,7 +129,9 @@ void G::initNeeded() {
     // TODO(social): rankingsMgr
     wrappersMgr = make<social::WrappersManager>();
     socialMgr = make<social::SocialManager>();
-    // TODO(social): invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    invitationsMgr = make<social::InvitationsManager>();
+    friendsMgr = make<social::FriendsManager>();
+    ratingMgr = make<social::RatingManager>();
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();
@@ -151,7 +159,11 @@ void G::prepareManagers() {
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();
-    // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
+    inboxMgr->init();
+    // TODO(social): authorization->init()
+    friendsMgr->init();
+    invitationsMgr->init();
+    ratingMgr->init();
 }
 
 } // namespace zanderly

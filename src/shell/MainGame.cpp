@@ -24,6 +24,9 @@
 #include "shell/GameState.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
@@ -114,7 +117,10 @@ void Main::reload() {
     G::dailyRewardChainsMgr->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();
-    // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
+    // TODO(social): authorization->clean()
+    G::invitationsMgr->clean();
+    G::friendsMgr->clean();
+    G::inboxMgr->clean();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }
