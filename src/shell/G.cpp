@@ -47,6 +47,8 @@ Ref<shell::ConcurrentRandom> G::concurrentRandom;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
 Ref<world::PathFinder> G::pathFinder;
 Ref<quests::AchievementManager> G::achvMgr;
+Ref<social::ProfanityWords> G::profanityWords;
+Ref<social::Authorization> G::authorization;
 Ref<link::Spinner> G::spinner;
 Ref<shell::Managers> G::mgrs;
 Ref<world::TileMap> G::tileMap;
@@ -120,10 +122,10 @@ void G::destroy() {
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
-          pathFinder, spinner, achvMgr);
+          pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
-          components, inputMgr, swipeUtil, packets);
+          authorization, player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement,
+          editModeSwitcher, components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

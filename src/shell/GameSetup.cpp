@@ -47,6 +47,7 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/accounts/Authorization.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
@@ -120,7 +121,7 @@ void G::initNeeded() {
     // TODO(quests): tutorial, before the show-me manager
     showMe = make<quests::ShowMe>();
     stateMgr->init();
-    // TODO(social): authorization
+    authorization = make<social::Authorization>();
     player = make<world::Player>();
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
     unlockMgr = make<interaction::LockManager>();
@@ -160,7 +161,7 @@ void G::prepareManagers() {
     levelCheck->init();
     alertsMgr->init();
     inboxMgr->init();
-    // TODO(social): authorization->init()
+    authorization->init();
     friendsMgr->init();
     invitationsMgr->init();
     ratingMgr->init();

@@ -24,6 +24,7 @@
 #include "shell/GameState.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
+#include "social/accounts/Authorization.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
@@ -117,7 +118,7 @@ void Main::reload() {
     G::dailyRewardChainsMgr->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();
-    // TODO(social): authorization->clean()
+    G::authorization->clean();
     G::invitationsMgr->clean();
     G::friendsMgr->clean();
     G::inboxMgr->clean();

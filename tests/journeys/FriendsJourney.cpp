@@ -156,6 +156,10 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
     EXPECT_EQ(this->server().heard("collect_share_reward").size(), 1U);
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(kSharedText)));
+    // The login linked the network's account to the player's, which a hero says.
+    EXPECT_TRUE(screen::shows("Connected"));
+    this->tap(screen::text("OK"));
+    this->settle();
 
     this->tap(screen::text(kSharedText));
     this->wait(3s);

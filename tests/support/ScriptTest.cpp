@@ -6,6 +6,7 @@
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
+#include "social/IdentityManager.h"
 #include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
@@ -76,6 +77,8 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
         G::gui->endSubscriptions();
         // There is no server: what the managers send at their start goes nowhere.
         G::c2s->disableSending();
+        // The game starts only once the server has said who the player is.
+        G::identityMgr->setUser(Value::record({{"id", "player"}}));
     }
     G::behaviours->init();
     // The game starts only once the server has told the player's identity.

@@ -24,6 +24,7 @@
 #include "shell/Main.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
+#include "social/accounts/Authorization.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
 #include "ui/hud/HUD.h"
@@ -168,8 +169,8 @@ void identities(const Value& data) {
     G::identityMgr->handleUpdateRequest(data["data"]);
 }
 
-void authorization([[maybe_unused]] const Value& data) {
-    // TODO(social): G::authorization->handleAuthorization(data)
+void authorization(const Value& data) {
+    G::authorization->handleAuthorization(data);
 }
 
 void send_friend_invite(const Value& data) {
