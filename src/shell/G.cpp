@@ -40,6 +40,8 @@ Ref<world::BanterEventManager> G::banterEventMgr;
 Ref<shell::EventBus> G::eventBus;
 Ref<gui::MobileUIScale> G::uiScale;
 Ref<economy::LevelChecker> G::levelCheck;
+Ref<economy::DailyRewardChainsManager> G::dailyRewardChainsMgr;
+Ref<economy::SpecialOffersManager> G::offersMgr;
 Ref<shell::RandomUtil> G::rndUtil;
 Ref<shell::ConcurrentRandom> G::concurrentRandom;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
@@ -119,8 +121,8 @@ void G::destroy() {
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr,
-          profanityWords);
+          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
+          pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
           authorization, player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement,
           editModeSwitcher, components, inputMgr, swipeUtil, packets);

@@ -7,9 +7,11 @@ namespace zanderly {
 
 namespace economy {
 class AlertsManager;
+class DailyRewardChainsManager;
 class DropManager;
 class LevelChecker;
 class Packets;
+class SpecialOffersManager;
 class Statistics;
 } // namespace economy
 
@@ -164,6 +166,9 @@ struct G {
     static Ref<shell::EventBus> eventBus;
     static Ref<gui::MobileUIScale> uiScale;
     static Ref<economy::LevelChecker> levelCheck;
+    static Ref<economy::DailyRewardChainsManager> dailyRewardChainsMgr;
+    /// Nothing makes it: the server grants no offers yet.
+    static Ref<economy::SpecialOffersManager> offersMgr;
     static Ref<shell::RandomUtil> rndUtil;
     static Ref<shell::ConcurrentRandom> concurrentRandom;
     static Ref<gui::FontAtlasManager> fontAtlasMgr;

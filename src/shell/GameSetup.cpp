@@ -4,6 +4,7 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/costs/Packets.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
@@ -92,8 +93,9 @@ void G::create() {
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
     invokeMgr = make<social::InvokeManager>();
+    inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
-    // TODO(economy): dailyRewardChainsMgr
+    dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
     banterEventMgr = make<world::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
@@ -130,7 +132,6 @@ void G::initNeeded() {
     socialMgr = make<social::SocialManager>();
     invitationsMgr = make<social::InvitationsManager>();
     friendsMgr = make<social::FriendsManager>();
-    inboxMgr = make<social::InboxManager>();
     ratingMgr = make<social::RatingManager>();
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();

@@ -5,6 +5,7 @@
 
 #include "economy/LevelChecker.h"
 #include "economy/alerts/AlertsManager.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
@@ -84,7 +85,7 @@ void Main::init() {
     G::visitMgr = make<world::VisitManager>();
     const Value state = G::playerState;
     G::gameMgr->initGame({state["objects"], state["available_expansions"], state["macros"], state["schedule"]});
-    // TODO(economy): G::dailyRewardChainsMgr->init()
+    G::dailyRewardChainsMgr->init();
     G::banterEventMgr->init();
     persistUnlockedArticles();
     Logger::warn("Game created.");
@@ -114,6 +115,7 @@ void Main::reload() {
     G::c2s->requestStateOnSession();
     isLoadingBarCompleted = false;
     G::levelCheck->clean();
+    G::dailyRewardChainsMgr->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();
     G::authorization->clean();

@@ -1,5 +1,7 @@
 #include "support/ScriptTest.h"
 
+#include "social/IdentityManager.h"
+
 #include "link/session/ClientToServer.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
@@ -79,6 +81,9 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
         G::identityMgr->setUser(Value::record({{"id", "player"}}));
     }
     G::behaviours->init();
+    // The game starts only once the server has told the player's identity.
+    if (!G::identity)
+        G::identityMgr->setUser(Value::record({{"id", "player"}}));
     G::prepareManagers();
 }
 

@@ -185,6 +185,11 @@ void accepted_message(const Value& data) {
     G::inboxMgr->handleAcceptingStatus(data);
 }
 
+/// Also before the game has started: the server tells the counts with the player's identity.
+void message_counter(const Value& data) {
+    G::inboxMgr->handleCountersUpdate(data);
+}
+
 void delete_messages(const Value& data) {
     G::inboxMgr->handleRejectingStatus(data);
 }
@@ -231,6 +236,7 @@ constexpr Route kRoutes[] = {
     {"suggested_friends", suggested_friends},
     {"accepted_message", accepted_message},
     {"delete_messages", delete_messages},
+    {"message_counter", message_counter},
     {"animal_ranking_info", animal_ranking_info},
     {"fraud", fraud},
     {"mapping", ignore},

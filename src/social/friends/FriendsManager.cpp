@@ -1,6 +1,7 @@
 #include "social/friends/FriendsManager.h"
 
 #include "link/Content.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
@@ -12,7 +13,7 @@ namespace zanderly::social {
 namespace {
 
 constexpr std::string_view kDefaultFriends = "default_friends";
-constexpr std::string_view kFriendType = "identity";
+constexpr std::string_view kFriendType = shell::RelationType::IDENTITY;
 constexpr std::string_view kFriendState = "friend";
 
 bool contains(const std::vector<Ref<Identity>>& list, const Identity& identity) {

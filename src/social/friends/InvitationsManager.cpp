@@ -107,8 +107,8 @@ void InvitationsManager::handleInvitationRequest(const Value& answer) {
     const std::string status = answer["status"].textOr();
     if (status == kOk && _inviteById) {
         G::analyticsMgr->sendFriendInvite(kInGame);
-        G::identity->getProperties().change(
-            kNextInvitation, G::timeMgr->getCurrentTime() + G::cnt->getParameter(kInvitationTimeout).toNumber());
+        G::identity->getProperties().change(kNextInvitation, G::timeMgr->getCurrentTime() +
+                                                                 G::cnt->getParameter(kInvitationTimeout).toNumber());
     }
     onInvitationSendResult.dispatch(status);
 }

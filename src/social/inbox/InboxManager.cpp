@@ -15,9 +15,8 @@
 namespace zanderly::social {
 namespace {
 
-constexpr std::string_view kCounters = "message_counter";
 constexpr std::string_view kMessages = "get_messages";
-constexpr std::string_view kInvitation = "invite_sent";
+constexpr std::string_view kInvitation = shell::InboxType::INVITE_SENT;
 
 Value pairsToRecord(const Value& pairs) {
     return shell::Common::arrayToDict(pairs, 0, 1);
@@ -37,15 +36,16 @@ void InboxGroup::recount(std::optional<int> count) {
 }
 
 void InboxManager::init() {
-    G::dispatcher->responseMgr.registerListener(this, kCounters, &InboxManager::handleCountersUpdate);
     G::dispatcher->responseMgr.registerListener(this, kMessages, &InboxManager::handleMessagesUpdate);
+    _started = true;
+    for (auto& [type, group] : _groups)
+        group.recount(group.count());
 }
 
 void InboxManager::clean() {
-    if (G::dispatcher) {
-        G::dispatcher->responseMgr.unregister(this, kCounters, &InboxManager::handleCountersUpdate);
+    if (G::dispatcher && G::dispatcher->responseMgr.isRegistered(this, kMessages, &InboxManager::handleMessagesUpdate))
         G::dispatcher->responseMgr.unregister(this, kMessages, &InboxManager::handleMessagesUpdate);
-    }
+    _started = false;
     removeAll();
 }
 
@@ -151,8 +151,13 @@ void InboxManager::handleMessagesUpdate(const Value& data) {
 void InboxManager::handleCountersUpdate(const Value& data) {
     if (_fullList)
         return;
-    for (const Field field : pairsToRecord(data).fields())
-        groupOf(field.key.text()).recount(field.value.toInt32());
+    for (const Field field : pairsToRecord(data).fields()) {
+        InboxGroup& group = groupOf(field.key.text());
+        if (_started)
+            group.recount(field.value.toInt32());
+        else
+            group.keep(field.value.toInt32());
+    }
 }
 
 void InboxManager::handleAcceptingStatus(const Value&) {

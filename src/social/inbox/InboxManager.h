@@ -3,9 +3,10 @@
 #include "base/Signal.h"
 #include "base/Text.h"
 #include "economy/alerts/AlertPath.h"
+#include "shell/Enums.h"
 
-#include <optional>
 #include "social/inbox/InboxMessage.h"
+#include <optional>
 
 namespace zanderly::social {
 
@@ -23,6 +24,8 @@ public:
 
     /// Takes the number, or without one the number received, and shows it in the alert tree.
     void recount(std::optional<int> count = {});
+    /// Only keeps the number, for an alert tree that is not built yet.
+    void keep(int count) { _count = count; }
 
 private:
     std::string _type;
@@ -30,13 +33,13 @@ private:
     int _count = 0;
 };
 
-/// The player's social messages as the server keeps them, by type. While the social book is closed the server's counters
-/// feed the alerts; while it is open the full list does. Answers go to the server in batches.
+/// The player's social messages as the server keeps them, by type. While the social book is closed the server's
+/// counters feed the alerts; while it is open the full list does. Answers go to the server in batches.
 class InboxManager : public virtual Object {
 public:
     static constexpr std::string_view ALL = "all";
-    static constexpr std::string_view SENT = "sent";
-    static constexpr std::string_view RECEIVED = "received";
+    static constexpr std::string_view SENT = shell::InboxCategory::SENT;
+    static constexpr std::string_view RECEIVED = shell::InboxCategory::RECEIVED;
 
     /// Fires after a full list was applied.
     Signal<> onMessagesUpdated;
@@ -74,6 +77,8 @@ private:
     std::vector<std::string> _accepted;
     std::vector<std::string> _rejected;
     bool _fullList = false;
+    /// The server tells the counts with the player's identity, before the game and its alert tree have started.
+    bool _started = false;
 };
 
 } // namespace zanderly::social

@@ -62,7 +62,7 @@ Value InvokeManager::clearArgs(std::string_view type) {
 }
 
 void InvokeManager::onInvoke(const std::vector<std::string>& arguments) {
-    if (!arguments.empty())
+    if (!arguments.empty() && !arguments.front().empty())
         _lastArguments = arguments;
     run();
 }

@@ -6,15 +6,9 @@
 
 namespace zanderly::social {
 
-/// The kinds of link that open the game.
-namespace InvokeType {
-inline constexpr std::string_view REGISTER = "register";
-inline constexpr std::string_view SECRET_RESET = "secret_reset";
-inline constexpr std::string_view INVITATION = "invitation";
-} // namespace InvokeType
-
-/// Reads the links that open the game, such as a mailed verification or a friend's invitation, into a type and named
-/// arguments, once the game has loaded and the tutorial is over. The arguments wait until a consumer takes them.
+/// Reads the links that open the game (of the types of `shell::InvokeType`), such as a mailed verification or a
+/// friend's invitation, into a type and named arguments, once the game has loaded and the tutorial is over. The
+/// arguments wait until a consumer takes them.
 class InvokeManager : public virtual Object {
 public:
     /// Longer links are refused unread.

@@ -21,7 +21,7 @@ constexpr double kBackdropScale = 55;
 constexpr Point kGroupAt{1000, 0};
 
 constexpr Point kBalloonAt{0, -250};
-constexpr Point kBalloonPointerAt{-437, -230};
+constexpr Point kBalloonPointerAt{-420, -230};
 constexpr double kBalloonPointerDegrees = 90;
 constexpr Rect kQuestionBox{-340, -400, 680, 300};
 
@@ -31,7 +31,7 @@ struct Star {
     double scale;
 };
 constexpr Star kStars[] = {
-    {{-280, -490}, 0.55}, {{-145, -545}, 0.7}, {{0, -570}, 0.9}, {{145, -545}, 0.7}, {{280, -490}, 0.55},
+    {{-280, -520}, 0.55}, {{-145, -575}, 0.7}, {{0, -600}, 0.9}, {{145, -575}, 0.7}, {{280, -520}, 0.55},
 };
 
 constexpr int kButtonWidth = 512;
