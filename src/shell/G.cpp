@@ -70,6 +70,7 @@ Ref<interaction::ComponentIndex> G::components;
 Ref<shell::UserInputManager> G::inputMgr;
 Ref<shell::SwipeUtil> G::swipeUtil;
 Ref<economy::Packets> G::packets;
+Ref<economy::IAPManager> G::iapMgr;
 Ref<economy::Statistics> G::statistics;
 Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
@@ -113,7 +114,7 @@ void G::destroy() {
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
           player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
-          components, inputMgr, swipeUtil, packets);
+          components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
