@@ -3,6 +3,7 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "sandbox/server/Payments.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -42,7 +43,13 @@ LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village)),
-      _settings(json::decode(_samples.readText("server.json"))) {}
+      _settings(json::decode(_samples.readText("server.json"))) {
+    if (!_options.storeKey.empty()) {
+        if (!_settings["store"].isRecord())
+            _settings.set("store", Value::record());
+        _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
+    }
+}
 
 void LocalServer::setBaseUrl(std::string url) {
     const std::lock_guard lock(_mutex);
@@ -106,7 +113,8 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     _sessionId = crypto::toHex(crypto::strongRandom(16));
     const Value session = Value::record({{"session_id", _sessionId}, {"identity_id", Accounts::identityOf(playerId)}});
     return {.body = replyLine("session_inited", session) +
-                    replyLine("set_time", Value::record({{"timestamp", std::floor(_options.clock())}}))};
+                    replyLine("set_time", Value::record({{"timestamp", std::floor(_options.clock())}})) +
+                    storeKeyLine(playerId, _settings)};
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -171,6 +179,11 @@ void LocalServer::interfere(Fault fault) {
 void LocalServer::setContentRevision(int revision) {
     const std::lock_guard lock(_mutex);
     _settings.set("revision", revision);
+}
+
+Value LocalServer::setting(std::string_view name) const {
+    const std::lock_guard lock(_mutex);
+    return _settings[name].clone();
 }
 
 void LocalServer::setDailyQuestlineWindow(double seconds) {

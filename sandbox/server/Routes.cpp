@@ -1,6 +1,7 @@
 #include "sandbox/server/Routes.h"
 
 #include "base/Json.h"
+#include "sandbox/server/Payments.h"
 
 #include <cmath>
 
@@ -118,6 +119,7 @@ constexpr struct {
     {"vnode_identity", "get", sendIdentity},
     {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
+    {"vnode_payments", "purchased", answerPurchase},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "platform/ExtensionHost.h"
 #include "platform/OperatingSystem.h"
 #include "script/ScriptError.h"
 #include "shell/Enums.h"
@@ -130,6 +131,14 @@ void IAPManager::attemptNext() {
 
 void IAPManager::onStatusUpdate(const platform::StatusEvent& event) {
     platform::trace(text::format("onStatusUpdate - level: {}, code: {}", event.level, loggable(event)));
+    const bool delivers =
+        event.level == Store::TRANSACTION_STATE_PURCHASED || event.level == Store::VERIFIED_TRANSACTION_FINISHED;
+    if (delivers && !G::dropMgr) {
+        // A purchase that the store hands over again at the start waits until there is a village to deliver to.
+        _early.push_back(event);
+        G::villageInited.addOnce(this, &IAPManager::replayEarlyEvents);
+        return;
+    }
     const Code code(event.code);
     const StoreId id(code.product);
     if (event.level == Store::PRODUCT_INFO_SUCCESS) {
@@ -157,6 +166,11 @@ void IAPManager::onStatusUpdate(const platform::StatusEvent& event) {
     } else {
         attemptNext();
     }
+}
+
+void IAPManager::replayEarlyEvents() {
+    for (const platform::StatusEvent& event : std::exchange(_early, {}))
+        onStatusUpdate(event);
 }
 
 void IAPManager::didReceiveProduct(const StoreId& id) {

@@ -3,13 +3,10 @@
 #include "base/Text.h"
 #include "base/Value.h"
 #include "economy/purchases/PriceFormatter.h"
+#include "platform/ExtensionHost.h"
 
 #include <deque>
 #include <functional>
-
-namespace zanderly::platform {
-struct StatusEvent;
-}
 
 namespace zanderly::economy {
 
@@ -70,6 +67,7 @@ private:
     void constructed() override;
     void buildCatalogue();
     void onStatusUpdate(const platform::StatusEvent& event);
+    void replayEarlyEvents();
     void didReceiveProduct(const StoreId& id);
     void onPurchased(const StoreId& id, std::string_view receipt);
     void complete(const StoreId& id);
@@ -85,6 +83,7 @@ private:
     text::Map<Ref<IAPPacket>> _packetsById;
     text::Map<Ref<IAPPacket>> _packetsByStoreId;
     text::Map<Value> _itemsByPacket;
+    std::vector<platform::StatusEvent> _early;
 };
 
 } // namespace zanderly::economy

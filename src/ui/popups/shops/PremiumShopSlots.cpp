@@ -12,6 +12,7 @@
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -278,8 +279,12 @@ void PremiumShopStandardSlot::closePopup() {
     if (!G::popwMgr)
         return;
     const Ref<PopupWindow> current = G::popwMgr->currentPopup();
-    if (current && current->windowTypeName == PopupEnum::PREMIUM_SHOP_POPUP && !current->isRemoved())
-        current->handleClose();
+    if (!current || current->windowTypeName != PopupEnum::PREMIUM_SHOP_POPUP || current->isRemoved())
+        return;
+    // Run late, by the store, no touch is under way whose tap the closing could take.
+    const bool tapTaken = G::inputMgr->deleteClick;
+    current->handleClose();
+    G::inputMgr->deleteClick = tapTaken;
 }
 
 void PremiumShopDailyPremiumSlot::constructed() {
