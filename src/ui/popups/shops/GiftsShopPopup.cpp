@@ -8,9 +8,9 @@ namespace {
 
 using namespace gui;
 
-constexpr Point kBackOrnamentAt{700, -560};
-constexpr Point kFrontOrnamentAt{-720, 560};
-constexpr Point kSmallOrnamentAt{-600, 620};
+constexpr Point kBackOrnamentAt{720, -470};
+constexpr Point kFrontOrnamentAt{-730, 580};
+constexpr Point kSmallOrnamentAt{-610, 640};
 constexpr double kOrnamentDegrees = 20;
 constexpr double kSmallOrnamentScale = 0.85;
 

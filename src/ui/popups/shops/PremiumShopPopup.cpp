@@ -32,7 +32,7 @@ constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
 constexpr std::string_view kDefaultTab = "gold_packs";
 
 constexpr double kTabStep = 461;
-constexpr double kTabsY = 700;
+constexpr double kTabsY = 712;
 constexpr double kTabDegrees = -90;
 constexpr Point kTabLabelShift{-25, 0};
 constexpr Size kTabLabelBox{250, 52};
@@ -40,10 +40,10 @@ constexpr double kTabIconGap = 50;
 
 constexpr double kFirstColumnX = -384;
 
-constexpr Point kLeavesAt{-760, 600};
-constexpr Point kFlowerAt{-700, 640};
-constexpr Point kCornerOrnamentAt{740, -560};
-constexpr Point kCoinsAt{700, -600};
+constexpr Point kLeavesAt{-770, 590};
+constexpr Point kFlowerAt{-710, 630};
+constexpr Point kCornerOrnamentAt{760, -470};
+constexpr Point kCoinsAt{700, -480};
 
 Ref<GUIImage> decoration(std::string_view name) {
     Ref<GUIImage> image = asset(name, kWithAlpha);

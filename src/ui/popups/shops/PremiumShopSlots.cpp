@@ -50,7 +50,7 @@ struct Frame {
     double halfHeight = 160;
 };
 constexpr Frame kSmallFrame{-350, 350};
-constexpr Frame kBigFrame{-330, 1098};
+constexpr Frame kBigFrame{-340, 1108};
 constexpr double kEndWidth = 40;
 constexpr double kPiece = 64;
 constexpr double kShadowDepth = 14;
@@ -75,9 +75,9 @@ constexpr double kBoostTimeY = -100;
 constexpr std::int32_t kHour = 3600;
 
 constexpr Point kSmallPriceAt{0, 100};
-constexpr Point kBigPriceAt{960, 40};
+constexpr Point kBigPriceAt{1000, 40};
 constexpr Size kPriceBox{570, 80};
-constexpr Point kMarkerAt{110, -30};
+constexpr Point kMarkerAt{-118, -32};
 constexpr double kMarkerDegrees = 45;
 
 const Style* styleOf(const Value& type) {

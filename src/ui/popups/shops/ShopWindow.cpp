@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kTitleText = 888;
 constexpr Size kTitleBox{998, 126};
-constexpr Point kTitleAt{-499, -700};
+constexpr Point kTitleAt{-499, -610};
 
 /// The frames' corners, sides and fills are squares of this size.
 constexpr double kPiece = 64;
@@ -30,17 +30,18 @@ struct Box {
     double bottom;
 };
 
-constexpr Box kLeather{-800, -600, 800, 660};
-constexpr Box kUnderPaper{-760, -570, 760, 610};
-constexpr Box kSheet{-740, -550, 740, 590};
+// Around the list, whose middle lies at y 90.
+constexpr Box kLeather{-800, -480, 800, 670};
+constexpr Box kUnderPaper{-760, -450, 760, 630};
+constexpr Box kSheet{-740, -430, 740, 610};
 constexpr double kStitchStep = 96;
-constexpr double kStitchesY = -632;
+constexpr double kStitchesY = -512;
 constexpr int kRings = 12;
 constexpr double kRingStep = 122;
-constexpr Point kFirstRingAt{-670, 590};
+constexpr Point kFirstRingAt{-670, 610};
 
 constexpr double kScrollBarLength = 1110;
-constexpr Point kScrollBarAt{770, -555};
+constexpr Point kScrollBarAt{765, -440};
 /// The list's first row, when the list is full.
 constexpr Point kListAt{0, -260};
 constexpr double kCentredListY = 90;
