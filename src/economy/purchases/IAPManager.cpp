@@ -80,6 +80,9 @@ void IAPManager::clean() {
 }
 
 void IAPManager::buildCatalogue() {
+    // Without products nothing is sold through the store, and the items are ordinary packets.
+    if (!G::cnt->hasTable(T::IAP_PACKETS))
+        return;
     for (const std::string_view table : ITEM_TABLES) {
         for (const Value item : G::cnt->getTable(table).items()) {
             item.set("_type", table);
@@ -101,6 +104,8 @@ void IAPManager::buildCatalogue() {
 }
 
 void IAPManager::requestProductInfo() {
+    if (!G::cnt->hasTable(T::IAP_PACKETS))
+        return;
     std::vector<std::string> ids;
     for (const Value product : G::cnt->getTable(T::IAP_PACKETS).items())
         ids.push_back(StoreId::ofPacket(product).fullId());
@@ -206,7 +211,7 @@ void IAPManager::onPurchased(const StoreId& id, std::string_view receipt) {
 
 Value IAPManager::verdictProduct(std::string_view action, const Value& itemTable, const Value& itemId) const {
     const Value item = isItemTable(itemTable) ? G::cnt->getData(itemTable.text(), itemId) : Value::null();
-    const Value product = item.isNullish() ? Value::null() : G::cnt->getData(T::IAP_PACKETS, item["packet"]);
+    Value product = item.isNullish() ? Value::null() : G::cnt->getData(T::IAP_PACKETS, item["packet"]);
     if (product.isNullish())
         G::handleContentError(
             shell::InfoType::BAD_FUNCTION_CALL_FROM_SERVER,
