@@ -128,6 +128,15 @@ TEST_F(Purchases, ARejectedReceiptEndsThePurchase) {
     EXPECT_THAT(purchased(), SizeIs(2));
 }
 
+TEST_F(Purchases, TheLogNeverHoldsAReceipt) {
+    describe();
+    packet("gems_small").charge("", {});
+    status(Store::TRANSACTION_STATE_PURCHASED, full("gems_small") + "#c2VjcmV0UmVjZWlwdA==");
+    const std::vector<std::string> traced = std::exchange(system.traced, {});
+    EXPECT_THAT(traced, testing::Contains(testing::HasSubstr("gems_small")));
+    EXPECT_THAT(traced, testing::Each(testing::Not(testing::HasSubstr("c2VjcmV0UmVjZWlwdA"))));
+}
+
 TEST_F(Purchases, VerdictsForItemsWithoutStoreProductAreReportedAndIgnored) {
     describe();
     G::iapMgr->didVerifyReceipt("t1", "iap_shop_objects", "coin_pack");

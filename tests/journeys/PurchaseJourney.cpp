@@ -80,6 +80,21 @@ TEST_F(PurchaseJourney, ARejectedReceiptDeliversNothingAndTheNextPurchaseWorks) 
     EXPECT_EQ(currentPopup(), "");
 }
 
+TEST_F(PurchaseJourney, ALateDeliveryClosesOnlyTheShop) {
+    start("grown");
+    openShop("premium");
+    tap(screen::control("gems_small_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    // The player leaves for the gifts while the store still asks.
+    tap(screen::control("close"));
+    wait(1s);
+    tap(screen::control("gift"));
+    awaitPopup("giftsShopPopup");
+    store().answer(Choice::Pay);
+    wait(2s);
+    EXPECT_EQ(currentPopup(), "giftsShopPopup");
+}
+
 TEST_F(PurchaseJourney, TwoTapsBuyOnce) {
     start("grown");
     const double gems = stock("premium");
