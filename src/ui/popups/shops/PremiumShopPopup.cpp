@@ -84,6 +84,9 @@ private:
         // The newest registration of an axis is asked first: the list takes what it wants, the shield all the rest.
         G::swipeUtil->registerShield(this, DUMMY_IAP_SHOP_SWIPE_ID);
         registerListSwipe();
+        // Without tabs the window stands alone.
+        if (_tabToIndexMap.empty())
+            return;
         const auto found = _tabToIndexMap.find(_tabToOpen);
         _radioGrp->select(found == _tabToIndexMap.end() ? 0 : found->second);
     }
