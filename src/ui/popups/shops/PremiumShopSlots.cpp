@@ -52,6 +52,8 @@ struct Frame {
 constexpr Frame kSmallFrame{-350, 350};
 constexpr Frame kBigFrame{-340, 1108};
 constexpr double kEndWidth = 40;
+/// The middle piece reaches this far under each end, so that no seam shows between them.
+constexpr double kSeamOverlap = 2;
 constexpr double kPiece = 64;
 constexpr double kShadowDepth = 14;
 
@@ -99,19 +101,18 @@ Ref<GUIImage> decoration(std::string_view name) {
 
 /// The shadow, the three background pieces and the glow, from edge to edge; gives the pieces.
 std::vector<Ref<GUIContainer>> addBackground(GUIContainer& layout, std::string_view background, const Frame& frame) {
-    const double inside = (frame.right - frame.left - 2 * kEndWidth) / kPiece;
+    const double inside = (frame.right - frame.left - 2 * kEndWidth + 2 * kSeamOverlap) / kPiece;
+    const double insideX = frame.left + kEndWidth - kSeamOverlap;
     const Point shadowShift{0, kShadowDepth};
     const std::string name(background);
     layout.add(decoration("window_premium_shop_slot_shadow_left"), Point{frame.left, -frame.halfHeight} + shadowShift);
-    layout
-        .add(decoration("window_premium_shop_slot_shadow_inside"),
-             Point{frame.left + kEndWidth, -frame.halfHeight} + shadowShift)
+    layout.add(decoration("window_premium_shop_slot_shadow_inside"), Point{insideX, -frame.halfHeight} + shadowShift)
         ->setScaleX(inside);
     layout.add(decoration("window_premium_shop_slot_shadow_right"),
                Point{frame.right - kEndWidth, -frame.halfHeight} + shadowShift);
     std::vector<Ref<GUIContainer>> pieces;
     pieces.push_back(layout.add(asset(name + "_left", kWithAlpha), {frame.left, -frame.halfHeight}));
-    pieces.push_back(layout.add(asset(name + "_inside", kWithAlpha), {frame.left + kEndWidth, -frame.halfHeight}));
+    pieces.push_back(layout.add(asset(name + "_inside", kWithAlpha), {insideX, -frame.halfHeight}));
     pieces.back()->setScaleX(inside);
     pieces.push_back(layout.add(asset(name + "_right", kWithAlpha), {frame.right - kEndWidth, -frame.halfHeight}));
     layout.add(decoration("glow_premium_shop_slots"), {(frame.left + frame.right) / 2, -frame.halfHeight});
