@@ -124,6 +124,17 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
     EXPECT_EQ(stock("premium"), gems + 300);
 }
 
+TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsFirst) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    buy("daily_premium", Choice::Pay);
+    EXPECT_EQ(stock("premium"), gems + 40);
+    EXPECT_EQ(currentPopup(), "");
+}
+
 TEST_F(PurchaseJourney, CoinsForGemsAreReportedAndDropped) {
     start("grown");
     const double gems = stock("premium");

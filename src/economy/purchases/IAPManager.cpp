@@ -262,7 +262,8 @@ void IAPManager::deliver(const Value& item) {
     if ((gratification & INSTANT_REWARD) != 0)
         G::dropMgr->dropAtScreenCenter(item["rewards"]);
     if ((gratification & DAILY_REWARD) != 0) {
-        // TODO(economy): G::dailyRewardChainsMgr->addChain(item["id"]); a chain that already runs is a content error
+        // TODO(economy): G::dailyRewardChainsMgr->addPurchasedChain(item["id"]), which reports a chain that runs
+        // already
     }
 }
 

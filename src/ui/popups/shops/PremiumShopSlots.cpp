@@ -271,7 +271,7 @@ void PremiumShopStandardSlot::onBought(const std::string& itemTable, const std::
     if ((gratification & economy::IAPManager::INSTANT_REWARD) != 0)
         G::dropMgr->dropAtScreenCenter(row["rewards"]);
     if ((gratification & economy::IAPManager::DAILY_REWARD) != 0) {
-        // TODO(economy): G::dailyRewardChainsMgr->addChain(itemId); a chain that already runs is a content error
+        // TODO(economy): G::dailyRewardChainsMgr->addPurchasedChain(itemId), which reports a chain that runs already
     }
     closePopup();
 }
