@@ -25,6 +25,30 @@ bool isGenuine(const Value& store, std::string_view receipt, const std::string& 
     }
 }
 
+/// Answers "purchased". A store item's receipt must be signed by the store's key, for the product that the item sells
+/// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed". A purchase in game currency
+/// carries no receipt and gets no answer.
+void answerPurchase(Exchange& exchange) {
+    const Value data = exchange.data;
+    if (!data.has("receipt"))
+        return;
+    const Value store = exchange.settings["store"];
+    const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
+    const std::string product = store["items"][data["item_id"].textOr()].textOr();
+    if (data["item_table"] != "iap_shop_objects" || product.empty() ||
+        !isGenuine(store, data["receipt"].textOr(), product, exchange.session.device)) {
+        exchange.reply("payment_failed", item);
+        return;
+    }
+    const Value sealed = json::decode(asText(crypto::fromBase64(data["receipt"].textOr())));
+    item.set("transaction_id", json::decode(sealed["purchase"].textOr())["order"]);
+    exchange.reply("payment_succeeded", item);
+}
+
+constexpr Route kRoutes[] = {
+    {"vnode_payments", "purchased", answerPurchase},
+};
+
 } // namespace
 
 std::string storeKeyLine(const std::string& playerId, const Value& settings) {
@@ -45,21 +69,8 @@ std::string storeKeyLine(const std::string& playerId, const Value& settings) {
     return replyLine("public_key", Value::record({{"key", crypto::toBase64(cipher)}}));
 }
 
-void answerPurchase(Exchange& exchange) {
-    const Value data = exchange.data;
-    if (!data.has("receipt"))
-        return;
-    const Value store = exchange.settings["store"];
-    const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
-    const std::string product = store["items"][data["item_id"].textOr()].textOr();
-    if (data["item_table"] != "iap_shop_objects" || product.empty() ||
-        !isGenuine(store, data["receipt"].textOr(), product, exchange.playerId)) {
-        exchange.reply("payment_failed", item);
-        return;
-    }
-    const Value sealed = json::decode(asText(crypto::fromBase64(data["receipt"].textOr())));
-    item.set("transaction_id", json::decode(sealed["purchase"].textOr())["order"]);
-    exchange.reply("payment_succeeded", item);
+std::span<const Route> paymentRoutes() {
+    return kRoutes;
 }
 
 } // namespace zanderly::sandbox
