@@ -19,6 +19,11 @@ void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, doub
 Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::string_view style, const Rect& box,
                            HAlign hAlign = HAlign::Center);
 
+/// A card from a frame's square pieces, named `pieces` followed by "_fill", "_side" and "_corner", around the inner
+/// box. A side is the top edge's piece with its origin at its bottom left; a corner is the top left one with its
+/// origin where the sides meet it. It takes no touches.
+void addCard(GUIContainer& parent, std::string_view pieces, const Rect& box);
+
 /// The lower bound is tested first, and NaN passes.
 constexpr double clamp(double value, double min, double max) {
     if (value < min)

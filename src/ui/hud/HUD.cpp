@@ -10,6 +10,7 @@
 #include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "ui/books/HudBooks.h"
+#include "ui/hud/HudCollections.h"
 #include "ui/hud/HudResources.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/SmallElements.h"
@@ -51,7 +52,7 @@ void HUD::constructed() {
     addElement(make<HudShop>(), HUD_SHOP, kLeftEdge);
     addElement(make<HudWarehouseCapacity>(), HUD_WAREHOUSE_PROGRESS, kTopCenter);
     addElement(make<HudSettings>(), HUD_SETTINGS, kBottomRight);
-    // TODO(ui/popups): HudCollections as HUD_COLLECTIONS, in the centre
+    addElement(make<HudCollections>(), HUD_COLLECTIONS, kCenter);
     addElement(make<HudBooks>(), HUD_BOOKS, kBottomCenter);
 
     G::villageInited.add(this, &HUD::updateElementsVisibility);
