@@ -9,6 +9,7 @@
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -36,7 +37,8 @@ std::int64_t now() {
 void performOn(world::WorldObject& object, const Ref<script::Initializer>& initializer, std::string_view id,
                const Value& args) {
     if (!initializer) {
-        G::handleContentError("missingInitializer", Value::record({{"object", object.getData()["id"]}, {"id", id}}));
+        G::handleContentError(shell::InfoType::SCRIPT_ERROR,
+                              Value::record({{"object", object.getData()["id"]}, {"missingInitializer", id}}));
         return;
     }
     initializer->addArgs(args).perform(object);

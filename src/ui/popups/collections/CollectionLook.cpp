@@ -3,12 +3,17 @@
 #include "gui/Elements.h"
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
 
 namespace zanderly::ui::collections {
 std::string elementImage(std::string_view element) {
-    return G::cnt->getData(T::PROPERTIES, element)["img"].textOr();
+    const Value row = G::cnt->getData(T::PROPERTIES, element);
+    if (row.isNullish())
+        G::handleContentError(shell::InfoType::MISSING_TUPLE,
+                              Value::record({{"table", T::PROPERTIES}, {"id", element}}));
+    return row["img"].textOr();
 }
 
 Ref<gui::GUITextField> countLabel(double count, Size box) {

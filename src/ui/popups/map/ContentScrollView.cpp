@@ -51,8 +51,12 @@ void ContentScrollView::moveTo(std::string_view id) {
     glideTo(target, distance / (length() / 2));
 }
 
+bool ContentScrollView::fits() const {
+    return maxPosition() == Point{};
+}
+
 void ContentScrollView::moveBy(double delta) {
-    if (length() == 0)
+    if (length() == 0 || fits())
         return;
     const double share = delta / length();
     const Point position = scrollPosition();
@@ -67,6 +71,8 @@ void ContentScrollView::moveBy(double delta) {
 }
 
 void ContentScrollView::moveByWithInertia(double time, double moveOffset) {
+    if (length() == 0 || fits())
+        return;
     const Point position = scrollPosition();
     const bool alongX = _offset.x > _offset.y;
     const double along = alongX ? position.x : position.y;

@@ -44,6 +44,8 @@ private:
     double getMaxContainerPosition(bool alongX) const;
     Point snapToMaxPosition(Point position) const;
     void glideTo(Point target, double seconds);
+    /// Content no larger than the window stays in its middle.
+    bool fits() const;
     double length() const { return std::hypot(_offset.x, _offset.y); }
 
     const Ref<gui::GUIContainer> _container = make<gui::GUIContainer>();

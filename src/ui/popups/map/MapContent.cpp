@@ -5,8 +5,10 @@
 #include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 #include "interaction/locks/LockManager.h"
+#include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
 #include "world/expansions/ExpansionManager.h"
 
@@ -92,6 +94,9 @@ void ExpansionContainer::constructed() {
     _windowContainer = add(gui::asset("window_plots_map_container", gui::kCentered));
     _windowContainer->containerId = "plot_" + _data["id"].toText();
     _windowContainer->onTap(this, &ExpansionContainer::onTouch);
+    if (!_data.has("popup_params"))
+        G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
+                              Value::record({{"table", T::EXPANSION}, {"id", _data["id"]}, {"field", "popup_params"}}));
     const bool unlocked = G::expansions->isUnlocked(_data["id"].textOr());
     if (unlocked || G::unlockMgr->isUnlocked(_data["locks"]))
         addPolaroid(_data["popup_params"]["polaroid_position"], !unlocked);

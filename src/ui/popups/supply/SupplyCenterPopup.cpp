@@ -97,7 +97,7 @@ private:
     void addStall();
     void addCloud();
 
-    void showView(const Ref<GUIContainer>& view, bool isDefault = false);
+    void showView(const std::function<Ref<GUIContainer>()>& makeView, bool isDefault = false);
     void showDefaultView();
     void showHireTraderView();
     void showTraderListView();
@@ -180,8 +180,6 @@ void SupplyCenterPopup::addStall() {
 
 void SupplyCenterPopup::addCloud() {
     _cloud = add(make<GUIContainer>());
-    const auto quarter = gui::asset("gui_txt_baloon_small_qtr");
-    const Size size{quarter->originalImageWidth * 2, quarter->originalImageHeight * 2};
     for (const double sideX : {1, -1}) {
         for (const double sideY : {1, -1}) {
             const auto piece = _cloud->add(gui::asset("gui_txt_baloon_small_qtr"), kCloudAt);
@@ -190,7 +188,6 @@ void SupplyCenterPopup::addCloud() {
         }
     }
     _cloud->add(gui::asset("gui_txt_baloon_arrow"), kCloudPointerAt);
-    (void)size;
     _cloudText = gui::GUIUtil::addLabel(*_cloud, "", "describe_black_36", kCloudTextBox);
     _hireButton = _cloud->add(gui::button("button_orange", kHireWidth, kHireButtonText, "buttons_40"), kHireAt);
     _hireButton->containerId = "hire";
@@ -202,26 +199,31 @@ void SupplyCenterPopup::addCloud() {
     updateTraderCloud();
 }
 
-void SupplyCenterPopup::showView(const Ref<GUIContainer>& view, bool isDefault) {
+void SupplyCenterPopup::showView(const std::function<Ref<GUIContainer>()>& makeView, bool isDefault) {
     _cloud->setVisible(false);
+    // Before the new view is made, since the default one listens as it is made.
     _slotsModified.removeAll();
     if (const Ref<GUIContainer> old = std::exchange(_view, nullptr)) {
         _viewContainer->removeChild(*old);
         old->dispose();
     }
-    _view = _viewContainer->add(view);
+    _view = _viewContainer->add(makeView());
     _defaultShown = isDefault;
     _cloud->setVisible(isDefault);
 }
 
 void SupplyCenterPopup::showDefaultView() {
-    const Weak<SupplyCenterPopup> self(this);
-    SupplyCenterDefaultView::Callbacks callbacks{
-        .slots = [this] { return getSupplyCenterSlots(); },
-        .remainingTime = [model = _model] { return model->getRemainingTime(); },
-        .refresh = [this] { refreshItems(); },
-    };
-    showView(make<SupplyCenterDefaultView>(std::move(callbacks), _slotsModified, _arrow), true);
+    showView(
+        [this] {
+            return make<SupplyCenterDefaultView>(
+                SupplyCenterDefaultView::Callbacks{
+                    .slots = [this] { return getSupplyCenterSlots(); },
+                    .remainingTime = [model = _model] { return model->getRemainingTime(); },
+                    .refresh = [this] { refreshItems(); },
+                },
+                _slotsModified, _arrow);
+        },
+        true);
 }
 
 void SupplyCenterPopup::showHireTraderView() {
@@ -243,13 +245,15 @@ void SupplyCenterPopup::showHireTraderView() {
         slot->show();
         slots.push_back(slot);
     }
-    showView(make<SupplyCenterOffersView>(G::cnt->getLockit(kHireViewText), std::move(slots)));
+    showView([&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(kHireViewText), std::move(slots)); });
 }
 
 void SupplyCenterPopup::showTraderListView() {
     const std::uint32_t restFinish = _model->getTraderFinishRestTime();
-    showView(make<SupplyCenterListView>([this](const Value& id) { showTraderOffersView(id); },
-                                        [model = _model] { model->hastenTraderResting(); }, restFinish));
+    showView([&] {
+        return make<SupplyCenterListView>([this](const Value& id) { showTraderOffersView(id); },
+                                          [model = _model] { model->hastenTraderResting(); }, restFinish);
+    });
 }
 
 void SupplyCenterPopup::showTraderOffersView(const Value& itemId) {
@@ -264,7 +268,7 @@ void SupplyCenterPopup::showTraderOffersView(const Value& itemId) {
         slots.push_back(slot);
         ++position;
     }
-    showView(make<SupplyCenterOffersView>(G::cnt->getLockit(kTraderOffersText), std::move(slots)));
+    showView([&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(kTraderOffersText), std::move(slots)); });
 }
 
 std::vector<Ref<SupplyCenterBaseSlot>> SupplyCenterPopup::getSupplyCenterSlots() {
@@ -295,8 +299,10 @@ void SupplyCenterPopup::addSlot() {
 
 bool SupplyCenterPopup::chooseItem(Point at, const SupplyCenterItem& item) {
     if (item.isPremium()) {
-        showView(make<SupplyCenterSpecialOfferView>(
-            item, [this](Point from, const SupplyCenterItem& offer) { return buyItem(from, offer); }));
+        showView([&] {
+            return make<SupplyCenterSpecialOfferView>(
+                item, [this](Point from, const SupplyCenterItem& offer) { return buyItem(from, offer); });
+        });
         return false;
     }
     return buyItem(at, item);

@@ -9,6 +9,7 @@
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/widgets/hints/PointerPlace.h"
@@ -107,6 +108,9 @@ OfferLook lookOf(const std::optional<behaviours::SupplyCenterItem>& item) {
     if (!item)
         return {};
     const Value row = G::cnt->getData(T::SUPPLY_CENTER_ITEMS, item->getId());
+    if (row.isNullish())
+        G::handleContentError(shell::InfoType::MISSING_TUPLE,
+                              Value::record({{"table", T::SUPPLY_CENTER_ITEMS}, {"id", item->getId()}}));
     const Value property = G::cnt->getData(T::PROPERTIES, row["property"]);
     const bool premium = item->isPremium();
     return {.labelStyle = premium ? "vignette_container_blue_50" : "vignette_container_brown_50",
