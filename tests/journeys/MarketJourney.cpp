@@ -59,6 +59,13 @@ std::size_t firstOffer(bool premium) {
     throw std::out_of_range("no such offer");
 }
 
+/// On the trader's portrait, which lies in his tap area.
+Point traderPoint() {
+    const double scale = G::uiScale->scale();
+    const Ref<ui::PopupWindow> popup = G::popwMgr->currentPopup();
+    return {popup->derivedX() + 760 * scale, popup->derivedY() + 380 * scale};
+}
+
 class MarketJourney : public Journey {
 protected:
     void openMarket() {
@@ -75,12 +82,7 @@ protected:
         return found == reports.rend() ? Value() : *found;
     }
 
-    /// Taps the trader's portrait, which lies in his tap area.
-    void tapTrader() {
-        const double scale = G::uiScale->scale();
-        const Ref<ui::PopupWindow> popup = G::popwMgr->currentPopup();
-        tap({popup->derivedX() + 760 * scale, popup->derivedY() + 380 * scale});
-    }
+    void tapTrader() { tap(traderPoint()); }
 
     void hireForADay() {
         tapTrader();
@@ -262,6 +264,48 @@ TEST_F(MarketJourney, AnOfferOfAnUnknownRowIsAContentErrorAndTheStallStillOpens)
     openMarket();
     EXPECT_FALSE(takeProblems().empty());
     EXPECT_EQ(currentPopup(), kMarket);
+}
+
+TEST_F(MarketJourney, AStallClosedWhilePurchasesSettleStaysClosed) {
+    start("grown");
+    openMarket();
+    const std::size_t live = Object::liveCount();
+    tap(buttons("buy").at(firstOffer(false)));
+    G::popwMgr->removeAllVisiblePopups();
+    wait(1s);
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_LE(Object::liveCount(), live) << "its delay, ticks and views went with it";
+}
+
+using MarketScreens = ScreenJourney;
+INSTANTIATE_SCREENS(MarketScreens);
+
+TEST_P(MarketScreens, EveryViewOfTheStall) {
+    start("grown");
+    tap(object("market"));
+    awaitPopup(kMarket);
+    settle();
+    screenshot("market-default");
+    tap(buttons("buy").at(firstOffer(true)));
+    settle();
+    screenshot("market-special-offer");
+    tap({10, 10});
+    settle();
+
+    tap(screen::control("hire"));
+    settle();
+    screenshot("market-hire");
+    tap(screen::control("hire_86400"));
+    settle();
+    screenshot("market-goods");
+    tap(leftmost("select"));
+    settle();
+    screenshot("market-offers");
+    tap(buttons("buy_trader").at(0));
+    wait(1s);
+    tap(traderPoint());
+    settle();
+    screenshot("market-resting");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using platform::Ease;
 using platform::tween;
 
 constexpr double kBlendScale = 4;
-constexpr Rect kNameBox{-700, -245 - 60, 1400, 70};
+constexpr Rect kNameBox{-700, -245 - 35, 1400, 70};
 constexpr double kItemSpacing = 205;
 constexpr double kCountBelow = 222;
 constexpr Size kCountBox{200, 50};

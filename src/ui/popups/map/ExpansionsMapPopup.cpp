@@ -22,7 +22,7 @@ constexpr std::string_view EXPANSIONS_MAP_POPUP_CONTENT_SWIPE = "exp_map_popup_c
 constexpr double scrollViewOffset = 286;
 
 constexpr int kTitleText = 406;
-constexpr Rect kTitleBox{-288, -752, 576, 118};
+constexpr Rect kTitleBox{-288, -725, 576, 118};
 
 struct Piece {
     const char* name;

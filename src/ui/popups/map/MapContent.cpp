@@ -91,7 +91,7 @@ private:
 
 void ExpansionContainer::constructed() {
     GUIContainer::constructed();
-    _windowContainer = add(gui::asset("window_plots_map_container", gui::kCentered));
+    _windowContainer = add(gui::asset("window_plots_map_container", {.center = true, .allowAlpha = true}));
     _windowContainer->containerId = "plot_" + _data["id"].toText();
     _windowContainer->onTap(this, &ExpansionContainer::onTouch);
     if (!_data.has("popup_params"))
@@ -135,7 +135,7 @@ void ExpansionContainer::addPolaroid(const Value& place, bool greyed) {
 
 void ExpansionContainer::addLock() {
     _windowContainer->setAlpha(kLockedAlpha);
-    const Ref<gui::GUIImage> lock = add(gui::asset("gui_icon_lock", gui::kCentered), kLockAt);
+    const Ref<gui::GUIImage> lock = add(gui::asset("gui_icon_lock", {.center = true, .allowAlpha = true}), kLockAt);
     lock->setAlpha(kLockedAlpha);
     lock->setMouseEnabled(false);
     gui::GUIUtil::addLabel(*this, G::unlockMgr->getLockText(_data["locks"], "%p{0}"), "buttons_30", kLockTextBox)
