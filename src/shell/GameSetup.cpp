@@ -46,6 +46,8 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/wrappers/SocialManager.h"
+#include "social/wrappers/WrappersManager.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -117,7 +119,10 @@ void G::initNeeded() {
     unlockMgr = make<interaction::LockManager>();
     removals = make<world::ObjectRemovalCache>();
     alertsMgr = make<economy::AlertsManager>();
-    // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    // TODO(social): rankingsMgr
+    wrappersMgr = make<social::WrappersManager>();
+    socialMgr = make<social::SocialManager>();
+    // TODO(social): invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();
