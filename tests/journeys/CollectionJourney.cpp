@@ -6,6 +6,7 @@
 #include "gui/buttons/GUITrigger.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/StageUtil.h"
+#include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "ui/popups/PopupEnum.h"
 
@@ -128,6 +129,15 @@ TEST_F(CollectionJourney, ATouchEndsTheBannerEarlyWithTheCountsBeforeTheDrop) {
     wait(600ms);
     EXPECT_EQ(currentPopup(), "");
     EXPECT_EQ(stock("acorn"), 5) << "the drop stored them all the same";
+}
+
+TEST_F(CollectionJourney, AnElementWithoutItsPropertyIsAContentErrorAndTheShipStillOpens) {
+    start("grown");
+    putRow(T::COLLECTIONS, R"({"id": "autumn_walk", "elements": ["acorn", "ghost"]})");
+    openShip(*this);
+    EXPECT_FALSE(takeProblems().empty());
+    EXPECT_EQ(currentPopup(), kShip);
+    EXPECT_TRUE(screen::shows("Autumn walk"));
 }
 
 TEST_F(CollectionJourney, GoodsBoughtAtTheMarketCountOnceInTheirBanner) {

@@ -11,6 +11,7 @@
 #include "shell/T.h"
 #include "ui/books/HudBooks.h"
 #include "ui/hud/HudCollections.h"
+#include "ui/hud/HudFriendAvatar.h"
 #include "ui/hud/HudResources.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/SmallElements.h"
@@ -46,7 +47,7 @@ void HUD::constructed() {
     addElement(make<HudResources>(), HUD_RESOURCES, kTopRight);
     addElement(make<HudGift>(), HUD_GIFT, kTopRight);
     addElement(make<HudActions>(), HUD_ACTIONS, kUpperRightEdge);
-    // TODO(social): HudFriendAvatar as HUD_FRIEND_AVATAR, at the top right
+    addElement(make<HudFriendAvatar>(), HUD_FRIEND_AVATAR, kTopRight);
     addElement(make<HudGoHome>(), HUD_GO_HOME, kBottomCenter);
     addElement(make<HUDQuests>(), HUD_QUESTS, kTopLeft);
     addElement(make<HudShop>(), HUD_SHOP, kLeftEdge);
