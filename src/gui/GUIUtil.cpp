@@ -53,7 +53,7 @@ Ref<GUIContainer> alignTexts(const std::vector<Ref<GUITextField>>& texts, HAlign
 namespace {
 
 Ref<GUIImage> putPiece(GUIContainer& parent, const std::string& name, Point at, Point scale) {
-    const Ref<GUIImage> image = parent.add(asset(name), at);
+    Ref<GUIImage> image = parent.add(asset(name), at);
     image->setScaleX(scale.x);
     image->setScaleY(scale.y);
     image->setMouseEnabled(false);
@@ -61,6 +61,16 @@ Ref<GUIImage> putPiece(GUIContainer& parent, const std::string& name, Point at, 
 }
 
 } // namespace
+
+void addDecorations(GUIContainer& parent, std::span<const Decoration> pieces) {
+    for (const Decoration& piece : pieces) {
+        const Ref<GUIImage> image = parent.add(asset(piece.name, kCentered), piece.at);
+        image->setScaleX(piece.scale.x);
+        image->setScaleY(piece.scale.y);
+        image->setRotation(piece.rotation);
+        image->setMouseEnabled(false);
+    }
+}
 
 void addCard(GUIContainer& parent, std::string_view pieces, const Rect& box) {
     const std::string name(pieces);

@@ -3,6 +3,8 @@
 #include "gui/GUIContainer.h"
 #include "gui/text/Alignment.h"
 
+#include <span>
+
 namespace zanderly::gui {
 
 class GUITextField;
@@ -23,6 +25,15 @@ Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::str
 /// box. A side is the top edge's piece with its origin at its bottom left; a corner is the top left one with its
 /// origin where the sides meet it. It takes no touches.
 void addCard(GUIContainer& parent, std::string_view pieces, const Rect& box);
+
+/// A picture of the screens' own art that only decorates: centred on its place, flipped or turned, and untouchable.
+struct Decoration {
+    const char* name;
+    Point at;
+    Point scale{1, 1};
+    double rotation = 0;
+};
+void addDecorations(GUIContainer& parent, std::span<const Decoration> pieces);
 
 /// The lower bound is tested first, and NaN passes.
 constexpr double clamp(double value, double min, double max) {

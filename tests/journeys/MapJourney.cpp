@@ -20,7 +20,7 @@ Ref<gui::GUIContainer> plotInSight(bool unlocked) {
         const std::string id = row["id"].toText();
         if (G::expansions->isUnlocked(id) != unlocked)
             continue;
-        const Ref<gui::GUIContainer> plot = screen::control("plot_" + id);
+        Ref<gui::GUIContainer> plot = screen::control("plot_" + id);
         if (screen::findPointOn(*plot))
             return plot;
     }

@@ -37,7 +37,7 @@ void HudCollections::listen() {
 }
 
 Value HudCollections::summarise(const Value& rewards, bool credited) const {
-    const Value summaries = Value::record();
+    Value summaries = Value::record();
     for (const Value reward : rewards.items()) {
         const std::string element = reward[0].toText();
         const auto collection = _collectionOf.find(element);

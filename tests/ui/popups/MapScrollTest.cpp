@@ -21,7 +21,7 @@ class MapScrollTest : public GuiTest {
 protected:
     /// A window 1000 high over content 3000 high, which may stand 1000 above or below the middle.
     Ref<ContentScrollView> view(double contentHeight = 3000) {
-        const auto scroll = root->add(make<ContentScrollView>());
+        auto scroll = root->add(make<ContentScrollView>());
         scroll->initialize(*make<Sheet>(contentHeight), json::decode(R"({"low": {"x": 700, "y": 453}})"), {0, 1000});
         return scroll;
     }

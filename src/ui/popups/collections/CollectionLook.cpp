@@ -17,7 +17,7 @@ std::string elementImage(std::string_view element) {
 }
 
 Ref<gui::GUITextField> countLabel(double count, Size box) {
-    const Ref<gui::GUITextField> label =
+    Ref<gui::GUITextField> label =
         gui::label(toText(count) + "/1", count > 0 ? "hud_heroes_green_34" : "hud_heroes_red_34", box);
     label->setHAlign(gui::HAlign::Center);
     return label;

@@ -94,7 +94,7 @@ std::int32_t remainingOf(const script::Schedule& schedule) {
 }
 
 Ref<vexlin::MaterialColor> tintMaterial() {
-    const auto material = make<vexlin::MaterialColor>();
+    auto material = make<vexlin::MaterialColor>();
     material->setColorFromRGB(kTierTint);
     return material;
 }

@@ -24,15 +24,8 @@ constexpr double scrollViewOffset = 286;
 constexpr int kTitleText = 406;
 constexpr Rect kTitleBox{-288, -725, 576, 118};
 
-struct Piece {
-    const char* name;
-    Point at;
-    Point scale{1, 1};
-    double rotation = 0;
-};
-
 // The paper, its torn edges and sides; the frame's measure is that of the paper.
-constexpr Piece kFrame[] = {
+constexpr gui::GUIUtil::Decoration kFrame[] = {
     {"window_plots_map_bkgd", {0, 0}},
     {"window_plots_map_blende_side", {-930, 0}},
     {"window_plots_map_blende_side", {930, 0}, {-1, 1}},
@@ -40,13 +33,13 @@ constexpr Piece kFrame[] = {
 };
 
 // Over the map's lower and upper edges, hiding what scrolls beyond the window.
-constexpr Piece kBottomOrnaments[] = {
+constexpr gui::GUIUtil::Decoration kBottomOrnaments[] = {
     {"window_plots_map_shade_light", {0, 640}},        {"window_plots_map_shadow", {0, 600}},
     {"window_plots_map_paper_roll", {0, 700}},         {"window_plots_map_paper_roll_left", {-960, 700}},
     {"window_plots_map_paper_roll_right", {960, 700}}, {"window_plots_map_leaves", {-820, 660}},
     {"window_plots_map_flowers", {780, 668}},
 };
-constexpr Piece kTopOrnaments[] = {
+constexpr gui::GUIUtil::Decoration kTopOrnaments[] = {
     {"window_plots_map_shade_dark", {0, -640}},
     {"window_plots_map_shadow", {0, -600}, {1, -1}},
     {"window_plots_map_paper_roll", {0, -700}, {1, -1}},
@@ -54,16 +47,6 @@ constexpr Piece kTopOrnaments[] = {
     {"window_plots_map_paper_roll_right", {960, -700}, {1, -1}},
     {"window_plots_map_leaves", {820, -668}, {-1, 1}},
 };
-
-void addPieces(GUIContainer& layer, const auto& pieces) {
-    for (const Piece& piece : pieces) {
-        const Ref<gui::GUIImage> image = layer.add(gui::asset(piece.name, gui::kCentered), piece.at);
-        image->setScaleX(piece.scale.x);
-        image->setScaleY(piece.scale.y);
-        image->setRotation(piece.rotation);
-        image->setMouseEnabled(false);
-    }
-}
 
 /// The rows of "expansions" by their cells: by row, then by column.
 Value sortedExpansions() {
@@ -104,12 +87,12 @@ void ExpansionsMapPopup::constructed() {
     _expansions = sortedExpansions();
     _mainContainer = add(make<GUIContainer>());
     _mainContainer->setMouseEnabled(false);
-    addPieces(*_mainContainer, kFrame);
+    gui::GUIUtil::addDecorations(*_mainContainer, kFrame);
     setupScrollView();
     _bottomOrnamentContainer = add(make<GUIContainer>());
-    addPieces(*_bottomOrnamentContainer, kBottomOrnaments);
+    gui::GUIUtil::addDecorations(*_bottomOrnamentContainer, kBottomOrnaments);
     _topOrnamentContainer = add(make<GUIContainer>());
-    addPieces(*_topOrnamentContainer, kTopOrnaments);
+    gui::GUIUtil::addDecorations(*_topOrnamentContainer, kTopOrnaments);
     gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_brown_95", kTitleBox);
     addCloseButton();
 

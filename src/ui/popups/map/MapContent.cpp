@@ -28,31 +28,31 @@ constexpr Rect kLockTextBox{-114.5, 40, 229, 43};
 constexpr Point kSinglePictureScale{1.2, 1.2};
 constexpr Point kDoublePictureScale{1.12, 1.2};
 
-struct Drawing {
-    const char* name;
-    Point at;
-    double rotation = 0;
-    double scaleX = 1;
-};
-
 // Above the plots: ruins, woods, roads and a mine in the hills.
-constexpr Drawing kTopDrawings[] = {
-    {"window_plots_map_drawing_ruins", {-560, -1120}},       {"window_plots_map_drawing_ruins", {620, -1180}, 0, -1},
-    {"window_plots_map_drawing_hill", {-150, -1210}},        {"window_plots_map_drawing_hill", {250, -1150}, 0, -1},
-    {"window_plots_map_drawing_mine", {40, -1050}},          {"window_plots_map_drawing_miner", {180, -960}},
-    {"window_plots_map_drawing_road", {-380, -900}, -12},    {"window_plots_map_drawing_road", {430, -880}, 14},
-    {"window_plots_map_drawing_tree", {-820, -980}},         {"window_plots_map_drawing_tree", {-720, -860}},
-    {"window_plots_map_drawing_tree", {800, -1000}, 0, -1},  {"window_plots_map_drawing_tree", {880, -870}},
-    {"window_plots_map_drawing_tree", {-280, -1060}, 0, -1}, {"window_plots_map_drawing_compass", {-860, -1200}},
+constexpr gui::GUIUtil::Decoration kTopDrawings[] = {
+    {"window_plots_map_drawing_ruins", {-560, -1120}},
+    {"window_plots_map_drawing_ruins", {620, -1180}, {-1, 1}},
+    {"window_plots_map_drawing_hill", {-150, -1210}},
+    {"window_plots_map_drawing_hill", {250, -1150}, {-1, 1}},
+    {"window_plots_map_drawing_mine", {40, -1050}},
+    {"window_plots_map_drawing_miner", {180, -960}},
+    {"window_plots_map_drawing_road", {-380, -900}, {1, 1}, -12},
+    {"window_plots_map_drawing_road", {430, -880}, {1, 1}, 14},
+    {"window_plots_map_drawing_tree", {-820, -980}},
+    {"window_plots_map_drawing_tree", {-720, -860}},
+    {"window_plots_map_drawing_tree", {800, -1000}, {-1, 1}},
+    {"window_plots_map_drawing_tree", {880, -870}},
+    {"window_plots_map_drawing_tree", {-280, -1060}, {-1, 1}},
+    {"window_plots_map_drawing_compass", {-860, -1200}},
 };
 
 // Below them: a river with its bridge, stumps and a grove.
-constexpr Drawing kBottomDrawings[] = {
-    {"window_plots_map_drawing_river", {-480, 1010}},      {"window_plots_map_drawing_river", {320, 1080}, 0, -1},
-    {"window_plots_map_drawing_bridge", {-70, 1040}},      {"window_plots_map_drawing_stump", {-830, 900}},
-    {"window_plots_map_drawing_stump", {640, 890}, 0, -1}, {"window_plots_map_drawing_stump", {-230, 1220}},
-    {"window_plots_map_drawing_tree", {840, 1010}},        {"window_plots_map_drawing_tree", {760, 1160}, 0, -1},
-    {"window_plots_map_drawing_tree", {-860, 1140}},       {"window_plots_map_drawing_tree", {-700, 1230}, 0, -1},
+constexpr gui::GUIUtil::Decoration kBottomDrawings[] = {
+    {"window_plots_map_drawing_river", {-480, 1010}},        {"window_plots_map_drawing_river", {320, 1080}, {-1, 1}},
+    {"window_plots_map_drawing_bridge", {-70, 1040}},        {"window_plots_map_drawing_stump", {-830, 900}},
+    {"window_plots_map_drawing_stump", {640, 890}, {-1, 1}}, {"window_plots_map_drawing_stump", {-230, 1220}},
+    {"window_plots_map_drawing_tree", {840, 1010}},          {"window_plots_map_drawing_tree", {760, 1160}, {-1, 1}},
+    {"window_plots_map_drawing_tree", {-860, 1140}},         {"window_plots_map_drawing_tree", {-700, 1230}, {-1, 1}},
     {"window_plots_map_drawing_boat", {520, 1240}},
 };
 
@@ -147,15 +147,6 @@ void ExpansionContainer::onTouch() {
         G::eventBus->dispatchEvent(shell::ShowMeEvent(shell::ShowMeKind::EXPANSION, _data["id"]));
 }
 
-void addDrawings(GUIContainer& layer, const auto& drawings) {
-    for (const Drawing& drawing : drawings) {
-        const Ref<gui::GUIImage> image = layer.add(gui::asset(drawing.name, gui::kCentered), drawing.at);
-        image->setRotation(drawing.rotation);
-        image->setScaleX(drawing.scaleX);
-        image->setMouseEnabled(false);
-    }
-}
-
 /// The lowest and highest reach of a layer's pictures along an axis, counting its origin in.
 std::pair<double, double> extent(const GUIContainer& layer, bool alongX) {
     double low = 0;
@@ -172,9 +163,10 @@ std::pair<double, double> extent(const GUIContainer& layer, bool alongX) {
 } // namespace
 
 Point MapContentContainer::plotPosition(std::size_t index) {
-    const auto column = static_cast<double>(index % EXP_ROW_COUNT);
-    const auto row = static_cast<double>(index / EXP_ROW_COUNT);
-    return {kFirstPlot.x - column * EXP_OFFSET_HORIZONTAL, kFirstPlot.y - row * EXP_OFFSET_VERTICAL};
+    const std::size_t column = index % EXP_ROW_COUNT;
+    const std::size_t row = index / EXP_ROW_COUNT;
+    return {kFirstPlot.x - static_cast<double>(column) * EXP_OFFSET_HORIZONTAL,
+            kFirstPlot.y - static_cast<double>(row) * EXP_OFFSET_VERTICAL};
 }
 
 void MapContentContainer::constructed() {
@@ -194,8 +186,8 @@ void MapContentContainer::constructed() {
                 ->setRotation(path.degrees);
         }
     }
-    addDrawings(*_topDrawingContainer, kTopDrawings);
-    addDrawings(*_bottomDrawingContainer, kBottomDrawings);
+    gui::GUIUtil::addDecorations(*_topDrawingContainer, kTopDrawings);
+    gui::GUIUtil::addDecorations(*_bottomDrawingContainer, kBottomDrawings);
 
     for (std::size_t index = 0; index < _expansions.size(); ++index) {
         const Value row = _expansions[index];

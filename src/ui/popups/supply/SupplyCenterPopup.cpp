@@ -64,17 +64,11 @@ constexpr int kHireWidth = 300;
 constexpr Rect kCloudTimeBox{540, -190, 440, 80};
 constexpr Point kCloudArrowAt{760, -380};
 
-struct Piece {
-    const char* name;
-    Point at;
-    double scaleX = 1;
-};
-
 // The market stall: its cabin on the right for the trader, the counter, the board with the time, ropes and a wheel.
-constexpr Piece kStall[] = {
+constexpr gui::GUIUtil::Decoration kStall[] = {
     {"window_supply_center_cabin", {760, 40}},    {"window_supply_center_stall", {-250, 30}},
     {"window_supply_center_ropes", {-250, -560}}, {"window_supply_center_time_board", {-250, -420}},
-    {"window_supply_center_wheel", {-1000, 520}}, {"window_supply_center_wheel", {480, 560}, -1},
+    {"window_supply_center_wheel", {-1000, 520}}, {"window_supply_center_wheel", {480, 560}, {-1, 1}},
 };
 
 std::string daysOf(double seconds) {
@@ -163,7 +157,7 @@ void SupplyCenterPopup::center() {
 }
 
 Ref<gui::GUIImage> SupplyCenterPopup::getBlend() {
-    const Ref<gui::GUIImage> blend = gui::asset("popup_big_blende", gui::kWithAlpha);
+    Ref<gui::GUIImage> blend = gui::asset("popup_big_blende", gui::kWithAlpha);
     blend->setScale(kBlendScale);
     blend->setAlpha(kBlendAlpha);
     return blend;
@@ -172,8 +166,7 @@ Ref<gui::GUIImage> SupplyCenterPopup::getBlend() {
 void SupplyCenterPopup::addStall() {
     const auto stall = add(make<GUIContainer>());
     stall->setMouseEnabled(false);
-    for (const Piece& piece : kStall)
-        stall->add(gui::asset(piece.name, gui::kCentered), piece.at)->setScaleX(piece.scaleX);
+    gui::GUIUtil::addDecorations(*stall, kStall);
     gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
     addCloseButton();
 }
@@ -341,7 +334,7 @@ bool SupplyCenterPopup::traderOfferSelected(Point at, const Value& itemId, std::
     const std::vector<SupplyCenterItem> offers = _model->getTraderItems(itemId);
     if (offerIndex < 0 || static_cast<std::size_t>(offerIndex) >= offers.size())
         return false;
-    const SupplyCenterItem offer = offers[offerIndex];
+    const SupplyCenterItem& offer = offers[offerIndex];
     if (!_model->buyTraderItem(offer))
         return false;
     dropGoods(at, offer);
