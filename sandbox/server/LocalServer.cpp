@@ -48,7 +48,8 @@ LocalServer::LocalServer(ServerOptions options)
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))) {
+      _settings(json::decode(_samples.readText("server.json"))),
+      _dailyChains(Folder(_options.saves), _settings) {
     _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
 }
 
@@ -99,10 +100,13 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
+    if (message["type"] == "player" && action == "change_state")
+        changeState(message["data"]);
     Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
     _accounts.database().transaction([&] {
         route(message["type"].textOr(), action, exchange);
+        _dailyChains.hear(message["type"].textOr(), action, exchange);
         if (std::exchange(_crashing, false))
             ::kill(::getpid(), SIGKILL);
     });
@@ -123,10 +127,19 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     ++_requestCount;
     remember("login", json::encode(device));
     _session = std::move(session);
+    _stateDeleted = false;
     _sessionId = crypto::toHex(crypto::strongRandom(16));
     const Value inited = Value::record({{"session_id", _sessionId}, {"identity_id", _session->identity}});
     return {.body = replyLine("session_inited", inited) +
                     replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}}))};
+}
+
+void LocalServer::changeState(const Value& data) {
+    // Only the deletion of the state is asked for; a player who sends another state keeps the village.
+    if (!data["state"].isNull())
+        return;
+    _accounts.forgetVillage(_session->village);
+    _stateDeleted = true;
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -162,7 +175,7 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (!_session)
+    if (!_session || _stateDeleted)
         return;
     _accounts.saveVillage(_session->village, json);
     ++_saveCount;
@@ -191,6 +204,12 @@ void LocalServer::interfere(Fault fault) {
 void LocalServer::setContentRevision(int revision) {
     const std::lock_guard lock(_mutex);
     _settings.set("revision", revision);
+}
+
+void LocalServer::startDailyChain(const Value& id) {
+    const std::lock_guard lock(_mutex);
+    if (_session)
+        _dailyChains.start(_session->village, id, _accounts.now());
 }
 
 void LocalServer::setDailyQuestlineWindow(double seconds) {

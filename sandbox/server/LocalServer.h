@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/DailyChains.h"
 
 #include <chrono>
 #include <deque>
@@ -72,6 +73,8 @@ public:
     void interfere(Fault fault);
     /// Changes what the content is announced as, so that the packaged copy is not taken for it.
     void setContentRevision(int revision);
+    /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does.
+    void startDailyChain(const Value& id);
     /// How long each daily questline that the server hands out runs, in seconds.
     void setDailyQuestlineWindow(double seconds);
 
@@ -97,6 +100,7 @@ private:
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
+    void changeState(const Value& data);
     Reply serveFile(std::string_view path) const;
     void remember(std::string action, std::string data, std::string type = {});
 
@@ -106,6 +110,7 @@ private:
     platform::Folder _samples;
     Accounts _accounts;
     Value _settings;
+    DailyChains _dailyChains;
     std::string _baseUrl;
 
     std::optional<Session> _session;
@@ -113,6 +118,8 @@ private:
     std::string _pushes;
     std::uint64_t _requestCount = 0;
     std::uint64_t _saveCount = 0;
+    /// Set when the player's state is deleted: the client still runs the old village until it logs in again.
+    bool _stateDeleted = false;
     std::vector<Fault> _faults;
     bool _crashing = false;
     std::deque<Heard> _heard;

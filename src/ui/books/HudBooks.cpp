@@ -2,12 +2,14 @@
 
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
+#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "ui/books/BookIndexSlot.h"
@@ -32,6 +34,8 @@ constexpr Point kBookAt{0, 480};
 constexpr double kTabsAbove = 60;
 constexpr double kFirstTabX = 884;
 constexpr double kTabSpacing = 175;
+/// How far the settings button in the bottom right corner reaches left of the screen's edge.
+constexpr double kSettingsReach = 170;
 /// The last stretch of the ornaments' way, over which they pass from behind the book to before it.
 constexpr double kOrnamentFade = 30;
 
@@ -49,6 +53,7 @@ void HudBooks::initialize() {
     createBooks();
     setupGraphics();
     createTabs();
+    StageUtil::screenResized().add(this, &HudBooks::layoutTabs);
     // TODO(ui/books): drop destinations on the animal book's tab, once it has its book
     reinitAfterReload();
 }
@@ -72,7 +77,7 @@ void HudBooks::setupGraphics() {
     _main = add(make<GUIContainer>());
     _bottomOrnaments = _main->add(make<GUIContainer>());
     _bookLayer = _main->add(make<GUIContainer>());
-    _tabRow = _bookLayer->add(make<GUIContainer>(), {0, -kTabsAbove});
+    _tabRow = _bookLayer->add(make<GUIContainer>());
     _topOrnaments = _main->add(make<GUIContainer>());
     _topOrnaments->setMouseEnabled(false);
     _bottomOrnaments->setMouseEnabled(false);
@@ -114,10 +119,21 @@ void HudBooks::update() {
 void HudBooks::layoutTabs() {
     _tabRow->removeAllChildren();
     const std::string& mode = G::stateMgr->getCurrentState();
-    int placed = 0;
+    std::vector<Ref<BookIndexSlot>> placed;
     for (const Ref<BookIndexSlot>& tab : _tabs) {
-        if (tab->states.contains(mode))
-            _tabRow->add(tab, {kFirstTabX - kTabSpacing * placed++, 0});
+        if (tab->states.contains(mode)) {
+            _tabRow->add(tab, {kFirstTabX - kTabSpacing * static_cast<double>(placed.size()), -kTabsAbove});
+            placed.push_back(tab);
+        }
+    }
+    // Where the screen is too narrow for the row and the settings button, the row yields to the left.
+    double right = 0;
+    for (const Ref<BookIndexSlot>& tab : placed)
+        right = std::max(right, tab->x() + BookIndexSlotDecorator::reach(tab->index));
+    const double excess = right - (StageUtil::stageWidth() / G::uiScale->scale() / 2 - kSettingsReach);
+    if (excess > 0) {
+        for (const Ref<BookIndexSlot>& tab : placed)
+            tab->setX(tab->x() - excess);
     }
 }
 
@@ -224,7 +240,8 @@ void HudBooks::onLowered() {
     _blendLayer->discard(_blend);
     _title->setText("");
     const Ref<Book> book = _currentBook.lock();
-    if (book && book->isOpened())
+    // Also a book whose opening failed half way: its frame, pages and swipes go with it.
+    if (book)
         book->close();
     layoutTabs();
     if (book)
@@ -278,7 +295,8 @@ void HudBooks::onOpenEvent(const OpenEvent& event) {
     const Request request = Request::fromValue(event.getArgs());
     const Ref<Book> current = _currentBook.lock();
     if (current && current->getId() == request.target && !_lowering) {
-        if (current->isOpened() && !_busy)
+        // A rising book is open already, and turns while it rises.
+        if (current->isOpened())
             current->moveTo(request);
         else if (const Ref<BookIndexSlot> tab = _currentTab.lock())
             tab->request = request;
