@@ -61,6 +61,8 @@ Ref<script::PlayerProperties> G::property;
 Ref<interaction::LockManager> G::unlockMgr;
 Ref<world::ObjectRemovalCache> G::removals;
 Ref<economy::AlertsManager> G::alertsMgr;
+Ref<social::RankingsManager> G::rankingsMgr;
+Ref<economy::AnimalShelters> G::shelters;
 Ref<shell::SoundEffectManager> G::sndEffectMgr;
 Ref<ui::PopupManager> G::popwMgr;
 Ref<ui::HUD> G::gui;
@@ -112,7 +114,7 @@ void G::destroy() {
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
+          player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
           components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

@@ -7,6 +7,7 @@ namespace zanderly {
 
 namespace economy {
 class AlertsManager;
+class AnimalShelters;
 class DropManager;
 class LevelChecker;
 class Packets;
@@ -74,6 +75,7 @@ class UserInputManager;
 namespace social {
 class Identity;
 class IdentityManager;
+class RankingsManager;
 } // namespace social
 
 namespace ui {
@@ -178,6 +180,8 @@ struct G {
     static Ref<interaction::LockManager> unlockMgr;
     static Ref<world::ObjectRemovalCache> removals;
     static Ref<economy::AlertsManager> alertsMgr;
+    static Ref<social::RankingsManager> rankingsMgr;
+    static Ref<economy::AnimalShelters> shelters;
     static Ref<shell::SoundEffectManager> sndEffectMgr;
     static Ref<ui::PopupManager> popwMgr;
     static Ref<ui::HUD> gui;

@@ -1,5 +1,6 @@
 // What the registry builds, and in which order: each service may use only those before it.
 
+#include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
@@ -46,6 +47,7 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/RankingsManager.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -117,7 +119,9 @@ void G::initNeeded() {
     unlockMgr = make<interaction::LockManager>();
     removals = make<world::ObjectRemovalCache>();
     alertsMgr = make<economy::AlertsManager>();
-    // TODO(social): rankingsMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    rankingsMgr = make<social::RankingsManager>();
+    shelters = make<economy::AnimalShelters>();
+    // TODO(social): wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();

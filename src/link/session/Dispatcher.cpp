@@ -24,6 +24,7 @@
 #include "shell/Main.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
+#include "social/RankingsManager.h"
 #include "ui/hud/HUD.h"
 #include "world/paths/PathFinder.h"
 
@@ -182,8 +183,8 @@ void accepted_message([[maybe_unused]] const Value& data) {
     // TODO(social): G::inboxMgr->handleAcceptingStatus(data)
 }
 
-void animal_ranking_info([[maybe_unused]] const Value& data) {
-    // TODO(social): G::rankingsMgr->handleResponse(shell::Common::arrayToDict(data, 0, 1))
+void animal_ranking_info(const Value& data) {
+    G::rankingsMgr->handleResponse(shell::Common::arrayToDict(data, 0, 1));
 }
 
 void fraud(const Value&) {
