@@ -3,6 +3,7 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -144,7 +145,12 @@ void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
     if (_playerId.empty())
         return;
-    _accounts.saveVillage(_playerId, json);
+    Value alerts;
+    const Value village = Rankings::merge(_accounts.loadVillage(_playerId), json::decode(json), _playerId, _settings,
+                                          _options.clock(), alerts);
+    _accounts.saveVillage(_playerId, json::encode(village));
+    if (alerts.isRecord())
+        _pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
 }
 

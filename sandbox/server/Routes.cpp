@@ -1,6 +1,7 @@
 #include "sandbox/server/Routes.h"
 
 #include "base/Json.h"
+#include "sandbox/server/Rankings.h"
 
 #include <cmath>
 
@@ -118,6 +119,9 @@ constexpr struct {
     {"vnode_identity", "get", sendIdentity},
     {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
+    {"ranking", "get_info", Rankings::answer},
+    {"vnode_identity", "identities", Rankings::describe},
+    {"animal_article", "unlock", Rankings::unlockArticle},
 };
 
 } // namespace
