@@ -37,26 +37,26 @@ constexpr int kBredText = 1043;
 constexpr int kReleasedText = 1045;
 constexpr int kBadgesTitle = 1041;
 
-constexpr Point kPolaroidAt{0, -300};
+constexpr Point kPolaroidAt{0, -255};
 constexpr double kPolaroidScale = 0.8;
 constexpr Rect kLockTouch{-200, -200, 400, 400};
 constexpr Size kDetailsBox{412, 374};
-constexpr std::array<Point, 3> kStains{{{-250, -420}, {240, -200}, {-230, -120}}};
+constexpr std::array<Point, 3> kStains{{{-250, -380}, {240, -160}, {-230, -90}}};
 constexpr double kStainAlpha = 0.4;
 constexpr double kStainScale = 0.5;
 constexpr Point kSleeveAt{-170, -215};
 constexpr double kRevealSeconds = 3;
 constexpr Point kMarkerAt{170, -215};
 
-constexpr Point kMeterAt{0, -55};
+constexpr Point kMeterAt{0, -15};
 constexpr double kMeterScale = 0.76;
-constexpr Point kSavedAt{-175, 40};
-constexpr Point kReleasedAt{175, 40};
-constexpr Point kBredAt{-175, 100};
+constexpr Point kSavedAt{-175, 80};
+constexpr Point kReleasedAt{175, 80};
+constexpr Point kBredAt{-175, 140};
 
-constexpr double kSeparatorY = 165;
-constexpr Rect kBadgesTitleBox{-350, 190, 700, 50};
-constexpr double kBadgesY = 330;
+constexpr double kSeparatorY = 205;
+constexpr Rect kBadgesTitleBox{-350, 230, 700, 50};
+constexpr double kBadgesY = 365;
 constexpr double kBadgePitch = 145;
 constexpr Point kBadgeMarkerAt{47, -45};
 constexpr double kBadgeMarkerScale = 0.6;

@@ -160,7 +160,8 @@ private:
             const double x = kPodiumPitch * (place - 2);
             const Value prize = RankingsManager::getRewardsForPlace(place, rows)[0];
             if (prize.isList()) {
-                add(make<RewardView>(prize)->setSize(kPodiumSize).allowAlpha().allowInfo().create(), {x, kPodiumY});
+                add(make<RewardView>(prize)->setSize(kPodiumSize).setText("describe_36").allowAlpha().allowInfo().create(),
+                    {x, kPodiumY});
             }
             const PodiumPlace& look = kPodium[place - 1];
             const auto caption = add(label(withParameter(kPlaceCaption, G::cnt->getLockit(look.text)), look.style,

@@ -29,9 +29,9 @@ struct LevelBox {
     Size size;
     Point at;
 };
-constexpr std::array<LevelBox, 3> kLevels{{{{229, 146}, {-180, -140}},
-                                           {{279, 227}, {165, -140}},
-                                           {{362, 245}, {0, -385}}}};
+constexpr std::array<LevelBox, 3> kLevels{{{{229, 146}, {-180, -75}},
+                                           {{279, 227}, {165, -75}},
+                                           {{362, 245}, {0, -320}}}};
 constexpr double kLockScale = 0.834;
 constexpr double kPreviewScale = 1.1;
 constexpr Size kCountBox{160, 56};
@@ -39,16 +39,16 @@ constexpr double kCountGap = 4;
 constexpr double kMarkerInset = 22;
 constexpr double kRevealSeconds = 3;
 
-constexpr Point kFreeSpotsAt{60, 75};
-constexpr double kSeparatorY = 135;
+constexpr Point kFreeSpotsAt{60, 115};
+constexpr double kSeparatorY = 175;
 
-constexpr Point kAnimalsAt{-197, 235};
+constexpr Point kAnimalsAt{-197, 265};
 constexpr Point kAnimalPitch{197, 127};
 constexpr int kAnimalsPerRow = 3;
 constexpr double kRoundScale = 0.628;
 constexpr Size kAnimalCountBox{90, 50};
-constexpr Point kAnimalCountAt{22, -4};
-constexpr Point kRoundAt{-26, 0};
+constexpr Point kAnimalCountAt{16, -4};
+constexpr Point kRoundAt{-40, 0};
 
 Value levelRows(std::string_view category) {
     Value rows = Value::list();
@@ -112,7 +112,7 @@ protected:
         add(_lock, {}, kLockScale);
         const auto countText = add(label("x" + std::to_string(count), "book_text_ink_48", kCountBox),
                                    {-kCountBox.width / 2, _box.height / 2 + kCountGap});
-        countText->setHAlign(HAlign::Left);
+        countText->setHAlign(HAlign::Center);
     }
 
     void notify() override {

@@ -75,7 +75,7 @@ private:
     void constructed() override;
     void addDecoration();
     void addTabs();
-    Tab makeTab(const std::string& id, std::string_view back, std::string_view iconName, bool popupAtlas);
+    Tab makeTab(const std::string& id, std::string_view back, std::string_view iconName);
     void updateContent(const Value& tabId);
     void onArticleChanged(script::PersistentSet&, bool added, script::ITarget& target);
     void handleRequest(const Request& request);
@@ -127,12 +127,11 @@ void AnimalInfoPopup::addDecoration() {
     fern->setMouseEnabled(false);
 }
 
-Tab AnimalInfoPopup::makeTab(const std::string& id, std::string_view back, std::string_view iconName,
-                             bool popupAtlas) {
+Tab AnimalInfoPopup::makeTab(const std::string& id, std::string_view back, std::string_view iconName) {
     Tab tab{id, make<GUIContainer>(), make<GUIContainer>(), nullptr};
     tab.off->add(asset(back, kWithAlpha));
     tab.on->add(asset("window_paper_index_front_big", kWithAlpha));
-    tab.icon = popupAtlas ? asset(iconName, kWithAlpha) : icon(iconName, true);
+    tab.icon = icon(iconName, true);
     tab.icon->setMouseEnabled(false);
     tab.on->setMouseEnabled(false);
     return tab;
@@ -141,13 +140,13 @@ Tab AnimalInfoPopup::makeTab(const std::string& id, std::string_view back, std::
 void AnimalInfoPopup::addTabs() {
     std::vector<Tab> tabs;
     tabs.push_back(makeTab(std::string(MAIN_TAB), "window_paper_index_back_big_01",
-                           _animalDetail["icon"].toText(), false));
+                           _animalDetail["icon"].toText()));
     tabs.push_back(makeTab(std::string(RANKING_TAB), "window_paper_index_back_big_02",
-                           "gui_icon_flat_animal_ranking", true));
+                           "gui_icon_flat_animal_ranking"));
     for (const Value article : _animalDetail["articles"].items()) {
         const std::string id = article.toText();
         const Value row = G::cnt->getData(T::ANIMAL_ARTICLES, id);
-        Tab tab = makeTab(id, "window_paper_index_back_big_02", row["tab_icon"].toText(), false);
+        Tab tab = makeTab(id, "window_paper_index_back_big_02", row["tab_icon"].toText());
         if (!unlockedArticles().has(script::TargetAnimalArticle::TYPE, id))
             tab.icon->grayOut();
         _tabIcons.emplace(id, tab.icon);
@@ -165,7 +164,7 @@ void AnimalInfoPopup::addTabs() {
         _radioGrp->addButtonToGroup(tab->id, *tab->on, *tab->off);
         _tabIndex.emplace(tab->id, index);
     }
-    _radioGrp->select(_tabIndex.at(MAIN_TAB));
+    _radioGrp->select(_tabIndex.find(MAIN_TAB)->second);
     _radioGrp->selected.add(this, &AnimalInfoPopup::updateContent);
 }
 
