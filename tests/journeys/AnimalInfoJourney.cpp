@@ -100,21 +100,21 @@ TEST_F(AnimalInfoJourney, AnArticleBoughtForCoinsShowsAtOnceAndStaysAfterARestar
 TEST_F(AnimalInfoJourney, AnArticleBoughtThroughTheShortfallIsUnlockedThoughThePopupHasClosed) {
     start("grown");
     openNotebook();
-    selectTab("hedgehog_diet");
-    // The price was judged as the tab was built; what else spends the coins meanwhile is no part of this journey.
-    G::property->subtract("gold", stock("gold") - 5);
+    selectTab("hedgehog_winter");
+    // The price was judged as the tab was built; what else uses the wheat meanwhile is no part of this journey.
+    G::property->subtract("wheat", stock("wheat") - 2);
     tap(screen::control("unlock"));
     awaitPopup("missingRequirementsPopup");
     settle();
-    EXPECT_FALSE(unlocked("hedgehog_diet"));
+    EXPECT_FALSE(unlocked("hedgehog_winter"));
     tap(screen::control("skip"));
     settle();
-    EXPECT_TRUE(unlocked("hedgehog_diet"));
-    EXPECT_EQ(server().last("animal_article/unlock")["article_id"], "hedgehog_diet");
+    EXPECT_TRUE(unlocked("hedgehog_winter"));
+    EXPECT_EQ(server().last("animal_article/unlock")["article_id"], "hedgehog_winter");
     EXPECT_NE(currentPopup(), kPopup);
 
     restart();
-    EXPECT_TRUE(unlocked("hedgehog_diet"));
+    EXPECT_TRUE(unlocked("hedgehog_winter"));
 }
 
 TEST_F(AnimalInfoJourney, AnArticleHintOpensTheNotebookOnTheArticleWithTheArrowAtItsButton) {

@@ -55,7 +55,7 @@ constexpr int kRankingTitleText = 1568;
 constexpr int kRankingLineText = 1569;
 constexpr Rect kRankingTitleBox{-560, -500, 1120, 70};
 constexpr Rect kRankingLineBox{-560, -430, 1120, 50};
-constexpr Point kRankingAt{-20, -300};
+constexpr Point kRankingAt{-20, -285};
 constexpr double kRankingScale = 0.8;
 
 // The article tab.
@@ -216,6 +216,7 @@ void AnimalInfoArticleTab::buildUnlocked() {
         textBox.width = 1120;
     const auto text =
         GUIUtil::addLabel(*this, G::cnt->getLockit(_articleData["text_id"].toInt32()), "describe_black_36", textBox);
+    text->setHAlign(HAlign::Left);
     text->setVAlign(VAlign::Top);
     if (hasPhoto) {
         const auto photo = add(make<GUIContainer>(), kArticlePhotoAt);
