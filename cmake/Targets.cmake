@@ -21,7 +21,8 @@ target_compile_definitions(sample-paths INTERFACE
     ZANDERLY_PACKAGE_DIR="${CMAKE_BINARY_DIR}/package" ZANDERLY_SERVER_DIR="${CMAKE_BINARY_DIR}/server")
 zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
 zanderly_program(zanderly-pack pack)
-zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer)
+zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer
+    PkgConfig::ServerStore)
 zanderly_program(zanderly-sandbox sandbox)
 
 # Fixtures, layer by layer.

@@ -3,13 +3,22 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "sandbox/server/Database.h"
+#include "sandbox/server/Schema.h"
+#include "sandbox/server/Secrets.h"
 
+#include <cmath>
+#include <ctime>
 #include <iostream>
 
 namespace zanderly::sandbox {
 namespace {
 
 constexpr std::size_t kIdentityLength = 16;
+constexpr std::size_t kVillageIdBytes = 8;
+constexpr std::string_view kDatabaseName = "server.db";
+constexpr std::string_view kDamagedFolder = "damaged";
+constexpr std::size_t kLongestAddress = 254;
 
 Value decodeVillage(std::string_view json) {
     Value state = json::decode(json);
@@ -18,48 +27,307 @@ Value decodeVillage(std::string_view json) {
     return state;
 }
 
+std::string textOf(const std::optional<Field>& field) {
+    const std::string* text = field ? std::get_if<std::string>(&*field) : nullptr;
+    return text ? *text : std::string();
+}
+
 } // namespace
 
-Accounts::Accounts(platform::Folder folder, std::string villageName, std::string sampleVillage)
-    : _folder(std::move(folder)), _villageName(std::move(villageName)), _sampleVillage(std::move(sampleVillage)) {}
+Accounts::Accounts(platform::Folder folder, std::string villageName, std::string sampleVillage,
+                   std::function<double()> clock)
+    : _folder(std::move(folder)), _villageName(std::move(villageName)), _sampleVillage(std::move(sampleVillage)),
+      _clock(clock ? std::move(clock) : [] { return static_cast<double>(std::time(nullptr)); }),
+      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())) {}
 
-std::string Accounts::identityOf(const std::string& playerId) {
-    return crypto::md5Hex(asBytes(playerId)).substr(0, kIdentityLength);
+Accounts::~Accounts() = default;
+
+std::filesystem::path Accounts::databaseFile(const std::filesystem::path& saves) {
+    return saves / kDatabaseName;
 }
 
-bool Accounts::logIn(const std::string& playerId, const std::string& secret) {
-    if (playerId.empty() || secret.empty())
-        return false;
-    // A secret is 128 random bits, so a plain digest cannot be searched for.
-    const std::string digest = crypto::md5Hex(asBytes(playerId + '\n' + secret));
-    const std::string path = identityOf(playerId) + "/secret.md5";
-    if (!_folder.exists(path))
-        _folder.writeText(path, digest);
-    return _folder.readText(path) == digest;
+const std::vector<std::string_view>& Accounts::schema() {
+    return serverSchema();
 }
 
-std::string Accounts::villagePath(const std::string& playerId) const {
-    return text::format("{}/{}.json", identityOf(playerId), _villageName);
-}
-
-Value Accounts::loadVillage(const std::string& playerId) const {
-    const std::string path = villagePath(playerId);
+std::optional<std::string> Accounts::storedVillage(const std::filesystem::path& saves, std::string_view sample) {
+    const std::unique_ptr<Database> db = Database::openToRead(databaseFile(saves));
+    if (!db)
+        return std::nullopt;
+    std::optional<std::string> state;
     try {
-        if (_folder.exists(path))
-            return decodeVillage(_folder.readText(path));
+        db->forEach("SELECT state FROM villages WHERE sample = ? AND state IS NOT NULL "
+                    "ORDER BY last_action_time DESC, rowid DESC LIMIT 1",
+                    {std::string(sample)}, [&state](Statement& row) { state = row.text(0); });
+    } catch (const DatabaseError&) {
+        // A file that another process is still making has no tables yet.
+    }
+    return state;
+}
+
+std::string Accounts::identityOf(const std::string& device) {
+    return crypto::md5Hex(asBytes(device)).substr(0, kIdentityLength);
+}
+
+std::optional<Session> Accounts::logIn(const std::string& device, const std::string& secret) {
+    if (device.empty() || secret.empty())
+        return std::nullopt;
+    std::optional<Session> session;
+    _db->transaction([&] {
+        std::int64_t account = 0;
+        std::optional<std::string> sealed;
+        _db->forEach("SELECT account, secret FROM devices WHERE id = ?", {device}, [&](Statement& row) {
+            account = row.integer(0);
+            sealed = row.text(1);
+        });
+        if (!sealed)
+            account = createAccount(device, secret);
+        else if (!secrets::matches(*sealed, secret))
+            return;
+        if (account == 0)
+            return;
+        _db->execute("UPDATE accounts SET session_count = session_count + 1 WHERE id = ?", {account});
+        const std::string village = villageToPlay(account, device);
+        session = Session{account, identityOf(account), device, village, !sealed};
+    });
+    return session;
+}
+
+/// A device that the server meets for the first time gets a guest account, which keeps what an older server kept in
+/// files for it.
+std::int64_t Accounts::createAccount(const std::string& device, const std::string& secret) {
+    const std::string identity = identityOf(device);
+    const std::string oldSecret = identity + "/secret.md5";
+    if (_folder.exists(oldSecret) &&
+        !secrets::sameText(_folder.readText(oldSecret), crypto::md5Hex(asBytes(device + '\n' + secret))))
+        return 0;
+    const auto created = static_cast<std::int64_t>(std::floor(_clock()));
+    _db->execute("INSERT INTO accounts (identity, created) VALUES (?, ?)", {identity, created});
+    const std::int64_t account = _db->lastInsert();
+    _db->execute("INSERT INTO aliases (alias, account) VALUES (?, ?), (?, ?)", {identity, account, device, account});
+    _db->execute("INSERT INTO devices (id, account, secret, created) VALUES (?, ?, ?, ?)",
+                 {device, account, secrets::seal(secret, secrets::kRandomRounds), created});
+    importFiles(account, device);
+    return account;
+}
+
+void Accounts::importFiles(std::int64_t account, const std::string& device) {
+    const std::string identity = identityOf(device);
+    for (const std::string& name : _folder.list(identity)) {
+        if (!name.ends_with(".json"))
+            continue;
+        const std::string sample = name.substr(0, name.size() - std::string_view(".json").size());
+        const std::string village =
+            createVillage(account, device, _folder.readText(text::format("{}/{}", identity, name)));
+        _db->execute("UPDATE villages SET sample = ? WHERE id = ?", {sample, village});
+    }
+}
+
+/// The village that the account played last, unless the server was started on another sample: then the account's
+/// village of that sample, or a new one.
+std::string Accounts::villageToPlay(std::int64_t account, const std::string& device) {
+    std::string current;
+    std::string sample;
+    _db->forEach("SELECT v.id, v.sample FROM accounts a JOIN villages v ON v.id = a.current_village WHERE a.id = ?",
+                 {account}, [&](Statement& row) {
+                     current = row.text(0);
+                     sample = row.text(1);
+                 });
+    if (!current.empty() && (sample == _villageName || _chosen.contains(account)))
+        return current;
+    std::string village = textOf(_db->scalar("SELECT id FROM villages WHERE account = ? AND sample = ? "
+                                             "ORDER BY last_action_time DESC, rowid DESC LIMIT 1",
+                                             {account, _villageName}));
+    if (village.empty())
+        village = createVillage(account, device, {});
+    _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {village, account});
+    return village;
+}
+
+std::string Accounts::createVillage(std::int64_t account, const std::string& device, const std::string& state) {
+    std::string id = crypto::toHex(crypto::strongRandom(kVillageIdBytes));
+    const auto now = static_cast<std::int64_t>(std::floor(_clock()));
+    _db->execute("INSERT INTO villages (id, account, sample, state, registration_device, registration_time, "
+                 "last_action_time) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 {id, account, _villageName, state.empty() ? Field(nullptr) : Field(state), device, now, now});
+    return id;
+}
+
+Value Accounts::loadVillage(const std::string& village) {
+    std::optional<std::string> state;
+    _db->forEach("SELECT state FROM villages WHERE id = ? AND state IS NOT NULL", {village},
+                 [&state](Statement& row) { state = row.text(0); });
+    if (!state)
+        return decodeVillage(_sampleVillage);
+    try {
+        return decodeVillage(*state);
     } catch (const DecodeError& error) {
-        std::string aside = path + ".damaged";
+        std::string aside = text::format("{}/{}.json", kDamagedFolder, village);
         for (int count = 2; _folder.exists(aside); ++count)
-            aside = text::format("{}.damaged{}", path, count);
-        _folder.move(path, aside);
+            aside = text::format("{}/{}.{}.json", kDamagedFolder, village, count);
+        _folder.writeText(aside, *state);
+        _db->execute("UPDATE villages SET state = NULL WHERE id = ?", {village});
         std::cerr << text::format("The saved village cannot be read ({}). It is kept as {}, and a new one begins.\n",
                                   error.what(), _folder.nativePath(aside).string());
     }
     return decodeVillage(_sampleVillage);
 }
 
-void Accounts::saveVillage(const std::string& playerId, std::string_view json) const {
-    _folder.writeText(villagePath(playerId), json);
+void Accounts::saveVillage(const std::string& village, std::string_view json) {
+    _db->execute("UPDATE villages SET state = ?, last_action_time = ? WHERE id = ?",
+                 {std::string(json), static_cast<std::int64_t>(std::floor(_clock())), village});
+}
+
+} // namespace zanderly::sandbox
+
+namespace zanderly::sandbox {
+
+std::optional<std::int64_t> Accounts::accountOf(std::string_view alias) {
+    const std::optional<Field> account =
+        _db->scalar("SELECT account FROM aliases WHERE alias = ?", {std::string(alias)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::optional<std::int64_t> Accounts::accountOfLogin(std::string_view address) {
+    const std::optional<Field> account = _db->scalar("SELECT id FROM accounts WHERE login = ?", {std::string(address)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::optional<std::int64_t> Accounts::accountOfSample(std::string_view id) {
+    const std::optional<Field> account = _db->scalar("SELECT id FROM accounts WHERE sample = ?", {std::string(id)});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+std::string Accounts::identityOf(std::int64_t account) {
+    return textOf(_db->scalar("SELECT identity FROM accounts WHERE id = ?", {account}));
+}
+
+std::vector<std::string> Accounts::aliasesOf(std::int64_t account) {
+    std::vector<std::string> aliases{identityOf(account)};
+    _db->forEach("SELECT alias FROM aliases WHERE account = ? AND alias != ? ORDER BY rowid", {account, aliases[0]},
+                 [&aliases](Statement& row) { aliases.push_back(row.text(0)); });
+    return aliases;
+}
+
+std::optional<std::string> Accounts::loginOf(std::int64_t account) {
+    const std::optional<Field> login = _db->scalar("SELECT login FROM accounts WHERE id = ?", {account});
+    return login && std::holds_alternative<std::string>(*login) ? std::optional(textOf(login)) : std::nullopt;
+}
+
+Value Accounts::properties(std::int64_t account) {
+    Value properties = Value::record();
+    _db->forEach("SELECT properties, session_count FROM accounts WHERE id = ?", {account}, [&](Statement& row) {
+        properties = json::decode(row.text(0));
+        properties.set("session_count", row.integer(1));
+    });
+    return properties;
+}
+
+void Accounts::setProperty(std::int64_t account, std::string_view key, const Value& value) {
+    const Value properties =
+        json::decode(textOf(_db->scalar("SELECT properties FROM accounts WHERE id = ?", {account})));
+    properties.set(key, value);
+    _db->execute("UPDATE accounts SET properties = ? WHERE id = ?", {json::encode(properties), account});
+}
+
+std::vector<VillageState> Accounts::villages(std::int64_t account, const std::string& played) {
+    std::vector<VillageState> villages;
+    _db->forEach("SELECT id, state, level, last_action_time, registration_device, registration_time FROM villages "
+                 "WHERE account = ? ORDER BY id = ? DESC, last_action_time DESC, rowid",
+                 {account, played}, [&](Statement& row) {
+                     std::int64_t level = row.isNull(2) ? 1 : row.integer(2);
+                     if (!row.isNull(1)) {
+                         try {
+                             level = json::decode(row.text(1))["properties"]["level"].orElse(1).wholeOrZero();
+                         } catch (const DecodeError&) {
+                             // It is moved aside when it is next played.
+                         }
+                     }
+                     villages.push_back({row.text(0), level, row.integer(3), row.text(4), row.integer(5)});
+                 });
+    return villages;
+}
+
+std::string Accounts::invitationToken(std::int64_t account) {
+    std::string token = textOf(_db->scalar("SELECT invitation_token FROM accounts WHERE id = ?", {account}));
+    while (token.empty()) {
+        const std::string candidate = secrets::newToken();
+        if (!_db->scalar("SELECT 1 FROM accounts WHERE invitation_token = ?", {candidate})) {
+            _db->execute("UPDATE accounts SET invitation_token = ? WHERE id = ?", {candidate, account});
+            token = candidate;
+        }
+    }
+    return token;
+}
+
+void Accounts::registerLogin(std::int64_t account, const std::string& address, std::string_view secret) {
+    _db->execute("UPDATE accounts SET login = ?, secret = ? WHERE id = ?",
+                 {address, secrets::seal(secret, secrets::kChosenRounds), account});
+}
+
+void Accounts::changeSecret(std::int64_t account, std::string_view secret) {
+    _db->execute("UPDATE accounts SET secret = ? WHERE id = ?",
+                 {secrets::seal(secret, secrets::kChosenRounds), account});
+}
+
+bool Accounts::secretMatches(std::int64_t account, std::string_view secret) {
+    const std::optional<Field> sealed = _db->scalar("SELECT secret FROM accounts WHERE id = ?", {account});
+    return sealed && std::holds_alternative<std::string>(*sealed) && secrets::matches(textOf(sealed), secret);
+}
+
+bool Accounts::chooseVillage(Session& session, const std::string& village) {
+    if (!_db->scalar("SELECT 1 FROM villages WHERE id = ? AND account = ?", {village, session.account}))
+        return false;
+    _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {village, session.account});
+    _chosen.insert(session.account);
+    return true;
+}
+
+void Accounts::join(Session& session, std::int64_t account) {
+    const std::int64_t guest = session.account;
+    if (guest == account)
+        return;
+    _db->execute("UPDATE devices SET account = ? WHERE id = ?", {account, session.device});
+    _db->execute("UPDATE aliases SET account = ? WHERE alias = ?", {account, session.device});
+    if (!loginOf(guest)) {
+        for (const char* statement : {
+                 "UPDATE aliases SET account = ?1 WHERE account = ?2",
+                 "UPDATE devices SET account = ?1 WHERE account = ?2",
+                 "UPDATE villages SET account = ?1 WHERE account = ?2",
+                 "UPDATE sns SET account = ?1 WHERE account = ?2",
+                 "UPDATE messages SET sender = ?1 WHERE sender = ?2",
+                 "UPDATE messages SET receiver = ?1 WHERE receiver = ?2",
+                 "DELETE FROM messages WHERE sender = receiver AND sender IN (?1, ?2)",
+                 "UPDATE OR IGNORE relations SET account = ?1 WHERE account = ?2",
+                 "UPDATE OR IGNORE relations SET other = ?1 WHERE other = ?2",
+                 "DELETE FROM relations WHERE account = ?2 OR other = ?2 OR (account = ?1 AND other = ?1)",
+                 R"(INSERT OR IGNORE INTO collected_tiers (account, tier)
+                    SELECT ?1, tier FROM collected_tiers WHERE account = ?2)",
+                 "DELETE FROM collected_tiers WHERE account = ?2",
+                 R"(UPDATE accounts SET session_count = session_count +
+                    (SELECT session_count FROM accounts WHERE id = ?2) WHERE id = ?1)",
+                 "UPDATE accounts SET current_village = NULL WHERE id = ?2",
+                 "DELETE FROM accounts WHERE id = ?2",
+             })
+            _db->execute(statement, {account, guest});
+    }
+    // The village in play goes on being played, and stands first among the account's.
+    if (_db->scalar("SELECT 1 FROM villages WHERE id = ? AND account = ?", {session.village, account}))
+        _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {session.village, account});
+    session.account = account;
+    session.identity = identityOf(account);
+}
+
+std::optional<std::string> Accounts::normalAddress(std::string_view written) {
+    const std::string address = text::toLower(text::trim(written));
+    const std::size_t at = address.find('@');
+    if (address.size() > kLongestAddress || at == 0 || at == std::string::npos || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string::npos || !text::isValidUtf8(address))
+        return std::nullopt;
+    for (const char each : address)
+        if (static_cast<unsigned char>(each) <= ' ' || each == 0x7f)
+            return std::nullopt;
+    return address;
 }
 
 } // namespace zanderly::sandbox

@@ -3,30 +3,113 @@
 #include "base/Value.h"
 #include "platform/Folder.h"
 
+#include <memory>
+#include <optional>
+#include <set>
+
 namespace zanderly::sandbox {
 
-/// The players that the local server knows, and their villages, in a folder of its own.
+class Database;
+
+/// Who is logged in: the account, how the client knows it, and which of its villages it plays.
+struct Session {
+    std::int64_t account = 0;
+    /// The account's identity id.
+    std::string identity;
+    /// The device that logged in.
+    std::string device;
+    std::string village;
+    /// The device met the server for the first time, and got an account of its own.
+    bool fresh = false;
+};
+
+/// One of an account's villages as the identity record describes it.
+struct VillageState {
+    std::string id;
+    std::int64_t level = 1;
+    std::int64_t lastActionTime = 0;
+    std::string registrationDevice;
+    std::int64_t registrationTime = 0;
+};
+
+/// The players that the local server knows: their accounts, devices and villages, in a database in its folder.
 class Accounts {
 public:
     /// A player without a saved village gets a copy of the sample one.
-    Accounts(platform::Folder folder, std::string villageName, std::string sampleVillage);
+    Accounts(platform::Folder folder, std::string villageName, std::string sampleVillage,
+             std::function<double()> clock);
+    ~Accounts();
 
-    /// An unknown player is registered with the secret; a known one must give the same.
-    bool logIn(const std::string& playerId, const std::string& secret);
+    /// Where the database lies in a server's folder.
+    static std::filesystem::path databaseFile(const std::filesystem::path& saves);
+    /// The steps from an empty file to the schema that this server knows.
+    static const std::vector<std::string_view>& schema();
+    /// The player state kept of the latest village played from that sample, read from outside the server.
+    static std::optional<std::string> storedVillage(const std::filesystem::path& saves, std::string_view sample);
+
+    /// An unknown device gets an account of its own with the secret; a known one must give the same. Counts a session.
+    std::optional<Session> logIn(const std::string& device, const std::string& secret);
 
     /// The player state. A damaged save is moved aside with a message, and the sample village stands in.
-    Value loadVillage(const std::string& playerId) const;
-    void saveVillage(const std::string& playerId, std::string_view json) const;
+    Value loadVillage(const std::string& village);
+    void saveVillage(const std::string& village, std::string_view json);
 
-    /// An id for the player that is safe in a file name, and gives nothing away.
-    static std::string identityOf(const std::string& playerId);
+    /// The account known by that id, which may be any of its aliases.
+    std::optional<std::int64_t> accountOf(std::string_view alias);
+    /// The registered account of that e-mail address, which must be written as `normalAddress` gives it.
+    std::optional<std::int64_t> accountOfLogin(std::string_view address);
+    /// The sample player of that id in the settings.
+    std::optional<std::int64_t> accountOfSample(std::string_view id);
+    /// The id that the account is known by; empty for an account that does not exist.
+    std::string identityOf(std::int64_t account);
+    /// All the ids of the account, its own first.
+    std::vector<std::string> aliasesOf(std::int64_t account);
+    /// Its login, or nothing for a guest.
+    std::optional<std::string> loginOf(std::int64_t account);
+    /// Its named properties, with the session count that the server keeps.
+    Value properties(std::int64_t account);
+    void setProperty(std::int64_t account, std::string_view key, const Value& value);
+    /// The villages of the account, the one played first, then the latest.
+    std::vector<VillageState> villages(std::int64_t account, const std::string& played);
+    /// The code that other players invite the account with; made when it is first asked for.
+    std::string invitationToken(std::int64_t account);
+
+    /// Makes a guest account registered under the address, with a sealed copy of the secret.
+    void registerLogin(std::int64_t account, const std::string& address, std::string_view secret);
+    void changeSecret(std::int64_t account, std::string_view secret);
+    /// Whether the secret is that of the account.
+    bool secretMatches(std::int64_t account, std::string_view secret);
+    /// Makes the session play that village of its account from the next login on; false for another's village.
+    bool chooseVillage(Session& session, const std::string& village);
+    /// Moves the session's device to another account. A guest account goes into it whole: its ids, villages, friends
+    /// and messages become the account's, so nothing the player did as a guest is lost.
+    void join(Session& session, std::int64_t account);
+
+    /// "Name@Example.org " as "name@example.org"; nothing if it is no plausible address.
+    static std::optional<std::string> normalAddress(std::string_view written);
+
+    /// The database, for the routes that keep more of the player than this class does.
+    Database& database() { return *_db; }
+    double now() const { return _clock(); }
+    /// The server's own folder.
+    const platform::Folder& folder() const { return _folder; }
+
+    /// The id that a new device's account is known by: safe in a file name, and gives nothing of the device away.
+    static std::string identityOf(const std::string& device);
 
 private:
-    std::string villagePath(const std::string& playerId) const;
+    std::int64_t createAccount(const std::string& device, const std::string& secret);
+    std::string villageToPlay(std::int64_t account, const std::string& device);
+    std::string createVillage(std::int64_t account, const std::string& device, const std::string& state);
+    void importFiles(std::int64_t account, const std::string& device);
 
     platform::Folder _folder;
     std::string _villageName;
     std::string _sampleVillage;
+    std::function<double()> _clock;
+    std::unique_ptr<Database> _db;
+    /// Accounts whose player chose a village while this server runs: it stands whatever sample the server was given.
+    std::set<std::int64_t> _chosen;
 };
 
 } // namespace zanderly::sandbox

@@ -3,11 +3,16 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "sandbox/server/Database.h"
+#include "sandbox/server/Inbox.h"
 #include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace zanderly::sandbox {
 namespace {
@@ -42,8 +47,11 @@ std::string readSampleVillage(const Folder& package, const Folder& samples, cons
 LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
-      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village)),
-      _settings(json::decode(_samples.readText("server.json"))) {}
+      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
+                _options.clock),
+      _settings(json::decode(_samples.readText("server.json"))) {
+    _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
+}
 
 void LocalServer::setBaseUrl(std::string url) {
     const std::lock_guard lock(_mutex);
@@ -73,6 +81,7 @@ LocalServer::Reply LocalServer::withFaults(std::string_view name, const std::fun
     if (fault == _faults.end())
         return answer();
     --fault->times;
+    _crashing = fault->crash;
     Reply reply = fault->drop ? Reply{.status = kUnavailable} : answer();
     if (fault->corrupt)
         reply.body.resize(reply.body.size() / 2);
@@ -91,23 +100,34 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
-    Exchange exchange{message["data"], _playerId, _accounts, _samples, _settings, _baseUrl, _options.clock()};
-    route(message["type"].textOr(), action, exchange);
+    Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
+    // A request changes the player's records as a whole or not at all.
+    _accounts.database().transaction([&] {
+        route(message["type"].textOr(), action, exchange);
+        if (std::exchange(_crashing, false))
+            ::kill(::getpid(), SIGKILL);
+    });
     return {.body = exchange.lines + std::exchange(_pushes, {})};
 }
 
 LocalServer::Reply LocalServer::logIn(const Value& message) {
-    const std::string playerId = message["id"].textOr();
-    if (!_accounts.logIn(playerId, message["data"]["secret"].textOr()))
+    const std::string device = message["id"].textOr();
+    std::optional<Session> session;
+    _accounts.database().transaction([&] {
+        session = _accounts.logIn(device, message["data"]["secret"].textOr());
+        if (session && session->fresh)
+            welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
+    });
+    if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};
 
     ++_requestCount;
-    remember("login", json::encode(playerId));
-    _playerId = playerId;
+    remember("login", json::encode(device));
+    _session = std::move(session);
     _sessionId = crypto::toHex(crypto::strongRandom(16));
-    const Value session = Value::record({{"session_id", _sessionId}, {"identity_id", Accounts::identityOf(playerId)}});
-    return {.body = replyLine("session_inited", session) +
-                    replyLine("set_time", Value::record({{"timestamp", std::floor(_options.clock())}}))};
+    const Value inited = Value::record({{"session_id", _sessionId}, {"identity_id", _session->identity}});
+    return {.body = replyLine("session_inited", inited) +
+                    replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}}))};
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -143,12 +163,12 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (_playerId.empty())
+    if (!_session)
         return;
     Value alerts;
-    const Value village = Rankings::merge(_accounts.loadVillage(_playerId), json::decode(json), _playerId, _settings,
-                                          _options.clock(), alerts);
-    _accounts.saveVillage(_playerId, json::encode(village));
+    const Value village = Rankings::merge(_accounts, _accounts.loadVillage(_session->village), json::decode(json),
+                                          _session->device, _settings, _options.clock(), alerts);
+    _accounts.saveVillage(_session->village, json::encode(village));
     if (alerts.isRecord())
         _pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
@@ -159,9 +179,9 @@ std::uint64_t LocalServer::saveCount() const {
     return _saveCount;
 }
 
-Value LocalServer::village() const {
+Value LocalServer::village() {
     const std::lock_guard lock(_mutex);
-    return _playerId.empty() ? Value() : _accounts.loadVillage(_playerId);
+    return _session ? _accounts.loadVillage(_session->village) : Value();
 }
 
 void LocalServer::push(std::string_view action, const Value& data) {
@@ -213,6 +233,15 @@ std::map<std::string, int> LocalServer::heardCounts() const {
 Value LocalServer::last(std::string_view action) const {
     const std::vector<Value> messages = heard(action);
     return messages.empty() ? Value() : messages.back();
+}
+
+std::vector<std::string> LocalServer::mails() const {
+    const std::lock_guard lock(_mutex);
+    const Folder saves(_options.saves);
+    std::vector<std::string> mails;
+    for (const std::string& name : saves.list("mail"))
+        mails.push_back(saves.readText("mail/" + name));
+    return mails;
 }
 
 int LocalServer::downloads(std::string_view pathEnd) const {

@@ -42,6 +42,8 @@ public:
         bool drop = false;
         bool corrupt = false;
         std::chrono::milliseconds delay{};
+        /// Ends the server's process inside the request's transaction, as a kill at the worst moment would.
+        bool crash = false;
     };
 
     /// Throws, with a line fit for the player, if the samples or the village are missing.
@@ -61,7 +63,7 @@ public:
     /// Stores a player state for whoever logged in last.
     void saveVillage(std::string_view json);
     /// The player state stored for whoever logged in last; undefined before anyone has.
-    Value village() const;
+    Value village();
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
 
@@ -79,6 +81,8 @@ public:
     Value last(std::string_view action) const;
     /// How often each action has been heard.
     std::map<std::string, int> heardCounts() const;
+    /// The mails that the server has sent, oldest first.
+    std::vector<std::string> mails() const;
     /// How often a file whose path ends so was asked for.
     int downloads(std::string_view pathEnd) const;
 
@@ -104,12 +108,13 @@ private:
     Value _settings;
     std::string _baseUrl;
 
-    std::string _playerId;
+    std::optional<Session> _session;
     std::string _sessionId;
     std::string _pushes;
     std::uint64_t _requestCount = 0;
     std::uint64_t _saveCount = 0;
     std::vector<Fault> _faults;
+    bool _crashing = false;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;
 };

@@ -61,14 +61,16 @@ Value kept(const Value& village) {
     return record.isRecord() ? record : Value::record();
 }
 
-/// The ranking's entries, the player among them when it has scored.
-Value entriesOf(const Value& settings, std::int64_t week, double progress, const std::string& playerId,
-                double points) {
+/// The ranking's entries: the sample players under their identities, and the player when it has scored.
+Value entriesOf(Accounts& accounts, const Value& settings, std::int64_t week, double progress,
+                const std::string& playerId, double points) {
     Value entries = Value::list();
     std::size_t index = 0;
-    for (const Value rival : config(settings)["players"].items()) {
-        entries.push(Value::record(
-            {{"player_id", rival["id"]}, {"ranking_points", rivalPoints(week, index++, progress)}}));
+    for (const Value rival : settings["sample_players"].items()) {
+        const std::optional<std::int64_t> account = accounts.accountOfSample(rival["id"].textOr());
+        const double score = rivalPoints(week, index++, progress);
+        if (account)
+            entries.push(Value::record({{"player_id", accounts.identityOf(*account)}, {"ranking_points", score}}));
     }
     if (points > 0)
         entries.push(Value::record({{"player_id", playerId}, {"ranking_points", points}}));
@@ -112,7 +114,8 @@ Value child(const Value& node, std::string_view tag) {
 
 /// Closes the week that the village last took part in, if it has ended, and starts keeping the current one.
 /// Answers the alert tree to push when the player gets a result.
-Value closeWeek(const Value& village, const std::string& playerId, const Value& settings, double now) {
+Value closeWeek(Accounts& accounts, const Value& village, const std::string& playerId, const Value& settings,
+                double now) {
     const std::int64_t week = weekOf(settings, now);
     const Value record = kept(village);
     Value alerts;
@@ -121,7 +124,7 @@ Value closeWeek(const Value& village, const std::string& playerId, const Value& 
         const Value ranking = rankingOf(settings, ended);
         const double points = savedOf(village, ranking) - record["base"].toNumber();
         if (points > 0) {
-            const Value entries = entriesOf(settings, ended, 1, playerId, points);
+            const Value entries = entriesOf(accounts, settings, ended, 1, playerId, points);
             const int place = placeAmong(entries, playerId);
             alerts = village["alerts"].isRecord() ? village["alerts"].clone() : Value::record();
             const Value node = child(child(child(alerts, "shelters"), "rankings"), "rewards");
@@ -142,9 +145,9 @@ Value closeWeek(const Value& village, const std::string& playerId, const Value& 
 
 void answer(Exchange& exchange) {
     const std::string type = exchange.data["ranking_type"].textOr();
-    const Value village = exchange.accounts.loadVillage(exchange.playerId);
-    const Value alerts = closeWeek(village, exchange.playerId, exchange.settings, exchange.now);
-    exchange.accounts.saveVillage(exchange.playerId, json::encode(village));
+    const Value village = exchange.village();
+    const Value alerts = closeWeek(exchange.accounts, village, exchange.session.device, exchange.settings, exchange.now);
+    exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
     if (alerts.isRecord())
         exchange.reply("alerts_update", alerts);
 
@@ -156,34 +159,19 @@ void answer(Exchange& exchange) {
     const double points = type == "global" ? savedOf(village, Value::record({{"animals", config(exchange.settings)
                                                                                              ["all_animals"]}}))
                                            : savedOf(village, ranking) - record["base"].toNumber();
-    const Value entries = entriesOf(exchange.settings, type == "global" ? -1 : week, type == "global" ? 1 : progress,
-                                    exchange.playerId, points);
+    const Value entries = entriesOf(exchange.accounts, exchange.settings, type == "global" ? -1 : week,
+                                    type == "global" ? 1 : progress, exchange.session.device, points);
     exchange.reply("animal_ranking_info",
                    Value::list({Value::list({"ranking_type", type}), Value::list({"ranking", entries}),
                                 Value::list({"ranking_id", ranking["ranking_id"]}),
                                 Value::list({"event_end", static_cast<double>(week + 1) * length})}));
 }
 
-void describe(Exchange& exchange) {
-    Value found = Value::list();
-    const Value players = config(exchange.settings)["players"];
-    for (const Value id : exchange.data["data"].items()) {
-        for (const Value rival : players.items()) {
-            if (rival["id"] == id)
-                found.push(Value::record(
-                    {{"id", id},
-                     {"properties", Value::record({{"name", rival["name"]}, {"avatar", rival["avatar"]}})}}));
-        }
-    }
-    if (!found.empty())
-        exchange.reply("identities", Value::record({{"data", found}}));
-}
-
 void unlockArticle(Exchange& exchange) {
     const Value article = exchange.data["article_id"];
     if (!article.isText() || article.text().empty())
         return;
-    const Value village = exchange.accounts.loadVillage(exchange.playerId);
+    const Value village = exchange.village();
     Value unlocked = village["properties"][kUnlocked];
     if (!unlocked.isList()) {
         unlocked = Value::list();
@@ -192,10 +180,10 @@ void unlockArticle(Exchange& exchange) {
     }
     if (!unlocked.contains(article))
         unlocked.push(article);
-    exchange.accounts.saveVillage(exchange.playerId, json::encode(village));
+    exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
 
-Value merge(const Value& stored, const Value& incoming, const std::string& playerId, const Value& settings, double now,
+Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId, const Value& settings, double now,
             Value& alerts) {
     if (!incoming.isRecord())
         return incoming;
@@ -214,7 +202,7 @@ Value merge(const Value& stored, const Value& incoming, const std::string& playe
         if (stored[kKept].isRecord())
             incoming.set(kKept, stored[kKept]);
     }
-    alerts = closeWeek(incoming, playerId, settings, now);
+    alerts = closeWeek(accounts, incoming, playerId, settings, now);
     return incoming;
 }
 

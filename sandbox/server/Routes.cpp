@@ -9,22 +9,7 @@ namespace zanderly::sandbox {
 namespace {
 
 void sendState(Exchange& exchange) {
-    exchange.reply("set_state", Value::record({{"player_state", exchange.accounts.loadVillage(exchange.playerId)}}));
-}
-
-void sendIdentity(Exchange& exchange) {
-    const std::string id = Accounts::identityOf(exchange.playerId);
-    const Value level = exchange.accounts.loadVillage(exchange.playerId)["properties"]["level"];
-    exchange.reply("set_identity", Value::record({
-                                       {"id", id},
-                                       {"aliases", Value::list({id, exchange.playerId})},
-                                       {"devices", Value::list({exchange.playerId})},
-                                       {"sns", Value::list()},
-                                       {"states", Value::list({Value::record({{"id", id}, {"level", level}})})},
-                                       {"tokens", Value::list()},
-                                       {"relations", Value::list()},
-                                       {"properties", Value::record()},
-                                   }));
+    exchange.reply("set_state", Value::record({{"player_state", exchange.village()}}));
 }
 
 void announceContent(Exchange& exchange) {
@@ -46,7 +31,7 @@ void visit(Exchange& exchange) {
 }
 
 void goHome(Exchange& exchange) {
-    const Value village = exchange.accounts.loadVillage(exchange.playerId);
+    const Value village = exchange.village();
     exchange.reply("game_state_change", Value::record({{"state", "normal"},
                                                        {"objects", village["objects"]},
                                                        {"expansions", village["available_expansions"]},
@@ -56,7 +41,7 @@ void goHome(Exchange& exchange) {
 
 /// From the progress that the snapshots keep; a new player has none.
 void sendAchievements(Exchange& exchange) {
-    const Value kept = exchange.accounts.loadVillage(exchange.playerId)["achievements"];
+    const Value kept = exchange.village()["achievements"];
     exchange.reply("set_achievements", Value::record({{"completed", kept["completed"].orElse(Value::list())},
                                                       {"active", kept["active"].orElse(Value::record())}}));
 }
@@ -107,20 +92,14 @@ void startDailyQuestline(Exchange& exchange) {
         }));
 }
 
-constexpr struct {
-    std::string_view type;
-    std::string_view action;
-    void (*answer)(Exchange&);
-} kRoutes[] = {
+constexpr Route kRoutes[] = {
     {"player", "get_state", sendState},
     {"player", "get_content", announceContent},
     {"player", "visit", visit},
     {"player", "go_home", goHome},
-    {"vnode_identity", "get", sendIdentity},
     {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
     {"ranking", "get_info", Rankings::answer},
-    {"vnode_identity", "identities", Rankings::describe},
     {"animal_article", "unlock", Rankings::unlockArticle},
 };
 
@@ -131,9 +110,11 @@ std::string replyLine(std::string_view action, const Value& data) {
 }
 
 void route(std::string_view type, std::string_view action, Exchange& exchange) {
-    for (const auto& entry : kRoutes)
-        if (entry.type == type && entry.action == action)
-            entry.answer(exchange);
+    for (const std::span<const Route> routes :
+         {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(), inboxRoutes()})
+        for (const Route& entry : routes)
+            if (entry.type == type && entry.action == action)
+                entry.answer(exchange);
 }
 
 } // namespace zanderly::sandbox

@@ -2,18 +2,24 @@
 
 #include "sandbox/server/Accounts.h"
 
+#include <span>
+
 namespace zanderly::sandbox {
 
 /// One line of a reply, ready to be sent.
 std::string replyLine(std::string_view action, const Value& data);
 
-/// One message of a player who has logged in, and all that answering it may need.
+/// One message of a player who has logged in, and all that answering it may need. Whatever a route writes to the
+/// database is one transaction with the rest of the message.
 struct Exchange {
     void reply(std::string_view action, const Value& payload) { lines += replyLine(action, payload); }
+    /// The player state of the village that the session plays.
+    Value village() const { return accounts.loadVillage(session.village); }
 
     Value data;
-    const std::string& playerId;
-    const Accounts& accounts;
+    /// A login inside the session may move it to another account.
+    Session& session;
+    Accounts& accounts;
     /// The packer's files for the server, and the record that "server.json" holds.
     const platform::Folder& samples;
     const Value& settings;
@@ -23,6 +29,18 @@ struct Exchange {
     double now = 0;
     std::string lines{};
 };
+
+/// A message that the server answers, and how.
+struct Route {
+    std::string_view type;
+    std::string_view action;
+    void (*answer)(Exchange&);
+};
+
+// Each subject keeps its routes in a file of its own.
+std::span<const Route> identityRoutes();
+std::span<const Route> accountRoutes();
+std::span<const Route> inboxRoutes();
 
 /// Answers the message if it has an answer; most are only reports.
 void route(std::string_view type, std::string_view action, Exchange& exchange);

@@ -16,6 +16,8 @@ struct Settings {
     std::string assetsUrl;
     std::string supportMailAddress = "support@zanderly.example";
     std::string facebookAppLinkURL;
+    /// The picture that an invitation to the game shows on the social network.
+    std::string facebookInvitePreviewURL;
     // The analytics service's application keys.
     std::string flurryAppiOSID;
     std::string flurryAppAndroidID;

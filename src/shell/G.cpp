@@ -34,6 +34,7 @@ Ref<gui::GUITextureManager> G::guiTextureManager;
 Ref<shell::NativeDialogManager> G::dialogMgr;
 Ref<script::BehaviourManager> G::behaviours;
 Ref<social::IdentityManager> G::identityMgr;
+Ref<social::InvokeManager> G::invokeMgr;
 Ref<link::AnalyticsManager> G::analyticsMgr;
 Ref<world::BanterEventManager> G::banterEventMgr;
 Ref<shell::EventBus> G::eventBus;
@@ -63,6 +64,12 @@ Ref<world::ObjectRemovalCache> G::removals;
 Ref<economy::AlertsManager> G::alertsMgr;
 Ref<social::RankingsManager> G::rankingsMgr;
 Ref<economy::AnimalShelters> G::shelters;
+Ref<social::WrappersManager> G::wrappersMgr;
+Ref<social::SocialManager> G::socialMgr;
+Ref<social::InvitationsManager> G::invitationsMgr;
+Ref<social::FriendsManager> G::friendsMgr;
+Ref<social::InboxManager> G::inboxMgr;
+Ref<social::RatingManager> G::ratingMgr;
 Ref<shell::SoundEffectManager> G::sndEffectMgr;
 Ref<ui::PopupManager> G::popwMgr;
 Ref<ui::HUD> G::gui;
@@ -117,6 +124,7 @@ void G::destroy() {
           player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
           components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
+    clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,

@@ -73,9 +73,16 @@ class UserInputManager;
 } // namespace shell
 
 namespace social {
+class FriendsManager;
 class Identity;
 class IdentityManager;
 class RankingsManager;
+class InboxManager;
+class InvitationsManager;
+class InvokeManager;
+class RatingManager;
+class SocialManager;
+class WrappersManager;
 } // namespace social
 
 namespace ui {
@@ -151,6 +158,7 @@ struct G {
     static Ref<shell::NativeDialogManager> dialogMgr;
     static Ref<script::BehaviourManager> behaviours;
     static Ref<social::IdentityManager> identityMgr;
+    static Ref<social::InvokeManager> invokeMgr;
     static Ref<link::AnalyticsManager> analyticsMgr;
     static Ref<world::BanterEventManager> banterEventMgr;
     static Ref<shell::EventBus> eventBus;
@@ -182,6 +190,12 @@ struct G {
     static Ref<economy::AlertsManager> alertsMgr;
     static Ref<social::RankingsManager> rankingsMgr;
     static Ref<economy::AnimalShelters> shelters;
+    static Ref<social::WrappersManager> wrappersMgr;
+    static Ref<social::SocialManager> socialMgr;
+    static Ref<social::InvitationsManager> invitationsMgr;
+    static Ref<social::FriendsManager> friendsMgr;
+    static Ref<social::InboxManager> inboxMgr;
+    static Ref<social::RatingManager> ratingMgr;
     static Ref<shell::SoundEffectManager> sndEffectMgr;
     static Ref<ui::PopupManager> popwMgr;
     static Ref<ui::HUD> gui;

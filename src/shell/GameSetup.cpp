@@ -48,6 +48,8 @@
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
 #include "social/RankingsManager.h"
+#include "social/wrappers/SocialManager.h"
+#include "social/wrappers/WrappersManager.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -121,7 +123,9 @@ void G::initNeeded() {
     alertsMgr = make<economy::AlertsManager>();
     rankingsMgr = make<social::RankingsManager>();
     shelters = make<economy::AnimalShelters>();
-    // TODO(social): wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    wrappersMgr = make<social::WrappersManager>();
+    socialMgr = make<social::SocialManager>();
+    // TODO(social): invitationsMgr, friendsMgr, inboxMgr, ratingMgr
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();

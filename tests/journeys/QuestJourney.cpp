@@ -49,6 +49,13 @@ protected:
         settle();
     }
 
+    /// Starts the village and skips the plotline's first three quests, up to the one that asks for gold.
+    void startAtTheCarpenter() {
+        start();
+        for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
+            skipOnPage(quest);
+    }
+
     /// Completes the open requirement on the quest's page with one of its buttons, lets the card hand out the reward,
     /// and answers the one message that the server heard of it.
     Value completeOnPage(std::string_view questId, std::string_view button, std::string_view action) {
@@ -138,9 +145,7 @@ TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
 }
 
 TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
-    start();
-    for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
-        skipOnPage(quest);
+    startAtTheCarpenter();
     const double gold = stock("gold");
     const Value spend = completeOnPage("walk_4", "spend", "spend_requirement");
     EXPECT_EQ(stock("gold"), gold - 50);
@@ -150,9 +155,7 @@ TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce
 }
 
 TEST_F(QuestJourney, AnUnaffordableSpendOpensTheMissingRequirementsAndChargesNothing) {
-    start();
-    for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
-        skipOnPage(quest);
+    startAtTheCarpenter();
     G::property->add("gold", 30 - stock("gold"));
     openPage("walk_4");
     tap(screen::control("spend"));

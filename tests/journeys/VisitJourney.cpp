@@ -2,6 +2,7 @@
 #include "link/session/ClientToServer.h"
 #include "platform/Storage.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Database.h"
 #include "script/properties/Properties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -126,13 +127,17 @@ TEST_F(VisitJourney, AReloadUnderTheLoadingScreenDoesNotSaveTheEmptyMap) {
 
 TEST_F(VisitJourney, ADamagedSaveIsMovedAsideAndANewVillageBegins) {
     start();
-    const std::string save =
-        text::format("server/{}/starter.json", sandbox::Accounts::identityOf(G::cfg->getPlayerId()));
     quit();
-    platform::storage().writeText(save, R"({"objects": [)");
+    {
+        sandbox::Database saves(sandbox::Accounts::databaseFile(platform::storage().nativePath("server")),
+                                sandbox::Accounts::schema());
+        saves.execute("UPDATE villages SET state = ?", {std::string(R"({"objects": [)")});
+    }
     launch();
     awaitLoad();
-    EXPECT_EQ(platform::storage().readText(save + ".damaged"), R"({"objects": [)");
+    const std::vector<std::string> aside = platform::storage().list("server/damaged");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(platform::storage().readText("server/damaged/" + aside[0]), R"({"objects": [)");
     EXPECT_TRUE(object("fountain"));
 }
 

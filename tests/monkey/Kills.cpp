@@ -3,6 +3,7 @@
 #include "base/Crypto.h"
 #include "monkey/Monkey.h"
 #include "monkey/VillageRules.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -69,13 +70,8 @@ struct Save {
 
 /// The digest of the village that the server keeps in that storage, if it keeps one.
 std::optional<std::string> savedFile(const std::filesystem::path& storage, const std::string& village) {
-    std::error_code ignored;
-    for (const auto& player : std::filesystem::directory_iterator(storage / "server", ignored)) {
-        std::ifstream file(player.path() / (village + ".json"), std::ios::binary);
-        if (file)
-            return crypto::md5Hex(asBytes(std::string(std::istreambuf_iterator<char>(file), {})));
-    }
-    return std::nullopt;
+    const std::optional<std::string> state = sandbox::Accounts::storedVillage(storage / "server", village);
+    return state ? std::optional(crypto::md5Hex(asBytes(*state))) : std::nullopt;
 }
 
 /// Runs in the child: writes, after every frame, the time, the messages that the server heard while the own village

@@ -3,6 +3,7 @@
 #include "shell/G.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/QuestCompletedPopup.h"
+#include "ui/social/WrapperViews.h"
 
 namespace zanderly::ui {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kCompleteText = 414;
 /// The questline's icon is drawn for the quest list, and stands here as large as a quest's picture.
 constexpr double kIconScale = 2.2;
+constexpr Point kShareAt{0, 680};
 
 /// Congratulates on a finished questline, showing its icon in place of the picture.
 class QuestlineCompletedPopup final : public QuestCompletedPopup {
@@ -20,12 +22,12 @@ public:
     void setupGraphics() override {
         QuestCompletedPopup::setupGraphics();
         _completeText->setText(G::cnt->getLockit(kCompleteText));
+        const Value title = G::cnt->getLockit(_data["title_text_id"]);
+        add(make<ShareView>("questline_completed", Value::list({title})), kShareAt);
         if (!_imgContainer)
             return;
         _img->setVisible(false);
         add(_imgContainer, quest_completed_layout::kPictureAt, kIconScale);
-        // TODO(social): a ShareView below the button, with the feed "questline_completed" and the title's text as its
-        // one parameter, hidden until the lock of the parameter "tutorial_unlock" opens
     }
 
 private:

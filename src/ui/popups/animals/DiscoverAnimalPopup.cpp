@@ -9,6 +9,7 @@
 #include "shell/G.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/social/WrapperViews.h"
 #include "ui/widgets/meters/ExtinctionMeter.h"
 #include "ui/widgets/meters/ExtinctionMeterNumbers.h"
 #include "world/objects/WorldObject.h"
@@ -40,6 +41,7 @@ constexpr Point kMeterAt{-60, -160};
 constexpr double kMeterScale = 0.76;
 /// In the meter's own units.
 constexpr Point kNumbersAt{-183, 45};
+constexpr Point kShareAt{-60, 70};
 
 /// Introduces an animal of a species that is new to the player, and makes the discovery.
 class DiscoverAnimalPopup final : public PopupWindow {
@@ -72,7 +74,7 @@ void DiscoverAnimalPopup::constructed() {
     addLabel(*scene, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
     addIntroduction(*scene, details);
     addLabel(*scene, G::cnt->getLockit(kContinueText), "buttons_40", kContinueBox);
-    // TODO(social): a ShareView under the balloon, with the feed "new_species_found" and the animal's name
+    add(make<ShareView>("new_species_found", Value::list({G::cnt->getLockit(details["name_text_id"])})), kShareAt);
 
     for (const Ref<script::Initializer>& initializer : _initializers)
         initializer->perform(_animal);

@@ -5,6 +5,7 @@
 #include "shell/sound/SoundEnum.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/social/WrapperViews.h"
 #include "ui/widgets/effects/UIAnimations.h"
 
 namespace zanderly::ui {
@@ -27,6 +28,7 @@ constexpr double kRewardSpacing = 295;
 constexpr Rect kAmountBox{72, -36, 150, 72};
 constexpr Point kButtonAt{0, 560};
 constexpr int kButtonWidth = 422;
+constexpr Point kShareAt{0, 680};
 
 /// Congratulates the player on a level, and shows the rewards that drop when it closes.
 class LevelUpPopup final : public PopupWindow {
@@ -58,7 +60,7 @@ void LevelUpPopup::constructed() {
     addRewards(G::cnt->getData(T::LEVELS, std::to_string(_displayedLevel - 1))["rewards"]);
     add(gui::button("button_green", kButtonWidth, kCollectText), kButtonAt)
         ->tapped.add(this, &PopupWindow::handleClose);
-    // TODO(social): a ShareView below the button, with the feed "level_up" and the level as its one parameter
+    add(make<ShareView>("level_up", Value::list({_displayedLevel})), kShareAt);
 }
 
 void LevelUpPopup::addRewards(const Value& rewards) {

@@ -1,0 +1,256 @@
+#include "base/Text.h"
+#include "sandbox/server/Database.h"
+#include "sandbox/server/Identities.h"
+#include "sandbox/server/Routes.h"
+#include "sandbox/server/Secrets.h"
+#include "sandbox/server/Tokens.h"
+#include "shell/BuildConfig.h"
+
+#include <iostream>
+
+namespace zanderly::sandbox {
+namespace {
+
+/// The answers to the account requests, which end each request.
+namespace Status {
+constexpr std::string_view kEmailAvailable = "email_available";
+constexpr std::string_view kEmailUnavailable = "email_unavailable";
+constexpr std::string_view kRegistrationTokenSent = "registration_token_sent";
+constexpr std::string_view kAlreadyRegistered = "already_registered";
+constexpr std::string_view kEmailCollision = "email_collision";
+constexpr std::string_view kResetTokenSent = "reset_token_sent";
+constexpr std::string_view kRegistered = "register_successfull";
+constexpr std::string_view kEmailAlreadyRegistered = "email_already_registered";
+constexpr std::string_view kInvalidToken = "invalid_token";
+constexpr std::string_view kLoggedIn = "login_successfull";
+constexpr std::string_view kMissing = "missing";
+constexpr std::string_view kInvalidSecret = "invalid_secret";
+constexpr std::string_view kLoginCollision = "login_collision";
+constexpr std::string_view kUnknownSocial = "unknown_social";
+constexpr std::string_view kInvalidLogin = "invalid_login";
+constexpr std::string_view kSecretReset = "secret_reset_successful";
+constexpr std::string_view kSecretChangeFailed = "secret_change_failed";
+constexpr std::string_view kSecretChangeFailedNoLogin = "secret_change_failed_no_login";
+constexpr std::string_view kNoLogin = "verification_failed_no_login";
+constexpr std::string_view kResetTokenInvalid = "reset_token_invalid";
+} // namespace Status
+
+constexpr std::string_view kRegistrationReply = "registration";
+constexpr std::string_view kLoginReply = "login_with";
+constexpr std::string_view kRegisterPurpose = "register";
+constexpr std::string_view kResetPurpose = "secret_reset";
+/// Confirms that the player wants a network account that belongs to another player, for this session alone.
+constexpr std::string_view kTakeOverPurpose = "sns_take_over";
+constexpr double kRegisterTokenLife = 24 * 3600;
+constexpr double kResetTokenLife = 3600;
+constexpr double kTakeOverLife = 600;
+constexpr std::size_t kSecretLength = 32;
+constexpr std::string_view kMailFolder = "mail";
+
+void answer(Exchange& exchange, std::string_view action, std::string_view status, Value more = Value::record()) {
+    more.set("status", status);
+    exchange.reply(action, more);
+}
+
+/// The digest that the client sends in place of a password: 32 lower-case hexadecimal digits.
+bool isSecret(const Value& secret) {
+    return secret.isText() && secret.text().size() == kSecretLength &&
+           secret.text().find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::optional<std::string> addressOf(const Exchange& exchange) {
+    return exchange.data["email"].isText() ? Accounts::normalAddress(exchange.data["email"].textOr()) : std::nullopt;
+}
+
+bool isRegistered(Exchange& exchange) {
+    return exchange.accounts.loginOf(exchange.session.account).has_value();
+}
+
+/// Writes the mail as a file of the server's, named by its number alone, with the link that opens the game at the
+/// form that takes the code.
+void mailToken(Exchange& exchange, const std::string& address, std::string_view purpose, const std::string& token) {
+    const platform::Folder& folder = exchange.accounts.folder();
+    const std::string link =
+        text::format("{}://{}?email={}&token={}", BuildConfig::schemeURL, purpose, text::percentEncode(address), token);
+    const bool registering = purpose == kRegisterPurpose;
+    const std::string body = text::format(
+        "To: {}\nSubject: {}\n\n{}\n\n    {}\n\nOr start the game at that form:\n\n    ./play --open '{}'\n\n"
+        "The code works once. If you did not ask for it, nothing needs doing.\n",
+        address, registering ? "Your Zanderly registration code" : "Your Zanderly password reset code",
+        registering ? "Type this code into the registration form to finish registering:"
+                    : "Type this code into the password form to choose a new password:",
+        token, link);
+    const std::size_t number = folder.list(kMailFolder).size() + 1;
+    std::string name = text::format("{}/{:04}-{}.txt", kMailFolder, number, purpose);
+    for (std::size_t more = number + 1; folder.exists(name); ++more)
+        name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
+    folder.writeText(name, body);
+    std::cout << text::format("The local server mailed {}: {}\n", address, folder.nativePath(name).string());
+}
+
+void checkAvailable(Exchange& exchange) {
+    const std::optional<std::string> address = addressOf(exchange);
+    if (isRegistered(exchange))
+        return answer(exchange, kRegistrationReply, Status::kAlreadyRegistered);
+    if (!address || exchange.accounts.accountOfLogin(*address))
+        return answer(exchange, kRegistrationReply, Status::kEmailUnavailable);
+    answer(exchange, kRegistrationReply, Status::kEmailAvailable, Value::record({{"email", *address}}));
+}
+
+void verifyAddress(Exchange& exchange) {
+    const std::optional<std::string> address = addressOf(exchange);
+    const Value type = exchange.data["type"];
+    if (type != kRegisterPurpose && type != kResetPurpose)
+        return;
+    if (isRegistered(exchange))
+        return answer(exchange, kRegistrationReply, Status::kAlreadyRegistered);
+    const bool registering = type == kRegisterPurpose;
+    const bool taken = address && exchange.accounts.accountOfLogin(*address);
+    if (registering && (!address || taken))
+        return answer(exchange, kRegistrationReply, address ? Status::kEmailCollision : Status::kEmailUnavailable);
+    if (!registering && !taken)
+        return answer(exchange, kRegistrationReply, Status::kNoLogin);
+    const std::string purpose(registering ? kRegisterPurpose : kResetPurpose);
+    const std::string token = Tokens(exchange.accounts.database(), exchange.now)
+                                  .issue(*address, purpose, registering ? kRegisterTokenLife : kResetTokenLife);
+    mailToken(exchange, *address, purpose, token);
+    answer(exchange, kRegistrationReply, registering ? Status::kRegistrationTokenSent : Status::kResetTokenSent,
+           Value::record({{"email", *address}}));
+}
+
+void registerAccount(Exchange& exchange) {
+    const std::optional<std::string> address = addressOf(exchange);
+    if (isRegistered(exchange) || (address && exchange.accounts.accountOfLogin(*address)))
+        return answer(exchange, kRegistrationReply, Status::kEmailAlreadyRegistered);
+    const Value token = exchange.data["token"];
+    if (!address || !isSecret(exchange.data["secret"]) || !token.isText() ||
+        !Tokens(exchange.accounts.database(), exchange.now)
+             .spend(*address, std::string(kRegisterPurpose), token.text()))
+        return answer(exchange, kRegistrationReply, Status::kInvalidToken);
+    exchange.accounts.registerLogin(exchange.session.account, *address, exchange.data["secret"].textOr());
+    answer(exchange, kRegistrationReply, Status::kRegistered, Value::record({{"email", *address}}));
+}
+
+void resetSecret(Exchange& exchange) {
+    const std::optional<std::string> address = addressOf(exchange);
+    const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
+    if (!account)
+        return answer(exchange, kRegistrationReply, Status::kNoLogin);
+    if (!isSecret(exchange.data["secret"]))
+        return answer(exchange, kRegistrationReply, Status::kSecretChangeFailed);
+    const Value token = exchange.data["token"];
+    if (!token.isText() ||
+        !Tokens(exchange.accounts.database(), exchange.now).spend(*address, std::string(kResetPurpose), token.text()))
+        return answer(exchange, kRegistrationReply, Status::kResetTokenInvalid);
+    exchange.accounts.changeSecret(*account, exchange.data["secret"].textOr());
+    answer(exchange, kRegistrationReply, Status::kSecretReset, Value::record({{"email", *address}}));
+}
+
+/// Only the session's own account, and only under its own address. Success has no answer.
+void changeSecret(Exchange& exchange) {
+    const std::optional<std::string> login = exchange.accounts.loginOf(exchange.session.account);
+    if (!login)
+        return answer(exchange, kRegistrationReply, Status::kSecretChangeFailedNoLogin);
+    if (addressOf(exchange) != login || !isSecret(exchange.data["secret"]))
+        return answer(exchange, kRegistrationReply, Status::kSecretChangeFailed);
+    exchange.accounts.changeSecret(exchange.session.account, exchange.data["secret"].textOr());
+}
+
+void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::record()) {
+    exchange.accounts.join(exchange.session, account);
+    more.set("identity", ownIdentity(exchange.accounts, exchange.session));
+    answer(exchange, kLoginReply, Status::kLoggedIn, more);
+}
+
+void logInByAddress(Exchange& exchange) {
+    const std::optional<std::string> address = addressOf(exchange);
+    const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
+    if (!account)
+        return answer(exchange, kLoginReply, Status::kMissing);
+    if (!exchange.data["secret"].isText() ||
+        !exchange.accounts.secretMatches(*account, exchange.data["secret"].textOr()))
+        return answer(exchange, kLoginReply, Status::kInvalidSecret);
+    loggedIn(exchange, *account);
+}
+
+/// A network account id is its network's alias twice and the id there, joined by hyphens.
+std::optional<std::pair<std::string, std::string>> splitNetworkId(std::string_view id) {
+    const std::vector<std::string> parts = text::split(id, "-");
+    if (parts.size() != 3 || parts[0].empty() || parts[0] != parts[1] || parts[2].empty())
+        return std::nullopt;
+    return std::pair(parts[0], parts[2]);
+}
+
+/// The network's word for the account and its access token: the sandbox's networks are the scripted accounts of the
+/// server's settings, which keep only a digest of each token.
+std::optional<std::string_view> checkNetworkLogin(const Exchange& exchange, std::string_view id, const Value& token) {
+    const auto parts = splitNetworkId(id);
+    const Value networks = exchange.settings["social_networks"];
+    if (!parts || !networks[parts->first].isRecord())
+        return Status::kUnknownSocial;
+    const Value digest = networks[parts->first]["accounts"][parts->second];
+    if (!token.isText() || !digest.isText() || !secrets::sameText(secrets::digestHex(token.text()), digest.text()))
+        return Status::kInvalidLogin;
+    return std::nullopt;
+}
+
+void logInByNetwork(Exchange& exchange) {
+    const Value id = exchange.data["id"];
+    if (!id.isText())
+        return answer(exchange, kLoginReply, Status::kInvalidLogin);
+    const std::string networkId(id.text());
+    Tokens tokens(exchange.accounts.database(), exchange.now);
+    const std::string takeOverAddress = networkId + "/" + exchange.session.identity;
+    const bool forced = exchange.data["force"] == true;
+    if (forced) {
+        // The token is then the confirmation that a collision handed out, which stands for the checked access token.
+        if (!exchange.data["token"].isText() ||
+            !tokens.spend(takeOverAddress, std::string(kTakeOverPurpose), exchange.data["token"].textOr()))
+            return answer(exchange, kLoginReply, Status::kInvalidLogin);
+    } else if (const std::optional<std::string_view> refused =
+                   checkNetworkLogin(exchange, networkId, exchange.data["token"])) {
+        return answer(exchange, kLoginReply, *refused);
+    }
+    const std::optional<Field> owner =
+        exchange.accounts.database().scalar("SELECT account FROM sns WHERE id = ?", {networkId});
+    const Value more = Value::record({{"id", networkId}});
+    if (!owner) {
+        exchange.accounts.database().execute("INSERT INTO sns (id, account) VALUES (?, ?)",
+                                             {networkId, exchange.session.account});
+        return loggedIn(exchange, exchange.session.account, more);
+    }
+    const std::int64_t account = std::get<std::int64_t>(*owner);
+    if (account == exchange.session.account || forced)
+        return loggedIn(exchange, account, more);
+    const std::string confirmation = tokens.issue(takeOverAddress, std::string(kTakeOverPurpose), kTakeOverLife);
+    answer(exchange, kLoginReply, Status::kLoginCollision, Value::record({{"id", networkId}, {"token", confirmation}}));
+}
+
+void logIn(Exchange& exchange) {
+    if (exchange.data.has("email"))
+        logInByAddress(exchange);
+    else
+        logInByNetwork(exchange);
+}
+
+void selectVillage(Exchange& exchange) {
+    const Value village = exchange.data["state"];
+    const bool chosen =
+        village.isText() && exchange.accounts.chooseVillage(exchange.session, std::string(village.text()));
+    exchange.reply("select_state", Value::record({{"status", chosen ? "success" : "failure"}}));
+}
+
+constexpr Route kRoutes[] = {
+    {"vnode_identity", "email_available", checkAvailable}, {"vnode_identity", "email_verify", verifyAddress},
+    {"player", "awarded_register", registerAccount},       {"vnode_identity", "secret_reset", resetSecret},
+    {"vnode_identity", "secret_change", changeSecret},     {"vnode_identity", "login_with", logIn},
+    {"vnode_identity", "select_state", selectVillage},
+};
+
+} // namespace
+
+std::span<const Route> accountRoutes() {
+    return kRoutes;
+}
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,214 @@
+#include "sandbox/server/Database.h"
+
+#include "base/Text.h"
+
+#include <sqlite3.h>
+
+namespace zanderly::sandbox {
+namespace {
+
+/// Long enough for a reader in another process to finish; the server itself never waits for itself.
+constexpr int kBusyMillis = 5000;
+
+[[noreturn]] void fail(sqlite3* db, std::string_view doing) {
+    throw DatabaseError(text::format("The server's database failed to {}: {}", doing, db ? sqlite3_errmsg(db) : "?"));
+}
+
+void check(sqlite3* db, int result, std::string_view doing) {
+    if (result != SQLITE_OK)
+        fail(db, doing);
+}
+
+} // namespace
+
+Statement::Statement(sqlite3& db, std::string_view sql) : _db(db) {
+    check(&_db, sqlite3_prepare_v2(&_db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr),
+          "prepare a statement");
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(_statement);
+}
+
+Statement& Statement::bind(int index, const Field& value) {
+    int result = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(value))
+        result = sqlite3_bind_null(_statement, index);
+    else if (const auto* whole = std::get_if<std::int64_t>(&value))
+        result = sqlite3_bind_int64(_statement, index, *whole);
+    else if (const auto* number = std::get_if<double>(&value))
+        result = sqlite3_bind_double(_statement, index, *number);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        result = sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    check(&_db, result, "bind a value");
+    return *this;
+}
+
+Statement& Statement::bindAll(const std::vector<Field>& values) {
+    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(_statement))
+        throw DatabaseError("A statement was given another number of values than it has parameters");
+    for (std::size_t at = 0; at < values.size(); ++at)
+        bind(static_cast<int>(at) + 1, values[at]);
+    return *this;
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    fail(&_db, "run a statement");
+}
+
+void Statement::reset() {
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
+
+Field Statement::field(int column) const {
+    switch (sqlite3_column_type(_statement, column)) {
+    case SQLITE_NULL: return nullptr;
+    case SQLITE_INTEGER: return integer(column);
+    case SQLITE_FLOAT: return number(column);
+    default: return text(column);
+    }
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(_statement, column);
+}
+
+double Statement::number(int column) const {
+    return sqlite3_column_double(_statement, column);
+}
+
+std::string Statement::text(int column) const {
+    const auto* start = sqlite3_column_text(_statement, column);
+    const int length = sqlite3_column_bytes(_statement, column);
+    return start ? std::string(reinterpret_cast<const char*>(start), static_cast<std::size_t>(length)) : std::string();
+}
+
+Database::Database(sqlite3* db) : _db(db) {
+    sqlite3_busy_timeout(_db, kBusyMillis);
+}
+
+Database::Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
+    std::filesystem::create_directories(file.parent_path());
+    const int opened = sqlite3_open_v2(file.c_str(), &_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw DatabaseError(text::format("The server's database {} cannot be opened: {}", file.string(), reason));
+    }
+    try {
+        prepare(file, migrations);
+    } catch (...) {
+        sqlite3_close_v2(_db);
+        throw;
+    }
+}
+
+void Database::prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
+    sqlite3_busy_timeout(_db, kBusyMillis);
+    // A write-ahead log keeps every committed transaction through a kill of the process; NORMAL syncs at checkpoints,
+    // which only a loss of power could make matter.
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    const int known = static_cast<int>(migrations.size());
+    const int found = version();
+    if (found > known)
+        throw DatabaseError(text::format("The server's database {} is of a newer version ({}) than this one knows ({})",
+                                         file.string(), found, known));
+    for (int from = found; from < known; ++from)
+        transaction([&] {
+            run(migrations[static_cast<std::size_t>(from)]);
+            run(text::format("PRAGMA user_version = {}", from + 1));
+        });
+}
+
+Database::~Database() {
+    sqlite3_close_v2(_db);
+}
+
+std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::unique_ptr<Database>(new Database(db));
+}
+
+void Database::run(std::string_view sql) {
+    const std::string statements(sql);
+    check(_db, sqlite3_exec(_db, statements.c_str(), nullptr, nullptr, nullptr), "run its statements");
+}
+
+void Database::execute(std::string_view sql, const std::vector<Field>& values) {
+    Statement statement(*_db, sql);
+    statement.bindAll(values).step();
+}
+
+std::optional<Field> Database::scalar(std::string_view sql, const std::vector<Field>& values) {
+    Statement statement(*_db, sql);
+    if (!statement.bindAll(values).step())
+        return std::nullopt;
+    return statement.field(0);
+}
+
+void Database::forEach(std::string_view sql, const std::vector<Field>& values,
+                       const std::function<void(Statement&)>& row) {
+    Statement statement(*_db, sql);
+    statement.bindAll(values);
+    while (statement.step())
+        row(statement);
+}
+
+std::int64_t Database::lastInsert() const {
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int Database::changes() const {
+    return sqlite3_changes(_db);
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    if (_depth > 0) {
+        work();
+        return;
+    }
+    run("BEGIN IMMEDIATE");
+    ++_depth;
+    try {
+        work();
+    } catch (...) {
+        --_depth;
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    --_depth;
+    run("COMMIT");
+}
+
+int Database::version() {
+    Statement statement(*_db, "PRAGMA user_version");
+    return statement.step() ? static_cast<int>(statement.integer(0)) : 0;
+}
+
+std::string Database::integrityCheck() {
+    std::string found;
+    forEach("PRAGMA integrity_check", {}, [&found](Statement& row) {
+        found += found.empty() ? "" : "; ";
+        found += row.text(0);
+    });
+    return found;
+}
+
+} // namespace zanderly::sandbox

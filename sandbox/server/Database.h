@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zanderly::sandbox {
+
+/// The database refused a statement, or its file cannot be opened.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a parameter or a column holds.
+using Field = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+
+/// One prepared statement. Values only ever go in as bound parameters, so no text can change what a statement does.
+class Statement {
+public:
+    Statement(sqlite3& db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// Parameters are numbered from 1, in the order of the statement's "?".
+    Statement& bind(int index, const Field& value);
+    Statement& bindAll(const std::vector<Field>& values);
+    /// Whether there is a row to read; false once the statement has run to its end.
+    bool step();
+    /// Makes the statement ready to run again with new parameters.
+    void reset();
+
+    bool isNull(int column) const;
+    Field field(int column) const;
+    std::int64_t integer(int column) const;
+    double number(int column) const;
+    std::string text(int column) const;
+
+private:
+    sqlite3& _db;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+/// A file of tables that survives a kill at any moment: what was committed stays, and what was not is undone.
+/// One connection, for one thread at a time; its owner serialises the callers.
+class Database {
+public:
+    /// `migrations[n]` brings the schema from version n to n + 1; a newer file than the program knows is refused.
+    Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Opens a file for reading alone, for a look from outside the server; nothing if there is none.
+    static std::unique_ptr<Database> openToRead(const std::filesystem::path& file);
+
+    /// Statements without parameters, such as a schema.
+    void run(std::string_view sql);
+    /// Runs a statement once, for its effect.
+    void execute(std::string_view sql, const std::vector<Field>& values = {});
+    /// The first column of the first row, if there is one.
+    std::optional<Field> scalar(std::string_view sql, const std::vector<Field>& values = {});
+    /// Calls `row` for each row of the result.
+    void forEach(std::string_view sql, const std::vector<Field>& values, const std::function<void(Statement&)>& row);
+    /// The rowid of the last insertion.
+    std::int64_t lastInsert() const;
+    /// Rows that the last statement changed.
+    int changes() const;
+
+    /// Runs the work as one transaction, committed at its end or rolled back if it throws. Nested calls join the outer.
+    void transaction(const std::function<void()>& work);
+    /// The schema version in the file.
+    int version();
+    /// "ok", or what the check found.
+    std::string integrityCheck();
+
+private:
+    explicit Database(sqlite3* db);
+    void prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
+
+    sqlite3* _db = nullptr;
+    int _depth = 0;
+};
+
+} // namespace zanderly::sandbox

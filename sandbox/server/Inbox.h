@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sandbox/server/Accounts.h"
+
+namespace zanderly::sandbox {
+
+/// The pairs of "message_counter": each kind of message and how many of it wait for the account.
+Value inboxCounters(Accounts& accounts, std::int64_t account, double now);
+
+/// Makes the sample players of the settings, or brings them up to date with them.
+void keepSamplePlayers(Accounts& accounts, const Value& settings);
+/// The invitations that sample players send to a player who has just arrived; one of them has already expired.
+void welcomeWithInvitations(Accounts& accounts, const Value& settings, std::int64_t account, double now);
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,97 @@
+#include "sandbox/server/Schema.h"
+
+namespace zanderly::sandbox {
+namespace {
+
+/// Each step brings a database of the previous version to the next. A step, once out, is never changed: a new one is
+/// added.
+const std::vector<std::string_view> kSteps = {
+    // Accounts, the ids they are known by, the devices that log in to them and their villages.
+    R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY,
+        identity TEXT NOT NULL UNIQUE,
+        login TEXT UNIQUE,
+        secret TEXT,
+        properties TEXT NOT NULL DEFAULT '{}',
+        session_count INTEGER NOT NULL DEFAULT 0,
+        current_village TEXT,
+        created INTEGER NOT NULL
+    );
+    CREATE TABLE aliases (
+        alias TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id)
+    );
+    CREATE TABLE devices (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        secret TEXT NOT NULL,
+        created INTEGER NOT NULL
+    );
+    CREATE TABLE villages (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        sample TEXT NOT NULL,
+        state TEXT,
+        registration_device TEXT NOT NULL,
+        registration_time INTEGER NOT NULL,
+        last_action_time INTEGER NOT NULL
+    );
+    CREATE INDEX villages_by_account ON villages(account, sample);
+    )",
+    // Friends, the messages between players, the tokens that mails carry, linked social-network accounts and the
+    // invitation tiers collected. A sample player is an account that no device logs in to.
+    R"(
+    ALTER TABLE accounts ADD COLUMN invitation_token TEXT;
+    ALTER TABLE accounts ADD COLUMN sample TEXT;
+    CREATE UNIQUE INDEX accounts_by_invitation_token ON accounts(invitation_token);
+    CREATE UNIQUE INDEX accounts_by_sample ON accounts(sample);
+    ALTER TABLE villages ADD COLUMN level INTEGER;
+    CREATE TABLE relations (
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        other INTEGER NOT NULL REFERENCES accounts(id),
+        state TEXT NOT NULL,
+        updated INTEGER NOT NULL,
+        PRIMARY KEY (account, other)
+    );
+    CREATE TABLE messages (
+        id TEXT PRIMARY KEY,
+        type TEXT NOT NULL,
+        sender INTEGER NOT NULL REFERENCES accounts(id),
+        receiver INTEGER NOT NULL REFERENCES accounts(id),
+        sent INTEGER NOT NULL,
+        expires INTEGER NOT NULL,
+        params TEXT NOT NULL DEFAULT '[]',
+        status TEXT NOT NULL DEFAULT 'waiting'
+    );
+    CREATE INDEX messages_by_receiver ON messages(receiver, status);
+    CREATE INDEX messages_by_sender ON messages(sender, status);
+    CREATE TABLE tokens (
+        id INTEGER PRIMARY KEY,
+        address TEXT NOT NULL,
+        purpose TEXT NOT NULL,
+        digest TEXT NOT NULL,
+        expires INTEGER NOT NULL,
+        misses INTEGER NOT NULL DEFAULT 0,
+        used INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX tokens_by_address ON tokens(address, purpose);
+    CREATE TABLE sns (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id)
+    );
+    CREATE TABLE collected_tiers (
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        tier TEXT NOT NULL,
+        PRIMARY KEY (account, tier)
+    );
+    )",
+};
+
+} // namespace
+
+const std::vector<std::string_view>& serverSchema() {
+    return kSteps;
+}
+
+} // namespace zanderly::sandbox

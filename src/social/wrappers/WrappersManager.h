@@ -1,0 +1,51 @@
+#pragma once
+
+#include "social/wrappers/Wrappers.h"
+
+namespace zanderly::social {
+
+/// The wrappers of the outside services, found by type or by face. The service that the player logged in to last comes
+/// first among those that offer a face.
+class WrappersManager : public virtual Object {
+public:
+    /// Registers the social network and the games service, and so starts both.
+    WrappersManager();
+
+    void registerWrapper(IWrapper& wrapper);
+    void unregisterWrapper(IWrapper& wrapper);
+    /// Puts the wrapper first in the order of preference.
+    void setDefault(const IWrapper& wrapper);
+
+    Ref<IWrapper> getWrapper(std::string_view type) const;
+
+    /// The first wrapper, in the order of preference, that has the face; none if no wrapper has it.
+    template <class Face>
+    Ref<Face> getDefault() const {
+        for (const std::string& type : _order) {
+            if (const Ref<Face> wrapper = getWrapper(type).template as<Face>())
+                return wrapper;
+        }
+        return nullptr;
+    }
+
+    template <class Face>
+    std::vector<Ref<Face>> getWrappers() const {
+        std::vector<Ref<Face>> found;
+        for (const std::string& type : _order) {
+            if (Ref<Face> wrapper = getWrapper(type).template as<Face>())
+                found.push_back(std::move(wrapper));
+        }
+        return found;
+    }
+
+    const std::vector<std::string>& defaultOrder() const { return _order; }
+
+protected:
+    void constructed() override;
+
+private:
+    text::Map<Ref<IWrapper>> _wrappers;
+    std::vector<std::string> _order;
+};
+
+} // namespace zanderly::social

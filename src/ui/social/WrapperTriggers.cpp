@@ -1,0 +1,182 @@
+#include "ui/social/WrapperTriggers.h"
+
+#include "gui/buttons/TriggerStyles.h"
+#include "link/Content.h"
+#include "link/LockitUtil.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/G.h"
+#include "shell/TimeManager.h"
+#include "social/wrappers/SocialManager.h"
+#include "social/wrappers/Wrappers.h"
+#include "ui/widgets/controls/Checkbox.h"
+
+namespace zanderly::ui {
+namespace {
+
+constexpr int kShareWaitText = 2145;
+constexpr int kShareRewardText = 2146;
+constexpr int kAppInviteText = 2147;
+constexpr std::string_view kNextShare = "next_share";
+constexpr std::string_view kShareReward = "share_reward";
+
+constexpr std::string_view kCheckboxStyle = "container_sqr_small_hollow";
+constexpr std::string_view kCheckboxTick = "gui_icon_flat_ok_big";
+constexpr double kCheckboxScale = 0.2;
+
+bool shareIsCoolingDown() {
+    const Value nextShare = G::property->getValue(kNextShare);
+    return nextShare.truthy() && nextShare.toNumber() > G::timeMgr->getCurrentTime();
+}
+
+} // namespace
+
+WrapperTrigger::WrapperTrigger(social::IAuthenticate& wrapper) : _authenticate(wrapper) {}
+
+WrapperTrigger& WrapperTrigger::create() {
+    GUITrigger::create();
+    tapped.add(this, &WrapperTrigger::onTapped);
+    return *this;
+}
+
+void WrapperTrigger::onTapped() {
+    if (!_authenticate)
+        return;
+    if (_authenticate->isLoggedIn()) {
+        act();
+        return;
+    }
+    _authenticate->onLoggedIn.addOnce(this, &WrapperTrigger::act);
+    _authenticate->login();
+}
+
+void WrapperTrigger::dispose() {
+    GUITrigger::dispose();
+    tapped.remove(this, &WrapperTrigger::onTapped);
+    if (_authenticate)
+        _authenticate->onLoggedIn.remove(this, &WrapperTrigger::act);
+}
+
+ShareTrigger::ShareTrigger(social::IShare& wrapper)
+    : WrapperTrigger(wrapper), _wrapper(wrapper), _reward(G::cnt->getParameter(kShareReward)[0]) {}
+
+ShareTrigger& ShareTrigger::setId(std::string_view feedId) {
+    _id = feedId;
+    return *this;
+}
+
+ShareTrigger& ShareTrigger::setParams(Value parameters) {
+    _params = std::move(parameters);
+    return *this;
+}
+
+ShareTrigger& ShareTrigger::create() {
+    WrapperTrigger::create();
+    G::socialMgr->onShare.add(this, &ShareTrigger::updateShareLabel);
+    updateShareLabel();
+    return *this;
+}
+
+void ShareTrigger::act() {
+    if (_wrapper)
+        _wrapper->share(_id, _params);
+}
+
+void ShareTrigger::updateShareLabel() {
+    G::timeMgr->timer.remove(this, &ShareTrigger::checkCooldown);
+    if (shareIsCoolingDown()) {
+        setText(G::cnt->getLockit(kShareWaitText));
+        G::timeMgr->timer.add(this, &ShareTrigger::checkCooldown);
+        return;
+    }
+    setText(G::cnt->getLockit(kShareRewardText) + " " +
+            link::LockitUtil::getSingleResourceText(_reward[0].toText(), _reward[1].toInt32()));
+}
+
+void ShareTrigger::checkCooldown() {
+    if (!shareIsCoolingDown())
+        updateShareLabel();
+}
+
+void ShareTrigger::dispose() {
+    WrapperTrigger::dispose();
+    G::timeMgr->timer.remove(this, &ShareTrigger::checkCooldown);
+    if (G::socialMgr)
+        G::socialMgr->onShare.remove(this, &ShareTrigger::updateShareLabel);
+}
+
+LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {}
+
+LoginTrigger& LoginTrigger::create() {
+    GUITrigger::create();
+    _checkbox = make<Checkbox>();
+    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick).create();
+    _checkbox->disableManualCheck();
+    add(_checkbox, {_style->getWidth() / 2.0, 0}, kCheckboxScale);
+    tapped.add(this, &LoginTrigger::onTapped);
+    updateState();
+    return *this;
+}
+
+void LoginTrigger::updateState() {
+    if (!_wrapper)
+        return;
+    _wrapper->onLoggedIn.remove(this, &LoginTrigger::updateState);
+    _wrapper->onLoggedOut.remove(this, &LoginTrigger::updateState);
+    if (_wrapper->isLoggedIn()) {
+        _checkbox->check();
+        _wrapper->onLoggedOut.addOnce(this, &LoginTrigger::updateState);
+    } else {
+        _checkbox->uncheck();
+        _wrapper->onLoggedIn.addOnce(this, &LoginTrigger::updateState);
+    }
+}
+
+void LoginTrigger::onTapped() {
+    if (!_wrapper)
+        return;
+    if (_wrapper->isLoggedIn())
+        _wrapper->logout();
+    else
+        _wrapper->login();
+}
+
+void LoginTrigger::showCheckbox(bool shown) {
+    if (_checkbox)
+        _checkbox->setVisible(shown);
+}
+
+bool LoginTrigger::isChecked() const {
+    return _checkbox && _checkbox->isChecked();
+}
+
+void LoginTrigger::dispose() {
+    GUITrigger::dispose();
+    tapped.remove(this, &LoginTrigger::onTapped);
+    if (_wrapper) {
+        _wrapper->onLoggedIn.remove(this, &LoginTrigger::updateState);
+        _wrapper->onLoggedOut.remove(this, &LoginTrigger::updateState);
+    }
+}
+
+AchievementsTrigger::AchievementsTrigger(social::IAchievementsViewer& wrapper)
+    : WrapperTrigger(wrapper), _wrapper(wrapper) {}
+
+void AchievementsTrigger::act() {
+    if (_wrapper)
+        _wrapper->showAchievements();
+}
+
+AppInviteTrigger::AppInviteTrigger(social::IAppInvite& wrapper) : WrapperTrigger(wrapper), _wrapper(wrapper) {}
+
+AppInviteTrigger& AppInviteTrigger::create() {
+    WrapperTrigger::create();
+    setText(G::cnt->getLockit(kAppInviteText));
+    return *this;
+}
+
+void AppInviteTrigger::act() {
+    if (_wrapper)
+        _wrapper->invite({});
+}
+
+} // namespace zanderly::ui

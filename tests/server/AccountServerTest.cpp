@@ -1,0 +1,306 @@
+#include "PlayerServer.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/Database.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zanderly {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kId = "vnode_identity";
+
+class AccountServer : public testing::Test {
+protected:
+    /// Registers the device's guest account under the address, as the forms do.
+    void registerAs(PlayerServer& player, const std::string& email, const std::string& password) {
+        ASSERT_EQ(player.status(kId, "email_available", Value::record({{"email", email}}), "registration"),
+                  "email_available");
+        ASSERT_EQ(
+            player.status(kId, "email_verify", Value::record({{"email", email}, {"type", "register"}}), "registration"),
+            "registration_token_sent");
+        ASSERT_EQ(player.status("player", "awarded_register", registration(email, password, player.lastToken()),
+                                "registration"),
+                  "register_successfull");
+    }
+
+    static Value registration(const std::string& email, const std::string& password, const std::string& token) {
+        return Value::record({{"email", email}, {"secret", secretOf(password)}, {"token", token}});
+    }
+
+    static Value login(const std::string& email, const std::string& password) {
+        return Value::record({{"email", email}, {"secret", secretOf(password)}});
+    }
+
+    /// Every byte that the server keeps, but for the mails it sends.
+    std::string everythingKept() const {
+        std::string kept;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves.path()))
+            if (entry.is_regular_file() && entry.path().parent_path().filename() != "mail") {
+                std::ifstream file(entry.path(), std::ios::binary);
+                kept.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return kept;
+    }
+
+    TemporaryFolder saves;
+};
+
+TEST_F(AccountServer, RegistersByTheMailedCodeAndLogsInElsewhereToTheSameVillages) {
+    PlayerServer first(saves.path());
+    ASSERT_TRUE(first.logIn("first-device"));
+    const std::string firstVillage = first.identity()["states"][0]["id"].textOr();
+    ASSERT_EQ(first.status(kId, "email_available", Value::record({{"email", " Ann@Example.org"}}), "registration"),
+              "email_available");
+    EXPECT_EQ(
+        first.send(kId, "email_available", Value::record({{"email", "Ann@Example.org"}}))["registration"]["email"],
+        "ann@example.org");
+    EXPECT_EQ(first.status(kId, "email_available", Value::record({{"email", "not an address"}}), "registration"),
+              "email_unavailable");
+    ASSERT_EQ(first.status(kId, "email_verify", Value::record({{"email", "ann@example.org"}, {"type", "register"}}),
+                           "registration"),
+              "registration_token_sent");
+    ASSERT_EQ(first.mails().size(), 1u);
+    const std::string token = first.lastToken();
+    EXPECT_THAT(first.mails()[0], HasSubstr("To: ann@example.org"));
+    EXPECT_THAT(first.mails()[0],
+                HasSubstr("./play --open 'zedadezuzez://register?email=ann%40example.org&token=" + token + "'"));
+
+    EXPECT_EQ(first.status("player", "awarded_register", registration("ann@example.org", "hunter22", "aaaaaaaa"),
+                           "registration"),
+              "invalid_token");
+    EXPECT_EQ(
+        first.status("player", "awarded_register", registration("bob@example.org", "hunter22", token), "registration"),
+        "invalid_token");
+    EXPECT_EQ(
+        first.status("player", "awarded_register", registration("ann@example.org", "hunter22", token), "registration"),
+        "register_successfull");
+    EXPECT_EQ(first.identity()["login"], "ann@example.org");
+    EXPECT_EQ(first.status(kId, "email_available", Value::record({{"email", "cy@example.org"}}), "registration"),
+              "already_registered");
+    EXPECT_THAT(everythingKept(), Not(HasSubstr(token)));
+    EXPECT_THAT(everythingKept(), Not(HasSubstr(secretOf("hunter22"))));
+
+    PlayerServer second(saves.path());
+    ASSERT_TRUE(second.logIn("second-device"));
+    const std::string secondVillage = second.identity()["states"][0]["id"].textOr();
+    EXPECT_EQ(second.status(kId, "email_available", Value::record({{"email", "ann@example.org"}}), "registration"),
+              "email_unavailable");
+    EXPECT_EQ(second.status(kId, "login_with", login("ann@example.org", "hunter2"), "login_with"), "invalid_secret");
+    EXPECT_EQ(second.status(kId, "login_with", login("nobody@example.org", "hunter22"), "login_with"), "missing");
+    const Value answer = second.send(kId, "login_with", login("Ann@example.org", "hunter22"))["login_with"];
+    ASSERT_EQ(answer["status"], "login_successfull");
+    EXPECT_EQ(answer["identity"]["login"], "ann@example.org");
+    const Value states = answer["identity"]["states"];
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["id"], secondVillage);
+    EXPECT_EQ(states[1]["id"], firstVillage);
+
+    EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", "elsewhere"}}), "select_state"), "failure");
+    EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", firstVillage}}), "select_state"), "success");
+    ASSERT_TRUE(second.logIn("second-device"));
+    EXPECT_EQ(second.identity()["states"][0]["id"], firstVillage);
+    EXPECT_EQ(second.identity()["id"], first.identity()["id"]);
+}
+
+TEST_F(AccountServer, ACodeIsSpentOnceBoundToItsAddressAndPurposeAndDiesOfAgeOrMisses) {
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("device"));
+    const auto mailCode = [&](const std::string& email) {
+        player.send(kId, "email_verify", Value::record({{"email", email}, {"type", "register"}}));
+        return player.lastToken();
+    };
+    const auto tryCode = [&](const std::string& email, const std::string& token) {
+        return player.status("player", "awarded_register", registration(email, "hunter22", token), "registration");
+    };
+
+    const std::string old = mailCode("a@example.org");
+    const std::string fresh = mailCode("a@example.org");
+    EXPECT_EQ(tryCode("a@example.org", old), "invalid_token");
+
+    const std::string aged = mailCode("b@example.org");
+    player.now += 25 * 3600;
+    EXPECT_EQ(tryCode("b@example.org", aged), "invalid_token");
+
+    const std::string guessed = mailCode("c@example.org");
+    for (int miss = 0; miss < 5; ++miss)
+        EXPECT_EQ(tryCode("c@example.org", text::format("{:08}", miss)), "invalid_token");
+    EXPECT_EQ(tryCode("c@example.org", guessed), "invalid_token");
+
+    const std::string spent = mailCode("d@example.org");
+    EXPECT_EQ(tryCode("d@example.org", spent), "register_successfull");
+    ASSERT_TRUE(player.logIn("another-device"));
+    EXPECT_EQ(tryCode("d@example.org", spent), "email_already_registered");
+    EXPECT_EQ(player.status(kId, "email_verify", Value::record({{"email", "d@example.org"}, {"type", "register"}}),
+                            "registration"),
+              "email_collision");
+}
+
+TEST_F(AccountServer, AResetCodeChangesThePasswordOfTheAddressItWasMailedTo) {
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("device"));
+    registerAs(player, "ann@example.org", "first-password");
+    ASSERT_TRUE(player.logIn("forgetful-device"));
+    const auto reset = [&](const std::string& email, const std::string& token) {
+        return player.status(
+            kId, "secret_reset",
+            Value::record({{"email", email}, {"secret", secretOf("second-password")}, {"token", token}}),
+            "registration");
+    };
+    EXPECT_EQ(player.status(kId, "email_verify",
+                            Value::record({{"email", "bob@example.org"}, {"type", "secret_reset"}}), "registration"),
+              "verification_failed_no_login");
+    ASSERT_EQ(player.status(kId, "email_verify",
+                            Value::record({{"email", "ann@example.org"}, {"type", "secret_reset"}}), "registration"),
+              "reset_token_sent");
+    EXPECT_THAT(player.mails().back(), HasSubstr("zedadezuzez://secret_reset?email=ann%40example.org&token="));
+    const std::string token = player.lastToken();
+    EXPECT_EQ(reset("ann@example.org", "wrongcod"), "reset_token_invalid");
+    EXPECT_EQ(reset("bob@example.org", token), "verification_failed_no_login");
+    EXPECT_EQ(reset("ann@example.org", token), "secret_reset_successful");
+    EXPECT_EQ(reset("ann@example.org", token), "reset_token_invalid");
+
+    EXPECT_EQ(player.status(kId, "login_with", login("ann@example.org", "first-password"), "login_with"),
+              "invalid_secret");
+    EXPECT_EQ(player.status(kId, "login_with", login("ann@example.org", "second-password"), "login_with"),
+              "login_successfull");
+}
+
+TEST_F(AccountServer, APlayerChangesOnlyTheirOwnIdentityAndPassword) {
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("other-device"));
+    registerAs(player, "bob@example.org", "bobs-password");
+    const std::string bob = player.identity()["id"].textOr();
+    ASSERT_TRUE(player.logIn("device"));
+    registerAs(player, "ann@example.org", "anns-password");
+
+    const auto set = [&](std::string_view key, const Value& value) {
+        player.send(
+            kId, "set",
+            Value::record({{"changes", Value::record({{"key", Value::list({"properties", key})}, {"value", value}})}}));
+    };
+    set("name", "  Ann \"the\" Baker'); --  ");
+    set("name", std::string(26, 'x'));
+    set("name", "\x01");
+    set("rate_us", Value::record({{"last_occurrence", 3}, {"occurence_interval", 2}, {"extra", 1}}));
+    set("rate_us", Value::record({{"last_occurrence", -1}, {"occurence_interval", 2}}));
+    set("session_count", 999);
+    set("login", "bob@example.org");
+    const Value properties = player.identity()["properties"];
+    EXPECT_EQ(properties["name"], "Ann \"the\" Baker'); --");
+    EXPECT_EQ(json::encode(properties["rate_us"]), R"({"last_occurrence":3,"occurence_interval":2})");
+    EXPECT_EQ(properties["session_count"], 1);
+    EXPECT_EQ(player.identity()["login"], "ann@example.org");
+
+    EXPECT_EQ(player.status(kId, "secret_change", login("bob@example.org", "taken-over"), "registration"),
+              "secret_change_failed");
+    EXPECT_EQ(player.status(kId, "secret_change", Value::record({{"email", "ann@example.org"}, {"secret", "plain"}}),
+                            "registration"),
+              "secret_change_failed");
+    EXPECT_TRUE(player.send(kId, "secret_change", login("ann@example.org", "new-password")).empty());
+
+    const Value others =
+        player.send(kId, "identities",
+                    Value::record({{"data", Value::list({bob, "' OR 1=1 --", "sample_hazel"})},
+                                   {"properties", Value::list({"name", "avatar", "badge"})}}))["identities"]["data"];
+    ASSERT_EQ(others.size(), 3u);
+    EXPECT_FALSE(others[0].has("login"));
+    EXPECT_FALSE(others[0].has("devices"));
+    EXPECT_EQ(json::encode(others[0]["aliases"]), json::encode(Value::list({bob})));
+    EXPECT_TRUE(others[1].isNull());
+    EXPECT_EQ(others[2]["properties"]["name"], "Hazel");
+    EXPECT_EQ(others[2]["states"][0]["level"], 14);
+
+    ASSERT_TRUE(player.logIn("other-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("bob@example.org", "bobs-password"), "login_with"),
+              "login_successfull");
+    ASSERT_TRUE(player.logIn("third-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("ann@example.org", "new-password"), "login_with"),
+              "login_successfull");
+    EXPECT_EQ(player.identity()["properties"]["name"], "Ann \"the\" Baker'); --");
+}
+
+TEST_F(AccountServer, ANetworkAccountLinksOnceAndAnotherPlayersAsksBeforeTheDeviceMoves) {
+    const auto network = [](const std::string& id, const std::string& token, const Value& force = false) {
+        return Value::record({{"id", id}, {"token", token}, {"force", force}});
+    };
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("device"));
+    const std::string owner = player.identity()["id"].textOr();
+    EXPECT_EQ(player.status(kId, "login_with", network("XX-XX-1001", "sandbox-network-token-1001"), "login_with"),
+              "unknown_social");
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1002"), "login_with"),
+              "invalid_login");
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1004", "sandbox-network-token-1004"), "login_with"),
+              "invalid_login");
+    const Value linked =
+        player.send(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001"))["login_with"];
+    EXPECT_EQ(linked["status"], "login_successfull");
+    EXPECT_EQ(linked["id"], "FB-FB-1001");
+    EXPECT_EQ(json::encode(linked["identity"]["sns"]), R"(["FB-FB-1001"])");
+
+    ASSERT_TRUE(player.logIn("other-device"));
+    const Value collision =
+        player.send(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001"))["login_with"];
+    ASSERT_EQ(collision["status"], "login_collision");
+    const std::string confirmation = collision["token"].textOr();
+    EXPECT_NE(confirmation, "sandbox-network-token-1001");
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001", true), "login_with"),
+              "invalid_login");
+    const Value moved = player.send(kId, "login_with", network("FB-FB-1001", confirmation, true))["login_with"];
+    EXPECT_EQ(moved["status"], "login_successfull");
+    EXPECT_EQ(moved["identity"]["id"], owner);
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", confirmation, true), "login_with"),
+              "invalid_login");
+    ASSERT_TRUE(player.logIn("other-device"));
+    EXPECT_EQ(player.identity()["id"], owner);
+    EXPECT_EQ(player.identity()["states"].size(), 2u);
+}
+
+TEST_F(AccountServer, AKillInTheMiddleOfARegistrationLosesNothingCommitted) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        PlayerServer player(saves.path());
+        player.logIn("kept-device");
+        registerAs(player, "kept@example.org", "kept-password");
+        player.logIn("lost-device");
+        player.send(kId, "email_verify", Value::record({{"email", "lost@example.org"}, {"type", "register"}}));
+        player.server().interfere({.target = "awarded_register", .crash = true});
+        player.send("player", "awarded_register",
+                    registration("lost@example.org", "lost-password", player.lastToken()));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    {
+        sandbox::Database db(sandbox::Accounts::databaseFile(saves.path()), sandbox::Accounts::schema());
+        EXPECT_EQ(db.integrityCheck(), "ok");
+    }
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("lost-device"));
+    EXPECT_FALSE(player.identity().has("login"));
+    EXPECT_EQ(player.status(kId, "login_with", login("lost@example.org", "lost-password"), "login_with"), "missing");
+    EXPECT_EQ(player.status("player", "awarded_register",
+                            registration("lost@example.org", "lost-password", player.lastToken()), "registration"),
+              "register_successfull");
+    ASSERT_TRUE(player.logIn("new-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("kept@example.org", "kept-password"), "login_with"),
+              "login_successfull");
+}
+
+} // namespace
+} // namespace zanderly
