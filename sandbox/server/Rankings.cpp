@@ -146,7 +146,8 @@ Value closeWeek(Accounts& accounts, const Value& village, const std::string& pla
 void answer(Exchange& exchange) {
     const std::string type = exchange.data["ranking_type"].textOr();
     const Value village = exchange.village();
-    const Value alerts = closeWeek(exchange.accounts, village, exchange.session.device, exchange.settings, exchange.now);
+    const Value alerts =
+        closeWeek(exchange.accounts, village, exchange.session.device, exchange.settings, exchange.now);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
     if (alerts.isRecord())
         exchange.reply("alerts_update", alerts);
@@ -156,9 +157,9 @@ void answer(Exchange& exchange) {
     const Value ranking = rankingOf(exchange.settings, week);
     const double progress = (exchange.now - static_cast<double>(week) * length) / length;
     const Value record = kept(village);
-    const double points = type == "global" ? savedOf(village, Value::record({{"animals", config(exchange.settings)
-                                                                                             ["all_animals"]}}))
-                                           : savedOf(village, ranking) - record["base"].toNumber();
+    const double points = type == "global"
+                              ? savedOf(village, Value::record({{"animals", config(exchange.settings)["all_animals"]}}))
+                              : savedOf(village, ranking) - record["base"].toNumber();
     const Value entries = entriesOf(exchange.accounts, exchange.settings, type == "global" ? -1 : week,
                                     type == "global" ? 1 : progress, exchange.session.device, points);
     exchange.reply("animal_ranking_info",
@@ -183,8 +184,8 @@ void unlockArticle(Exchange& exchange) {
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
 
-Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId, const Value& settings, double now,
-            Value& alerts) {
+Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId,
+            const Value& settings, double now, Value& alerts) {
     if (!incoming.isRecord())
         return incoming;
     if (stored.isRecord()) {

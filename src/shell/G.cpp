@@ -121,8 +121,8 @@ void G::destroy() {
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr, gui, placement, editModeSwitcher,
-          components, inputMgr, swipeUtil, packets);
+          player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr, gui,
+          placement, editModeSwitcher, components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

@@ -3,8 +3,8 @@
 #include "economy/drops/DropManager.h"
 #include "journeys/BookJourney.h"
 #include "sandbox/server/LocalServer.h"
-#include "shell/TimeManager.h"
 #include "script/initializers/Initializer.h"
+#include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
@@ -88,8 +88,7 @@ TEST_F(RankingJourney, AWeekThatEndsPaysThePlayersPlaceOnce) {
     EXPECT_FALSE(openBook()) << "collecting closes the book";
     EXPECT_EQ(stock("gold"), gold + 100) << "the band of places 11 to 50";
     EXPECT_FALSE(G::alertsMgr->isValid({"shelters", "rankings", "rewards"}));
-    EXPECT_TRUE(deepEquals(server().last("alert_triggered")["path"],
-                           Value::list({"shelters", "rankings", "rewards"})));
+    EXPECT_TRUE(deepEquals(server().last("alert_triggered")["path"], Value::list({"shelters", "rankings", "rewards"})));
 
     tapTab("animal");
     wait(1s);

@@ -84,8 +84,7 @@ void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
     }
     if (firstLocked.isUndefined())
         return;
-    const auto pointer = make<quests::ShowMeInteractableCallback>([animal = _owner,
-                                                                    article = firstLocked.toText()] {
+    const auto pointer = make<quests::ShowMeInteractableCallback>([animal = _owner, article = firstLocked.toText()] {
         if (const Ref<world::WorldObject> shown = animal.lock(); shown && !shown->isDestroyed())
             G::popwMgr->addPopup(ui::PopupEnum::ANIMAL_INFO_POPUP, *shown,
                                  ui::Request::showMeRequest(article, "unlock").toValue());

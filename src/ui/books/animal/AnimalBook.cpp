@@ -108,8 +108,8 @@ void AnimalBook::constructed() {
 
 void AnimalBook::open(const std::optional<Request>& request) {
     create();
-    addChapter(make<RankingChapter>(), make<Bookmark>(kRankingTitle, std::string(kRankingIcon), std::string(kFront),
-                                                      std::string(kFirstBack)));
+    addChapter(make<RankingChapter>(),
+               make<Bookmark>(kRankingTitle, std::string(kRankingIcon), std::string(kFront), std::string(kFirstBack)));
     for (const ShelterChapter& shelter : kShelters) {
         addChapter(make<AnimalChapter>(std::string(shelter.category), std::string(shelter.survey)),
                    make<Bookmark>(shelter.title, std::string(shelter.icon), std::string(kFront), std::string(kBack)));

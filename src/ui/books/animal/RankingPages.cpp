@@ -12,6 +12,7 @@
 #include "social/RankingsManager.h"
 #include "ui/books/Book.h"
 #include "ui/books/animal/AnimalPages.h"
+#include "ui/social/WrapperViews.h"
 #include "ui/widgets/alerts/AlertReceivers.h"
 #include "ui/widgets/effects/Throbber.h"
 #include "ui/widgets/effects/UIAnimations.h"
@@ -63,9 +64,8 @@ struct PodiumPlace {
     int text;
     std::string_view style;
 };
-constexpr std::array<PodiumPlace, 3> kPodium{{{1244, "title_and_time"},
-                                              {1245, "currency_premium_34"},
-                                              {1246, "buttons_orange_30"}}};
+constexpr std::array<PodiumPlace, 3> kPodium{
+    {{1244, "title_and_time"}, {1245, "currency_premium_34"}, {1246, "buttons_orange_30"}}};
 
 // The week that has ended.
 constexpr int kDoneTitle = 1479;
@@ -84,6 +84,8 @@ constexpr Rect kWithPrizeBox{-350, 200, 700, 60};
 constexpr Point kCollectAt{0, 330};
 constexpr int kCollectWidth = 422;
 constexpr Rect kNoPrizeBox{-350, 60, 700, 120};
+constexpr Point kShareAt{0, 440};
+constexpr Point kShareHigherAt{0, 250};
 
 constexpr Point kListAt{0, -430};
 constexpr double kListScale = 0.9;
@@ -127,8 +129,7 @@ public:
 protected:
     void constructed() override {
         GUIContainer::constructed();
-        G::rankingsMgr->registerListener(RankingsManager::CURRENT, this,
-                                         [this](const Value& data) { build(data); });
+        G::rankingsMgr->registerListener(RankingsManager::CURRENT, this, [this](const Value& data) { build(data); });
         if (_data.isRecord())
             build(_data);
     }
@@ -160,13 +161,18 @@ private:
             const double x = kPodiumPitch * (place - 2);
             const Value prize = RankingsManager::getRewardsForPlace(place, rows)[0];
             if (prize.isList()) {
-                add(make<RewardView>(prize)->setSize(kPodiumSize).setText("describe_36").allowAlpha().allowInfo().create(),
+                add(make<RewardView>(prize)
+                        ->setSize(kPodiumSize)
+                        .setText("describe_36")
+                        .allowAlpha()
+                        .allowInfo()
+                        .create(),
                     {x, kPodiumY});
             }
             const PodiumPlace& look = kPodium[place - 1];
-            const auto caption = add(label(withParameter(kPlaceCaption, G::cnt->getLockit(look.text)), look.style,
-                                           kCaptionBox),
-                                     {x - kCaptionBox.width / 2, kCaptionY - kCaptionBox.height / 2});
+            const auto caption =
+                add(label(withParameter(kPlaceCaption, G::cnt->getLockit(look.text)), look.style, kCaptionBox),
+                    {x - kCaptionBox.width / 2, kCaptionY - kCaptionBox.height / 2});
             caption->setHAlign(HAlign::Center);
             caption->setVAlign(VAlign::Middle);
         }
@@ -218,18 +224,19 @@ protected:
         const Value ranking = G::cnt->getData(T::ANIMAL_RANKINGS, params["ranking_type"]);
         addPolaroid(*this, ranking);
         line(*this, withParameter(kDoneTitle, text::toLower(categoryName(ranking))), "describe_black_36", kTitleY);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kDoneText), "book_text_36", kDoneTextBox)
-            ->setHAlign(HAlign::Center);
+        GUIUtil::addLabel(*this, G::cnt->getLockit(kDoneText), "book_text_36", kDoneTextBox)->setHAlign(HAlign::Center);
         line(*this, G::cnt->getLockit(kPlaceHeading), "book_text_36", kPlaceHeadingY);
         line(*this, withParameter(kPlaceCaption, params["ranking_place"].toInt32()), "book_text_ink_48", kPlaceY);
-        // TODO(social): a ShareView for the feed "animal_ranking_completed" with the category's name and the place,
-        // below the collect button, or under the text when there is no prize
+        const auto share = make<ShareView>("animal_ranking_completed",
+                                           Value::list({categoryName(ranking), params["ranking_place"].toInt32()}));
         if (rewards.empty()) {
             GUIUtil::addLabel(*this, G::cnt->getLockit(kNoPrizeText), "book_text_36", kNoPrizeBox)
                 ->setHAlign(HAlign::Center);
+            add(share, kShareHigherAt);
             unregister();
             return;
         }
+        add(share, kShareAt);
         const auto beams = add(UIAnimations::getSpinningBeamsAnimation(kBeamsAlpha), kPrizeAt);
         beams->setMouseEnabled(false);
         add(make<RewardView>(rewards[0])->setSize(kPrizeSize).setText("describe_36").allowAlpha().create(), kPrizeAt);
@@ -314,8 +321,8 @@ void RankingPageContent::open(int alignment) {
     const Ref<Page> holder = page.lock();
     if (Book* owner = book(); owner && holder)
         setNumber(owner->getFormattedPageNumber(*holder));
-    const auto list = add(make<RankingDefaultView>(std::string(RankingsManager::CURRENT), _latest), kListAt,
-                          kListScale);
+    const auto list =
+        add(make<RankingDefaultView>(std::string(RankingsManager::CURRENT), _latest), kListAt, kListScale);
     if (holder) {
         const auto path = make<economy::AlertUri>();
         path->setParent(holder->uri);

@@ -29,9 +29,8 @@ struct LevelBox {
     Size size;
     Point at;
 };
-constexpr std::array<LevelBox, 3> kLevels{{{{229, 146}, {-180, -75}},
-                                           {{279, 227}, {165, -75}},
-                                           {{362, 245}, {0, -320}}}};
+constexpr std::array<LevelBox, 3> kLevels{
+    {{{229, 146}, {-180, -75}}, {{279, 227}, {165, -75}}, {{362, 245}, {0, -320}}}};
 constexpr double kLockScale = 0.834;
 constexpr double kPreviewScale = 1.1;
 constexpr Size kCountBox{160, 56};
@@ -74,9 +73,8 @@ protected:
         setMouseEnabled(false);
         _layer = add(make<GUIContainer>());
         const Size fit{_box.width * kPreviewScale, _box.height * kPreviewScale};
-        const auto preview =
-            _layer->add(make<ObjectPreview>(_assets, Rect{-fit.width / 2, -fit.height / 2, fit.width, fit.height},
-                                            true));
+        const auto preview = _layer->add(
+            make<ObjectPreview>(_assets, Rect{-fit.width / 2, -fit.height / 2, fit.width, fit.height}, true));
         if (_locked)
             preview->grayOut(1, 0);
     }
@@ -99,11 +97,10 @@ protected:
     void constructed() override {
         AlertActiveReceiver::constructed();
         _shopObjectId = G::shelters->getShopObjectId(_construction["id"]);
-        const Value shopRow =
-            _shopObjectId.isNullish() ? Value() : G::cnt->getData(T::SHOP_OBJECTS, _shopObjectId);
+        const Value shopRow = _shopObjectId.isNullish() ? Value() : G::cnt->getData(T::SHOP_OBJECTS, _shopObjectId);
         _assets = G::cnt->getData(T::TEMPLATE, shopRow["target"])["assets"];
-        const int count = G::shelters->getSheltersUpgradesCount(_construction["visual"]["book"]["category"].toText(),
-                                                                _assets);
+        const int count =
+            G::shelters->getSheltersUpgradesCount(_construction["visual"]["book"]["category"].toText(), _assets);
         _lock = make<LockUIComponent>(shopRow["lock"]);
         const bool locked = _lock->locked();
         add(make<Shelter>(_assets, locked, _box));

@@ -139,10 +139,8 @@ Tab AnimalInfoPopup::makeTab(const std::string& id, std::string_view back, std::
 
 void AnimalInfoPopup::addTabs() {
     std::vector<Tab> tabs;
-    tabs.push_back(makeTab(std::string(MAIN_TAB), "window_paper_index_back_big_01",
-                           _animalDetail["icon"].toText()));
-    tabs.push_back(makeTab(std::string(RANKING_TAB), "window_paper_index_back_big_02",
-                           "gui_icon_flat_animal_ranking"));
+    tabs.push_back(makeTab(std::string(MAIN_TAB), "window_paper_index_back_big_01", _animalDetail["icon"].toText()));
+    tabs.push_back(makeTab(std::string(RANKING_TAB), "window_paper_index_back_big_02", "gui_icon_flat_animal_ranking"));
     for (const Value article : _animalDetail["articles"].items()) {
         const std::string id = article.toText();
         const Value row = G::cnt->getData(T::ANIMAL_ARTICLES, id);

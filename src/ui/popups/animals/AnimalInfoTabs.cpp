@@ -19,6 +19,7 @@
 #include "shell/T.h"
 #include "social/RankingsManager.h"
 #include "ui/popups/animals/AnimalNotebook.h"
+#include "ui/social/WrapperViews.h"
 #include "ui/widgets/meters/ExtinctionMeter.h"
 #include "ui/widgets/ranking/RankingView.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -64,6 +65,8 @@ constexpr Rect kHeaderBox{-560, -425, 1120, 50};
 constexpr Rect kTextBox{-560, -340, 640, 700};
 constexpr Point kArticlePhotoAt{300, -120};
 constexpr double kArticlePhotoDegrees = 1.5;
+constexpr Point kShareUnderPhotoAt{300, 200};
+constexpr Point kShareAt{0, 380};
 constexpr double kBigLockAlpha = 0.25;
 constexpr Point kBigLockAt{0, -60};
 constexpr double kBigLockScale = 4;
@@ -156,8 +159,7 @@ void AnimalInfoMainTab::addReleaseRewards() {
                        kRewardsTop + index % kRewardsPerColumn * kRewardRowPitch};
         add(make<RewardView>(reward)
                 ->setSize(kRewardSize)
-                .setText("describe_36", {.at = {-kRewardSize * 3 / 8, kRewardSize / 2 - 45},
-                                         .hAlign = HAlign::Center})
+                .setText("describe_36", {.at = {-kRewardSize * 3 / 8, kRewardSize / 2 - 45}, .hAlign = HAlign::Center})
                 .allowAlpha()
                 .create(),
             at);
@@ -228,8 +230,9 @@ void AnimalInfoArticleTab::buildUnlocked() {
         for (const std::string_view piece : {"gui_polaroid_hilite", "gui_polaroid_tape"})
             photo->add(tilted(piece, kArticlePhotoDegrees));
     }
-    // TODO(social): a ShareView for the feed "animal_article_unlock" with the article's text, formatted by
-    // LockitUtil::formatEscapedCharacters, hidden until the lock of the parameter "tutorial_unlock" opens
+    const std::string shared =
+        link::LockitUtil::formatEscapedCharacters(G::cnt->getLockit(_articleData["text_id"].toInt32()));
+    add(make<ShareView>("animal_article_unlock", Value::list({shared})), hasPhoto ? kShareUnderPhotoAt : kShareAt);
 }
 
 void AnimalInfoArticleTab::buildLocked() {
@@ -255,10 +258,10 @@ void AnimalInfoArticleTab::addPrice(const Value& price, bool affordable) {
     frame->add(asset("container_sqr_small_hollow", kWithAlpha));
     frame->add(icon(G::cnt->getData(T::PROPERTIES, price[0])["img"].toText(), true), kPriceIconAt);
     const int held = G::property->getValue(price[0].toText()).toInt32();
-    const auto amount = frame->add(label(text::format("{}/{}", held, price[1].toInt32()),
-                                         affordable ? "numbers_30" : "numbers_40",
-                                         affordable ? kAffordableBox : kUnaffordableBox),
-                                   kAmountAt);
+    const auto amount =
+        frame->add(label(text::format("{}/{}", held, price[1].toInt32()), affordable ? "numbers_30" : "numbers_40",
+                         affordable ? kAffordableBox : kUnaffordableBox),
+                   kAmountAt);
     amount->setHAlign(HAlign::Right);
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "gui/MobileUIScale.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "shell/G.h"
@@ -31,31 +30,15 @@ void RankingRewardsView::constructed() {
         _scrollView->setPositionParams(position, fading);
     for (const Value row : social::RankingsManager::getRewards(_rankingId, _startPlace).items()) {
         const auto slot = make<RankingRewardView>();
-        slot->setReward(row["reward"]).setText(
-            text::format("{}-{}", toText(row["start_place"].toNumber()), toText(row["end_place"].toNumber())),
-            "book_text_ink_30");
+        slot->setReward(row["reward"])
+            .setText(text::format("{}-{}", toText(row["start_place"].toNumber()), toText(row["end_place"].toNumber())),
+                     "book_text_ink_30");
         _scrollView->addScrollableItem(*slot);
     }
     _scrollBar = add(make<GUIHorizontalScrollBar>(kBarLength), kBarAt);
     _scrollBar->setStyle("swipe_bar").setTarget(*_scrollView).allowAlpha().create();
-    G::swipeUtil->registerForSwiping(
-        this, SWIPE_ID, shell::SwipeAxis::X,
-        {.start = [this](Point at) { return swipeStart(at); },
-         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
-         .end = [this](const shell::Swipe& swipe) {
-             _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
-         }});
-}
-
-bool RankingRewardsView::swipeStart(Point stagePoint) {
-    const Point at = node().derivedPosition();
-    const double scale = G::uiScale->scale();
-    const Rect area{at.x + kSwipeArea.x * scale, at.y + kSwipeArea.y * scale, kSwipeArea.width * scale,
-                    kSwipeArea.height * scale};
-    if (!area.contains(stagePoint))
-        return false;
-    _scrollView->stop();
-    return true;
+    G::swipeUtil->registerScrollView(this, SWIPE_ID, shell::SwipeAxis::X, *_scrollView,
+                                     [this](Point at) { return isInArea(*this, kSwipeArea, at); });
 }
 
 int RankingRewardsView::slotCount() const {

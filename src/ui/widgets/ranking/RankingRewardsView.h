@@ -16,8 +16,7 @@ public:
     static constexpr std::string_view SWIPE_ID = "rewards_view_id";
 
     RankingRewardsView(Value rankingId, int visibleSlots, Point slotOffset, int startPlace = 4)
-        : _rankingId(std::move(rankingId)), _visibleSlots(visibleSlots), _offset(slotOffset),
-          _startPlace(startPlace) {}
+        : _rankingId(std::move(rankingId)), _visibleSlots(visibleSlots), _offset(slotOffset), _startPlace(startPlace) {}
 
     int slotCount() const;
 
@@ -27,8 +26,6 @@ protected:
     void constructed() override;
 
 private:
-    bool swipeStart(Point stagePoint);
-
     Value _rankingId;
     int _visibleSlots;
     Point _offset;

@@ -2,9 +2,12 @@
 
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
+#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "ui/widgets/players/IdentityAvatar.h"
+#include "ui/widgets/players/IdentityName.h"
 #include "ui/widgets/rewards/RewardView.h"
 
 #include "base/Numbers.h"
@@ -23,13 +26,13 @@ constexpr double kOverlayScaleX = 1.41;
 constexpr double kOverlayScaleY = 1.57;
 constexpr double kCorner = 32;
 
-constexpr Point kAvatarAt{-262, 0};
+constexpr Point kAvatarAt{-180, 0};
 constexpr double kAvatarScale = 0.6;
-constexpr Size kNameBox{318, 55};
-constexpr Point kNameAt{-185, -27};
+constexpr Size kNameBox{300, 55};
+constexpr Point kNameAt{22, 0};
 constexpr int kPointsText = 1267;
 constexpr Size kPointsBox{125, 78};
-constexpr Point kPointsAt{140, -39};
+constexpr Point kPointsAt{192, -39};
 constexpr double kPlaceWidth = 93;
 constexpr double kPlaceX = -340 + 8;
 constexpr std::array<int, 3> kPodiumTexts{1244, 1245, 1246};
@@ -41,6 +44,13 @@ constexpr Size kRangeBox{150, 40};
 constexpr Point kRangeAt{-75, -110};
 
 } // namespace
+
+bool isInArea(const GUIContainer& element, const Rect& area, Point stagePoint) {
+    const Point at = element.node().derivedPosition();
+    const double scale = G::uiScale->scale();
+    return Rect{at.x + area.x * scale, at.y + area.y * scale, area.width * scale, area.height * scale}.contains(
+        stagePoint);
+}
 
 RankingSlot& RankingSlot::setOverlay(std::string_view style) {
     _overlay = style;
@@ -75,11 +85,12 @@ void RankingSlot::show() {
         GUIUtil::addTo(*this, *asset(_overlay, kWithAlpha), 0, 0, kOverlayScaleX, kOverlayScaleY);
     addFrame();
     if (!_identityId.empty()) {
-        // TODO(social): the player's IdentityAvatar (kAvatarAt, kAvatarScale) with its visit menu, and the
-        // IdentityName in _nameStyle (kNameBox, kNameAt)
-        (void)kAvatarAt, (void)kAvatarScale;
+        add(make<IdentityAvatar>(_identityId)->allowAlpha().allowDefaultActionMenu().create(), kAvatarAt, kAvatarScale);
         if (!_nameStyle.empty())
-            add(label(_identityId, _nameStyle, kNameBox), kNameAt);
+            add(make<IdentityName>(_identityId)
+                    ->setTextStyle(_nameStyle, static_cast<int>(kNameBox.width), static_cast<int>(kNameBox.height))
+                    .create(),
+                kNameAt);
     }
     if (!_pointsStyle.empty())
         addPoints();
@@ -93,8 +104,8 @@ void RankingSlot::addFrame() {
     for (const double side : {1.0, -1.0}) {
         GUIUtil::addTo(*this, *asset("window_container_side", kWithAlpha), left + kCorner, side * top,
                        (kRow.width - 2 * kCorner) / kCorner, side);
-        GUIUtil::addTo(*this, *asset("window_container_corner_out", kWithAlpha), left + kCorner,
-                       side * (top + kCorner), 1, side);
+        GUIUtil::addTo(*this, *asset("window_container_corner_out", kWithAlpha), left + kCorner, side * (top + kCorner),
+                       1, side);
         GUIUtil::addTo(*this, *asset("window_container_corner_out", kWithAlpha), -left - kCorner,
                        side * (top + kCorner), -1, side);
     }

@@ -6,6 +6,9 @@
 
 namespace zanderly::ui {
 
+/// Whether a point of the stage lies in the area, given in the element's units around its origin.
+bool isInArea(const gui::GUIContainer& element, const Rect& area, Point stagePoint);
+
 /// One row of a ranking: a podium look, the player's card, the points and the place. It builds its look only while a
 /// scroll view shows it. An unset style leaves its element out.
 class RankingSlot : public gui::GUIContainer, public gui::IScrollableItem {

@@ -9,7 +9,6 @@
 #include "social/RankingsManager.h"
 #include "ui/widgets/effects/Throbber.h"
 #include "ui/widgets/ranking/RankingSlot.h"
-#include "gui/MobileUIScale.h"
 
 #include <algorithm>
 #include <array>
@@ -28,9 +27,9 @@ struct PlaceLook {
 
 /// By the place, from 1; the fourth stands for every later place.
 constexpr std::array<PlaceLook, 4> kLooks{{{"title_and_time", "gui_ranking_container_gold"},
-                                          {"currency_premium_34", "gui_ranking_container_silver"},
-                                          {"buttons_orange_30", "gui_ranking_container_bronze"},
-                                          {"describe_30", ""}}};
+                                           {"currency_premium_34", "gui_ranking_container_silver"},
+                                           {"buttons_orange_30", "gui_ranking_container_bronze"},
+                                           {"describe_30", ""}}};
 
 const PlaceLook& lookOf(int place) {
     return kLooks[static_cast<std::size_t>(std::clamp(place, 1, 4) - 1)];
@@ -64,13 +63,8 @@ void RankingAbstractView::initScrollView(Point offset, int visibleRows) {
     _scrollView = add(make<GUIScrollView>());
     _scrollView->initialize(offset, visibleRows);
     updateScrollView(visibleRows);
-    G::swipeUtil->registerForSwiping(
-        this, SWIPE_ID, shell::SwipeAxis::Y,
-        {.start = [this](Point at) { return scrollViewSwipeStart(at); },
-         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
-         .end = [this](const shell::Swipe& swipe) {
-             _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
-         }});
+    G::swipeUtil->registerScrollView(this, SWIPE_ID, shell::SwipeAxis::Y, *_scrollView,
+                                     [this](Point at) { return scrollViewSwipeStart(at); });
     initScrollBar();
 }
 
@@ -161,14 +155,7 @@ Ref<RankingSlot> RankingDefaultView::getSlot(const Value& entry) {
 }
 
 bool RankingDefaultView::scrollViewSwipeStart(Point stagePoint) {
-    const Point at = node().derivedPosition();
-    const double scale = G::uiScale->scale();
-    const Rect area{at.x + kSwipeArea.x * scale, at.y + kSwipeArea.y * scale, kSwipeArea.width * scale,
-                    kSwipeArea.height * scale};
-    if (!area.contains(stagePoint))
-        return false;
-    _scrollView->stop();
-    return true;
+    return isInArea(*this, kSwipeArea, stagePoint);
 }
 
 int RankingDefaultView::rowCount() const {
