@@ -59,15 +59,15 @@ Ref<world::WorldObject> AnimalShelters::getAnimalFromShelters(std::string_view a
     return nullptr;
 }
 
-Value AnimalShelters::getShopObjectId(const Value& constructionId) {
+Value AnimalShelters::getShopObject(const Value& constructionId) {
     const std::string key = constructionId.toText();
-    if (const auto found = _shopObjectIds.find(key); found != _shopObjectIds.end())
+    if (const auto found = _shopObjects.find(key); found != _shopObjects.end())
         return found->second;
     const Value row = ShopObjects::findByConstruction(constructionId);
     if (row.isNullish())
         return nullptr;
-    _shopObjectIds.emplace(key, row["id"]);
-    return row["id"];
+    _shopObjects.emplace(key, row);
+    return row;
 }
 
 } // namespace zanderly::economy

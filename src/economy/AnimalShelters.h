@@ -25,10 +25,13 @@ public:
     /// The first animal of that kind held by a shelter, or null.
     Ref<world::WorldObject> getAnimalFromShelters(std::string_view animalId) const;
     /// The id of the first "shop_objects" row that builds the construction, or null. Hits are kept, misses are not.
-    Value getShopObjectId(const Value& constructionId);
+    Value getShopObjectId(const Value& constructionId) { return getShopObject(constructionId)["id"].orElse(nullptr); }
+    /// That row itself, or null.
+    Value getShopObject(const Value& constructionId);
 
 private:
-    std::map<std::string, Value, std::less<>> _shopObjectIds;
+    /// By construction id.
+    std::map<std::string, Value, std::less<>> _shopObjects;
 };
 
 } // namespace zanderly::economy

@@ -65,10 +65,7 @@ void UnlockAlerts::watchShelter(const Value& construction) {
     const Value book = construction["visual"]["book"];
     if (!book.truthy())
         return;
-    const Value id = G::shelters->getShopObjectId(construction["id"]);
-    if (id.isNullish())
-        return;
-    const Value row = G::cnt->getData(T::SHOP_OBJECTS, id);
+    const Value row = G::shelters->getShopObject(construction["id"]);
     if (!isOpen(row))
         watch(row["lock"], {AlertEnum::SHELTERS, book["category"].toText(), AlertEnum::OBJECTS, row["id"].toText()},
               [] { return true; });

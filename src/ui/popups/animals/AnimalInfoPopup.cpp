@@ -4,7 +4,9 @@
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/GameState.h"
 #include "shell/T.h"
 #include "ui/books/Books.h"
 #include "ui/popups/PopupEntry.h"
@@ -98,6 +100,8 @@ void AnimalInfoPopup::constructed() {
     const auto controller = _animal->controller<ControllerAnimal>();
     _animalDetail = G::cnt->getData(T::ANIMAL_DETAILS, controller ? controller->getId() : std::string());
     unlockedArticles().changed.add(this, &AnimalInfoPopup::onArticleChanged);
+    // The animal belongs to the village that a visit begun from the ranking leaves.
+    G::eventBus->addEventListener(shell::GameStateChanging::TYPE, this, [this] { remove(); });
     _tabClasses.emplace(MAIN_TAB, tabMaker<AnimalInfoMainTab>());
     _tabClasses.emplace(RANKING_TAB, tabMaker<AnimalInfoRankingTab>());
     addDecoration();
@@ -200,7 +204,10 @@ void AnimalInfoPopup::handleRequest(const Request& request) {
 
 void AnimalInfoPopup::dispose() {
     PopupWindow::dispose();
-    unlockedArticles().changed.removeOwner(this);
+    if (G::uris)
+        unlockedArticles().changed.removeOwner(this);
+    if (G::eventBus)
+        G::eventBus->removeEventListeners(this);
     _currentContent = nullptr;
 }
 
