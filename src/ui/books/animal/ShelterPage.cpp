@@ -38,10 +38,10 @@ constexpr double kCountGap = 4;
 constexpr double kMarkerInset = 22;
 constexpr double kRevealSeconds = 3;
 
-constexpr Point kFreeSpotsAt{60, 115};
-constexpr double kSeparatorY = 175;
+constexpr Point kFreeSpotsAt{60, 145};
+constexpr double kSeparatorY = 200;
 
-constexpr Point kAnimalsAt{-197, 265};
+constexpr Point kAnimalsAt{-197, 285};
 constexpr Point kAnimalPitch{197, 127};
 constexpr int kAnimalsPerRow = 3;
 constexpr double kRoundScale = 0.628;
