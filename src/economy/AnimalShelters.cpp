@@ -63,7 +63,7 @@ Value AnimalShelters::getShopObject(const Value& constructionId) {
     const std::string key = constructionId.toText();
     if (const auto found = _shopObjects.find(key); found != _shopObjects.end())
         return found->second;
-    const Value row = ShopObjects::findByConstruction(constructionId);
+    Value row = ShopObjects::findByConstruction(constructionId);
     if (row.isNullish())
         return nullptr;
     _shopObjects.emplace(key, row);

@@ -41,7 +41,7 @@ constexpr std::array<ShelterChapter, 5> kShelters{{
 /// A section of one page, with the segments that its section and its page add to the path.
 Ref<Section> singlePage(std::string_view sectionSegment, std::string_view pageSegment,
                         const Ref<PageContent>& content) {
-    const auto section = make<Section>();
+    auto section = make<Section>();
     if (!sectionSegment.empty())
         section->uri->add(sectionSegment);
     const auto page = make<Page>();

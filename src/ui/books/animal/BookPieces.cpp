@@ -25,7 +25,7 @@ constexpr Point kStatisticValueAt{100, -36};
 } // namespace
 
 Ref<GUIContainer> statistic(int labelText, double value) {
-    const auto slot = make<GUIContainer>();
+    auto slot = make<GUIContainer>();
     const auto name = slot->add(label(labelText, "book_text_36", kStatisticLabel), kStatisticLabelAt);
     name->setHAlign(HAlign::Right);
     name->setVAlign(VAlign::Middle);
@@ -53,7 +53,7 @@ void showTip(int titleText, int text) {
 }
 
 Ref<GUIContainer> polaroid(std::string_view picture, double scale) {
-    const auto photo = make<GUIContainer>();
+    auto photo = make<GUIContainer>();
     photo->setMouseEnabled(false);
     photo->add(asset("gui_polaroid_shadow", kWithAlpha));
     photo->add(asset("gui_polaroid_front", kWithAlpha));

@@ -81,7 +81,7 @@ private:
 
 /// One answer and its vote button.
 Ref<GUIContainer> optionSlot(const Value& option, std::function<void(const Value&)> vote) {
-    const auto slot = make<GUIContainer>();
+    auto slot = make<GUIContainer>();
     const auto text = GUIUtil::addLabel(*slot, G::cnt->getLockit(option[1]), "book_text_36", kAnswerBox);
     text->setHAlign(HAlign::Right);
     text->setVAlign(VAlign::Middle);
@@ -132,7 +132,7 @@ private:
 
     void showVoted(const Value& record) {
         auto centred = [this](int text, std::string_view style, const Rect& box) {
-            const auto field = GUIUtil::addLabel(*this, G::cnt->getLockit(text), style, box);
+            auto field = GUIUtil::addLabel(*this, G::cnt->getLockit(text), style, box);
             field->setHAlign(HAlign::Center);
             field->setVAlign(VAlign::Middle);
             return field;

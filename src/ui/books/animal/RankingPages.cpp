@@ -95,7 +95,7 @@ constexpr double kRetrySeconds = 60;
 
 Ref<GUITextField> line(GUIContainer& parent, std::string_view text, std::string_view style, double y,
                        Size box = kLineBox) {
-    const auto field = parent.add(label(text, style, box), {-box.width / 2, y - box.height / 2});
+    auto field = parent.add(label(text, style, box), {-box.width / 2, y - box.height / 2});
     field->setHAlign(HAlign::Center);
     field->setVAlign(VAlign::Middle);
     return field;

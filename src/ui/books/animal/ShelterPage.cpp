@@ -176,7 +176,7 @@ private:
 
 /// One kind of animal of the shelter and how many of it the player keeps.
 Ref<GUIContainer> animalSlot(const Value& row, int count) {
-    const auto slot = make<GUIContainer>();
+    auto slot = make<GUIContainer>();
     slot->setMouseEnabled(false);
     const auto background = slot->add(asset("animal_book_animal_icons_slots", kWithAlpha));
     const auto picture = slot->add(icon(row["round_img"].textOr(), true), kRoundAt, kRoundScale);
@@ -199,11 +199,11 @@ Ref<GUIContainer> animalsInfoSlot(std::string_view category) {
             animals.emplace_back(row, G::shelters->getAnimalInSheltersCount(row["id"].toText()));
     }
     std::ranges::stable_sort(animals, std::greater<>(), &std::pair<Value, int>::second);
-    const auto grid = make<GUIContainer>();
+    auto grid = make<GUIContainer>();
     int index = 0;
     for (const auto& [row, count] : animals) {
-        grid->add(animalSlot(row, count),
-                  {kAnimalPitch.x * (index % kAnimalsPerRow), kAnimalPitch.y * (index / kAnimalsPerRow)});
+        const int line = index / kAnimalsPerRow;
+        grid->add(animalSlot(row, count), {kAnimalPitch.x * (index % kAnimalsPerRow), kAnimalPitch.y * line});
         ++index;
     }
     return grid;

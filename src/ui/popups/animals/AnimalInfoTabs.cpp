@@ -86,7 +86,7 @@ constexpr Point kAmountAt{-100, 50};
 
 Ref<GUITextField> addCentredLabel(GUIContainer& parent, std::string_view text, std::string_view style,
                                   const Rect& box) {
-    const auto field = GUIUtil::addLabel(parent, text, style, box);
+    auto field = GUIUtil::addLabel(parent, text, style, box);
     field->setHAlign(HAlign::Center);
     field->setVAlign(VAlign::Middle);
     return field;
@@ -97,7 +97,7 @@ script::PersistentSet& unlockedArticles() {
 }
 
 Ref<GUIImage> tilted(std::string_view name, double degrees, bool touchable = false) {
-    const auto piece = asset(name, kWithAlpha);
+    auto piece = asset(name, kWithAlpha);
     piece->setRotation(degrees);
     piece->setMouseEnabled(touchable);
     return piece;
@@ -155,8 +155,8 @@ void AnimalInfoMainTab::addReleaseRewards() {
     const double first = middle - (columns - 1) * kRewardColumnPitch / 2;
     int index = 0;
     for (const Value reward : rewards.items()) {
-        const Point at{first + index / kRewardsPerColumn * kRewardColumnPitch,
-                       kRewardsTop + index % kRewardsPerColumn * kRewardRowPitch};
+        const int column = index / kRewardsPerColumn;
+        const Point at{first + column * kRewardColumnPitch, kRewardsTop + index % kRewardsPerColumn * kRewardRowPitch};
         add(make<RewardView>(reward)
                 ->setSize(kRewardSize)
                 .setText("describe_36", {.at = {-kRewardSize * 3 / 8, kRewardSize / 2 - 45}, .hAlign = HAlign::Center})

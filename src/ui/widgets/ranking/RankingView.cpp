@@ -145,7 +145,7 @@ void RankingDefaultView::showPlayerRow(const Value& data) {
 
 Ref<RankingSlot> RankingDefaultView::getSlot(const Value& entry) {
     const int place = entry["ranking_place"].toInt32();
-    const auto slot = make<RankingSlot>();
+    auto slot = make<RankingSlot>();
     slot->setOverlay(lookOf(place).overlay)
         .setIdentityId(entry["player_id"].toText())
         .setName("describe_36")
