@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
@@ -109,6 +110,50 @@ TEST_F(RankingJourney, AnOpenBookAsksForTheNextWeekWhenTheCountdownRunsOut) {
     EXPECT_TRUE(screen::shows("Ends in 59m"));
     wait(3min);
     EXPECT_EQ(static_cast<int>(server().heard("ranking/get_info").size()), asked + 1) << "no storm of requests";
+}
+
+TEST_F(RankingJourney, APlaceWithoutPrizeIsAcknowledgedAsItShows) {
+    start("grown");
+    // What the server sends when a week in which the player came last has ended.
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"shelters": {"virtual": true,
+        "children": {"rankings": {"virtual": true, "children": {"rewards": {"virtual": false,
+            "params": {"ranking_type": "week_reptiles", "ranking_place": 60}, "rewards": [], "children": {}}}}}}}})"));
+    playUntil([] { return G::alertsMgr->isValid({"shelters", "rankings", "rewards"}); });
+    tapTab("animal");
+    wait(1s);
+    EXPECT_TRUE(screen::shows("No prize this time"));
+    EXPECT_TRUE(screen::shows("60"));
+    EXPECT_FALSE(screen::has("collect"));
+    EXPECT_FALSE(G::alertsMgr->isValid({"shelters", "rankings", "rewards"})) << "seen is acknowledged";
+    EXPECT_TRUE(deepEquals(server().last("alert_triggered")["path"], Value::list({"shelters", "rankings", "rewards"})));
+    tap(dim());
+    settle();
+    tapTab("animal");
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Ends in"));
+}
+
+TEST_F(RankingJourney, AnAnswerWithAPastEndIsAskedAboutAgainAtMostOnceAMinute) {
+    start("grown");
+    tapTab("animal");
+    wait(1s);
+    // A server that has lost track of its weeks answers every question with an end that lies behind, a ranking that
+    // is unknown and points that are no number.
+    const Value stale = json::decode(R"([["ranking_type", "current"], ["ranking_id", "no_such_week"],
+        ["event_end", 1], ["ranking", [{"player_id": "x", "ranking_points": "many"}]]])");
+    const auto asked = [this] { return server().heard("ranking/get_info").size(); };
+    std::size_t answered = 0;
+    const std::size_t first = asked();
+    for (int second = 0; second < 150; ++second) {
+        if (asked() != answered) {
+            answered = asked();
+            server().push("animal_ranking_info", stale);
+        }
+        wait(1s);
+    }
+    EXPECT_TRUE(screen::shows("Ends in 0m 0s"));
+    EXPECT_GE(asked(), first + 1) << "it does ask again";
+    EXPECT_LE(asked(), first + 3) << "two and a half minutes bring at most three requests";
 }
 
 } // namespace
