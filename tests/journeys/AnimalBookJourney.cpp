@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"
 #include "journeys/BookJourney.h"
 #include "sandbox/server/LocalServer.h"
@@ -67,6 +68,24 @@ TEST_F(AnimalBookJourney, AShelterPageCountsWhatThePlayerHasAndExplainsALockedLe
     EXPECT_TRUE(screen::shows("Free places"));
     EXPECT_TRUE(tooltipUnder(onPage(-1, {0, -320}))) << "the third level waits for level 3";
     EXPECT_FALSE(tooltipUnder(onPage(-1, {-180, -75}))) << "the first level is open";
+}
+
+TEST_F(AnimalBookJourney, ANewlyOpenedLevelOpensItsShelterPageOnce) {
+    start("grown");
+    // What the unlock watcher of another device marked, as the server hands it back.
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"shelters": {"virtual": true,
+        "children": {"monkey_shelter": {"virtual": true, "children": {"objects": {"virtual": true,
+            "children": {"monkey_shelter_2": {"virtual": false, "params": {}, "rewards": [], "children": {}}}}}}}}}})"));
+    playUntil([] { return G::alertsMgr->isValid({"shelters", "monkey_shelter", "objects", "monkey_shelter_2"}); });
+    tapTab("animal");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 2) << "the monkeys' chapter, after the ranking's spread";
+    EXPECT_TRUE(screen::shows("Monkey grove"));
+    EXPECT_TRUE(deepEquals(server().last("alert_triggered")["path"],
+                           Value::list({"shelters", "monkey_shelter", "objects", "monkey_shelter_2"})));
+    tap(dim());
+    settle();
+    tapTab("animal");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0) << "once seen, the level is news no more";
 }
 
 TEST_F(AnimalBookJourney, AnUndiscoveredAnimalSaysWhatBringsIt) {
