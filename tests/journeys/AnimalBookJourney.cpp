@@ -152,6 +152,11 @@ TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {
         tap(liftedCorner(1));
         awaitTurn();
         screenshot(text::format("animal-book-chapter-{}-next", chapter));
+        if (chapter == kWildDogs) {
+            tap(screen::control("vote_toys"));
+            settle();
+            screenshot("animal-book-voted");
+        }
     }
 }
 

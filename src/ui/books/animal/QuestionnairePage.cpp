@@ -41,6 +41,7 @@ constexpr double kDotsY = 130;
 constexpr Rect kHeadingBox{-340, 170, 500, 60};
 constexpr Rect kNotifyBox{-340, 240, 500, 110};
 constexpr Point kCheckAt{260, 240};
+constexpr double kCheckBoxScale = 0.4;
 /// Taps in here switch the notification: the heading, its text and the check box, from the options' origin.
 constexpr Rect kSwitchArea{-325, -100, 700, 400};
 
@@ -144,7 +145,7 @@ private:
         GUIUtil::addLabel(*this, G::cnt->getLockit(kNotifyHeading), "poll_heading_50", kHeadingBox)
             ->setVAlign(VAlign::Middle);
         GUIUtil::addLabel(*this, G::cnt->getLockit(kNotifyText), "poll_text_36", kNotifyBox);
-        add(asset("container_sqr_small_hollow", kWithAlpha), kCheckAt);
+        add(asset("container_sqr_small_hollow", kWithAlpha), kCheckAt, kCheckBoxScale);
         _tick = add(asset("gui_icon_flat_ok_big", kWithAlpha), kCheckAt);
         _cross = add(asset("gui_icon_flat_cancel", kWithAlpha), kCheckAt);
         showChoice(record["notify"].toInt32() == 1);

@@ -72,11 +72,12 @@ constexpr Point kBigLockAt{0, -60};
 constexpr double kBigLockScale = 4;
 constexpr int kExplanationText = 301;
 constexpr Rect kExplanationBox{-500, 100, 1000, 100};
-constexpr Point kPriceAt{-120, 300};
+constexpr Point kPriceAt{-120, 320};
+constexpr double kPriceFrameScale = 0.5;
 constexpr Point kPriceIconAt{0, 0};
 constexpr int kUnlockText = 302;
 constexpr int kUnlockButtonWidth = 300;
-constexpr Point kUnlockAt{160, 300};
+constexpr Point kUnlockAt{160, 320};
 constexpr std::string_view kUnlockSource = "animal_article";
 
 /// The text of the player's amount of the price beside its icon, whose size depends on whether it is covered.
@@ -255,7 +256,7 @@ void AnimalInfoArticleTab::buildLocked() {
 
 void AnimalInfoArticleTab::addPrice(const Value& price, bool affordable) {
     const auto frame = add(make<GUIContainer>(), kPriceAt);
-    frame->add(asset("container_sqr_small_hollow", kWithAlpha));
+    frame->add(asset("container_sqr_small_hollow", kWithAlpha), {}, kPriceFrameScale);
     frame->add(icon(G::cnt->getData(T::PROPERTIES, price[0])["img"].toText(), true), kPriceIconAt);
     const int held = G::property->getValue(price[0].toText()).toInt32();
     const auto amount =

@@ -28,7 +28,7 @@ constexpr double kCorner = 32;
 
 constexpr Point kAvatarAt{-180, 0};
 constexpr double kAvatarScale = 0.6;
-constexpr Size kNameBox{300, 55};
+constexpr Size kNameBox{318, 55};
 constexpr Point kNameAt{22, 0};
 constexpr int kPointsText = 1267;
 constexpr Size kPointsBox{125, 78};

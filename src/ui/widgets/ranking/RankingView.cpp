@@ -6,6 +6,7 @@
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/input/SwipeUtil.h"
+#include "social/Identity.h"
 #include "social/RankingsManager.h"
 #include "ui/widgets/effects/Throbber.h"
 #include "ui/widgets/ranking/RankingSlot.h"
@@ -136,7 +137,7 @@ void RankingDefaultView::showPlayerRow(const Value& data) {
     _playerRow->add(asset("book_dots_2"), kDotsRightAt + Point{0, -OFFSET_Y / 2})->setScaleX(-1);
     const auto row = _playerRow->add(make<RankingSlot>(), {0, OFFSET_Y / 4});
     row->setOverlay("gui_ranking_container_green")
-        .setIdentityId(G::cfg->getPlayerId())
+        .setIdentityId(G::identity ? G::identity->getId() : G::cfg->getPlayerId())
         .setName("describe_36")
         .setPlace(place, lookOf(place).placeStyle)
         .setPoints(data["player_points"], "describe_30")
