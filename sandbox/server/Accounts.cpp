@@ -330,4 +330,8 @@ std::optional<std::string> Accounts::normalAddress(std::string_view written) {
     return address;
 }
 
+void Accounts::forgetVillage(const std::string& village) {
+    _db->execute("UPDATE villages SET state = NULL WHERE id = ?", {village});
+}
+
 } // namespace zanderly::sandbox

@@ -53,6 +53,8 @@ public:
     /// The player state. A damaged save is moved aside with a message, and the sample village stands in.
     Value loadVillage(const std::string& village);
     void saveVillage(const std::string& village, std::string_view json);
+    /// The player starts again from the sample village at the next login.
+    void forgetVillage(const std::string& village);
 
     /// The account known by that id, which may be any of its aliases.
     std::optional<std::int64_t> accountOf(std::string_view alias);

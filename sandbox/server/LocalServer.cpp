@@ -100,6 +100,8 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
+    if (message["type"] == "player" && action == "change_state")
+        changeState(message["data"]);
     Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
     _accounts.database().transaction([&] {
@@ -124,10 +126,19 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     ++_requestCount;
     remember("login", json::encode(device));
     _session = std::move(session);
+    _stateDeleted = false;
     _sessionId = crypto::toHex(crypto::strongRandom(16));
     const Value inited = Value::record({{"session_id", _sessionId}, {"identity_id", _session->identity}});
     return {.body = replyLine("session_inited", inited) +
                     replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}}))};
+}
+
+void LocalServer::changeState(const Value& data) {
+    // Only the deletion of the state is asked for; a player who sends another state keeps the village.
+    if (!data["state"].isNull())
+        return;
+    _accounts.forgetVillage(_session->village);
+    _stateDeleted = true;
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -163,7 +174,7 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (!_session)
+    if (!_session || _stateDeleted)
         return;
     Value alerts;
     const Value village = Rankings::merge(_accounts, _accounts.loadVillage(_session->village), json::decode(json),

@@ -97,6 +97,7 @@ private:
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
+    void changeState(const Value& data);
     Reply serveFile(std::string_view path) const;
     void remember(std::string action, std::string data, std::string type = {});
 
@@ -113,6 +114,8 @@ private:
     std::string _pushes;
     std::uint64_t _requestCount = 0;
     std::uint64_t _saveCount = 0;
+    /// Set when the player's state is deleted: the client still runs the old village until it logs in again.
+    bool _stateDeleted = false;
     std::vector<Fault> _faults;
     bool _crashing = false;
     std::deque<Heard> _heard;

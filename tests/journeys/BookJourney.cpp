@@ -1,11 +1,16 @@
 #include "journeys/BookJourney.h"
 
 #include "base/Json.h"
+#include "extensions/Device.h"
+#include "platform/ExtensionHost.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/StageUtil.h"
 #include "ui/books/PageFlipper.h"
+#include "ui/books/ResetStatePageContent.h"
 #include "vexlin/Device.h"
 #include "vexlin/clips/ClipDataManager.h"
+#include "world/objects/Stash.h"
 #include "world/village/VisitManager.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +61,20 @@ TEST_F(BookJourney, RisesOverTheDimAndFallsByTheDimTheTabOrAClose) {
     }
 }
 
+TEST_F(BookJourney, ARequestForAnotherBookLowersTheOpenOneFirst) {
+    start("grown");
+    tapTab("warehouse");
+    hearBooks();
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getId(), "wishlist");
+    EXPECT_TRUE(screen::shows("Wish list")) << "the title of the book that rose";
+    EXPECT_FALSE(screen::shows("Warehouse"));
+    EXPECT_THAT(_heard, ElementsAre("CE.hud", "CdE.hud", "OE.hud", "OdE.hud"));
+}
+
 TEST_F(BookJourney, TurnsBySwipeLiftedCornerAndBookmark) {
     start("grown");
     tapTab("warehouse");
@@ -102,6 +121,69 @@ TEST_F(BookJourney, QuickSwipesEndOnTheLastSpread) {
     EXPECT_EQ(book->getCurrentPageIndex(), 4);
     EXPECT_EQ(book->leftPage(), book->getPages()[4]);
     EXPECT_TRUE(book->leftPage()->getContent()->visible());
+}
+
+TEST_F(BookJourney, FourQuickSwipesTurnFourSpreads) {
+    start("grown");
+    // Forty-six goods fill four spreads of the first chapter; two more chapters follow.
+    stockMoreGoods(40);
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_EQ(book->getNumPages(), 12);
+    const Point middle = onBook({300, 0});
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        drag(middle, middle - Point{300, 0}, 3);
+        frame();
+    }
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 8);
+    EXPECT_EQ(book->leftPage(), book->getPages()[8]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+    EXPECT_EQ(pageNumber(book->leftPage()), "1/2") << "the first spread of the second chapter";
+}
+
+TEST_F(BookJourney, RowsWithoutTheirBookOrCapacityAreContentErrorsAndTheBookStillWorks) {
+    startServer("grown");
+    launch();
+    // Before the HUD makes its tabs.
+    G::villageInited.addUnowned(
+        [] {
+            putRow("book_tabs", R"({"id": "atlas", "position": 3, "states": ["normal"], "style": "trigger_rnd_yellow",
+                                    "img": "gui_icon_flat_warehouse", "tab_text_id": 1970})");
+            putRow("warehouse_upgrades", R"({"id": "attic", "cost": [["gold", 1]]})");
+        },
+        ListenOptions(1).once());
+    awaitLoad();
+    EXPECT_THAT(takeProblems(),
+                testing::IsSupersetOf({testing::HasSubstr("\"atlas\""), testing::HasSubstr("id: attic")}));
+    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 1u);
+
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(screen::shows("+100")) << "the upgrade without a capacity is never offered";
+    tap(liftedCorner(1));
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 2);
+    tap(dim());
+    settle();
+    EXPECT_FALSE(openBook());
+}
+
+TEST_F(BookJourney, ABookThatFailsToOpenLeavesTheElementAtRest) {
+    start("grown");
+    // The stashed objects' tab cannot be read.
+    const Ref<world::Stash> stash = std::exchange(G::stash, nullptr);
+    tap(tab("warehouse"));
+    settle();
+    G::stash = stash;
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_FALSE(openBook());
+    EXPECT_FALSE(books().isBusy());
+    EXPECT_TRUE(books().children().front()->children().empty()) << "the dim's layer, at the back, holds nothing";
+
+    tapTab("warehouse");
+    EXPECT_TRUE(openBook());
 }
 
 TEST_F(BookJourney, ATurnWhoseClipIsMissingStillShowsTheNewSpread) {
@@ -202,8 +284,54 @@ TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {
     EXPECT_EQ(pageNumber(book->leftPage()), "");
 }
 
+TEST_F(BookJourney, TheEditorsResetAsksFirstAndANewPlayerBeginsAtTheNextLogin) {
+    start("grown");
+    G::property->subtract("plank", 5);
+    settle();
+    // The profile book, which hosts the page in editor mode, is not built yet.
+    const auto reset = G::gui->add(make<ui::ResetStatePageContent>(), {640, 360});
+    reset->open(1);
+    EXPECT_TRUE(screen::shows("Reset state"));
+    ui::ResetStatePageContent::resetState();
+    settle();
+    ASSERT_TRUE(device().showing);
+    EXPECT_EQ(device().showing->title, "DELETE STATE");
+    device().dismiss();
+    settle();
+    EXPECT_TRUE(server().heard("change_state").empty());
+
+    ui::ResetStatePageContent::resetState();
+    settle();
+    device().choose();
+    settle();
+    ASSERT_EQ(server().heard("change_state").size(), 1u);
+    EXPECT_TRUE(server().last("change_state")["state"].isNull());
+    frame(100);
+    EXPECT_EQ(stock("plank"), 11) << "the village plays on until the next login";
+    reset->dispose();
+    restart();
+    EXPECT_EQ(stock("plank"), 16) << "a new player's village";
+}
+
+TEST_F(BookJourney, WithoutDialogBoxesTheResetAsksNothing) {
+    start("grown");
+    platform::extensions().install(TestDevice::kIdentifier, nullptr);
+    ASSERT_FALSE(extensions::Device::isSupported());
+    ui::ResetStatePageContent::resetState();
+    settle();
+    EXPECT_FALSE(device().showing);
+    EXPECT_EQ(server().heard("change_state").size(), 1u);
+}
+
 using BookScreens = Reading<ScreenJourney>;
 INSTANTIATE_SCREENS(BookScreens);
+
+TEST_P(BookScreens, TheTabsLeaveTheMiddleOfTheSettingsButtonFree) {
+    start("grown");
+    const Point corner{shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+    tap(corner - Point{100, 100} * G::uiScale->scale());
+    awaitPopup("settingsPopup");
+}
 
 TEST_P(BookScreens, TheWarehouseBookStandsOverTheDimmedVillage) {
     start("grown");

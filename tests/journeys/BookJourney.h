@@ -2,6 +2,7 @@
 
 #include "gui/MobileUIScale.h"
 #include "gui/text/GUITextField.h"
+#include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "support/Journey.h"
 #include "ui/books/Book.h"
@@ -33,6 +34,19 @@ public:
                 return slot;
         }
         throw std::runtime_error(text::format("No tab of the book \"{}\" is on the screen", bookId));
+    }
+
+    /// Gives the player one each of that many goods more, whose ids come after all the others.
+    static void stockMoreGoods(int count) {
+        for (int each = 0; each < count; ++each) {
+            const std::string id = text::format("zz_good_{:02}", each);
+            Base::putRow("properties", text::format(R"({{"id": "{}", "img": "resources/wheat", "category": ["goods"],
+                                                       "minimum": 0, "sell_price": [["gold", 1]]}})",
+                                                    id));
+            G::property->setValue(id, 1);
+        }
+        // As the player's properties are read at a load: new rows fill the storage too.
+        G::property->setup(G::property->getRaw().clone());
     }
 
     /// Taps the tab and lets the book rise or fall.

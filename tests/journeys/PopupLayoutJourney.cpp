@@ -6,6 +6,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
 #include "ui/widgets/rewards/RewardView.h"
+#include "vexlin/scene/Node.h"
 
 namespace zanderly {
 namespace {
@@ -30,11 +31,20 @@ protected:
         return bounds ? *bounds : Rect{};
     }
 
-    /// The smallest button around the middle of that text.
+    /// The smallest button of the popup around the middle of that text.
     static Rect buttonOf(int text) {
         const Point words = screen::pointOn(*screen::text(text));
         std::optional<Rect> found;
+        const vexlin::Node& popup = G::popwMgr->currentPopup()->node();
+        const auto inPopup = [&popup](const gui::GUITrigger& button) {
+            for (Ref<vexlin::Node> node = button.node().parent(); node; node = node->parent())
+                if (node.get() == &popup)
+                    return true;
+            return false;
+        };
         for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            if (!inPopup(*button))
+                continue;
             const Rect place = boundsOf(button);
             if (place.contains(words) && (!found || found->width > place.width))
                 found = place;

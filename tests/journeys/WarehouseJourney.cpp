@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
@@ -34,8 +35,16 @@ Ref<gui::GUITextField> fullText() {
     return nullptr;
 }
 
+/// The slot of a resource on the open spread; throws if it is not shown.
+Ref<ui::WarehouseResourceSlotContent> slotOf(std::string_view id) {
+    for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
+        if (slot->id() == id)
+            return slot;
+    throw std::runtime_error(text::format("No slot of \"{}\" is shown", id));
+}
+
 std::size_t reachedUpgrades() {
-    return G::uris->persistingAt({ui::WarehouseBook::URI_ROOT, ui::WarehouseBook::URI_EXPAND}).items().size();
+    return G::uris->persistingAt(ui::WarehouseBook::URI).items().size();
 }
 
 TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {
@@ -69,6 +78,76 @@ TEST_F(WarehouseJourney, SpendingTheLastUnitsClosesUpTheSlots) {
     G::property->subtract("carrot", 6);
     frame(2);
     EXPECT_EQ(shownResources(), (std::vector<std::string>{"berries", "feed", "flour", "plank", "wheat"}));
+}
+
+TEST_F(WarehouseJourney, SellingTellsTheServerDropsThePriceAndOutlastsARestart) {
+    start("grown");
+    tapTab("warehouse");
+    const double gold = stock("gold");
+    slotOf("plank")->sellStep()(5, json::decode(R"([["gold", 40]])"));
+    settle();
+    EXPECT_EQ(server().last("sell_property")["property_id"], "plank");
+    EXPECT_EQ(server().last("sell_property")["sell_amount"], 5);
+    EXPECT_EQ(stock("plank"), 11);
+    EXPECT_EQ(stock("gold"), gold + 40);
+    EXPECT_TRUE(screen::shows("11"));
+
+    // Selling the last units takes the slot away, and its step, kept by the popup, sells nothing more.
+    const auto sellCarrots = slotOf("carrot")->sellStep();
+    sellCarrots(6, json::decode(R"([["gold", 24]])"));
+    frame(2);
+    EXPECT_EQ(shownResources(), (std::vector<std::string>{"berries", "feed", "flour", "plank", "wheat"}));
+    sellCarrots(1, json::decode(R"([["gold", 4]])"));
+    settle();
+    EXPECT_EQ(server().heard("sell_property").size(), 2u);
+    EXPECT_EQ(stock("gold"), gold + 64);
+
+    restart();
+    EXPECT_EQ(stock("plank"), 11);
+    EXPECT_EQ(stock("carrot"), 0);
+    EXPECT_EQ(stock("gold"), gold + 64);
+}
+
+TEST_F(WarehouseJourney, SellingTheLastGoodsOfALaterSpreadShowsTheFirst) {
+    start("grown");
+    // Sixteen goods: the second spread holds only the last.
+    stockMoreGoods(10);
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    const int pages = book->getNumPages();
+    tap(liftedCorner(1));
+    awaitTurn();
+    ASSERT_EQ(book->getCurrentPageIndex(), 2);
+    slotOf("zz_good_09")->sellStep()(1, json::decode(R"([["gold", 1]])"));
+    frame(3);
+    EXPECT_EQ(book->getNumPages(), pages - 2);
+    EXPECT_EQ(book->getCurrentPageIndex(), 0);
+    EXPECT_EQ(book->leftPage(), book->getPages()[0]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+}
+
+TEST_F(WarehouseJourney, AnUpgradePaidThroughThePopupReopensTheBookOnItsSpread) {
+    start("grown");
+    G::property->setValue("plank", 2);
+    G::property->setValue("premium", 100);
+    tapTab("warehouse");
+    tap(bookmark(1));
+    awaitTurn();
+    const int spread = openBook()->getCurrentPageIndex();
+    ASSERT_GT(spread, 0);
+    tap(screen::control("upgrade"));
+    awaitPopup("missingRequirementsPopup");
+    settle();
+    EXPECT_FALSE(openBook());
+
+    tap(screen::control("skip"));
+    settle();
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), spread);
+    EXPECT_EQ(stock("storage"), 300);
+    EXPECT_EQ(stock("gold"), 7000);
+    EXPECT_EQ(stock("plank"), 0);
+    EXPECT_EQ(server().heard("expand").size(), 1u);
 }
 
 TEST_F(WarehouseJourney, AnAffordableUpgradeRaisesTheLimitAtOnce) {

@@ -242,11 +242,24 @@ TEST_F(AchievementTest, AFaultyAnswerIsReportedAndWhatItGetsRightStillCounts) {
     EXPECT_TRUE(G::achvMgr->getAchievement("met")->isComplete());
     EXPECT_TRUE(G::achvMgr->getAchievement("later")->isRunning()) << "it starts afresh with its level";
     EXPECT_EQ(G::achvMgr->getAchievement("worms")->getStepsCurrent(), 2u);
+}
+
+TEST_F(AchievementTest, AnAnswerThatIsNoRecordStartsNothingAgain) {
+    const auto hero = make<script::TargetId>("hero", "jeff");
+    G::uris->persist({"hero"}, *hero);
+    G::achvMgr->init();
+    G::dispatcher->dispatchEvent("set_achievements", parse(R"({"completed": ["met"], "active": {}})"));
+    ASSERT_TRUE(G::achvMgr->getAchievement("met")->isComplete());
+    alerted.clear();
 
     G::achvMgr->init();
     G::dispatcher->dispatchEvent("set_achievements", parse(R"(["no", "record"])"));
     EXPECT_EQ(takeContentErrors().size(), 1u);
-    EXPECT_TRUE(G::achvMgr->getAchievement("worms")->isRunning());
+    EXPECT_TRUE(alerted.empty()) << "the finished one is not met, alerted and paid again";
+    for (const std::string_view id : {"met", "worms"}) {
+        const Ref<Achievement> achievement = G::achvMgr->getAchievement(id);
+        EXPECT_FALSE(achievement && achievement->isRunning()) << id;
+    }
 }
 
 } // namespace

@@ -107,8 +107,12 @@ AchievementGroup& AchievementManager::groupOf(const std::string& id) {
 void AchievementManager::onSetAchievements(const Value& data) {
     // TODO(social): listen to the login of every IAchievements wrapper of G::wrappersMgr, and then hand that wrapper
     // every group with submitAchievements
-    if (!data.isRecord())
+    // Read as a first load, a reply that is no record would start every finished achievement again, to alert and pay
+    // once more: the achievements wait for the next load instead.
+    if (!data.isRecord()) {
         reportBadReply("the data is no record", data);
+        return;
+    }
     const text::Set completed = completedIds(data["completed"]);
     const Value active = activeStates(data["active"]);
     const Value started = Value::list();

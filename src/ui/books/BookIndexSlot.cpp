@@ -5,6 +5,8 @@
 #include "ui/books/Book.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 
 using namespace gui;
@@ -16,6 +18,9 @@ constexpr int kVariants = 4;
 // The band of the first variant, from the tab leftwards across the row of four; the side piece lies above its origin.
 constexpr Point kBandAt{-765, 40};
 constexpr Point kBandScale{7.5, 2};
+constexpr double kSideWidth = 64;
+/// Half the width of a tab's round button.
+constexpr double kButtonReach = 62;
 constexpr Point kCornerAt{-765, 40};
 constexpr Point kIndexAt{0, -10};
 constexpr int kStitches = 10;
@@ -40,6 +45,12 @@ Ref<GUIContainer> BookIndexSlotDecorator::getStyle(int index) {
         decoration->add(asset("window_leather_sew"), kFirstStitchAt + shift + Point{kStitchStep * stitch, 0});
     decoration->add(asset("window_leather_index"), kIndexAt);
     return decoration;
+}
+
+double BookIndexSlotDecorator::reach(int index) {
+    if (index < 0 || index >= kVariants)
+        return kButtonReach;
+    return std::max(kButtonReach, kBandAt.x + kVariantStep * index + kSideWidth * kBandScale.x);
 }
 
 BookIndexSlot& BookIndexSlot::setTrigger(std::string_view style, std::string_view picture) {

@@ -42,6 +42,8 @@ private:
 /// The leather artwork behind a tab, one of four variants that each stand 175 units right of the previous.
 struct BookIndexSlotDecorator {
     static Ref<gui::GUIContainer> getStyle(int index);
+    /// How far the tab of that decoration, with its band, reaches right of its place.
+    static double reach(int index);
 };
 
 } // namespace zanderly::ui

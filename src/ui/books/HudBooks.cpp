@@ -3,12 +3,14 @@
 #include "behaviours/animals/ControllerAnimal.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
+#include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "ui/books/BookIndexSlot.h"
@@ -34,6 +36,8 @@ constexpr Point kBookAt{0, 480};
 constexpr double kTabsAbove = 60;
 constexpr double kFirstTabX = 884;
 constexpr double kTabSpacing = 175;
+/// How far the settings button in the bottom right corner reaches left of the screen's edge.
+constexpr double kSettingsReach = 170;
 /// The last stretch of the ornaments' way, over which they pass from behind the book to before it.
 constexpr double kOrnamentFade = 30;
 
@@ -51,6 +55,7 @@ void HudBooks::initialize() {
     createBooks();
     setupGraphics();
     createTabs();
+    StageUtil::screenResized().add(this, &HudBooks::layoutTabs);
     addAnimalDropDestinations();
     reinitAfterReload();
 }
@@ -89,7 +94,7 @@ void HudBooks::setupGraphics() {
     _main = add(make<GUIContainer>());
     _bottomOrnaments = _main->add(make<GUIContainer>());
     _bookLayer = _main->add(make<GUIContainer>());
-    _tabRow = _bookLayer->add(make<GUIContainer>(), {0, -kTabsAbove});
+    _tabRow = _bookLayer->add(make<GUIContainer>());
     _topOrnaments = _main->add(make<GUIContainer>());
     _topOrnaments->setMouseEnabled(false);
     _bottomOrnaments->setMouseEnabled(false);
@@ -131,10 +136,21 @@ void HudBooks::update() {
 void HudBooks::layoutTabs() {
     _tabRow->removeAllChildren();
     const std::string& mode = G::stateMgr->getCurrentState();
-    int placed = 0;
+    std::vector<Ref<BookIndexSlot>> placed;
     for (const Ref<BookIndexSlot>& tab : _tabs) {
-        if (tab->states.contains(mode))
-            _tabRow->add(tab, {kFirstTabX - kTabSpacing * placed++, 0});
+        if (tab->states.contains(mode)) {
+            _tabRow->add(tab, {kFirstTabX - kTabSpacing * static_cast<double>(placed.size()), -kTabsAbove});
+            placed.push_back(tab);
+        }
+    }
+    // Where the screen is too narrow for the row and the settings button, the row yields to the left.
+    double right = 0;
+    for (const Ref<BookIndexSlot>& tab : placed)
+        right = std::max(right, tab->x() + BookIndexSlotDecorator::reach(tab->index));
+    const double excess = right - (StageUtil::stageWidth() / G::uiScale->scale() / 2 - kSettingsReach);
+    if (excess > 0) {
+        for (const Ref<BookIndexSlot>& tab : placed)
+            tab->setX(tab->x() - excess);
     }
 }
 

@@ -63,16 +63,16 @@ void WarehouseBook::reinitAfterReload() {
     for (const Value row : G::cnt->getTable(T::WAREHOUSE_UPGRADES).items()) {
         // An upgrade that names no capacity is never offered, and never counts as reached.
         if (!row["storage"].isNumber()) {
-            G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
-                                  Value::record({{"problem", text::format("Warehouse upgrade \"{}\" has no storage",
-                                                                          row["id"].toText())}}));
+            G::handleContentError(
+                shell::InfoType::MISSING_PROPERTIES,
+                Value::record({{"table", T::WAREHOUSE_UPGRADES}, {"id", row["id"]}, {"properties", "storage"}}));
             continue;
         }
         if (row["storage"].toInt32() <= storage)
             reached.push_back(make<script::TargetWarehouseUpgrade>(row["id"].toText()));
     }
     if (!reached.empty())
-        G::uris->persist({URI_ROOT, URI_EXPAND}, reached);
+        G::uris->persist(URI, reached);
 }
 
 void WarehouseBook::handleShowMe(const shell::ShowMeEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/uris/UriPath.h"
 #include "ui/books/Book.h"
 #include "ui/books/GridSection.h"
 
@@ -9,9 +10,10 @@ namespace zanderly::ui {
 /// "warehouse_tabs". It also answers the hints about a full or growing warehouse.
 class WarehouseBook final : public Book {
 public:
-    /// Where the reached warehouse upgrades persist, for the requirements that count them.
+    /// The book's alert segment, and the first segment of the hints that it answers.
     static constexpr std::string_view URI_ROOT = "warehouse";
-    static constexpr std::string_view URI_EXPAND = "expand";
+    /// Where the reached warehouse upgrades persist, for the requirements that count them.
+    static inline const script::Uri URI{std::string(URI_ROOT), "expand"};
 
     explicit WarehouseBook(std::string id) : Book(std::move(id), BOOKMARK_ALIGN_RIGHT) {}
 

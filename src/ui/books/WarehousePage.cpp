@@ -46,13 +46,15 @@ constexpr Size kFullTextBox{548, 50};
 constexpr double kOrangeFrom = 0.5;
 constexpr double kRedFrom = 0.9;
 
-constexpr Point kExpandAt{0, -318};
-constexpr Size kExpandFrame{660, 170};
+constexpr Point kExpandAt{0, -303};
+// Tall enough for the caption under its top edge and the price below the caption.
+constexpr Size kExpandFrame{660, 200};
 constexpr int kCaptionText = 61;
 constexpr Size kCaptionBox{430, 36};
-constexpr Point kCaptionAt{-325, -394};
+constexpr Point kCaptionAt{-325, -379};
 constexpr double kPriceSpacing = 186;
 constexpr double kPriceMiddle = -110;
+constexpr double kPriceY = 12;
 constexpr Point kButtonAt{210, 0};
 constexpr int kNoUpgradeText = 1940;
 constexpr Size kNoUpgradeBox{640, 110};
@@ -98,8 +100,7 @@ void performWarehouseUpgrade(const Value& upgrade) {
     for (const Value price : upgrade["cost"].items())
         G::property->subtract(price[0].toText(), price[1].toNumber());
     G::property->setValue(STORAGE, upgrade["storage"].toInt32());
-    G::uris->persist({WarehouseBook::URI_ROOT, WarehouseBook::URI_EXPAND},
-                     *make<script::TargetWarehouseUpgrade>(upgrade["id"].toText()));
+    G::uris->persist(WarehouseBook::URI, *make<script::TargetWarehouseUpgrade>(upgrade["id"].toText()));
 }
 
 void WarehousePageContent::setupParams() {
@@ -219,7 +220,7 @@ void WarehouseCapacity::buildExpandGroup() {
     const double first = kPriceMiddle - kPriceSpacing * (cost.size() - 1) / 2;
     int index = 0;
     for (const Value price : cost.items())
-        _expandGroup->add(make<ExpandSlot>(price), {first + kPriceSpacing * index++, 0});
+        _expandGroup->add(make<ExpandSlot>(price), {first + kPriceSpacing * index++, kPriceY});
 
     const int gained = _nextUpgrade["storage"].toInt32() - reachedStorage();
     _expandButton = make<GUITrigger>();

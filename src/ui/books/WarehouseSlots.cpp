@@ -1,9 +1,13 @@
 #include "ui/books/WarehouseSlots.h"
 
+#include "economy/drops/DropManager.h"
 #include "gui/Elements.h"
 #include "interaction/locks/LockComponent.h"
 #include "interaction/placement/Placement.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
+#include "link/analytics/PropertySourcesEnum.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Stage.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -13,6 +17,7 @@
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipItemContents.h"
 #include "vexlin/Events.h"
+#include "vexlin/scene/Node.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
@@ -42,6 +47,16 @@ Ref<GUITrigger> slotButton(int textNumber) {
 }
 
 } // namespace
+
+void sellStoredProperty(const std::string& id, Point from, int amount, const Value& price) {
+    if (amount <= 0 || amount > G::property->getValue(id).toInt32())
+        return;
+    G::c2s->sell_property(id, amount);
+    G::property->subtract(id, amount);
+    G::analyticsMgr->sendPropertyChange(id, -amount, link::PropertySourcesEnum::SELL_PROPERTY);
+    G::dropMgr->dropAtTop(from, price);
+    G::analyticsMgr->sendPropertyChangeArray(price, link::PropertySourcesEnum::SELL_PROPERTY);
+}
 
 GUIContainer* WarehouseSlotContent::frame() const {
     const Ref<PageGridSlotContainer> slot = parentSlot.lock();
@@ -92,7 +107,7 @@ void WarehouseResourceSlotContent::show() {
     _amountText->setMouseEnabled(false);
     _sellButton = add(slotButton(kSellText), kButtonAt);
     _sellButton->disable();
-    // TODO(ui/popups): the sell popup, which calls back with the amount and the price
+    // TODO(ui/popups): open the sell popup with the resource id and sellStep(), its callback
     if (!_row["sell_price"].empty()) {
         _lock = make<interaction::LockComponent>(G::cnt->getParameter("property_sell_lock"));
         _lock->update();
@@ -124,6 +139,12 @@ void WarehouseResourceSlotContent::onPropertyChanged(std::string_view key, const
         _amountText->setText(std::to_string(_amount));
     if (_amount <= 0)
         onRemoved.dispatch(*this);
+}
+
+WarehouseResourceSlotContent::SellStep WarehouseResourceSlotContent::sellStep() const {
+    return [id = _id, from = node().derivedPosition()](int amount, const Value& price) {
+        sellStoredProperty(id, from, amount, price);
+    };
 }
 
 void WarehouseResourceSlotContent::dispose() {

@@ -2,6 +2,8 @@
 
 #include "ui/books/GridSection.h"
 
+#include <functional>
+
 namespace zanderly::gui {
 class GUITextField;
 class GUITrigger;
@@ -37,9 +39,16 @@ private:
     Weak<gui::GUIContainer> _listenedFrame;
 };
 
+/// Sells some of a stored resource: tells the server, takes the units away and drops the price from `from`, a stage
+/// position. The amount is above 0 and at most what is held; the price is the list of one pair [resource id, total].
+void sellStoredProperty(const std::string& id, Point from, int amount, const Value& price);
+
 /// One stored resource, with its amount and the button that sells some.
 class WarehouseResourceSlotContent final : public WarehouseSlotContent {
 public:
+    /// What the sell popup calls back with: the amount chosen and its price.
+    using SellStep = std::function<void(int amount, const Value& price)>;
+
     /// A row of "properties".
     explicit WarehouseResourceSlotContent(Value row) : _row(std::move(row)), _id(_row["id"].toText()) {}
 
@@ -47,6 +56,9 @@ public:
     void show() override;
     void hide() override;
     void dispose() override;
+    /// The sale of this slot's resource, holding its id and where the slot stands now: selling the last units
+    /// disposes the slot.
+    SellStep sellStep() const;
 
 protected:
     void constructed() override;
@@ -54,7 +66,6 @@ protected:
 
 private:
     void onPropertyChanged(std::string_view key, const Value& from, const Value& to);
-    void sell(int amount, const Value& price);
 
     Value _row;
     std::string _id;
