@@ -181,6 +181,7 @@ TEST_F(BookJourney, ABookThatFailsToOpenLeavesTheElementAtRest) {
     EXPECT_FALSE(openBook());
     EXPECT_FALSE(books().isBusy());
     EXPECT_TRUE(books().children().front()->children().empty()) << "the dim's layer, at the back, holds nothing";
+    EXPECT_TRUE(books().book("warehouse")->children().empty()) << "the frame and chapters made so far went too";
 
     tapTab("warehouse");
     EXPECT_TRUE(openBook());
@@ -263,6 +264,47 @@ TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {
         tap(dim());
         settle();
     }
+}
+
+TEST_F(BookJourney, ARequestForTheRisingBookTurnsItWhileItRises) {
+    start("grown");
+    tap(tab("warehouse"));
+    frame(2);
+    ui::openBook(ui::Request::openRequest("warehouse", 2));
+    awaitTurn();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getCurrentPageIndex(), 2);
+    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+    tap(dim());
+    settle();
+    tapTab("warehouse");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0) << "the request was spent, not kept for the next opening";
+}
+
+TEST_F(BookJourney, APageShowsItsInfoAndSpinnerUntilItIsRebuilt) {
+    start("grown");
+    // The wish list's tab shows only while visiting; a request opens it at home too.
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    const Ref<ui::PageContent> content = book->rightPage()->getContent();
+    EXPECT_TRUE(book->rightPage()->isRight());
+    EXPECT_TRUE(book->leftPage()->isLeft());
+
+    content->setInfo("book_dots_2", "Nobody wishes for anything yet", 0);
+    content->setInfo("book_dots_2", "Nobody wishes for anything yet", 40);
+    content->setThrobber(0, 100);
+    content->setThrobber(0, 120);
+    settle();
+    EXPECT_THAT(screen::texts(), testing::Contains("Nobody wishes for anything yet"));
+    content->removeInfo();
+    EXPECT_THAT(screen::texts(), testing::Not(testing::Contains("Nobody wishes for anything yet")));
+    content->setInfo("book_dots_2", "Still nobody", 0);
+    content->refresh();
+    EXPECT_THAT(screen::texts(), testing::Not(testing::Contains("Still nobody"))) << "a rebuilt page starts bare";
+    EXPECT_TRUE(content->node().children().empty()) << "nor does the spinner stay";
 }
 
 TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "economy/alerts/AlertsManager.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
@@ -12,6 +13,7 @@
 #include "shell/events/ShowMeEvent.h"
 #include "ui/books/WarehouseBook.h"
 #include "ui/books/WarehouseSlots.h"
+#include "ui/widgets/alerts/AlertCounter.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "vexlin/scene/Node.h"
 
@@ -58,6 +60,20 @@ TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {
     tap(bookmark(1));
     awaitTurn();
     EXPECT_EQ(shownResources(), (std::vector<std::string>{"jar", "smoker", "sugar_water"}));
+}
+
+TEST_F(WarehouseJourney, EveryBookmarkCountsTheBooksAlertsAndHidesWithoutThem) {
+    start("grown");
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->getChapters().size(), 3u);
+    for (const Ref<ui::Chapter>& chapter : book->getChapters())
+        EXPECT_FALSE(chapter->alert->visible()) << "no marker without an alert, chapter " << chapter->index;
+
+    G::alertsMgr->registerAndNotify({"warehouse", "shed"});
+    for (const Ref<ui::Chapter>& chapter : book->getChapters())
+        EXPECT_TRUE(chapter->alert->visible()) << "chapter " << chapter->index;
 }
 
 TEST_F(WarehouseJourney, AHeldSlotShowsItsTooltip) {

@@ -55,7 +55,8 @@ void PageGridContent::constructed() {
 
 Point PageGridContent::slotAt(int slot) const {
     const int count = _to - _from;
-    const double shift = std::trunc(static_cast<double>(getPageCapacity() - count) / itemsPerRow) * offset.y;
+    // One row lower per row's worth of missing slots, in proportion for a part of a row.
+    const double shift = std::trunc(static_cast<double>(getPageCapacity() - count) / itemsPerRow * offset.y);
     const int row = slot / itemsPerRow;
     return {centre.x + (slot % itemsPerRow) * offset.x, centre.y + shift + row * offset.y};
 }

@@ -257,7 +257,8 @@ void HudBooks::onLowered() {
     _blendLayer->discard(_blend);
     _title->setText("");
     const Ref<Book> book = _currentBook.lock();
-    if (book && book->isOpened())
+    // Also a book whose opening failed half way: its frame, pages and swipes go with it.
+    if (book)
         book->close();
     layoutTabs();
     if (book)
@@ -311,7 +312,8 @@ void HudBooks::onOpenEvent(const OpenEvent& event) {
     const Request request = Request::fromValue(event.getArgs());
     const Ref<Book> current = _currentBook.lock();
     if (current && current->getId() == request.target && !_lowering) {
-        if (current->isOpened() && !_busy)
+        // A rising book is open already, and turns while it rises.
+        if (current->isOpened())
             current->moveTo(request);
         else if (const Ref<BookIndexSlot> tab = _currentTab.lock())
             tab->request = request;

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/G.h"
 #include "ui/books/Book.h"
+#include "ui/widgets/effects/Throbber.h"
 #include "vexlin/scene/Node.h"
 
 namespace zanderly::ui {
@@ -24,6 +25,9 @@ constexpr Point kDotsRightAt{180, 0};
 constexpr Point kHelpAt{318, -514};
 constexpr Point kCornerAt{338, 588};
 constexpr double kFadeInSeconds = 1;
+constexpr double kInfoX = 15;
+constexpr Size kInfoTextBox{656, 166};
+constexpr Point kInfoTextAt{-313, 189};
 
 } // namespace
 
@@ -44,10 +48,12 @@ void PageContent::open(int alignment) {
 void PageContent::close() {
     _opened = false;
     platform::tweens().killTweensOf(*this);
+    removeThrobber();
     removeAllChildren(true);
     _header = nullptr;
     _number = nullptr;
     _corner = nullptr;
+    _info = nullptr;
 }
 
 void PageContent::show() {
@@ -94,6 +100,36 @@ void PageContent::setHelp(GUITrigger& button) {
     add(button, {kHelpAt.x * _alignment, kHelpAt.y});
 }
 
+void PageContent::setThrobber(double x, double y) {
+    removeThrobber();
+    _throbber = make<Throbber>();
+    node().addChild(*_throbber);
+    _throbber->show({x, y});
+}
+
+void PageContent::removeThrobber() {
+    if (const Ref<Throbber> throbber = std::exchange(_throbber, nullptr)) {
+        throbber->hide();
+        node().removeChild(*throbber);
+    }
+}
+
+void PageContent::setInfo(std::string_view image, std::string_view text, double y) {
+    if (!_info)
+        _info = make<GUIContainer>();
+    takeOff(*_info);
+    add(_info, {kInfoX, y});
+    _info->add(asset(image));
+    const Ref<GUITextField> field = _info->add(label(text, "describe_black_40", kInfoTextBox), kInfoTextAt);
+    field->setHAlign(HAlign::Center);
+    field->setVAlign(VAlign::Top);
+}
+
+void PageContent::removeInfo() {
+    if (_info)
+        _info->removeAllChildren(true);
+}
+
 void PageContent::dispose() {
     if (_opened)
         close();
@@ -122,7 +158,7 @@ void PageContent::setPageSwitcher() {
     if (!canSwitchPages())
         return;
     _corner = add(asset("paper_corner_lifted"), {kCornerAt.x * _alignment, kCornerAt.y});
-    _corner->setScaleX(-_alignment);
+    _corner->setScaleX(_alignment);
     _corner->onTap(this, [this] { onSwitch(); });
 }
 
@@ -180,6 +216,16 @@ void Page::setContent(const Ref<PageContent>& content) {
     old->dispose();
     add(content, {kContentOffsetX * alignment, kContentOffsetY});
     content->open(alignment);
+}
+
+bool Page::isLeft() const {
+    const Book* owner = book();
+    return owner && owner->getPageIndex(*this) % 2 == 0;
+}
+
+bool Page::isRight() const {
+    const Book* owner = book();
+    return owner && owner->getPageIndex(*this) % 2 == 1;
 }
 
 Chapter* Page::chapter() const {

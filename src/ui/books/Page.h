@@ -18,6 +18,7 @@ class Book;
 class Chapter;
 class Page;
 class Section;
+class Throbber;
 
 /// Removes an element from whatever element holds it.
 void takeOff(gui::GUIContainer& element);
@@ -44,6 +45,12 @@ public:
     void setNumber(std::string_view number, std::string_view style = "premium_shop_26");
     void addSeparator(double y);
     void setHelp(gui::GUITrigger& button);
+    /// The spinner of a page that waits, at a point of the page.
+    void setThrobber(double x = 0, double y = 0);
+    void removeThrobber();
+    /// A picture with a text below it, such as a page shows while it has nothing else to show.
+    void setInfo(std::string_view image, std::string_view text, double y);
+    void removeInfo();
 
     bool isOpened() const { return _opened; }
     int alignment() const { return _alignment; }
@@ -63,6 +70,8 @@ private:
     Ref<gui::GUITextField> _header;
     Ref<gui::GUITextField> _number;
     Ref<gui::GUIImage> _corner;
+    Ref<Throbber> _throbber;
+    Ref<gui::GUIContainer> _info;
 };
 
 /// One sheet of a book, holding one content.
@@ -94,6 +103,9 @@ public:
 
     /// It belongs to a section, and so has not been disposed.
     bool isValid() const { return static_cast<bool>(section.lock()); }
+    /// Its place in the book is even: it is opened on the left.
+    bool isLeft() const;
+    bool isRight() const;
     Chapter* chapter() const;
     Book* book() const;
     bool isOpened() const { return _opened; }

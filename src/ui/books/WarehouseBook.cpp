@@ -97,8 +97,8 @@ void WarehouseBook::handleShowMe(const shell::ShowMeEvent& event) {
 
 void WarehouseCategoryChapter::constructed() {
     Chapter::constructed();
-    alert->setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT);
-    alert->create();
+    // The chapter's path has no segment of its own: its bookmark counts the book's alerts.
+    alert->setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).setUri(*uri).create();
     addSection(make<WarehouseCategorySection>(_tabId));
 }
 

@@ -118,8 +118,8 @@ void WarehousePageContent::open(int alignment) {
     showNumber();
     if (hasPanel()) {
         setHeader(G::cnt->getLockit(kHeaderText));
-        const Book* owner = book();
-        _capacity = add(make<WarehouseCapacity>(owner ? owner->getCurrentPageIndex() : 0));
+        Book* owner = book();
+        _capacity = add(make<WarehouseCapacity>(owner ? Weak<Book>(*owner) : Weak<Book>()));
     }
     if (const Ref<Page> holder = page.lock())
         if (const Ref<Section> section = holder->section.lock())
@@ -245,7 +245,9 @@ void WarehouseCapacity::expand() {
         return;
     }
     // The panel is gone by the time the popup calls back: the upgrade and the spread travel as values.
-    MissingRequirementsPopup::fromCost(upgrade["cost"], [upgrade, spread = _pageIndex] {
+    const Ref<Book> owner = _book.lock();
+    const int spread = owner ? owner->getCurrentPageIndex() : 0;
+    MissingRequirementsPopup::fromCost(upgrade["cost"], [upgrade, spread] {
         performWarehouseUpgrade(upgrade);
         openBook(Request::openRequest(HudBooks::WAREHOUSE_BOOK, spread));
     });

@@ -53,8 +53,8 @@ private:
 /// How full the warehouse is, and the next upgrade with its price and the button that buys it.
 class WarehouseCapacity final : public gui::GUIContainer {
 public:
-    /// The index of the spread to return to when the book opens again.
-    explicit WarehouseCapacity(int pageIndex) : _pageIndex(pageIndex) {}
+    /// The book whose spread, as it stands when the expansion is asked for, is where it opens again.
+    explicit WarehouseCapacity(Weak<Book> book) : _book(std::move(book)) {}
 
     void handleRequest(const Request& request);
     void update();
@@ -71,7 +71,7 @@ private:
     void pointAtExpand();
     void stopHighlight();
 
-    int _pageIndex;
+    Weak<Book> _book;
     Ref<gui::GUIContainer> _barGroup;
     Ref<gui::GUIHorizontalProgressBar> _bar;
     Ref<gui::GUITextField> _fullText;
