@@ -173,12 +173,16 @@ void logInByAddress(Exchange& exchange) {
     loggedIn(exchange, *account);
 }
 
-/// A network account id is its network's alias twice and the id there, joined by hyphens.
+/// A network account id is its network's alias twice and the id there, joined by hyphens. The id may hold hyphens.
 std::optional<std::pair<std::string, std::string>> splitNetworkId(std::string_view id) {
-    const std::vector<std::string> parts = text::split(id, "-");
-    if (parts.size() != 3 || parts[0].empty() || parts[0] != parts[1] || parts[2].empty())
+    const std::size_t first = id.find('-');
+    if (first == 0 || first == std::string_view::npos)
         return std::nullopt;
-    return std::pair(parts[0], parts[2]);
+    const std::string_view alias = id.substr(0, first);
+    const std::string_view rest = id.substr(first + 1);
+    if (!rest.starts_with(alias) || rest.size() <= alias.size() + 1 || rest[alias.size()] != '-')
+        return std::nullopt;
+    return std::pair(std::string(alias), std::string(rest.substr(alias.size() + 1)));
 }
 
 /// The network's word for the account and its access token: the sandbox's networks are the scripted accounts of the

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zanderly::sandbox {
 namespace {
 
@@ -101,6 +104,9 @@ Database::Database(sqlite3* db) : _db(db) {
 
 Database::Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
     std::filesystem::create_directories(file.parent_path());
+    // It holds addresses and sealed secrets: only its owner reads it, and its journal files take its permissions.
+    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0)
+        ::close(made);
     const int opened = sqlite3_open_v2(file.c_str(), &_db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (opened != SQLITE_OK) {

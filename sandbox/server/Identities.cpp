@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Inbox.h"
 #include "sandbox/server/Routes.h"
 
 #include <cmath>
@@ -80,7 +81,7 @@ Value acceptedProperty(std::string_view key, const Value& value) {
 
 void sendIdentity(Exchange& exchange) {
     exchange.reply("set_identity", ownIdentity(exchange.accounts, exchange.session));
-    // TODO(social): push the inbox counters here too, with inboxCounters, once the inbox manager hears them.
+    exchange.reply("message_counter", inboxCounters(exchange.accounts, exchange.session.account, exchange.now));
 }
 
 void sendIdentities(Exchange& exchange) {

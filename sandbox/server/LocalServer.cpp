@@ -49,7 +49,8 @@ LocalServer::LocalServer(ServerOptions options)
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))) {
+      _settings(json::decode(_samples.readText("server.json"))),
+      _dailyChains(Folder(_options.saves), _settings) {
     _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
 }
 
@@ -106,6 +107,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     // A request changes the player's records as a whole or not at all.
     _accounts.database().transaction([&] {
         route(message["type"].textOr(), action, exchange);
+        _dailyChains.hear(message["type"].textOr(), action, exchange);
         if (std::exchange(_crashing, false))
             ::kill(::getpid(), SIGKILL);
     });
@@ -208,6 +210,12 @@ void LocalServer::interfere(Fault fault) {
 void LocalServer::setContentRevision(int revision) {
     const std::lock_guard lock(_mutex);
     _settings.set("revision", revision);
+}
+
+void LocalServer::startDailyChain(const Value& id) {
+    const std::lock_guard lock(_mutex);
+    if (_session)
+        _dailyChains.start(_session->village, id, _accounts.now());
 }
 
 void LocalServer::setDailyQuestlineWindow(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/DailyChains.h"
 
 #include <chrono>
 #include <deque>
@@ -72,6 +73,8 @@ public:
     void interfere(Fault fault);
     /// Changes what the content is announced as, so that the packaged copy is not taken for it.
     void setContentRevision(int revision);
+    /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does.
+    void startDailyChain(const Value& id);
     /// How long each daily questline that the server hands out runs, in seconds.
     void setDailyQuestlineWindow(double seconds);
 
@@ -107,6 +110,7 @@ private:
     platform::Folder _samples;
     Accounts _accounts;
     Value _settings;
+    DailyChains _dailyChains;
     std::string _baseUrl;
 
     std::optional<Session> _session;

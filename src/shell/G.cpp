@@ -40,11 +40,15 @@ Ref<world::BanterEventManager> G::banterEventMgr;
 Ref<shell::EventBus> G::eventBus;
 Ref<gui::MobileUIScale> G::uiScale;
 Ref<economy::LevelChecker> G::levelCheck;
+Ref<economy::DailyRewardChainsManager> G::dailyRewardChainsMgr;
+Ref<economy::SpecialOffersManager> G::offersMgr;
 Ref<shell::RandomUtil> G::rndUtil;
 Ref<shell::ConcurrentRandom> G::concurrentRandom;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
 Ref<world::PathFinder> G::pathFinder;
 Ref<quests::AchievementManager> G::achvMgr;
+Ref<social::ProfanityWords> G::profanityWords;
+Ref<social::Authorization> G::authorization;
 Ref<link::Spinner> G::spinner;
 Ref<shell::Managers> G::mgrs;
 Ref<world::TileMap> G::tileMap;
@@ -119,10 +123,11 @@ void G::destroy() {
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
     clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, rndUtil, concurrentRandom, fontAtlasMgr, pathFinder, spinner, achvMgr);
+          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
+          pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr, gui,
-          placement, editModeSwitcher, components, inputMgr, swipeUtil, packets);
+          authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr,
+          gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

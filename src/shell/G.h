@@ -8,9 +8,11 @@ namespace zanderly {
 namespace economy {
 class AlertsManager;
 class AnimalShelters;
+class DailyRewardChainsManager;
 class DropManager;
 class LevelChecker;
 class Packets;
+class SpecialOffersManager;
 class Statistics;
 } // namespace economy
 
@@ -73,6 +75,7 @@ class UserInputManager;
 } // namespace shell
 
 namespace social {
+class Authorization;
 class FriendsManager;
 class Identity;
 class IdentityManager;
@@ -80,6 +83,7 @@ class RankingsManager;
 class InboxManager;
 class InvitationsManager;
 class InvokeManager;
+class ProfanityWords;
 class RatingManager;
 class SocialManager;
 class WrappersManager;
@@ -164,12 +168,17 @@ struct G {
     static Ref<shell::EventBus> eventBus;
     static Ref<gui::MobileUIScale> uiScale;
     static Ref<economy::LevelChecker> levelCheck;
+    static Ref<economy::DailyRewardChainsManager> dailyRewardChainsMgr;
+    /// Nothing makes it: the server grants no offers yet.
+    static Ref<economy::SpecialOffersManager> offersMgr;
     static Ref<shell::RandomUtil> rndUtil;
     static Ref<shell::ConcurrentRandom> concurrentRandom;
     static Ref<gui::FontAtlasManager> fontAtlasMgr;
     static Ref<world::PathFinder> pathFinder;
     static Ref<quests::AchievementManager> achvMgr;
     static Ref<link::Spinner> spinner;
+    /// Read by the first profanity filter of the run.
+    static Ref<social::ProfanityWords> profanityWords;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
     static Ref<shell::Managers> mgrs;
@@ -183,6 +192,7 @@ struct G {
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
     static Ref<quests::ShowMe> showMe;
+    static Ref<social::Authorization> authorization;
     static Ref<world::Player> player;
     static Ref<script::PlayerProperties> property;
     static Ref<interaction::LockManager> unlockMgr;

@@ -5,6 +5,7 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/costs/Packets.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
@@ -48,6 +49,12 @@
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
 #include "social/RankingsManager.h"
+#include "social/accounts/Authorization.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
+#include "social/invoke/InvokeManager.h"
+#include "social/rating/RatingManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
 #include "ui/hud/HUD.h"
@@ -87,9 +94,10 @@ void G::create() {
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
-    // TODO(social): invokeMgr
+    invokeMgr = make<social::InvokeManager>();
+    inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
-    // TODO(economy): dailyRewardChainsMgr
+    dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
     banterEventMgr = make<world::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
@@ -115,7 +123,7 @@ void G::initNeeded() {
     // TODO(quests): tutorial, before the show-me manager
     showMe = make<quests::ShowMe>();
     stateMgr->init();
-    // TODO(social): authorization
+    authorization = make<social::Authorization>();
     player = make<world::Player>();
     property = make<script::PlayerProperties>(*make<script::TargetGame>());
     unlockMgr = make<interaction::LockManager>();
@@ -125,7 +133,9 @@ void G::initNeeded() {
     shelters = make<economy::AnimalShelters>();
     wrappersMgr = make<social::WrappersManager>();
     socialMgr = make<social::SocialManager>();
-    // TODO(social): invitationsMgr, friendsMgr, inboxMgr, ratingMgr
+    invitationsMgr = make<social::InvitationsManager>();
+    friendsMgr = make<social::FriendsManager>();
+    ratingMgr = make<social::RatingManager>();
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();
@@ -153,7 +163,11 @@ void G::prepareManagers() {
     views::AnimationEventHandler::init();
     levelCheck->init();
     alertsMgr->init();
-    // TODO(social): init() of inboxMgr, authorization, friendsMgr, invitationsMgr and ratingMgr
+    inboxMgr->init();
+    authorization->init();
+    friendsMgr->init();
+    invitationsMgr->init();
+    ratingMgr->init();
 }
 
 } // namespace zanderly

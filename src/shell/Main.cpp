@@ -28,6 +28,7 @@
 #include "shell/Options.h"
 #include "shell/events/LoadingEvents.h"
 #include "shell/logging/Logger.h"
+#include "social/IdentityManager.h"
 #include "shell/logging/LoggerInitializer.h"
 #include "shell/sound/MusicManager.h"
 #include "shell/startup/EngineLibraries.h"
@@ -190,6 +191,8 @@ void Main::handleIntroFinished() {
 }
 
 void Main::continueStarting() {
+    // Friends, invitations and the rating prompt read the player's identity as they start.
+    G::identityMgr->onUserChanged.add(this, &Main::tryToInit);
     _libraries = make<EngineLibraries>();
     _libraries->installed.addOnce(this, [this] {
         G::loaderInit = true;
@@ -203,7 +206,8 @@ void Main::continueStarting() {
 }
 
 void Main::tryToInit() {
-    const bool ready = G::introFinish && G::loaderInit && G::contentInit && G::playerStateInit && G::rendererInit;
+    const bool ready =
+        G::introFinish && G::loaderInit && G::contentInit && G::playerStateInit && G::rendererInit && G::identity;
     if (!ready || G::newVersionAvailable || G::hasBeenInitialized)
         return;
     G::guiTextureManager->preloadTextures();

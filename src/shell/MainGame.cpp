@@ -5,6 +5,7 @@
 
 #include "economy/LevelChecker.h"
 #include "economy/alerts/AlertsManager.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
@@ -23,6 +24,10 @@
 #include "shell/GameState.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
+#include "social/accounts/Authorization.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
@@ -80,7 +85,7 @@ void Main::init() {
     G::visitMgr = make<world::VisitManager>();
     const Value state = G::playerState;
     G::gameMgr->initGame({state["objects"], state["available_expansions"], state["macros"], state["schedule"]});
-    // TODO(economy): G::dailyRewardChainsMgr->init()
+    G::dailyRewardChainsMgr->init();
     G::banterEventMgr->init();
     persistUnlockedArticles();
     Logger::warn("Game created.");
@@ -110,9 +115,13 @@ void Main::reload() {
     G::c2s->requestStateOnSession();
     isLoadingBarCompleted = false;
     G::levelCheck->clean();
+    G::dailyRewardChainsMgr->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();
-    // TODO(social): clean() of authorization, invitationsMgr, friendsMgr and inboxMgr
+    G::authorization->clean();
+    G::invitationsMgr->clean();
+    G::friendsMgr->clean();
+    G::inboxMgr->clean();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }

@@ -3,6 +3,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/IdentityManager.h"
+#include "social/friends/InvitationsManager.h"
 
 #include <algorithm>
 
@@ -42,6 +43,10 @@ void Identity::dispose() {
     onReplaced.removeAll();
     _properties._values = Value::record();
     _record = Value::record();
+}
+
+bool Identity::isInvitable() const {
+    return G::invitationsMgr->isInvitable(*this);
 }
 
 bool Identity::isAliasOf(std::string_view id) const {

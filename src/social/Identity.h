@@ -39,6 +39,8 @@ public:
     /// Whether the server has described this identity.
     bool isValid() const { return !_record["id"].isNullish(); }
     bool isRegistered() const { return !_record["login"].isNullish(); }
+    /// Neither the player nor one of the player's friends.
+    bool isInvitable() const;
     /// An id that is not known yet is asked of the server, and is no alias so far.
     bool isAliasOf(std::string_view id) const;
 

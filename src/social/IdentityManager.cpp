@@ -66,7 +66,9 @@ void IdentityManager::replace(Identity& replaced, Identity& survivor) {
 
 void IdentityManager::setUser(const Value& record) {
     update(record);
-    G::identity = obtain(record["id"].toText());
+    const Ref<Identity> user = obtain(record["id"].toText());
+    if (std::exchange(G::identity, user) != user)
+        onUserChanged.dispatch(*user);
 }
 
 void IdentityManager::handleUpdateRequest(const Value& records) {

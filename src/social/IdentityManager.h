@@ -15,6 +15,8 @@ public:
 
     /// Fires with the survivor of a merge and the identity that it replaces.
     Signal<Identity&, Identity&> onReplaced;
+    /// Fires when another identity has become the player's own, after a login or the first record.
+    Signal<Identity&> onUserChanged;
 
     /// The known identity of that id, or none.
     Ref<Identity> has(std::string_view id) const;

@@ -27,6 +27,8 @@ inline constexpr std::string_view kLabelReached = "label_reached"; ///< With the
 inline constexpr std::string_view kLoopFinished = "loop_finished";
 inline constexpr std::string_view kAnimationFinished = "animation_finished";
 inline constexpr std::string_view kClipDataLoaded = "clip_data_loaded";
+/// A clip's file is not in the library, could not be read or is no clip: it stays a placeholder for good.
+inline constexpr std::string_view kClipDataFailed = "clip_data_failed";
 inline constexpr std::string_view kSoundFinished = "sound_finished";
 inline constexpr std::string_view kFontLoaded = "font_loaded";
 

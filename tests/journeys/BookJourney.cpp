@@ -207,6 +207,26 @@ TEST_F(BookJourney, ATurnWhoseClipIsMissingStillShowsTheNewSpread) {
     EXPECT_FALSE(openBook());
 }
 
+TEST_F(BookJourney, ATurnWhoseClipFileCannotBeReadDoesNotHoldBackTheNextOne) {
+    start("grown");
+    tapTab("warehouse");
+    const Value unreadable =
+        Value::record({{"urls", Value::record({{"lossless", "our_assets/clips/no_such_flip.amf"}})},
+                       {"preferences", Value::list({"lossless"})}});
+    G::device->clipDataMgr().loadClipDataConfigFromObject(
+        Value::record({{"fx_two_pages_flip", unreadable}, {"fx_two_pages_index_flip", unreadable}}));
+    tap(liftedCorner(1));
+    awaitTurn();
+    const Ref<ui::Book> book = openBook();
+    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+    EXPECT_TRUE(book->leftPage()->getContent()->visible());
+    EXPECT_FALSE(takeProblems().empty());
+    tap(liftedCorner(-1));
+    awaitTurn();
+    EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
+    takeProblems();
+}
+
 TEST_F(BookJourney, ClosingInMidVolleyLeavesNoReveal) {
     start("grown");
     tapTab("warehouse");

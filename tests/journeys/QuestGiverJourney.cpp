@@ -23,6 +23,7 @@ using ui::PopupEnum::QUESTLINE_DIALOG_POPUP;
 using ui::PopupEnum::QUESTLINE_POPUP;
 
 constexpr int kCollectText = 294;
+constexpr int kLaterText = 2328;
 
 class QuestGiverJourney : public Journey {
 protected:
@@ -62,8 +63,11 @@ protected:
             settle();
             if (currentPopup().empty())
                 return;
-            // The completion popups have only their collect button.
-            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
+            // The completion popups have only their collect button, and the rating prompt its answers.
+            if (currentPopup() == ui::PopupEnum::RATE_POPUP)
+                tap(screen::text(kLaterText));
+            else
+                tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
         }
     }
 

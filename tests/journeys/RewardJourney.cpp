@@ -8,6 +8,7 @@
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "social/Identity.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Point kOpenGround{500, 200};
 constexpr int kCollectText = 294;
+constexpr int kLaterText = 2328;
 
 void dropRewards(std::string_view rewards) {
     G::dropMgr->dropAtScreenCenter(json::decode(rewards));
@@ -176,6 +178,9 @@ TEST_F(RewardJourney, TwoLevelsShowTwoPopupsInTurn) {
     tap(screen::text(kCollectText));
     EXPECT_EQ(stock("gold"), 750);
     EXPECT_EQ(currentPopup(), "");
+    // The second level has opened the rating prompt, which waits its turn with them.
+    awaitPopup("ratePopup");
+    tap(screen::text(kLaterText));
     awaitPopup("levelUpPopup");
     EXPECT_EQ(G::dropMgr->numFlying(), 0u);
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"3", "x150"}));
@@ -207,6 +212,8 @@ INSTANTIATE_SCREENS(RewardScreens);
 
 TEST_P(RewardScreens, DropsAndTheLevelUp) {
     start();
+    // A player who has rated the game is not asked again, and the screens show only the drops and the level.
+    G::identity->getProperties().change("rate_us", json::decode(R"({"last_occurrence": 0, "occurence_interval": 0})"));
     G::property->setValue("level", 2);
     dropRewards(R"([["gold", 25], ["xp", 60], ["clover", 1]])");
     wait(1900ms);

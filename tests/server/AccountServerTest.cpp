@@ -239,30 +239,29 @@ TEST_F(AccountServer, ANetworkAccountLinksOnceAndAnotherPlayersAsksBeforeTheDevi
     PlayerServer player(saves.path());
     ASSERT_TRUE(player.logIn("device"));
     const std::string owner = player.identity()["id"].textOr();
-    EXPECT_EQ(player.status(kId, "login_with", network("XX-XX-1001", "sandbox-network-token-1001"), "login_with"),
-              "unknown_social");
-    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1002"), "login_with"),
+    for (const std::string unknown : {"XX-XX-net-7", "FB-XX-net-7", "FB-FB-", "FBFB-net-7", "net-7"})
+        EXPECT_EQ(player.status(kId, "login_with", network(unknown, "token-of-net-7"), "login_with"), "unknown_social")
+            << unknown;
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-net-7", "token-of-net-8"), "login_with"),
               "invalid_login");
-    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1004", "sandbox-network-token-1004"), "login_with"),
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-net-4", "token-of-net-4"), "login_with"),
               "invalid_login");
-    const Value linked =
-        player.send(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001"))["login_with"];
+    const Value linked = player.send(kId, "login_with", network("FB-FB-net-7", "token-of-net-7"))["login_with"];
     EXPECT_EQ(linked["status"], "login_successfull");
-    EXPECT_EQ(linked["id"], "FB-FB-1001");
-    EXPECT_EQ(json::encode(linked["identity"]["sns"]), R"(["FB-FB-1001"])");
+    EXPECT_EQ(linked["id"], "FB-FB-net-7");
+    EXPECT_EQ(json::encode(linked["identity"]["sns"]), R"(["FB-FB-net-7"])");
 
     ASSERT_TRUE(player.logIn("other-device"));
-    const Value collision =
-        player.send(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001"))["login_with"];
+    const Value collision = player.send(kId, "login_with", network("FB-FB-net-7", "token-of-net-7"))["login_with"];
     ASSERT_EQ(collision["status"], "login_collision");
     const std::string confirmation = collision["token"].textOr();
-    EXPECT_NE(confirmation, "sandbox-network-token-1001");
-    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", "sandbox-network-token-1001", true), "login_with"),
+    EXPECT_NE(confirmation, "token-of-net-7");
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-net-7", "token-of-net-7", true), "login_with"),
               "invalid_login");
-    const Value moved = player.send(kId, "login_with", network("FB-FB-1001", confirmation, true))["login_with"];
+    const Value moved = player.send(kId, "login_with", network("FB-FB-net-7", confirmation, true))["login_with"];
     EXPECT_EQ(moved["status"], "login_successfull");
     EXPECT_EQ(moved["identity"]["id"], owner);
-    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-1001", confirmation, true), "login_with"),
+    EXPECT_EQ(player.status(kId, "login_with", network("FB-FB-net-7", confirmation, true), "login_with"),
               "invalid_login");
     ASSERT_TRUE(player.logIn("other-device"));
     EXPECT_EQ(player.identity()["id"], owner);

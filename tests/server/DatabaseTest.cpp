@@ -103,6 +103,18 @@ TEST(Secrets, AreKeptSaltedAndSlowAndComparedWhole) {
         EXPECT_FALSE(secrets::matches(broken, secret)) << broken;
 }
 
+TEST(Secrets, CompareWholeTextsOfAnyContent) {
+    const struct {
+        std::string one, other;
+        bool same;
+    } cases[] = {
+        {"", "", true},         {"abc", "abc", true}, {"abc", "abd", false},
+        {"abc", "abcd", false}, {"abc", "", false},   {std::string("a\0b", 3), std::string("a\0c", 3), false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(secrets::sameText(each.one, each.other), each.same) << each.one << " / " << each.other;
+}
+
 TEST(Secrets, TokensAreEightLettersOrDigitsAndUnforeseeable) {
     std::set<std::string> seen;
     std::set<char> used;

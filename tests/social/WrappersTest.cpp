@@ -6,12 +6,14 @@
 #include "link/LanguageManager.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementGroup.h"
+#include "shell/BuildConfig.h"
 #include "social/requests/PaginalRequest.h"
 #include "social/requests/SocialRequest.h"
 #include "social/wrappers/FacebookWrapper.h"
 #include "social/wrappers/GamesServicesWrapper.h"
 #include "support/LinkTest.h"
 #include "support/ScriptedServices.h"
+#include "ui/social/WrapperViews.h"
 
 namespace zanderly::social {
 namespace {
@@ -103,8 +105,8 @@ TEST_F(Wrappers, ALoginBeforeTheNetworkIsReadyWaitsForIt) {
     EXPECT_THAT(callsOf("loginForRead"), ElementsAre(R"([["user_friends"]])"));
     EXPECT_THAT(heard, ElementsAre("google_play_games_services in", "facebook in", "facebook me"));
     EXPECT_TRUE(network()->isProfileReady());
-    EXPECT_EQ(network()->getId(), "net-7");
-    EXPECT_EQ(network()->getToken(), "token-of-net-7");
+    EXPECT_EQ(network()->getId(), "1001");
+    EXPECT_EQ(network()->getToken(), "sandbox-network-token-1001");
 }
 
 TEST_F(Wrappers, AKeptLoginIsAnnouncedOnceTheNetworkIsReady) {
@@ -145,6 +147,15 @@ TEST_F(Wrappers, ASharedTextStaysOneValueWhateverItHolds) {
                 ElementsAre(R"([["quote","Level 7, with \"x\", \"content_url\": \"elsewhere\"","ref","at 7"]])",
                             R"([["quote","Level 8, with \"!%p{1}\"","ref","at 8"]])"));
     EXPECT_THAT(heard, ElementsAre("share", "share cancelled"));
+}
+
+TEST_F(Wrappers, AShareCarriesTheAppLinkOfANetworkThatInvites) {
+    start();
+    const std::string kept = std::exchange(BuildConfig::settings().facebookAppLinkURL, "https://app.example/z");
+    const Value shared = ui::ShareView::withAppLink(
+        Value::list({"t0k", "%APP_LINK_URL%/invitation?token=t0k %APP_LINK_URL%", 5}), *network());
+    BuildConfig::settings().facebookAppLinkURL = kept;
+    EXPECT_EQ(json::encode(shared), R"(["t0k","https://app.example/z/invitation?token=t0k %APP_LINK_URL%",5])");
 }
 
 TEST_F(Wrappers, AnInvitationWithoutFriendsOpensTheNetworksOwnPicker) {

@@ -1,9 +1,12 @@
 #include "support/ScriptTest.h"
 
+#include "social/IdentityManager.h"
+
 #include "link/session/ClientToServer.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
+#include "social/IdentityManager.h"
 #include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
@@ -74,8 +77,13 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
         G::gui->endSubscriptions();
         // There is no server: what the managers send at their start goes nowhere.
         G::c2s->disableSending();
+        // The game starts only once the server has said who the player is.
+        G::identityMgr->setUser(Value::record({{"id", "player"}}));
     }
     G::behaviours->init();
+    // The game starts only once the server has told the player's identity.
+    if (!G::identity)
+        G::identityMgr->setUser(Value::record({{"id", "player"}}));
     G::prepareManagers();
 }
 

@@ -138,6 +138,7 @@ TEST_F(ClipTest, ReplaysARequestWhenItsDataArrives) {
     EXPECT_EQ(clip->numFrameVertices(), 0);
     EXPECT_THAT(heard, testing::IsEmpty());
 
+    clip->callAfterFailure(clip.get(), [&] { heard.push_back("failed"); });
     frame();
     clip->callAfterLoad(clip.get(), [&] { heard.push_back("at once"); });
     EXPECT_THAT(heard, ElementsAre("fixed", "loaded", "at once"));
@@ -199,12 +200,18 @@ TEST_F(ClipTest, ADamagedFileIsLoggedAndLeavesThePlaceholder) {
 
     for (const std::string& name : names) {
         const auto clip = newClip(name);
+        int failures = 0;
+        clip->callAfterFailure(clip.get(), [&] { ++failures; });
         clip->playAnimation("walk");
         show(*clip);
         frame(2);
         EXPECT_EQ(takeProblems().size(), 1u) << name;
         EXPECT_FALSE(clip->clipData().isLoaded()) << name;
         EXPECT_EQ(clip->getBounds(), Rect{}) << name;
+        // Those that wait for it hear that it will not come, as do those that ask later.
+        EXPECT_EQ(failures, 1) << name;
+        clip->callAfterFailure(clip.get(), [&] { ++failures; });
+        EXPECT_EQ(failures, 2) << name;
     }
 }
 

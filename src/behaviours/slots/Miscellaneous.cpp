@@ -1,3 +1,4 @@
+#include "economy/draws/VisualDraw.h"
 #include "interaction/requirements/DropRequirement.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
@@ -5,10 +6,12 @@
 #include "script/Kind.h"
 #include "script/properties/Properties.h"
 #include "script/schedules/ClientAction.h"
+#include "script/schedules/Schedule.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/events/WorldEvents.h"
+#include "ui/popups/PopupManager.h"
 #include "views/indicators/ImagesView.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
@@ -129,6 +132,36 @@ Result cloneTemplate(Action& action, ExecutionContext& context) {
     return Result::Ok;
 }
 
+/// The draw has put its item on the stack already.
+Result drawAccepted(Action&, ExecutionContext&) {
+    return Result::Ok;
+}
+
+/// Waits while the player watches a draw, and reports how it went with the schedule's next update.
+Result visualDraw(Action& action, ExecutionContext& context) {
+    if (context.isSimulation())
+        return Result::Paused;
+    script::Stack& stack = context.getDataStack();
+    const Value definition = stack.pop("draws");
+    const std::string visual = stack.pop("visual").textOr();
+    const auto popup = economy::VisualDraw::popupFor(visual);
+    if (!popup) {
+        G::handleContentError("visual_draw", text::format("No screen presents the draw \"{}\"", visual));
+        return Result::Failed;
+    }
+    const auto draw = make<economy::VisualDraw>(definition, stack);
+    ClientAction& paused = ClientAction::of(action);
+    paused.setMacroUpdateCallback([draw](ClientAction& resumed) {
+        if (const auto schedule = resumed.getSchedule())
+            for (const auto [name, value] : draw->completion().fields())
+                schedule->setArg(name.text(), value);
+        resumed.setMacroUpdateCallback({});
+    });
+    draw->onComplete.addOnce(&paused, [&paused](const Value&) { paused.resume(); });
+    G::popwMgr->addPopup(*popup, draw);
+    return Result::Paused;
+}
+
 Result identity(Action&, ExecutionContext& context) {
     context.getDataStack().push("identity", context.getCurrentTarget());
     return Result::Ok;
@@ -147,9 +180,8 @@ struct MiscellaneousDescriptor final : script::DescriptorOf<Miscellaneous> {
         addAction("suspend", endSuspension);
         addAction("clone_template", cloneTemplate);
         addClient("suspend", suspend);
-        // TODO(ui/popups): the client action "visual_draw". It answers Paused; outside a simulation it pops "draws" and
-        // "visual", opens "slotMachineDrawPopup" (for "slot_machine") with a VisualDraw of the draws and the data
-        // stack, and when that is accepted gives each of its arguments to the schedule's setArg and resumes
+        addAction("visual_draw", drawAccepted);
+        addClient("visual_draw", visualDraw);
         addObtain("identity", identity);
         addAction("destroy", destroy);
     }

@@ -25,6 +25,9 @@
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
 #include "social/RankingsManager.h"
+#include "social/accounts/Authorization.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "ui/hud/HUD.h"
 #include "world/paths/PathFinder.h"
 
@@ -167,20 +170,29 @@ void identities(const Value& data) {
     G::identityMgr->handleUpdateRequest(data["data"]);
 }
 
-void authorization([[maybe_unused]] const Value& data) {
-    // TODO(social): G::authorization->handleAuthorization(data)
+void authorization(const Value& data) {
+    G::authorization->handleAuthorization(data);
 }
 
-void send_friend_invite([[maybe_unused]] const Value& data) {
-    // TODO(social): G::invitationsMgr->handleInvitationRequest(data)
+void send_friend_invite(const Value& data) {
+    G::invitationsMgr->handleInvitationRequest(data);
 }
 
-void suggested_friends([[maybe_unused]] const Value& data) {
-    // TODO(social): G::invitationsMgr->handleSuggestionsRequest(data)
+void suggested_friends(const Value& data) {
+    G::invitationsMgr->handleSuggestionsRequest(data);
 }
 
-void accepted_message([[maybe_unused]] const Value& data) {
-    // TODO(social): G::inboxMgr->handleAcceptingStatus(data)
+void accepted_message(const Value& data) {
+    G::inboxMgr->handleAcceptingStatus(data);
+}
+
+/// Also before the game has started: the server tells the counts with the player's identity.
+void message_counter(const Value& data) {
+    G::inboxMgr->handleCountersUpdate(data);
+}
+
+void delete_messages(const Value& data) {
+    G::inboxMgr->handleRejectingStatus(data);
 }
 
 void animal_ranking_info(const Value& data) {
@@ -224,7 +236,8 @@ constexpr Route kRoutes[] = {
     {"send_friend_invite", send_friend_invite},
     {"suggested_friends", suggested_friends},
     {"accepted_message", accepted_message},
-    {"delete_messages", ignore},
+    {"delete_messages", delete_messages},
+    {"message_counter", message_counter},
     {"animal_ranking_info", animal_ranking_info},
     {"fraud", fraud},
     {"mapping", ignore},

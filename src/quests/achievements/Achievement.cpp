@@ -6,6 +6,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "social/wrappers/WrappersManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -33,7 +34,15 @@ void Achievement::initCompleted() {
 
 void Achievement::start(const Value& state) {
     _started = true;
+    progress.add(this, &Achievement::submit);
     init(state);
+}
+
+void Achievement::submit() {
+    if (!G::wrappersMgr)
+        return;
+    for (const Ref<social::IAchievements>& wrapper : G::wrappersMgr->getWrappers<social::IAchievements>())
+        wrapper->submitAchievement(*this);
 }
 
 double Achievement::getProgress() const {
@@ -72,8 +81,8 @@ std::uint32_t Achievement::getStepsTotal() const {
 }
 
 void Achievement::onComplete() {
-    // TODO(social): stop handing it to the wrappers on progress, and hand it to submitAchievement of every
-    // IAchievements wrapper of G::wrappersMgr once more
+    progress.remove(this, &Achievement::submit);
+    submit();
     namespace AlertEnum = shell::AlertEnum;
     G::alertsMgr->registerAlert({AlertEnum::PROFILE, AlertEnum::ACHIEVEMENTS, _groupId, getId()}, _row["rewards"]);
 }

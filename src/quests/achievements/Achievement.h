@@ -35,6 +35,9 @@ protected:
     void onComplete() override;
 
 private:
+    /// Hands it to every service that keeps achievements.
+    void submit();
+
     Value _row;
     std::string _groupId;
     bool _completedAtLoad = false;

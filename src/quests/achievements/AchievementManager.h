@@ -26,6 +26,8 @@ public:
 private:
     AchievementGroup& groupOf(const std::string& id);
     void onSetAchievements(const Value& data);
+    /// Hands every group to a service that keeps achievements, once the player has logged in to it.
+    void onWrapperLoggedIn(const std::string& type);
 
     std::vector<Ref<AchievementGroup>> _groups;
     bool _inited = false;

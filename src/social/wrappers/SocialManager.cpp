@@ -9,6 +9,8 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/TimeManager.h"
+#include "social/accounts/Authorization.h"
+#include "social/accounts/SNS.h"
 #include "social/requests/SocialRequest.h"
 #include "social/wrappers/WrappersManager.h"
 
@@ -46,8 +48,8 @@ Ref<ISocialNetwork> SocialManager::getWrapper(std::string_view typeOrAlias) cons
 }
 
 void SocialManager::profileReady(const std::string& type) {
-    // TODO(social): hand getWrapper(type) to the account linking, SNS::registerNetwork, which links the network's
-    // account to the player's when it is not linked yet
+    if (const Ref<ISocialNetwork> network = getWrapper(type))
+        G::authorization->sns().registerNetwork(*network);
     onProfileReady.dispatch(type);
 }
 

@@ -43,6 +43,10 @@ void PageFlipAnimation::start() {
     _clip->addListener(vexlin::events::kLabelReached, this, [this](const std::string& label) { onLabel(label); });
     _clip->addListener(vexlin::events::kAnimationFinished, this, [this] { onClipFinished(); });
     _clip->callAfterLoad(this, [this] { play(); });
+    _clip->callAfterFailure(this, [this] {
+        reportProblem(getAnimationName(), "its file could not be loaded");
+        onClipFinished();
+    });
 }
 
 void PageFlipAnimation::play() {

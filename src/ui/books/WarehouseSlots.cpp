@@ -13,6 +13,7 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/books/Book.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipItemContents.h"
@@ -107,7 +108,7 @@ void WarehouseResourceSlotContent::show() {
     _amountText->setMouseEnabled(false);
     _sellButton = add(slotButton(kSellText), kButtonAt);
     _sellButton->disable();
-    // TODO(ui/popups): open the sell popup with the resource id and sellStep(), its callback
+    _sellButton->tapped.add(this, [this] { G::popwMgr->addPopup(PopupEnum::SELL_PROPERTY_POPUP, _id, sellStep()); });
     if (!_row["sell_price"].empty()) {
         _lock = make<interaction::LockComponent>(G::cnt->getParameter("property_sell_lock"));
         _lock->update();

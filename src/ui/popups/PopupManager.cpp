@@ -216,7 +216,10 @@ void PopupManager::clear() {
         G::layers->enableWorldLayers();
     _queuedPopups.clear();
     _postponed.clear();
+    _clearing = true;
+    const ScopeGuard cleared([this] { _clearing = false; });
     removeAllVisiblePopups();
+    _queuedPopups.clear();
     _locked = false;
 }
 

@@ -40,6 +40,8 @@ public:
     void clearPopupQueue() { _queuedPopups.clear(); }
     /// For a reload.
     void clear();
+    /// While `clear` removes the popups: a popup that closes then must not ask to come back.
+    bool isClearing() const { return _clearing; }
 
     /// While it is locked, requests only queue.
     void setLocked(bool locked);
@@ -88,6 +90,7 @@ private:
     std::vector<std::function<void()>> _postponed;
     bool _building = false;
     bool _locked = false;
+    bool _clearing = false;
     /// A full-screen popup has taken the world layers off the scene.
     bool _layersDisabled = false;
 };

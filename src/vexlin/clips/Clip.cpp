@@ -10,8 +10,10 @@ Clip::Clip(ClipData& clipData, Material& material)
 
 void Clip::constructed() {
     Renderable::constructed();
-    if (!_clipData->isLoaded())
+    if (!_clipData->isLoaded() && !_clipData->hasFailed()) {
         _clipData->addSingleTimeListener(events::kClipDataLoaded, this, &Clip::onClipDataLoaded);
+        _clipData->addSingleTimeListener(events::kClipDataFailed, this, [this] { dispatch(events::kClipDataFailed); });
+    }
 }
 
 void Clip::setMaterial(Material& material) {

@@ -35,6 +35,12 @@ public:
         callNowOrAt(_clipData->isLoaded(), events::kClipDataLoaded, owner, std::move(callback));
     }
 
+    /// The same for the moment when the data is known never to load (`events::kClipDataFailed`).
+    template <class Owner, class Callback>
+    void callAfterFailure(Owner* owner, Callback callback) {
+        callNowOrAt(_clipData->hasFailed(), events::kClipDataFailed, owner, std::move(callback));
+    }
+
     /// The same for the moment when a play request has taken effect.
     template <class Owner, class Callback>
     void callAfterAnimationFixed(Owner* owner, Callback callback) {

@@ -5,6 +5,7 @@
 #include "vexlin/Log.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zanderly::vexlin {
 namespace {
@@ -46,9 +47,16 @@ void ClipData::fromObject(const Value& object, Device& device) {
     try {
         read(object, device);
     } catch (const std::runtime_error& error) {
-        return Log::problem(text::format("ClipData: Clip '{}': {}", object["name"].textOr(), error.what()));
+        Log::problem(text::format("ClipData: Clip '{}': {}", object["name"].textOr(), error.what()));
+        return fail();
     }
     dispatch(events::kClipDataLoaded);
+}
+
+void ClipData::fail() {
+    if (_isLoaded || std::exchange(_hasFailed, true))
+        return;
+    dispatch(events::kClipDataFailed);
 }
 
 void ClipData::read(const Value& object, Device& device) {

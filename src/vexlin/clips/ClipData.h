@@ -28,6 +28,10 @@ public:
     void fromObject(const Value& object, Device& device);
 
     bool isLoaded() const { return _isLoaded; }
+    /// The file will never come: it is not in the library, could not be read or is no clip.
+    bool hasFailed() const { return _hasFailed; }
+    /// Marks the data as never to load, and sends `events::kClipDataFailed`.
+    void fail();
     const std::string& name() const { return _name; }
     /// Of the whole clip, whatever the animation.
     const Rect& bounds() const { return _bounds; }
@@ -51,6 +55,7 @@ private:
     Animations _animations;
     Rect _bounds;
     bool _isLoaded = false;
+    bool _hasFailed = false;
 };
 
 } // namespace zanderly::vexlin

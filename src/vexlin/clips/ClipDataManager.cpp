@@ -23,9 +23,10 @@ Ref<ClipData> ClipDataManager::getClipData(std::string_view name) {
     auto data = make<ClipData>();
     _clipDatas.emplace(name, data);
     const auto url = _clipDataConfig.find(name);
-    if (url == _clipDataConfig.end() || url->second.empty())
+    if (url == _clipDataConfig.end() || url->second.empty()) {
         Log::problem(text::format("ClipDataManager: The library has no clip '{}'", name));
-    else
+        data->fail();
+    } else
         _device->loaderMgr().request<BinaryLoader>(url->second, this,
                                                    [this, data](BinaryLoader& file) { onFileRead(*data, file); });
     return data;
@@ -33,12 +34,13 @@ Ref<ClipData> ClipDataManager::getClipData(std::string_view name) {
 
 void ClipDataManager::onFileRead(ClipData& data, BinaryLoader& file) {
     if (!file.isCompleted())
-        return;
+        return data.fail();
     Value object;
     try {
         object = file.getAMF3();
     } catch (const DecodeError& error) {
-        return Log::problem(text::format("ClipDataManager: {}: {}", file.url(), error.what()));
+        Log::problem(text::format("ClipDataManager: {}: {}", file.url(), error.what()));
+        return data.fail();
     }
     data.fromObject(object, *_device);
 }

@@ -16,7 +16,7 @@ public:
     void loadClipDataConfigFromObject(const Value& library);
 
     /// Answers at once, and has the file read in a later frame. A clip that is unknown, missing or damaged is logged
-    /// and stays a placeholder.
+    /// and stays a placeholder, which then `hasFailed`.
     Ref<ClipData> getClipData(std::string_view name);
 
     bool hasClip(std::string_view name) const { return _clipDataConfig.contains(name); }

@@ -1,0 +1,229 @@
+#include "sandbox/server/DailyChains.h"
+
+#include "base/Json.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "sandbox/server/Routes.h"
+
+#include <cmath>
+
+namespace zanderly::sandbox {
+namespace {
+
+constexpr double kDay = 86'400;
+constexpr std::string_view kDailyRewards = "daily_rewards";
+constexpr std::string_view kDailyPremium = "daily_premium";
+
+/// The local day of a moment, for a player whose clock is that many seconds behind UTC.
+double localDay(double now, const Value& timezoneOffset) {
+    return std::floor((now - timezoneOffset.toNumber()) / kDay);
+}
+
+std::int32_t lengthOf(const Value& row) {
+    return static_cast<std::int32_t>(row["rewards"].size());
+}
+
+std::int32_t milestoneOf(std::int32_t step, const Value& row) {
+    const std::int32_t distance = row["milestone_steps"].toInt32();
+    return distance > 0 ? step / distance * distance : 0;
+}
+
+Value newChain(const Value& id, const Value& row, double lastDay) {
+    return Value::record({{"id", id},
+                          {"type", row["type"]},
+                          {"current_step", 0},
+                          {"current_milestone", 0},
+                          {"skipped_steps", 0},
+                          {"last_day", lastDay},
+                          {"pending", Value::list()}});
+}
+
+void give(const Value& chain, const Value& row, std::int32_t step) {
+    chain.set("current_step", step);
+    chain.set("current_milestone", milestoneOf(step, row));
+    chain["pending"].push(step);
+}
+
+/// A record node of the alert tree, made where it is missing.
+Value branch(const Value& node, std::string_view tag) {
+    Value children = node["children"];
+    if (!children.isRecord()) {
+        children = Value::record();
+        node.set("children", children);
+    }
+    Value child = children[tag];
+    if (!child.isRecord()) {
+        child = Value::record({{"virtual", true}});
+        children.set(tag, child);
+    }
+    return child;
+}
+
+} // namespace
+
+DailyChains::DailyChains(platform::Folder saves, const Value& settings)
+    : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
+      _profileChain(settings["daily_rewards"]["profile_chain"]) {}
+
+std::string DailyChains::pathOf(const std::string& village) {
+    return text::format("daily_rewards/{}.json", village);
+}
+
+Value DailyChains::load(const std::string& village) const {
+    const std::string path = pathOf(village);
+    if (!_saves.exists(path))
+        return Value::record();
+    try {
+        const Value chains = json::decode(_saves.readText(path));
+        return chains.isRecord() ? chains : Value::record();
+    } catch (const DecodeError&) {
+        return Value::record();
+    }
+}
+
+void DailyChains::save(const std::string& village, const Value& chains) const {
+    _saves.writeText(pathOf(village), json::encode(chains));
+}
+
+void DailyChains::hear(std::string_view type, std::string_view action, Exchange& exchange) {
+    const bool chainMessage = type == kDailyRewards;
+    if (!chainMessage && action != "alert_triggered")
+        return;
+    const Value chains = load(exchange.session.village);
+    const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
+    const Value chain = chains[exchange.data["type"].textOr()];
+    const Value row = _rows[chain["id"].textOr()];
+    if (action == "alert_triggered")
+        claim(chains, exchange.data["path"]);
+    else if (action == "daily_rewards_restore" && chain.isRecord() && row.isRecord())
+        restore(chain, row, day);
+    else if (action == "daily_rewards_reset" && chain.isRecord() && row.isRecord())
+        reset(chain, row, day);
+    else if (action == "daily_rewards_update")
+        update(exchange, chains);
+    save(exchange.session.village, chains);
+}
+
+void DailyChains::start(const std::string& village, const Value& chainId, double now) {
+    const Value row = _rows[chainId.textOr()];
+    const Value chains = load(village);
+    if (!row.isRecord() || chains.has(row["type"].textOr()))
+        return;
+    // The first step is due at once, and the next one the following day.
+    const Value chain = newChain(chainId, row, std::floor(now / kDay) - 1);
+    chains.set(row["type"].textOr(), chain);
+    save(village, chains);
+}
+
+void DailyChains::update(Exchange& exchange, const Value& chains) const {
+    const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
+    if (!chains.has(kDailyRewards) && _rows.has(_profileChain.textOr()))
+        chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day));
+    bool given = false;
+    for (const auto [type, chain] : chains.fields())
+        given = advance(chain, day) || given;
+    // A bought chain whose last step has been claimed is over, and another may be bought.
+    const Value premium = chains[kDailyPremium];
+    if (premium.isRecord() && premium["pending"].empty() &&
+        premium["current_step"].toInt32() >= lengthOf(_rows[premium["id"].textOr()]))
+        chains.erase(kDailyPremium);
+    // The tree is the snapshot's, which may lag behind the client: it is sent only when there is a new step to show.
+    if (given)
+        exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
+    exchange.reply("daily_rewards_update", stateOf(chains));
+}
+
+bool DailyChains::advance(const Value& chain, double day) const {
+    const Value row = _rows[chain["id"].textOr()];
+    const double lastDay = chain["last_day"].toNumber();
+    if (!row.isRecord() || day <= lastDay || chain["skipped_steps"].toInt32() > 0)
+        return false;
+    const std::int32_t step = chain["current_step"].toInt32();
+    if (step >= lengthOf(row)) {
+        // A finished calendar starts again the day after its last step was claimed; a premium chain just ends.
+        if (chain["pending"].empty() && chain["type"] == kDailyRewards) {
+            chain.set("last_day", day - 1);
+            chain.set("current_step", 0);
+            chain.set("current_milestone", 0);
+        } else {
+            return false;
+        }
+    }
+    const double missed = day - chain["last_day"].toNumber() - 1;
+    chain.set("last_day", day);
+    // The calendar breaks on a missed day; a bought chain just goes on.
+    if (missed > 0 && chain["type"] == kDailyRewards) {
+        chain.set("skipped_steps", missed);
+        return false;
+    }
+    give(chain, row, chain["current_step"].toInt32() + 1);
+    return true;
+}
+
+void DailyChains::restore(const Value& chain, const Value& row, double day) {
+    const std::int32_t skipped = chain["skipped_steps"].toInt32();
+    for (std::int32_t each = 0; each < skipped && chain["current_step"].toInt32() < lengthOf(row); ++each)
+        give(chain, row, chain["current_step"].toInt32() + 1);
+    chain.set("skipped_steps", 0);
+    // Today's own step is still to come.
+    chain.set("last_day", day - 1);
+}
+
+void DailyChains::reset(const Value& chain, const Value& row, double day) {
+    chain.set("skipped_steps", 0);
+    const std::int32_t next = chain["current_milestone"].toInt32() + 1;
+    if (next <= lengthOf(row))
+        give(chain, row, next);
+    else
+        chain.set("current_step", lengthOf(row));
+    chain.set("last_day", day);
+}
+
+void DailyChains::claim(const Value& chains, const Value& path) {
+    std::vector<std::string> segments;
+    for (const Value segment : path.items())
+        segments.push_back(segment.toText());
+    const std::string joined = text::join(segments, "/");
+    for (const auto [type, chain] : chains.fields()) {
+        const Value pending = chain["pending"];
+        const Value kept = Value::list();
+        for (const Value step : pending.items()) {
+            const std::string at = type == kDailyPremium ? "premium_shop/special_offer/daily_premium"
+                                                         : "profile/daily_rewards/" + step.toText();
+            if (at != joined)
+                kept.push(step);
+        }
+        chain.set("pending", kept);
+    }
+}
+
+Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) const {
+    Value root = snapshotAlerts.isRecord() ? snapshotAlerts.clone() : Value::record({{"virtual", true}});
+    // The chains' nodes are the server's own: what the snapshot holds of them may have been claimed since.
+    branch(root, "profile")["children"].erase(kDailyRewards);
+    branch(branch(root, "premium_shop"), "special_offer")["children"].erase(kDailyPremium);
+    for (const auto [type, chain] : chains.fields()) {
+        const Value rewards = _rows[chain["id"].textOr()]["rewards"];
+        for (const Value step : chain["pending"].items()) {
+            const Value reward = Value::list({rewards[step.toInt32() - 1]});
+            const Value node = type == kDailyPremium
+                                   ? branch(branch(branch(root, "premium_shop"), "special_offer"), kDailyPremium)
+                                   : branch(branch(branch(root, "profile"), kDailyRewards), step.toText());
+            node.set("virtual", false);
+            node.set("rewards", reward);
+        }
+    }
+    return root;
+}
+
+Value DailyChains::stateOf(const Value& chains) {
+    Value state = Value::record();
+    for (const auto [type, chain] : chains.fields())
+        state.set(type.text(), Value::record({{"id", chain["id"]},
+                                              {"current_milestone", chain["current_milestone"]},
+                                              {"current_step", chain["current_step"]},
+                                              {"skipped_steps", chain["skipped_steps"]}}));
+    return state;
+}
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Value.h"
+#include "platform/Folder.h"
+
+namespace zanderly::sandbox {
+
+struct Exchange;
+
+/// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
+/// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends.
+class DailyChains {
+public:
+    /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
+    DailyChains(platform::Folder saves, const Value& settings);
+
+    /// Answers the chains' messages and hears the claims; anything else passes.
+    void hear(std::string_view type, std::string_view action, Exchange& exchange);
+    /// After a purchase of a pack that starts a chain. A chain of the same type that runs stays.
+    void start(const std::string& village, const Value& chainId, double now);
+
+private:
+    Value load(const std::string& village) const;
+    void save(const std::string& village, const Value& chains) const;
+    static std::string pathOf(const std::string& village);
+
+    void update(Exchange& exchange, const Value& chains) const;
+    /// Answers whether it gave a step.
+    bool advance(const Value& chain, double day) const;
+    static void restore(const Value& chain, const Value& row, double day);
+    static void reset(const Value& chain, const Value& row, double day);
+    static void claim(const Value& chains, const Value& path);
+    Value alertsWith(const Value& snapshotAlerts, const Value& chains) const;
+    static Value stateOf(const Value& chains);
+
+    platform::Folder _saves;
+    Value _rows;
+    Value _profileChain;
+};
+
+} // namespace zanderly::sandbox

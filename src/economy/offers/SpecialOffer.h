@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <vector>
+
+namespace zanderly::economy {
+
+/// What an offer or a group of offers of one kind gives: a factor, above 1 a bonus and below 1 a discount.
+class BaseOffer : public virtual Object {
+public:
+    /// The bonus or discount in whole percent.
+    std::int32_t getPercentBonusValue() const;
+    /// "+50%" or "-25%".
+    std::string getPromotionText() const;
+
+    virtual bool containsOffer(std::string_view id) const;
+    virtual double getValue() const;
+    virtual void offerUsed();
+    virtual void destroy() {}
+};
+
+/// One timed bonus that the server granted.
+class SpecialOffer final : public BaseOffer {
+public:
+    static constexpr std::string_view EMPTY_OFFER = "SpecialOffer_EMPTY_OFFER";
+    static constexpr std::string_view DISCOUNT = "discount";
+    static constexpr std::string_view DROP_MULTIPLICATION = "drop_multiplication";
+    static constexpr std::string_view PACKET_MULTIPLICATION = "packet_multiplication";
+    static constexpr std::string_view PURCHASE = "purchase";
+    static constexpr std::string_view CHEST_DEAL = "chest_deal";
+
+    /// The end time is in seconds of the server's clock.
+    SpecialOffer(std::string id, Value data, double endTime, double value)
+        : _id(std::move(id)), _data(std::move(data)), _endTime(endTime), _value(value) {}
+    /// The offer that applies when none does: worth 1.
+    static Ref<SpecialOffer> createEmptyOffer();
+
+    const std::string& id() const { return _id; }
+    const Value& data() const { return _data; }
+    double endTime() const { return _endTime; }
+    std::string type() const { return _data["type"].textOr(); }
+    bool isEmpty() const { return _id == EMPTY_OFFER; }
+
+    bool containsOffer(std::string_view id) const override { return id == _id; }
+    double getValue() const override { return isEmpty() ? 1 : _value; }
+    void offerUsed() override;
+    void destroy() override { _data = Value(); }
+    /// Runs longer by the time, and keeps the better value: the smaller for a discount, the larger for the rest.
+    void updateData(double value, double extraTime);
+
+    // Each gives below 0 when the first is to be preferred.
+    static std::int32_t endTimeComparator(const SpecialOffer& a, const SpecialOffer& b);
+    static std::int32_t discountComparator(const SpecialOffer& a, const SpecialOffer& b);
+    static std::int32_t multiplicationComparator(const SpecialOffer& a, const SpecialOffer& b);
+    static std::int32_t purchaseComparator(const SpecialOffer& a, const SpecialOffer& b);
+
+private:
+    std::string _id;
+    Value _data;
+    double _endTime;
+    double _value;
+};
+
+/// Offers of one kind taken together: their bonuses add up.
+class MultiOffer final : public BaseOffer {
+public:
+    /// Throws for an offer of another kind than the first.
+    void addOffer(const SpecialOffer& offer);
+
+    bool containsOffer(std::string_view id) const override;
+    double getValue() const override { return _value; }
+    void offerUsed() override;
+    const std::vector<std::string>& ids() const { return _ids; }
+
+private:
+    std::string _type;
+    std::vector<std::string> _ids;
+    double _value = 1;
+};
+
+} // namespace zanderly::economy

@@ -1,0 +1,71 @@
+#include "social/accounts/Authorization.h"
+
+#include "base/Crypto.h"
+#include "economy/drops/DropManager.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "social/Identity.h"
+#include "social/accounts/AuthorizationProcess.h"
+#include "social/accounts/SNS.h"
+#include "ui/books/Books.h"
+
+namespace zanderly::social {
+namespace {
+
+constexpr std::string_view kRewardParameter = "registration_reward";
+
+} // namespace
+
+void Authorization::constructed() {
+    _login = makeLogin();
+    _registration = makeRegistration();
+    _passwordReset = makePasswordReset();
+    _sns = make<SNS>();
+}
+
+void Authorization::init() {
+    for (const Ref<AuthorizationProcess>& process : {_login, _registration}) {
+        process->onComplete.addOnce(this, &Authorization::onProcessComplete);
+        process->update();
+    }
+    _passwordReset->update();
+    _locked = false;
+}
+
+void Authorization::clean() {
+    for (const Ref<AuthorizationProcess>& process : {_login, _registration, _passwordReset})
+        process->clean();
+    onComplete.removeAll();
+    onCancel.removeAll();
+}
+
+bool Authorization::isCompleted() const {
+    return G::identity && G::identity->isRegistered();
+}
+
+void Authorization::setLocked(bool locked) {
+    if (std::exchange(_locked, locked) != locked)
+        onLockChanged.dispatch();
+}
+
+void Authorization::finalize() {
+    G::dropMgr->dropAtScreenCenter(G::cnt->getParameter(kRewardParameter));
+    ui::closeCurrentBook();
+}
+
+void Authorization::handleAuthorization(const Value& data) {
+    onResponseResult.dispatch(data["status"].textOr(), data);
+}
+
+void Authorization::onProcessComplete() {
+    dropLink(REGISTER_LINK);
+    for (const Ref<AuthorizationProcess>& process : {_login, _registration, _passwordReset})
+        process->clean();
+    onComplete.dispatch();
+}
+
+std::string Authorization::secretOf(std::string_view password) {
+    return crypto::md5Hex(asBytes(password));
+}
+
+} // namespace zanderly::social

@@ -1,0 +1,59 @@
+#include "ui/accounts/TokenForm.h"
+
+#include "gui/buttons/GUITrigger.h"
+#include "shell/G.h"
+#include "social/accounts/Authorization.h"
+#include "social/accounts/AuthorizationProcess.h"
+#include "social/validation/ValidatorsGroup.h"
+#include "ui/accounts/FormFields.h"
+
+namespace zanderly::ui {
+
+TokenForm::TokenForm(PageContent& page, social::AuthorizationProcess& process) : Form(page), _process(process) {}
+
+void TokenForm::addButtons(Point verifyAt, Point backAt, std::vector<Ref<social::Validator>> validators) {
+    _validators = std::move(validators);
+    group().addValidators(_validators);
+    _verify = addButton("button_green", FormFields::VERIFY_TEXT, verifyAt);
+    _verify->tapped.add(this, &TokenForm::onVerify);
+    _back = addBackButton(backAt);
+    _back->tapped.add(this, &TokenForm::onBack);
+    G::authorization->onComplete.add(this, &TokenForm::complete);
+    G::authorization->onLockChanged.add(this, &TokenForm::refresh);
+    refresh();
+}
+
+void TokenForm::onVerify() {
+    setButtonsEnabled(false);
+    validateThen(_validators,
+                 [this] {
+                     G::authorization->onResponseResult.addOnce(this, &TokenForm::onAnswer);
+                     process().proceed(arguments());
+                     showThrobberBeside(*_verify);
+                 },
+                 {});
+}
+
+void TokenForm::onBack() {
+    process().terminate();
+    complete();
+}
+
+void TokenForm::setButtonsEnabled(bool enabled) {
+    for (const Ref<gui::GUITrigger>& button : {_verify, _back})
+        enabled ? button->enable() : button->disable();
+}
+
+void TokenForm::enableAll() {
+    setButtonsEnabled(true);
+    _back->setVisible(true);
+    Form::enableAll();
+}
+
+void TokenForm::disableAll() {
+    setButtonsEnabled(false);
+    _back->setVisible(false);
+    Form::disableAll();
+}
+
+} // namespace zanderly::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/accounts/Form.h"
+
+namespace zanderly::social {
+class AuthorizationProcess;
+struct StepArguments;
+} // namespace zanderly::social
+
+namespace zanderly::ui {
+
+/// A form that takes the e-mailed token of a process: a verify button that sends the step's request, and a back arrow
+/// that returns the process to its start. The back arrow hides while a request is in flight.
+class TokenForm : public Form {
+public:
+    TokenForm(PageContent& page, social::AuthorizationProcess& process);
+
+protected:
+    /// The verify button checks the validators, in this order, and then sends what `arguments` gives.
+    void addButtons(Point verifyAt, Point backAt, std::vector<Ref<social::Validator>> validators);
+    virtual social::StepArguments arguments() const = 0;
+    /// The first answer after the request.
+    virtual void onAnswer(const std::string& status, const Value& data) = 0;
+
+    void enableAll() override;
+    void disableAll() override;
+
+    social::AuthorizationProcess& process() const { return *_process; }
+
+private:
+    void onVerify();
+    void onBack();
+    void setButtonsEnabled(bool enabled);
+
+    Weak<social::AuthorizationProcess> _process;
+    Ref<gui::GUITrigger> _verify;
+    Ref<gui::GUITrigger> _back;
+    std::vector<Ref<social::Validator>> _validators;
+};
+
+} // namespace zanderly::ui

@@ -1,0 +1,154 @@
+#include "economy/alerts/AlertsManager.h"
+#include "economy/daily/DailyRewardChain.h"
+#include "economy/daily/DailyRewardChainsManager.h"
+#include "support/Journey.h"
+#include "ui/popups/PopupEnum.h"
+
+#include "ui/popups/PopupEnum.h"
+#include <algorithm>
+
+namespace zanderly {
+namespace {
+
+using economy::AlertPath;
+using economy::DailyRewardChain;
+
+const AlertPath kPremiumPath{"premium_shop", "special_offer", "daily_premium"};
+
+AlertPath calendarStep(int step) {
+    return {"profile", "daily_rewards", std::to_string(step)};
+}
+
+class DailyChainJourney : public Journey {
+protected:
+    static Ref<DailyRewardChain> calendar() {
+        return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_REWARDS);
+    }
+
+    static Ref<DailyRewardChain> premium() {
+        return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_PREMIUM);
+    }
+
+    /// The profile book will claim the calendar's steps; until it exists, the claim is made as its button makes it.
+    void claim(const AlertPath& path) {
+        G::alertsMgr->unregisterAndNotify(path);
+        settle();
+    }
+
+    /// Whether the premium shop was asked for: it opens, or is refused as unknown while the game has no such shop.
+    bool premiumShopAsked() {
+        if (currentPopup() == ui::PopupEnum::PREMIUM_SHOP_POPUP)
+            return true;
+        const std::vector<std::string> problems = takeProblems();
+        return std::ranges::any_of(problems, [](const std::string& problem) {
+            return problem.find(ui::PopupEnum::PREMIUM_SHOP_POPUP) != std::string::npos;
+        });
+    }
+
+    /// Starts again the next day, or later.
+    void comeBack(int days) {
+        restart(std::chrono::hours(24 * days));
+        playUntil([] { return static_cast<bool>(calendar()); });
+    }
+};
+
+TEST_F(DailyChainJourney, EachDayBringsTheNextStepAndAClaimPaysOnce) {
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    // The calendar counts from the first day played.
+    EXPECT_EQ(calendar()->currentStep(), 0);
+    EXPECT_FALSE(G::alertsMgr->obtain({"profile", "daily_rewards"}));
+    comeBack(1);
+    EXPECT_EQ(calendar()->currentStep(), 1);
+    ASSERT_TRUE(G::alertsMgr->isValid(calendarStep(1)));
+    const double boosts = stock("boost_minute");
+    claim(calendarStep(1));
+    EXPECT_EQ(stock("boost_minute"), boosts + 1);
+    EXPECT_EQ(server().last("alert_triggered")["path"][2], "1");
+
+    // Later the same day nothing more is due.
+    comeBack(0);
+    EXPECT_EQ(calendar()->currentStep(), 1);
+    EXPECT_FALSE(G::alertsMgr->obtain(calendarStep(1)));
+    comeBack(1);
+    EXPECT_EQ(calendar()->currentStep(), 2);
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(2)));
+    EXPECT_FALSE(G::alertsMgr->obtain(calendarStep(1)));
+    EXPECT_EQ(server().last("daily_rewards_update")["timezone_offset"], 0);
+}
+
+TEST_F(DailyChainJourney, AStepLeftUnclaimedDropsAtTheNextStart) {
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    comeBack(1);
+    const double boosts = stock("boost_minute");
+    comeBack(1);
+    // The first day's speed-up dropped at the start, and the second day's waits.
+    settle();
+    EXPECT_EQ(stock("boost_minute"), boosts + 1);
+    EXPECT_FALSE(G::alertsMgr->obtain(calendarStep(1)));
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(2)));
+    EXPECT_EQ(server().heard("alert_triggered").size(), 1U);
+    claim(calendarStep(2));
+    EXPECT_EQ(stock("boost_minute"), boosts + 2);
+}
+
+TEST_F(DailyChainJourney, AMissedDayBreaksTheCalendarUntilItIsRestoredOrReset) {
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    comeBack(1);
+    claim(calendarStep(1));
+    comeBack(3);
+    ASSERT_EQ(calendar()->skippedSteps(), 2);
+    EXPECT_FALSE(G::alertsMgr->obtain({"profile", "daily_rewards"}));
+    EXPECT_EQ(calendar()->getRestoreCost()[0][1], 2);
+
+    const double premium = stock("premium");
+    calendar()->restore();
+    EXPECT_EQ(stock("premium"), premium - 2);
+    EXPECT_EQ(server().last("daily_rewards_restore")["type"], "daily_rewards");
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(2)));
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(3)));
+    claim(calendarStep(2));
+    claim(calendarStep(3));
+    // The server has the same calendar, and today's own step comes with the next start.
+    comeBack(0);
+    EXPECT_EQ(calendar()->skippedSteps(), 0);
+    EXPECT_EQ(calendar()->currentStep(), 4);
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(4)));
+
+    claim(calendarStep(4));
+    comeBack(2);
+    ASSERT_EQ(calendar()->skippedSteps(), 1);
+    calendar()->reset();
+    EXPECT_EQ(server().last("daily_rewards_reset")["type"], "daily_rewards");
+    EXPECT_EQ(calendar()->currentStep(), 1);
+    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(1)));
+    comeBack(0);
+    EXPECT_EQ(calendar()->currentStep(), 1);
+    EXPECT_EQ(calendar()->skippedSteps(), 0);
+}
+
+TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    // Bought as the premium shop sells it.
+    server().startDailyChain("daily_premium");
+    for (int day = 1; day <= 7; ++day) {
+        comeBack(1);
+        settle();
+        EXPECT_TRUE(premiumShopAsked()) << day;
+        ASSERT_TRUE(premium()) << day;
+        EXPECT_EQ(premium()->currentStep(), day);
+        const double gems = stock("premium");
+        claim(kPremiumPath);
+        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 10)) << day;
+    }
+    EXPECT_FALSE(premium());
+    comeBack(1);
+    EXPECT_FALSE(premium());
+    EXPECT_FALSE(G::alertsMgr->obtain(kPremiumPath));
+}
+
+} // namespace
+} // namespace zanderly

@@ -1,0 +1,84 @@
+#include "gui/buttons/GUITrigger.h"
+#include "journeys/BookJourney.h"
+#include "sandbox/server/LocalServer.h"
+#include "shell/StageUtil.h"
+#include "ui/books/WarehouseSlots.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/widgets/controls/Slider.h"
+
+namespace zanderly {
+namespace {
+
+using SellJourney = Reading<Journey>;
+
+constexpr std::string_view kSell = ui::PopupEnum::SELL_PROPERTY_POPUP;
+
+/// The button of a resource's slot on the open spread.
+Ref<gui::GUITrigger> sellButtonOf(std::string_view id) {
+    for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
+        if (slot->id() == id)
+            for (const Ref<gui::GUIContainer>& child : slot->children())
+                if (auto button = child.as<gui::GUITrigger>())
+                    return button;
+    throw std::runtime_error(text::format("No sell button of \"{}\" is shown", id));
+}
+
+/// Taps the slider's button that steps up.
+void stepUp(Journey& journey) {
+    Ref<gui::GUITrigger> more;
+    for (const Ref<gui::GUIContainer>& child : screen::control("amount")->children())
+        if (const auto button = child.as<gui::GUITrigger>(); button && (!more || button->x() > more->x()))
+            more = button;
+    journey.tap(more);
+    journey.frame();
+}
+
+TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
+    start("grown");
+    stockMoreGoods(10);
+    tapTab("warehouse");
+    const Ref<ui::Book> book = openBook();
+    const double carrots = stock("carrot");
+    const double gold = stock("gold");
+
+    tap(sellButtonOf("carrot"));
+    awaitPopup(kSell);
+    EXPECT_TRUE(screen::shows(std::to_string(static_cast<int>(carrots))));
+    tap(screen::control("sell"));
+    settle();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_TRUE(server().heard("sell_property").empty());
+    EXPECT_EQ(stock("carrot"), carrots);
+
+    // A touch above the band closes it too, and sells nothing.
+    tap(sellButtonOf("carrot"));
+    awaitPopup(kSell);
+    stepUp(*this);
+    tap(Point{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() * 0.1});
+    settle();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_TRUE(server().heard("sell_property").empty());
+
+    // The book turns by swipes again.
+    const Point middle = onBook({300, 0});
+    drag(middle, middle + Point{-600, 0}, 20);
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 2);
+    drag(middle, middle + Point{600, 0}, 20);
+    awaitTurn();
+    EXPECT_EQ(book->getCurrentPageIndex(), 0);
+
+    tap(sellButtonOf("carrot"));
+    awaitPopup(kSell);
+    stepUp(*this);
+    stepUp(*this);
+    EXPECT_TRUE(screen::shows("8")) << "two carrots pay 4 gold each";
+    tap(screen::control("sell"));
+    settle();
+    EXPECT_EQ(server().last("sell_property")["sell_amount"], 2);
+    EXPECT_EQ(stock("carrot"), carrots - 2);
+    EXPECT_EQ(stock("gold"), gold + 8);
+}
+
+} // namespace
+} // namespace zanderly
