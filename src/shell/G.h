@@ -10,6 +10,7 @@ class AlertsManager;
 class AnimalShelters;
 class DailyRewardChainsManager;
 class DropManager;
+class IAPManager;
 class LevelChecker;
 class Packets;
 class SpecialOffersManager;
@@ -215,6 +216,8 @@ struct G {
     static Ref<shell::UserInputManager> inputMgr;
     static Ref<shell::SwipeUtil> swipeUtil;
     static Ref<economy::Packets> packets;
+    /// Made anew by each content load; the purchases under way pass from one to the next.
+    static Ref<economy::IAPManager> iapMgr;
 
     // Built anew at every initialisation.
     static Ref<economy::Statistics> statistics;
