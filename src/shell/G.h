@@ -7,6 +7,7 @@ namespace zanderly {
 
 namespace economy {
 class AlertsManager;
+class AnimalShelters;
 class DailyRewardChainsManager;
 class DropManager;
 class IAPManager;
@@ -79,6 +80,7 @@ class Authorization;
 class FriendsManager;
 class Identity;
 class IdentityManager;
+class RankingsManager;
 class InboxManager;
 class InvitationsManager;
 class InvokeManager;
@@ -197,6 +199,8 @@ struct G {
     static Ref<interaction::LockManager> unlockMgr;
     static Ref<world::ObjectRemovalCache> removals;
     static Ref<economy::AlertsManager> alertsMgr;
+    static Ref<social::RankingsManager> rankingsMgr;
+    static Ref<economy::AnimalShelters> shelters;
     static Ref<social::WrappersManager> wrappersMgr;
     static Ref<social::SocialManager> socialMgr;
     static Ref<social::InvitationsManager> invitationsMgr;
