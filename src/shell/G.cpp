@@ -108,6 +108,7 @@ bool G::playerStateInit;
 bool G::rendererInit;
 bool G::hasBeenInitialized;
 bool G::newVersionAvailable;
+bool G::inactivityHintHeld;
 int G::renderingTime;
 
 Signal<> G::enterFrame;
@@ -134,7 +135,7 @@ void G::destroy() {
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
-          hasBeenInitialized, newVersionAvailable);
+          hasBeenInitialized, newVersionAvailable, inactivityHintHeld);
     extensions::Bridges::close();
 }
 

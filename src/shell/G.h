@@ -249,6 +249,7 @@ struct G {
     static bool rendererInit;        ///< The GPU context exists.
     static bool hasBeenInitialized;  ///< The game has been initialised at least once.
     static bool newVersionAvailable; ///< The server has demanded a newer client.
+    static bool inactivityHintHeld;  ///< A show-me arrow points, so the inactivity hint hides; outlives a reload.
     static int renderingTime;        ///< Milliseconds that the last frame took to draw.
 
     static Signal<> enterFrame;
