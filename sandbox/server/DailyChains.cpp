@@ -28,7 +28,8 @@ std::int32_t milestoneOf(std::int32_t step, const Value& row) {
     return distance > 0 ? step / distance * distance : 0;
 }
 
-Value newChain(const Value& id, const Value& row, double lastDay) {
+/// A last day that is none makes the first step due on whatever day the player comes next.
+Value newChain(const Value& id, const Value& row, const Value& lastDay) {
     return Value::record({{"id", id},
                           {"type", row["type"]},
                           {"current_step", 0},
@@ -104,13 +105,14 @@ void DailyChains::hear(std::string_view type, std::string_view action, Exchange&
     save(exchange.session.village, chains);
 }
 
-void DailyChains::start(const std::string& village, const Value& chainId, double now) {
+void DailyChains::start(const std::string& village, const Value& chainId, double) {
     const Value row = _rows[chainId.textOr()];
     const Value chains = load(village);
     if (!row.isRecord() || chains.has(row["type"].textOr()))
         return;
-    // The first step is due at once, and the next one the following day.
-    const Value chain = newChain(chainId, row, std::floor(now / kDay) - 1);
+    // The first step is due at once, and the next one the following local day. The purchase does not say which day
+    // that is for the player, so the chain waits for the player's next update to learn it.
+    const Value chain = newChain(chainId, row, Value(nullptr));
     chains.set(row["type"].textOr(), chain);
     save(village, chains);
 }
@@ -135,6 +137,8 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
 
 bool DailyChains::advance(const Value& chain, double day) const {
     const Value row = _rows[chain["id"].textOr()];
+    if (!chain["last_day"].isNumber())
+        chain.set("last_day", day - 1);
     const double lastDay = chain["last_day"].toNumber();
     if (!row.isRecord() || day <= lastDay || chain["skipped_steps"].toInt32() > 0)
         return false;

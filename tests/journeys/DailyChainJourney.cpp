@@ -150,5 +150,20 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
     EXPECT_FALSE(G::alertsMgr->obtain(kPremiumPath));
 }
 
+TEST_F(DailyChainJourney, ABoughtWeekPaysItsFirstDayAtOnceForAPlayerBehindUtc) {
+    // Two in the morning in UTC, and still the evening before for a player five hours behind.
+    clock.wallTimeAtStart = 1'699'920'000'000 + 2 * 3'600'000;
+    clock.offsetMinutes = 5 * 60;
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    server().startDailyChain("daily_premium");
+    comeBack(0);
+    settle();
+    EXPECT_TRUE(premiumShopAsked());
+    ASSERT_TRUE(premium());
+    EXPECT_EQ(premium()->currentStep(), 1);
+    EXPECT_TRUE(G::alertsMgr->isValid(kPremiumPath));
+}
+
 } // namespace
 } // namespace zanderly
