@@ -21,8 +21,9 @@ target_compile_definitions(sample-paths INTERFACE
     ZANDERLY_PACKAGE_DIR="${CMAKE_BINARY_DIR}/package" ZANDERLY_SERVER_DIR="${CMAKE_BINARY_DIR}/server")
 zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
 zanderly_program(zanderly-pack pack)
+# The stand-in store asks by the system's dialog box.
 zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer
-    PkgConfig::ServerStore)
+    PkgConfig::ServerStore PkgConfig::PlatformLibraries)
 zanderly_program(zanderly-sandbox sandbox)
 
 # Fixtures, layer by layer.

@@ -4,6 +4,8 @@
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/server/HttpFront.h"
 #include "sandbox/server/LocalServer.h"
+#include "sandbox/store/StandInStore.h"
+#include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 #include "shell/startup/DesktopClient.h"
 
@@ -55,10 +57,12 @@ int play(int argc, char** argv) {
         return 0;
 
     const platform::DesktopOptions& options = commandLine.options();
-    LocalServer server(
-        {.package = options.package, .saves = options.storage / "server", .village = village, .clock = [] {
-             return static_cast<double>(std::time(nullptr));
-         }});
+    const auto storeKeys = std::make_shared<const StoreKeys>();
+    LocalServer server({.package = options.package,
+                        .saves = options.storage / "server",
+                        .village = village,
+                        .clock = [] { return static_cast<double>(std::time(nullptr)); },
+                        .storeKey = storeKeys->publicKey()});
     const HttpFront front(server, portOf(port, serveOnly));
     if (serveOnly)
         serveUntilInterrupted(front);
@@ -67,6 +71,7 @@ int play(int argc, char** argv) {
     BuildConfig::settings().assetsUrl = front.url() + "assets/";
     platform::DesktopApp app(options);
     AnalyticsLog::install();
+    StandInStore::install(storeKeys, server.setting("store")["prices"], true);
     return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
 }
 

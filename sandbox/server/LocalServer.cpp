@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/server/Inbox.h"
+#include "sandbox/server/Payments.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -48,9 +49,13 @@ LocalServer::LocalServer(ServerOptions options)
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))),
-      _dailyChains(Folder(_options.saves), _settings) {
+      _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
     _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
+    if (!_options.storeKey.empty()) {
+        if (!_settings["store"].isRecord())
+            _settings.set("store", Value::record());
+        _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
+    }
 }
 
 void LocalServer::setBaseUrl(std::string url) {
@@ -131,7 +136,8 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     _sessionId = crypto::toHex(crypto::strongRandom(16));
     const Value inited = Value::record({{"session_id", _sessionId}, {"identity_id", _session->identity}});
     return {.body = replyLine("session_inited", inited) +
-                    replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}}))};
+                    replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}})) +
+                    storeKeyLine(device, _settings)};
 }
 
 void LocalServer::changeState(const Value& data) {
@@ -210,6 +216,11 @@ void LocalServer::startDailyChain(const Value& id) {
     const std::lock_guard lock(_mutex);
     if (_session)
         _dailyChains.start(_session->village, id, _accounts.now());
+}
+
+Value LocalServer::setting(std::string_view name) const {
+    const std::lock_guard lock(_mutex);
+    return _settings[name].clone();
 }
 
 void LocalServer::setDailyQuestlineWindow(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
 
@@ -20,6 +21,8 @@ struct ServerOptions {
     std::string village = "starter";
     /// Seconds since 1970.
     std::function<double()> clock;
+    /// The public key of the store whose receipts the server accepts, in its DER form; none if empty.
+    Bytes storeKey{};
 };
 
 /// Stands in for the game, content and asset servers. It does not replay the rules: it keeps what the client's
@@ -75,6 +78,8 @@ public:
     void setContentRevision(int revision);
     /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does.
     void startDailyChain(const Value& id);
+    /// The settings' record of that name; undefined if there is none.
+    Value setting(std::string_view name) const;
     /// How long each daily questline that the server hands out runs, in seconds.
     void setDailyQuestlineWindow(double seconds);
 

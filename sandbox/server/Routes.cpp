@@ -108,7 +108,7 @@ std::string replyLine(std::string_view action, const Value& data) {
 
 void route(std::string_view type, std::string_view action, Exchange& exchange) {
     for (const std::span<const Route> routes :
-         {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(), inboxRoutes()})
+         {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(), inboxRoutes(), paymentRoutes()})
         for (const Route& entry : routes)
             if (entry.type == type && entry.action == action)
                 entry.answer(exchange);

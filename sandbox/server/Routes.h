@@ -41,6 +41,7 @@ struct Route {
 std::span<const Route> identityRoutes();
 std::span<const Route> accountRoutes();
 std::span<const Route> inboxRoutes();
+std::span<const Route> paymentRoutes();
 
 /// Answers the message if it has an answer; most are only reports.
 void route(std::string_view type, std::string_view action, Exchange& exchange);

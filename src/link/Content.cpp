@@ -1,5 +1,6 @@
 #include "link/Content.h"
 
+#include "economy/purchases/IAPManager.h"
 #include "link/LanguageManager.h"
 #include "link/content/ContentLoader.h"
 #include "link/content/TablePreparation.h"
@@ -58,7 +59,13 @@ void Content::initContent(const Value& tables) {
     if (!G::hasBeenInitialized && !std::exchange(_startUpContinued, true)) {
         G::main->continueInit();
     }
-    // TODO(economy): clean G::iapMgr if there is one, make a new IAPManager there and call its requestProductInfo()
+    Ref<economy::PurchaseState> purchases;
+    if (G::iapMgr) {
+        purchases = G::iapMgr->state();
+        G::iapMgr->clean();
+    }
+    G::iapMgr = make<economy::IAPManager>(purchases);
+    G::iapMgr->requestProductInfo();
     G::editorMgr = make<world::EditorManager>();
 
     distributeMapObjects(getTable(T::MAPS), getTable(T::EXPANSION));

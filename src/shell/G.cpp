@@ -81,6 +81,7 @@ Ref<interaction::ComponentIndex> G::components;
 Ref<shell::UserInputManager> G::inputMgr;
 Ref<shell::SwipeUtil> G::swipeUtil;
 Ref<economy::Packets> G::packets;
+Ref<economy::IAPManager> G::iapMgr;
 Ref<economy::Statistics> G::statistics;
 Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
@@ -125,7 +126,7 @@ void G::destroy() {
           pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
           authorization, player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement,
-          editModeSwitcher, components, inputMgr, swipeUtil, packets);
+          editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

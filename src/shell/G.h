@@ -9,6 +9,7 @@ namespace economy {
 class AlertsManager;
 class DailyRewardChainsManager;
 class DropManager;
+class IAPManager;
 class LevelChecker;
 class Packets;
 class SpecialOffersManager;
@@ -211,6 +212,8 @@ struct G {
     static Ref<shell::UserInputManager> inputMgr;
     static Ref<shell::SwipeUtil> swipeUtil;
     static Ref<economy::Packets> packets;
+    /// Made anew by each content load; the purchases under way pass from one to the next.
+    static Ref<economy::IAPManager> iapMgr;
 
     // Built anew at every initialisation.
     static Ref<economy::Statistics> statistics;

@@ -94,7 +94,8 @@ TEST_F(ActionJourney, LackingCoinsOpensThePopupAndAGoneObjectRefuses) {
     const auto chop = offer(*tree, "chop_tree");
     G::property->setValue("gold", 4);
     chop->perform(tree);
-    awaitPopup("missingRequirementsPopup");
+    // Coins cannot be skipped: the coin packs take the missing requirements' place.
+    awaitPopup("premiumShopPopup");
     EXPECT_EQ(stock("gold"), 4);
 
     tree->destroy();

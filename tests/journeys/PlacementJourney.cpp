@@ -135,7 +135,8 @@ TEST_F(PlacementJourney, PlacesNothingThatIsCancelledLockedOrTooDear) {
     runOnServer(R"([{"type": "action", "name": "property", "target": "game",
                      "args": [["gold", 3], ["operator", ["gold", "set"]]]}])");
     EXPECT_FALSE(buy("tulips", 45, 45));
-    EXPECT_EQ(currentPopup(), "missingRequirementsPopup");
+    // Coins cannot be skipped: the coin packs take the missing requirements' place.
+    EXPECT_EQ(currentPopup(), "premiumShopPopup");
     EXPECT_TRUE(ghost());
 }
 

@@ -159,7 +159,8 @@ TEST_F(QuestJourney, AnUnaffordableSpendOpensTheMissingRequirementsAndChargesNot
     G::property->add("gold", 30 - stock("gold"));
     openPage("walk_4");
     tap(screen::control("spend"));
-    awaitPopup("missingRequirementsPopup");
+    // Coins cannot be skipped: the coin packs take the missing requirements' place.
+    awaitPopup("premiumShopPopup");
     EXPECT_EQ(stock("gold"), 30);
     EXPECT_TRUE(server().heard("spend_requirement").empty());
     EXPECT_TRUE(plotline().isQuestActive("walk_4"));

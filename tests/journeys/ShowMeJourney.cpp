@@ -136,10 +136,20 @@ TEST_F(ShowMeJourney, WhatOnlyTheMarketSellsIsShownAtTheMarket) {
 
 TEST_F(ShowMeJourney, WithoutASourceATipSaysWhereToGetIt) {
     start("grown");
-    lack("premium");
-    press(screen::control("show"));
+    // Lacking gems opens the gem packs in place of the missing requirements, so the request comes as a quest's
+    // show-me square sends it.
+    G::eventBus->dispatchEvent(shell::ShowMeEvent(shell::ShowMeKind::REWARD, "premium"));
+    wait(1s);
     EXPECT_TRUE(screen::shows("Gems are rare"));
     EXPECT_FALSE(screen::has("SHOW ME"));
+}
+
+TEST_F(ShowMeJourney, LackingGemsOpensTheGemPacks) {
+    start("grown");
+    const Value cost = Value::list({Value::list({"premium", stock("premium") + 1})});
+    EXPECT_FALSE(economy::CostUtil::checkAndCharge(cost, "test"));
+    awaitPopup("premiumShopPopup");
+    EXPECT_TRUE(screen::has("gems_small_pack"));
 }
 
 TEST_F(ShowMeJourney, ATipCanLeadOnToTheShop) {

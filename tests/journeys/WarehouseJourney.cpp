@@ -180,9 +180,9 @@ TEST_F(WarehouseJourney, AnAffordableUpgradeRaisesTheLimitAtOnce) {
     EXPECT_EQ(reachedUpgrades(), reached + 1);
     EXPECT_TRUE(screen::shows("+200"));
 
-    // The next one is far too dear: the popup takes over, and nothing is paid.
+    // The next one is far too dear: the coin packs take over, and nothing is paid.
     tap(screen::control("upgrade"));
-    awaitPopup("missingRequirementsPopup");
+    awaitPopup("premiumShopPopup");
     settle();
     EXPECT_FALSE(openBook());
     EXPECT_EQ(stock("storage"), 300);

@@ -59,8 +59,7 @@ constexpr std::chrono::milliseconds kAWhile = 600ms;
 constexpr int kFreeReach = 1;
 
 // TODO(ui/popups): strike each of these once it exists
-constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "giftsShopPopup", "premiumShopPopup",
-                                               "supplyCenterPopup", "warehousePopup"};
+constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "supplyCenterPopup", "warehousePopup"};
 
 void failOn(const std::vector<std::string>& faults) {
     if (!faults.empty())

@@ -7,6 +7,8 @@
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/server/HttpFront.h"
+#include "sandbox/store/StandInStore.h"
+#include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
 #include "shell/Main.h"
@@ -36,6 +38,7 @@ TestGame::TestGame(TestPlatform& platform, bool overSockets) : _platform(platfor
 TestGame::~TestGame() {
     _platform.http.onRequest = nullptr;
     _keeper.reset();
+    _store = nullptr;
     G::destroy();
     Object::drainReleased();
     vexlin::Log::setProblemCallback({});
@@ -47,8 +50,10 @@ void TestGame::startServer(const std::string& village) {
     const auto clock = [&time = _platform.clock, fixed = _overSockets] {
         return static_cast<double>(fixed ? time.wallTimeAtStart : time.wallTime()) / 1000;
     };
-    _server = std::make_unique<sandbox::LocalServer>(
-        sandbox::ServerOptions{withSamples().packageRoot, platform::storage().nativePath("server"), village, clock});
+    if (!_storeKeys)
+        _storeKeys = std::make_shared<const sandbox::StoreKeys>();
+    _server = std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{
+        withSamples().packageRoot, platform::storage().nativePath("server"), village, clock, _storeKeys->publicKey()});
     if (_overSockets)
         _front = std::make_unique<sandbox::HttpFront>(*_server);
     const std::string url = _front ? _front->url() : std::string(kScriptedUrl);
@@ -84,6 +89,7 @@ void TestGame::launch() {
     platform::extensions().install(TestDevice::kIdentifier, _device);
     platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
     sandbox::AnalyticsLog::install();
+    _store = sandbox::StandInStore::install(_storeKeys, _server->setting("store")["prices"], false);
     platform::loop().frameEnter.addUnowned([this] {
         if (_heldPoll)
             _heldPoll();
@@ -130,6 +136,7 @@ void TestGame::quit() {
     platform::loop().runTurn([] { platform::loop().exiting.dispatch(); });
     _keeper = nullptr;
     _device = nullptr;
+    _store = nullptr;
     _heldPoll = nullptr;
     G::destroy();
     Object::drainReleased();

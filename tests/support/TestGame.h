@@ -6,6 +6,8 @@
 
 namespace zanderly::sandbox {
 class HttpFront;
+class StandInStore;
+class StoreKeys;
 class VillageKeeper;
 } // namespace zanderly::sandbox
 
@@ -57,6 +59,8 @@ public:
 
     sandbox::LocalServer& server() { return *_server; }
     TestDevice& device() const { return *_device; }
+    /// The stand-in store, whose questions wait for the test's answer.
+    sandbox::StandInStore& store() const { return *_store; }
 
     /// The content errors and missing files so far, which then count as expected.
     std::vector<std::string> takeProblems();
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<sandbox::HttpFront> _front;
     Ref<sandbox::VillageKeeper> _keeper;
     Ref<TestDevice> _device;
+    std::shared_ptr<const sandbox::StoreKeys> _storeKeys;
+    Ref<sandbox::StandInStore> _store;
     std::function<void()> _heldPoll;
     std::vector<std::string> _problems;
 };

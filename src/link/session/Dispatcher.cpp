@@ -2,6 +2,7 @@
 
 #include "base/Crypto.h"
 #include "base/Json.h"
+#include "economy/purchases/IAPManager.h"
 #include "extensions/Device.h"
 #include "extensions/PlayPayment.h"
 #include "link/Content.h"
@@ -90,12 +91,14 @@ void update(const Value& data) {
     script::ExecutionContext::run(data);
 }
 
-void payment_succeeded([[maybe_unused]] const Value& data) {
-    // TODO(economy): G::iapMgr->didVerifyReceipt(data["transaction_id"], data["item_table"], data["item_id"])
+void payment_succeeded(const Value& data) {
+    if (G::iapMgr)
+        G::iapMgr->didVerifyReceipt(data["transaction_id"], data["item_table"], data["item_id"]);
 }
 
-void payment_failed([[maybe_unused]] const Value& data) {
-    // TODO(economy): G::iapMgr->didNotVerifyReceipt(data["item_table"], data["item_id"])
+void payment_failed(const Value& data) {
+    if (G::iapMgr)
+        G::iapMgr->didNotVerifyReceipt(data["item_table"], data["item_id"]);
 }
 
 void transactions(const Value& data) {

@@ -12,6 +12,8 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -76,7 +78,7 @@ bool ResourceProgressDescriptor::skipPerform() {
 bool ResourceProgressDescriptor::openPremiumShopPerform() {
     for (const auto& [property, tab] : ResourceToPremiumShopMap) {
         if (property == _propertyId) {
-            // TODO(ui/popups): G::popwMgr->removeCurrentPopupAndShowNew(ui::PopupEnum::PREMIUM_SHOP_POPUP, tab)
+            G::popwMgr->removeCurrentPopupAndShowNew(ui::PopupEnum::PREMIUM_SHOP_POPUP, tab);
             return true;
         }
     }

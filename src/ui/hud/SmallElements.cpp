@@ -53,6 +53,7 @@ void HudGoHome::setupGraphics() {
 
 void HudGift::setupGraphics() {
     const auto gift = make<HudElementItem>();
+    gift->containerId = "gift";
     add(gift->setStyle("trigger_add_mini").setIcon("resources/icon_animal_gift", kGiftIconAt).create(), kGiftAt);
     gift->tapped.add(this, [] { G::popwMgr->addPopup(PopupEnum::GIFTS_SHOP_POPUP); });
 }

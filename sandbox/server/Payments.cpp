@@ -1,0 +1,76 @@
+#include "sandbox/server/Payments.h"
+
+#include "base/Crypto.h"
+#include "base/Json.h"
+#include "sandbox/store/StoreKeys.h"
+#include "shell/BuildConfig.h"
+#include "shell/Common.h"
+
+namespace zanderly::sandbox {
+namespace {
+
+constexpr std::size_t kCipherBlock = 16;
+
+/// Whether the receipt is the store's, for that product and that player.
+bool isGenuine(const Value& store, std::string_view receipt, const std::string& product, const std::string& player) {
+    try {
+        const Value sealed = json::decode(asText(crypto::fromBase64(receipt)));
+        const std::string purchase = sealed["purchase"].textOr();
+        const Value said = json::decode(purchase);
+        return StoreKeys::verify(crypto::fromBase64(store["public_key"].textOr()), purchase,
+                                 crypto::fromBase64(sealed["signature"].textOr())) &&
+               said["product"] == product && said["player"] == player && !said["order"].textOr().empty();
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
+/// Answers "purchased". A store item's receipt must be signed by the store's key, for the product that the item sells
+/// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed". A purchase in game currency
+/// carries no receipt and gets no answer.
+void answerPurchase(Exchange& exchange) {
+    const Value data = exchange.data;
+    if (!data.has("receipt"))
+        return;
+    const Value store = exchange.settings["store"];
+    const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
+    const std::string product = store["items"][data["item_id"].textOr()].textOr();
+    if (data["item_table"] != "iap_shop_objects" || product.empty() ||
+        !isGenuine(store, data["receipt"].textOr(), product, exchange.session.device)) {
+        exchange.reply("payment_failed", item);
+        return;
+    }
+    const Value sealed = json::decode(asText(crypto::fromBase64(data["receipt"].textOr())));
+    item.set("transaction_id", json::decode(sealed["purchase"].textOr())["order"]);
+    exchange.reply("payment_succeeded", item);
+}
+
+constexpr Route kRoutes[] = {
+    {"vnode_payments", "purchased", answerPurchase},
+};
+
+} // namespace
+
+std::string storeKeyLine(const std::string& playerId, const Value& settings) {
+    const Bytes key = crypto::fromBase64(settings["store"]["public_key"].textOr());
+    if (key.empty())
+        return {};
+    // A word that the client skips, the key's length, big-endian, and the key, filled up to whole blocks.
+    Bytes plain(4, 0);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        plain.push_back(static_cast<std::uint8_t>(key.size() >> shift));
+    plain.insert(plain.end(), key.begin(), key.end());
+    plain.resize((plain.size() + kCipherBlock - 1) / kCipherBlock * kCipherBlock, 0);
+    const BuildConfig::Settings& build = BuildConfig::settings();
+    const Bytes cipherKey =
+        crypto::md5(asBytes(playerId + build.decoderSeparator + shell::Common::getAppId() + build.decoderSuffix));
+    const Bytes cipher =
+        crypto::aesEncrypt(plain, cipherKey, crypto::fromHex(build.decoderVector), crypto::Padding::None);
+    return replyLine("public_key", Value::record({{"key", crypto::toBase64(cipher)}}));
+}
+
+std::span<const Route> paymentRoutes() {
+    return kRoutes;
+}
+
+} // namespace zanderly::sandbox

@@ -1,0 +1,45 @@
+#include "economy/purchases/IAPPacket.h"
+
+#include "economy/purchases/IAPManager.h"
+#include "extensions/Device.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "shell/NativeDialogManager.h"
+
+namespace zanderly::economy {
+namespace {
+
+constexpr int kNoAccountMessageText = 2141;
+constexpr int kNoAccountTitleText = 2142;
+constexpr int kAddAccountText = 1591;
+constexpr int kLaterText = 53;
+
+void offerAccount() {
+    const std::string addAccount = G::cnt->getLockit(kAddAccountText);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kNoAccountTitleText),
+                             .message = G::cnt->getLockit(kNoAccountMessageText),
+                             .buttons = {addAccount, G::cnt->getLockit(kLaterText)},
+                             .callback = [addAccount](const std::string& chosen) {
+                                 if (chosen == addAccount)
+                                     extensions::Device::addAccount();
+                             }});
+}
+
+} // namespace
+
+IAPPacket::IAPPacket(Value packetData, std::string itemTable, std::string itemId)
+    : _packetData(std::move(packetData)), _itemTable(std::move(itemTable)), _itemId(std::move(itemId)) {}
+
+void IAPPacket::charge(std::string_view, Callback callback) {
+    if (_storeData.isNullish()) {
+        offerAccount();
+        return;
+    }
+    G::iapMgr->showPurchaseDialog(*this, _itemTable, _itemId, std::move(callback));
+}
+
+std::string IAPPacket::getLabel() {
+    return _storeData.isNullish() ? std::string() : _storeData["priceText"].textOr();
+}
+
+} // namespace zanderly::economy

@@ -1,0 +1,137 @@
+#include "ui/popups/shops/ShopWindow.h"
+
+#include "gui/GUIUtil.h"
+#include "gui/grids/GUIGridPageContainer.h"
+#include "gui/scroll/GUIScrollBar.h"
+#include "gui/scroll/GUIScrollView.h"
+#include "shell/G.h"
+#include "shell/input/SwipeUtil.h"
+#include "vexlin/Events.h"
+
+#include <algorithm>
+
+namespace zanderly::ui {
+
+using namespace gui;
+
+namespace {
+
+constexpr int kTitleText = 888;
+constexpr Size kTitleBox{998, 126};
+constexpr Point kTitleAt{-499, -610};
+
+/// The frames' corners, sides and fills are squares of this size.
+constexpr double kPiece = 64;
+
+struct Box {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+// Around the list, whose middle lies at y 90.
+constexpr Box kLeather{-800, -480, 800, 670};
+constexpr Box kUnderPaper{-760, -450, 760, 630};
+constexpr Box kSheet{-740, -430, 740, 610};
+constexpr double kStitchStep = 96;
+constexpr double kStitchesY = -512;
+constexpr int kRings = 12;
+constexpr double kRingStep = 122;
+constexpr Point kFirstRingAt{-670, 610};
+
+constexpr double kScrollBarLength = 1110;
+constexpr Point kScrollBarAt{765, -440};
+/// The list's first row, when the list is full.
+constexpr Point kListAt{0, -260};
+constexpr double kCentredListY = 90;
+constexpr double kBackdropScale = 12.5;
+
+void put(GUIContainer& layer, std::string_view name, Point at, Point scale = {1, 1}, double degrees = 0) {
+    const Ref<GUIImage> image = asset(name, kWithAlpha);
+    image->setRotation(degrees);
+    GUIUtil::addTo(layer, *image, at.x, at.y, scale.x, scale.y);
+    image->setMouseEnabled(false);
+}
+
+/// A frame of corner, side and fill pieces around a box whose inner part the fill covers.
+void frame(GUIContainer& layer, std::string_view pieces, const Box& box) {
+    const std::string name(pieces);
+    const double width = box.right - box.left;
+    const double height = box.bottom - box.top;
+    put(layer, name + "_fill", {box.left, box.top}, {width / kPiece, height / kPiece});
+    put(layer, name + "_side", {box.left, box.top}, {width / kPiece, 1});
+    put(layer, name + "_side", {box.left, box.bottom}, {width / kPiece, -1});
+    // A side turned a quarter runs down an edge.
+    put(layer, name + "_side", {box.right, box.top}, {1, height / kPiece}, 90);
+    put(layer, name + "_side", {box.left, box.top}, {-1, height / kPiece}, 90);
+    put(layer, name + "_corner", {box.left, box.top});
+    put(layer, name + "_corner", {box.right, box.top}, {-1, 1});
+    put(layer, name + "_corner", {box.left, box.bottom}, {1, -1});
+    put(layer, name + "_corner", {box.right, box.bottom}, {-1, -1});
+}
+
+} // namespace
+
+Ref<GUIImage> ShopWindow::getBlend() {
+    return backdrop("honey_menu_blende", kBackdropScale, vexlin::events::kTouchBegin);
+}
+
+void ShopWindow::setupGraphics(GUIContainer* tabsLayer) {
+    const auto decoration = add(make<GUIContainer>());
+    frame(*decoration, "window_leather", kLeather);
+    for (double x = kLeather.left + kPiece; x < kLeather.right - kPiece; x += kStitchStep)
+        put(*decoration, "window_leather_sew", {x, kStitchesY});
+    frame(*decoration, "window_paper_under", kUnderPaper);
+    if (tabsLayer)
+        add(*tabsLayer);
+    const auto sheet = add(make<GUIContainer>());
+    frame(*sheet, "window_paper", kSheet);
+    for (int ring = 0; ring < kRings; ++ring)
+        put(*sheet, "window_paper_rings", kFirstRingAt + Point{ring * kRingStep, 0});
+    _exitTrigger = addCloseButton();
+    add(label(kTitleText, "vignette_yellow_95", kTitleBox), kTitleAt)->setMouseEnabled(false);
+}
+
+void ShopWindow::setupScrollView() {
+    _scrollView = add(make<GUIScrollView>(), kListAt);
+    _scrollView->initialize({0, OFFSET_Y}, NUM_VISIBLE_POSITIONS);
+    for (const int outside : {-2, -1, NUM_VISIBLE_POSITIONS, NUM_VISIBLE_POSITIONS + 1})
+        _scrollView->setPositionParams(outside, {.scaleX = -1, .scaleY = -1, .alpha = -2});
+}
+
+void ShopWindow::setupScrollBar() {
+    _scrollBar = make<GUIVerticalScrollBar>(kScrollBarLength);
+    _scrollBar->setStyle("swipe_bar").setTarget(*_scrollView).create();
+    add(_scrollBar, kScrollBarAt);
+}
+
+void ShopWindow::fillList(const std::vector<Ref<GUIGridPageContainer>>& rows) {
+    _scrollView->removeAllChildren(true);
+    for (const Ref<GUIGridPageContainer>& row : rows)
+        _scrollView->addScrollableItem(*row);
+    const int shown = std::min(NUM_VISIBLE_POSITIONS, static_cast<int>(rows.size()));
+    _scrollView->setY(kCentredListY - OFFSET_Y / 2 * std::max(shown - 1, 0));
+    _scrollBar->setVisible(static_cast<int>(rows.size()) > NUM_VISIBLE_POSITIONS);
+}
+
+void ShopWindow::registerListSwipe() {
+    G::swipeUtil->registerScrollView(this, IAP_SHOP_SWIPE_ID, shell::SwipeAxis::Y, *_scrollView,
+                                     [this](Point finger) { return acceptsListSwipe(finger); });
+}
+
+bool ShopWindow::acceptsListSwipe(Point stagePoint) const {
+    if (_scrollView->getChildrenAmount() <= NUM_VISIBLE_POSITIONS)
+        return false;
+    const std::optional<Rect> bounds = getBounds();
+    return bounds && bounds->contains(stagePoint);
+}
+
+void ShopWindow::destroy() {
+    G::swipeUtil->unregisterFromSwiping(this, IAP_SHOP_SWIPE_ID);
+    if (_exitTrigger)
+        _exitTrigger->tapped.remove(this, &PopupWindow::handleClose);
+    PopupWindow::destroy();
+}
+
+} // namespace zanderly::ui

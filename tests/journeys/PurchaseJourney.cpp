@@ -1,0 +1,186 @@
+#include "base/Json.h"
+#include "economy/costs/Packets.h"
+#include "economy/drops/DropManager.h"
+#include "extensions/PlayPayment.h"
+#include "sandbox/store/StandInStore.h"
+#include "shell/Config.h"
+#include "support/Journey.h"
+#include "ui/popups/PopupManager.h"
+
+namespace zanderly {
+namespace {
+
+using sandbox::StandInStore;
+using Choice = StandInStore::Choice;
+
+constexpr std::string_view kShop = "premiumShopPopup";
+
+class PurchaseJourney : public Journey {
+protected:
+    /// Taps a currency's "+" in the HUD.
+    void openShop(std::string_view currency) {
+        tap(screen::control(currency));
+        awaitPopup(kShop);
+    }
+
+    /// Taps a pack and answers the store's question.
+    void buy(std::string_view pack, Choice choice) {
+        tap(screen::control(pack));
+        playUntil([&] { return store().question().has_value(); });
+        store().answer(choice);
+        settleDrops();
+    }
+
+    /// Until what was bought has flown home, and the popups are free again.
+    void settleDrops() {
+        wait(2s);
+        playUntil([] { return G::dropMgr->numFlying() == 0; });
+    }
+
+    int purchasesHeard() { return static_cast<int>(server().heard("purchased").size()); }
+};
+
+TEST_F(PurchaseJourney, GemsArriveOnceTheServerHasCheckedTheReceipt) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    EXPECT_TRUE(screen::shows("$0.99"));
+    buy("gems_small_pack", Choice::Pay);
+    EXPECT_EQ(stock("premium"), gems + 50);
+    EXPECT_EQ(currentPopup(), "");
+    const Value heard = server().last("purchased");
+    EXPECT_EQ(heard["item_id"], "gems_small_pack");
+    EXPECT_EQ(heard["store"], "GooglePlay");
+    EXPECT_TRUE(heard.has("timezone_offset"));
+    EXPECT_EQ(server().heardCounts()["payment_succeeded"], 0); // an answer, not a message
+
+    // Cancelled and refused, nothing is paid and the shop stays.
+    openShop("premium");
+    buy("gems_medium_pack", Choice::Cancel);
+    buy("gems_medium_pack", Choice::Refuse);
+    EXPECT_EQ(currentPopup(), kShop);
+    EXPECT_EQ(stock("premium"), gems + 50);
+    EXPECT_EQ(purchasesHeard(), 1);
+}
+
+TEST_F(PurchaseJourney, ARejectedReceiptDeliversNothingAndTheNextPurchaseWorks) {
+    start("grown");
+    const double gems = stock("premium");
+    // The store signs for someone else, whom the server does not take for this player.
+    store().call("init", Value::list({"", "intruder"}));
+    openShop("premium");
+    buy("gems_small_pack", Choice::Pay);
+    EXPECT_EQ(purchasesHeard(), 1);
+    EXPECT_EQ(stock("premium"), gems);
+    EXPECT_EQ(currentPopup(), kShop);
+
+    store().call("init", Value::list({"", G::cfg->getPlayerId()}));
+    buy("gems_small_pack", Choice::Pay);
+    EXPECT_EQ(stock("premium"), gems + 50);
+    EXPECT_EQ(currentPopup(), "");
+}
+
+TEST_F(PurchaseJourney, ALateDeliveryClosesOnlyTheShop) {
+    start("grown");
+    openShop("premium");
+    tap(screen::control("gems_small_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    // The player leaves for the gifts while the store still asks.
+    tap(screen::control("close"));
+    wait(1s);
+    tap(screen::control("gift"));
+    awaitPopup("giftsShopPopup");
+    store().answer(Choice::Pay);
+    wait(2s);
+    EXPECT_EQ(currentPopup(), "giftsShopPopup");
+}
+
+TEST_F(PurchaseJourney, TwoTapsBuyOnce) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_small_pack"));
+    tap(screen::control("gems_small_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    settleDrops();
+    EXPECT_EQ(purchasesHeard(), 1);
+    EXPECT_EQ(stock("premium"), gems + 50);
+}
+
+TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_large_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    // Paid, and gone before the store could tell the game.
+    store().answer(Choice::Pay);
+    restart();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 300);
+    restart();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 300);
+}
+
+TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsFirst) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    buy("daily_premium", Choice::Pay);
+    EXPECT_EQ(stock("premium"), gems + 40);
+    EXPECT_EQ(currentPopup(), "");
+}
+
+TEST_F(PurchaseJourney, CoinsForGemsAreReportedAndDropped) {
+    start("grown");
+    const double gems = stock("premium");
+    const double coins = stock("gold");
+    openShop("gold");
+    EXPECT_TRUE(screen::has("coins_small_pack"));
+    tap(screen::control("coins_small_pack"));
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems - 5);
+    EXPECT_EQ(stock("gold"), coins + 500);
+    EXPECT_EQ(currentPopup(), "");
+    const Value heard = server().last("purchased");
+    EXPECT_EQ(heard["item_table"], "iap_shop_objects");
+    EXPECT_EQ(heard["item_id"], "coins_small_pack");
+    EXPECT_FALSE(heard.has("receipt"));
+}
+
+TEST_F(PurchaseJourney, MissingCoinsOpenTheCoinPacks) {
+    start("grown");
+    // Nothing that the player can reach asks for this much yet.
+    G::packets->getPacket(json::decode(R"([["gold", 1000000]])"))->charge("test");
+    awaitPopup(kShop);
+    EXPECT_TRUE(screen::has("coins_small_pack"));
+    EXPECT_FALSE(screen::has("gems_small_pack"));
+}
+
+using PurchaseScreens = ScreenJourney;
+INSTANTIATE_SCREENS(PurchaseScreens);
+
+TEST_P(PurchaseScreens, TheShopsLookFinished) {
+    start("grown");
+    tap(screen::control("premium"));
+    awaitPopup(kShop);
+    screenshot("premium-shop-gems");
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    screenshot("premium-shop-offers");
+    tap(screen::control("gold_packs"));
+    wait(1s);
+    screenshot("premium-shop-coins");
+    tap(screen::control("close"));
+    wait(1s);
+    tap(screen::control("gift"));
+    awaitPopup("giftsShopPopup");
+    screenshot("gifts-shop");
+}
+
+} // namespace
+} // namespace zanderly
