@@ -1,5 +1,7 @@
 #include "gui/GUIUtil.h"
 
+#include "gui/Elements.h"
+#include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 
 namespace zanderly::gui::GUIUtil {
@@ -46,6 +48,48 @@ Ref<GUIContainer> alignTexts(const std::vector<Ref<GUITextField>>& texts, HAlign
     }
     row->setX(-vexlin::alignedOffset(forRenderer(hAlign), x - offset));
     return row;
+}
+
+namespace {
+
+Ref<GUIImage> putPiece(GUIContainer& parent, const std::string& name, Point at, Point scale) {
+    Ref<GUIImage> image = parent.add(asset(name), at);
+    image->setScaleX(scale.x);
+    image->setScaleY(scale.y);
+    image->setMouseEnabled(false);
+    return image;
+}
+
+} // namespace
+
+void addDecorations(GUIContainer& parent, std::span<const Decoration> pieces) {
+    for (const Decoration& piece : pieces) {
+        const Ref<GUIImage> image = parent.add(asset(piece.name, kCentered), piece.at);
+        image->setScaleX(piece.scale.x);
+        image->setScaleY(piece.scale.y);
+        image->setRotation(piece.rotation);
+        image->setMouseEnabled(false);
+    }
+}
+
+void addCard(GUIContainer& parent, std::string_view pieces, const Rect& box) {
+    const std::string name(pieces);
+    // The fill reaches a little under the edges, so that no seam shows between them at any scale.
+    constexpr double kOverlap = 2;
+    const Ref<GUIImage> fill = putPiece(parent, name + "_fill", box.topLeft() - Point{kOverlap, kOverlap}, {1, 1});
+    const double piece = fill->originalImageWidth;
+    fill->setScaleX((box.width + 2 * kOverlap) / piece);
+    fill->setScaleY((box.height + 2 * kOverlap) / piece);
+    for (const double flip : {1.0, -1.0}) {
+        const double y = flip > 0 ? box.y : box.bottom();
+        const double x = flip > 0 ? box.x : box.right();
+        putPiece(parent, name + "_side", {box.x, y}, {box.width / piece, flip});
+        // The top edge's piece turned a quarter runs down the sides.
+        const Ref<GUIImage> upright = putPiece(parent, name + "_side", {x, box.y}, {-flip, box.height / piece});
+        upright->setRotation(90);
+        putPiece(parent, name + "_corner", {box.x, y}, {1, flip});
+        putPiece(parent, name + "_corner", {box.right(), y}, {-1, flip});
+    }
 }
 
 } // namespace zanderly::gui::GUIUtil

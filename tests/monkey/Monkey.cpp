@@ -59,7 +59,7 @@ constexpr std::chrono::milliseconds kAWhile = 600ms;
 constexpr int kFreeReach = 1;
 
 // TODO(ui/popups): strike each of these once it exists
-constexpr std::string_view kUnbuiltPopups[] = {"collectionsPopup", "supplyCenterPopup", "warehousePopup"};
+constexpr std::string_view kUnbuiltPopups[] = {"warehousePopup"};
 
 void failOn(const std::vector<std::string>& faults) {
     if (!faults.empty())

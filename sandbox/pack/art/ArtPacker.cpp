@@ -63,25 +63,28 @@ public:
 
     void addFile(const std::string& path, Bytes bytes) { _files[Output::inPackage(path)] = std::move(bytes); }
 
-    void addListedFile(const char* list, Key name, const std::string& path, Bytes bytes) {
+    void addListedFile(const char* list, Key name, const std::string& path, Bytes bytes, bool preload = false) {
         addFile(path, std::move(bytes));
-        addEntry(
-            list, name,
-            Value::record({{"urls", Value::record({{kQuality, path}})}, {"preferences", Value::list({kQuality})}}));
+        const Value entry =
+            Value::record({{"urls", Value::record({{kQuality, path}})}, {"preferences", Value::list({kQuality})}});
+        if (preload)
+            entry.set("preload", true);
+        addEntry(list, name, entry);
     }
 
-    void addTexture(const char* list, std::uint32_t id, const Raster& raster) {
+    void addTexture(const char* list, std::uint32_t id, const Raster& raster, bool preload = false) {
         const std::string_view root = list == kGuiTextures ? "popups_assets" : "our_assets";
-        addListedFile(list, id, text::format("{}/textures/{}.png", root, id), encodePng(raster));
+        addListedFile(list, id, text::format("{}/textures/{}.png", root, id), encodePng(raster), preload);
         addEntry(kMegabytes, id, static_cast<double>(raster.pixels.size()) / kPixelsToAMegabyte);
     }
 
     /// Answers the textures' ids.
-    std::vector<std::uint32_t> addSheets(const char* list, const std::string& name, const Sheets& sheets) {
+    std::vector<std::uint32_t> addSheets(const char* list, const std::string& name, const Sheets& sheets,
+                                         bool preload = false) {
         std::vector<std::uint32_t> ids;
         for (const Raster& raster : sheets.rasters()) {
             ids.push_back(sheetId(text::format("{} {}", name, ids.size())));
-            addTexture(list, ids.back(), raster);
+            addTexture(list, ids.back(), raster, preload);
         }
         return ids;
     }
@@ -173,10 +176,12 @@ private:
         for (const Node& recipe : manifest.pictures)
             key += recipe.key + pictures.emplace_back(recipe, _studio).key();
         const std::string name = "pictures of " + manifest.name;
-        run(name, key, [&](Batch& batch) { fillAtlas(batch, name, pictures); });
+        if (manifest.stays)
+            key += " stays";
+        run(name, key, [&](Batch& batch) { fillAtlas(batch, name, pictures, manifest.stays); });
     }
 
-    void fillAtlas(Batch& batch, const std::string& name, const std::vector<Picture>& pictures) {
+    void fillAtlas(Batch& batch, const std::string& name, const std::vector<Picture>& pictures, bool stays) {
         struct Painted {
             Sprite sprite;
             std::size_t group;
@@ -190,7 +195,7 @@ private:
             groups.push_back({&added.sprite.raster});
         }
         const Sheets sheets(groups);
-        const std::vector<std::uint32_t> ids = batch.addSheets(kGuiTextures, name, sheets);
+        const std::vector<std::uint32_t> ids = batch.addSheets(kGuiTextures, name, sheets, stays);
         for (const Picture& picture : pictures) {
             const auto& [sprite, group] = painted.at(picture.key());
             batch.addEntry(kImages, "images/" + picture.name(),

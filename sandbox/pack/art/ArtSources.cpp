@@ -57,6 +57,8 @@ void addRecipe(std::vector<Node>& list, Node recipe, const std::string& name) {
 
 Manifest readManifest(Node& document, const Templates& templates) {
     Manifest manifest{document.key};
+    if (const std::optional<Node> stays = document.take("stays"))
+        manifest.stays = stays->scalar.truthy();
     for (const Section& section : kSections) {
         for (Node& entry : takeSection(document, section.name)) {
             const std::vector<std::string> names = namesOf(entry);

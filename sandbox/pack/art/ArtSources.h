@@ -19,6 +19,8 @@ struct Manifest {
     std::vector<Node> fonts;
     std::vector<Node> styles;
     std::vector<Node> sounds;
+    /// Its sheets of GUI pictures are loaded as the game starts and never freed, so that its screens open at once.
+    bool stays = false;
 };
 
 /// All manifests, which share one palette and one set of templates.

@@ -128,7 +128,7 @@ void DropManager::onAwaitedEvent(const Event& event) {
 }
 
 void DropManager::release(const Batch& batch, bool credit) {
-    G::eventBus->dispatchEvent(shell::RewardsEvent(shell::RewardsEvent::REWARDS_DROPPED, batch.rewards));
+    G::eventBus->dispatchEvent(shell::RewardsEvent(shell::RewardsEvent::REWARDS_DROPPED, batch.rewards, !credit));
     int queueIndex = 0;
     for (const Ref<Drop>& piece : batch.drops) {
         if (credit)

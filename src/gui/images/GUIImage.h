@@ -53,13 +53,14 @@ public:
 
     void grayOut(double contrast = 0.7, double brightness = 0.15);
     void clearGrayOut();
+    /// Draws the picture with another material, such as a flat colour in its shape.
+    void useMaterial(vexlin::Material& material);
 
     void dispose() override;
 
 private:
     Size pictureSize() const { return {originalImageWidth, originalImageHeight}; }
     vexlin::Material& defaultMaterial() const;
-    void useMaterial(vexlin::Material& material);
     void leaveTexture();
     void updateCrop();
     void updateShape();

@@ -41,13 +41,16 @@ public:
     static constexpr std::string_view REWARDS_PICKED_UP = "RE.rewards_picked_up";
     static constexpr std::string_view ALL_REWARDS_PICKED_UP = "RE.all_rewards_picked_up";
 
-    explicit RewardsEvent(std::string_view type, Value rewards = nullptr)
-        : IngameEvent(type), _rewards(std::move(rewards)) {}
+    /// `credited` says that the player holds the rewards already, which are only being shown.
+    explicit RewardsEvent(std::string_view type, Value rewards = nullptr, bool credited = false)
+        : IngameEvent(type), _rewards(std::move(rewards)), _credited(credited) {}
 
     const Value& getRewards() const { return _rewards; }
+    bool isCredited() const { return _credited; }
 
 private:
     Value _rewards;
+    bool _credited;
 };
 
 /// A clip of an object's view has reached a frame that asks for another animation.

@@ -10,6 +10,8 @@
 #include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "ui/books/HudBooks.h"
+#include "ui/hud/HudCollections.h"
+#include "ui/hud/HudFriendAvatar.h"
 #include "ui/hud/HudResources.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/SmallElements.h"
@@ -45,13 +47,13 @@ void HUD::constructed() {
     addElement(make<HudResources>(), HUD_RESOURCES, kTopRight);
     addElement(make<HudGift>(), HUD_GIFT, kTopRight);
     addElement(make<HudActions>(), HUD_ACTIONS, kUpperRightEdge);
-    // TODO(social): HudFriendAvatar as HUD_FRIEND_AVATAR, at the top right
+    addElement(make<HudFriendAvatar>(), HUD_FRIEND_AVATAR, kTopRight);
     addElement(make<HudGoHome>(), HUD_GO_HOME, kBottomCenter);
     addElement(make<HUDQuests>(), HUD_QUESTS, kTopLeft);
     addElement(make<HudShop>(), HUD_SHOP, kLeftEdge);
     addElement(make<HudWarehouseCapacity>(), HUD_WAREHOUSE_PROGRESS, kTopCenter);
     addElement(make<HudSettings>(), HUD_SETTINGS, kBottomRight);
-    // TODO(ui/popups): HudCollections as HUD_COLLECTIONS, in the centre
+    addElement(make<HudCollections>(), HUD_COLLECTIONS, kCenter);
     addElement(make<HudBooks>(), HUD_BOOKS, kBottomCenter);
 
     G::villageInited.add(this, &HUD::updateElementsVisibility);

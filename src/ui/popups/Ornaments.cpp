@@ -55,16 +55,20 @@ void addGround(gui::GUIContainer& popup, std::string_view asset) {
     gui::GUIUtil::addTo(*ground, *strip, 0, 0, width / strip->originalImageWidth);
 }
 
-void addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt, double pointerDegrees) {
+std::vector<Ref<gui::GUIImage>> addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt,
+                                           double pointerDegrees, Size size) {
+    std::vector<Ref<gui::GUIImage>> quarters;
     for (const double sideX : {1, -1}) {
         for (const double sideY : {1, -1}) {
             const Ref<gui::GUIImage> quarter = untouchable("gui_txt_baloon_big_qtr");
             gui::GUIUtil::addTo(popup, *quarter, middle.x, middle.y,
-                                sideX * kBalloonSize.width / 2 / quarter->originalImageWidth,
-                                sideY * kBalloonSize.height / 2 / quarter->originalImageHeight);
+                                sideX * size.width / 2 / quarter->originalImageWidth,
+                                sideY * size.height / 2 / quarter->originalImageHeight);
+            quarters.push_back(quarter);
         }
     }
     popup.add(untouchable("gui_txt_baloon_arrow"), pointerAt)->setRotation(pointerDegrees);
+    return quarters;
 }
 
 } // namespace zanderly::ui::Ornaments

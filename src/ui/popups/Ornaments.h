@@ -2,6 +2,10 @@
 
 #include "ui/popups/ScreenSide.h"
 
+namespace zanderly::gui {
+class GUIImage;
+}
+
 /// The decoration of the popups that fill the screen. Each function adds to a popup whose origin is the screen's
 /// middle, and what it places against an edge follows that edge when the screen is resized.
 namespace zanderly::ui::Ornaments {
@@ -17,7 +21,9 @@ void addGreenery(gui::GUIContainer& popup);
 void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0, double scale = 0);
 /// A strip, with its origin at its bottom, stretched along the bottom edge.
 void addGround(gui::GUIContainer& popup, std::string_view asset);
-/// A speech balloon of `kBalloonSize`. Its pointer, unless it is turned, points down.
-void addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt, double pointerDegrees = 0);
+/// A speech balloon, of `kBalloonSize` unless another is given, and answers its four quarters. Its pointer, unless it
+/// is turned, points down.
+std::vector<Ref<gui::GUIImage>> addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt,
+                                           double pointerDegrees = 0, Size size = kBalloonSize);
 
 } // namespace zanderly::ui::Ornaments

@@ -1,6 +1,7 @@
 #include "ui/quests/HUDQuests.h"
 
 #include "gui/Elements.h"
+#include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
@@ -9,6 +10,7 @@
 #include "shell/G.h"
 #include "shell/input/SwipeUtil.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/hints/InactivityHint.h"
 #include "ui/widgets/hints/ProgressNotificationTip.h"
@@ -139,8 +141,9 @@ private:
 class ExpansionsMapIcon final : public gui::GUIContainer {
     void constructed() override {
         GUIContainer::constructed();
-        add(gui::icon("icons/icon_expansion_map"));
-        // TODO(ui/popups): a tap opens PopupEnum::EXPANSIONS_MAP_POPUP with no arguments
+        const Ref<gui::GUIImage> icon = add(gui::icon("icons/icon_expansion_map"));
+        icon->containerId = "expansions_map";
+        icon->onTap(this, [] { G::popwMgr->addPopup(PopupEnum::EXPANSIONS_MAP_POPUP); });
     }
 };
 

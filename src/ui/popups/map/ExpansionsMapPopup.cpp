@@ -1,0 +1,140 @@
+#include "gui/Elements.h"
+#include "gui/GUIUtil.h"
+#include "gui/images/GUIImage.h"
+#include "link/Content.h"
+#include "shell/G.h"
+#include "shell/T.h"
+#include "shell/input/SwipeUtil.h"
+#include "ui/popups/PopupEntry.h"
+#include "ui/popups/map/ContentScrollView.h"
+#include "ui/popups/map/MapContent.h"
+#include "world/expansions/ExpansionManager.h"
+
+#include <algorithm>
+
+namespace zanderly::ui {
+namespace {
+
+using gui::GUIContainer;
+
+constexpr std::string_view EXPANSIONS_MAP_POPUP_CONTENT_SWIPE = "exp_map_popup_cnt_swipe";
+/// What the ornament bands take from the frame's height.
+constexpr double scrollViewOffset = 286;
+
+constexpr int kTitleText = 406;
+constexpr Rect kTitleBox{-288, -725, 576, 118};
+
+// The paper, its torn edges and sides; the frame's measure is that of the paper.
+constexpr gui::GUIUtil::Decoration kFrame[] = {
+    {"window_plots_map_bkgd", {0, 0}},
+    {"window_plots_map_blende_side", {-930, 0}},
+    {"window_plots_map_blende_side", {930, 0}, {-1, 1}},
+    {"windows_ornament_ur", {880, -600}},
+};
+
+// Over the map's lower and upper edges, hiding what scrolls beyond the window.
+constexpr gui::GUIUtil::Decoration kBottomOrnaments[] = {
+    {"window_plots_map_shade_light", {0, 640}},        {"window_plots_map_shadow", {0, 600}},
+    {"window_plots_map_paper_roll", {0, 700}},         {"window_plots_map_paper_roll_left", {-960, 700}},
+    {"window_plots_map_paper_roll_right", {960, 700}}, {"window_plots_map_leaves", {-820, 660}},
+    {"window_plots_map_flowers", {780, 668}},
+};
+constexpr gui::GUIUtil::Decoration kTopOrnaments[] = {
+    {"window_plots_map_shade_dark", {0, -640}},
+    {"window_plots_map_shadow", {0, -600}, {1, -1}},
+    {"window_plots_map_paper_roll", {0, -700}, {1, -1}},
+    {"window_plots_map_paper_roll_left", {-960, -700}, {1, -1}},
+    {"window_plots_map_paper_roll_right", {960, -700}, {1, -1}},
+    {"window_plots_map_leaves", {820, -668}, {-1, 1}},
+};
+
+/// The rows of "expansions" by their cells: by row, then by column.
+Value sortedExpansions() {
+    const Value table = G::cnt->getTable(T::EXPANSION, true);
+    std::vector<Value> rows;
+    for (const Value row : table.items())
+        rows.push_back(row);
+    const auto key = [](const Value& row) {
+        const Value cell = row["popup_params"]["cell"];
+        return std::pair(cell["row"].toNumber(), cell["col"].toNumber());
+    };
+    std::ranges::stable_sort(rows, [&](const Value& a, const Value& b) { return key(a) < key(b); });
+    return Value::listOf(std::move(rows));
+}
+
+/// The map of every expansion, which scrolls up and down and opens on the last one unlocked. A tap on a plot that is
+/// not open yet shows that expansion in the village.
+class ExpansionsMapPopup final : public PopupWindow {
+public:
+    bool isBlendSwipeActive() const override { return false; }
+    void dispose() override;
+
+private:
+    void constructed() override;
+    void setupScrollView();
+    std::optional<std::string> lastUnlockedExpansion() const;
+
+    Value _expansions;
+    Ref<GUIContainer> _mainContainer;
+    Ref<MapContentContainer> _content;
+    Ref<ContentScrollView> _scrollView;
+    Ref<GUIContainer> _bottomOrnamentContainer;
+    Ref<GUIContainer> _topOrnamentContainer;
+};
+
+void ExpansionsMapPopup::constructed() {
+    PopupWindow::constructed();
+    _expansions = sortedExpansions();
+    _mainContainer = add(make<GUIContainer>());
+    _mainContainer->setMouseEnabled(false);
+    gui::GUIUtil::addDecorations(*_mainContainer, kFrame);
+    setupScrollView();
+    _bottomOrnamentContainer = add(make<GUIContainer>());
+    gui::GUIUtil::addDecorations(*_bottomOrnamentContainer, kBottomOrnaments);
+    _topOrnamentContainer = add(make<GUIContainer>());
+    gui::GUIUtil::addDecorations(*_topOrnamentContainer, kTopOrnaments);
+    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_brown_95", kTitleBox);
+    addCloseButton();
+
+    G::swipeUtil->registerForSwiping(
+        this, EXPANSIONS_MAP_POPUP_CONTENT_SWIPE, shell::SwipeAxis::Y,
+        {.start =
+             [this](Point) {
+                 _scrollView->stop();
+                 return true;
+             },
+         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
+         .end =
+             [this](const shell::Swipe& swipe) {
+                 _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
+             }});
+}
+
+void ExpansionsMapPopup::setupScrollView() {
+    _scrollView = make<ContentScrollView>();
+    _content = make<MapContentContainer>(_expansions);
+    // In the popup's own units, as the whole popup is scaled.
+    _scrollView->initialize(*_content, _content->contentData(), {0, _mainContainer->height() - scrollViewOffset});
+    if (const std::optional<std::string> last = lastUnlockedExpansion())
+        _scrollView->moveTo(*last);
+    add(_scrollView);
+}
+
+std::optional<std::string> ExpansionsMapPopup::lastUnlockedExpansion() const {
+    for (std::size_t index = _expansions.size(); index-- > 0;) {
+        const std::string id = _expansions[index]["id"].textOr();
+        if (G::expansions->isUnlocked(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
+void ExpansionsMapPopup::dispose() {
+    PopupWindow::dispose();
+    G::swipeUtil->unregisterFromSwiping(this, EXPANSIONS_MAP_POPUP_CONTENT_SWIPE);
+}
+
+const PopupEntry<ExpansionsMapPopup> kEntry(PopupEnum::EXPANSIONS_MAP_POPUP);
+
+} // namespace
+} // namespace zanderly::ui
