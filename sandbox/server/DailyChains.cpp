@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "sandbox/server/Routes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zanderly::sandbox {
@@ -28,7 +29,8 @@ std::int32_t milestoneOf(std::int32_t step, const Value& row) {
     return distance > 0 ? step / distance * distance : 0;
 }
 
-Value newChain(const Value& id, const Value& row, double lastDay) {
+/// A last day that is none makes the first step due on whatever day the player comes next.
+Value newChain(const Value& id, const Value& row, const Value& lastDay) {
     return Value::record({{"id", id},
                           {"type", row["type"]},
                           {"current_step", 0},
@@ -42,6 +44,8 @@ void give(const Value& chain, const Value& row, std::int32_t step) {
     chain.set("current_step", step);
     chain.set("current_milestone", milestoneOf(step, row));
     chain["pending"].push(step);
+    // Shown with the next update, also when a repair gave it.
+    chain.set("unsent", true);
 }
 
 /// A record node of the alert tree, made where it is missing.
@@ -104,13 +108,14 @@ void DailyChains::hear(std::string_view type, std::string_view action, Exchange&
     save(exchange.session.village, chains);
 }
 
-void DailyChains::start(const std::string& village, const Value& chainId, double now) {
+void DailyChains::start(const std::string& village, const Value& chainId, double) {
     const Value row = _rows[chainId.textOr()];
     const Value chains = load(village);
     if (!row.isRecord() || chains.has(row["type"].textOr()))
         return;
-    // The first step is due at once, and the next one the following day.
-    const Value chain = newChain(chainId, row, std::floor(now / kDay) - 1);
+    // The first step is due at once, and the next one the following local day. The purchase does not say which day
+    // that is for the player, so the chain waits for the player's next update to learn it.
+    const Value chain = newChain(chainId, row, Value(nullptr));
     chains.set(row["type"].textOr(), chain);
     save(village, chains);
 }
@@ -120,8 +125,11 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
     if (!chains.has(kDailyRewards) && _rows.has(_profileChain.textOr()))
         chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day));
     bool given = false;
-    for (const auto [type, chain] : chains.fields())
-        given = advance(chain, day) || given;
+    for (const auto [type, chain] : chains.fields()) {
+        advance(chain, day);
+        given = chain["unsent"].truthy() || given;
+        chain.erase("unsent");
+    }
     // A bought chain whose last step has been claimed is over, and another may be bought.
     const Value premium = chains[kDailyPremium];
     if (premium.isRecord() && premium["pending"].empty() &&
@@ -135,27 +143,27 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
 
 bool DailyChains::advance(const Value& chain, double day) const {
     const Value row = _rows[chain["id"].textOr()];
+    if (!chain["last_day"].isNumber())
+        chain.set("last_day", day - 1);
     const double lastDay = chain["last_day"].toNumber();
-    if (!row.isRecord() || day <= lastDay || chain["skipped_steps"].toInt32() > 0)
+    if (!row.isRecord() || day <= lastDay)
         return false;
-    const std::int32_t step = chain["current_step"].toInt32();
-    if (step >= lengthOf(row)) {
-        // A finished calendar starts again the day after its last step was claimed; a premium chain just ends.
-        if (chain["pending"].empty() && chain["type"] == kDailyRewards) {
-            chain.set("last_day", day - 1);
-            chain.set("current_step", 0);
-            chain.set("current_milestone", 0);
-        } else {
+    const bool calendar = chain["type"] == kDailyRewards;
+    const bool broken = chain["skipped_steps"].toInt32() > 0;
+    if (!broken && chain["current_step"].toInt32() >= lengthOf(row)) {
+        // A finished calendar starts again once its last step was claimed, however long ago; a premium chain ends.
+        if (!chain["pending"].empty() || !calendar)
             return false;
-        }
-    }
-    const double missed = day - chain["last_day"].toNumber() - 1;
-    chain.set("last_day", day);
-    // The calendar breaks on a missed day; a bought chain just goes on.
-    if (missed > 0 && chain["type"] == kDailyRewards) {
-        chain.set("skipped_steps", missed);
+        chain.set("current_step", 0);
+        chain.set("current_milestone", 0);
+    } else if (calendar && (broken || day - lastDay > 1)) {
+        // A broken calendar is the days missed since its last step, and today's: the longer away, the longer it is.
+        chain.set("skipped_steps",
+                  std::min(day - lastDay, static_cast<double>(lengthOf(row) - chain["current_step"].toInt32())));
         return false;
     }
+    // A bought chain goes on after missed days.
+    chain.set("last_day", day);
     give(chain, row, chain["current_step"].toInt32() + 1);
     return true;
 }
@@ -165,8 +173,8 @@ void DailyChains::restore(const Value& chain, const Value& row, double day) {
     for (std::int32_t each = 0; each < skipped && chain["current_step"].toInt32() < lengthOf(row); ++each)
         give(chain, row, chain["current_step"].toInt32() + 1);
     chain.set("skipped_steps", 0);
-    // Today's own step is still to come.
-    chain.set("last_day", day - 1);
+    // The stretch ended with today's step.
+    chain.set("last_day", day);
 }
 
 void DailyChains::reset(const Value& chain, const Value& row, double day) {

@@ -185,6 +185,13 @@ TEST_F(DailyChains, ABrokenPremiumChainKeepsTheShopShut) {
     EXPECT_TRUE(G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_PREMIUM)->isBroken());
 }
 
+TEST_F(DailyChains, AChainOfAnUnknownTypeIsLeftOutAndTheRestGoOn) {
+    update(R"({"weekly": {"id": "month", "current_step": 1}, "daily_rewards": {"id": "month", "current_step": 1}})");
+    EXPECT_FALSE(G::dailyRewardChainsMgr->getChain("weekly"));
+    ASSERT_TRUE(G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_REWARDS));
+    EXPECT_EQ(G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_REWARDS)->currentStep(), 1);
+}
+
 TEST_F(DailyChains, AChainBoughtBeforeTheServerSentAnyIsAdded) {
     const auto fresh = make<DailyRewardChainsManager>();
     EXPECT_FALSE(fresh->getChain(DailyRewardChain::TYPE_DAILY_REWARDS));

@@ -89,6 +89,8 @@ TEST_F(Offers, TheComparatorsPreferTheBetterOffer) {
     EXPECT_EQ(SpecialOffer::purchaseComparator(*empty, *offer("purchase", 2)), 1);
     EXPECT_LT(SpecialOffer::multiplicationComparator(*offer("purchase", 2), *offer("purchase", 1.5)), 0);
     EXPECT_EQ(SpecialOffer::endTimeComparator(*offer("a", 1), *offer("b", 1)), 0);
+    EXPECT_TRUE(SpecialOffer::isOffer(*offer("a", 1), 0, {}, "a"));
+    EXPECT_FALSE(SpecialOffer::isOffer(*offer("a", 1), 0, {}, "b"));
 }
 
 TEST_F(Offers, OffersRunSoonestFirstAndEndOnTime) {

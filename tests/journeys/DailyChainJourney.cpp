@@ -99,27 +99,31 @@ TEST_F(DailyChainJourney, AMissedDayBreaksTheCalendarUntilItIsRestoredOrReset) {
     comeBack(1);
     claim(calendarStep(1));
     comeBack(3);
-    ASSERT_EQ(calendar()->skippedSteps(), 2);
+    // Two days missed, and today's: each missed day is paid for.
+    ASSERT_EQ(calendar()->skippedSteps(), 3);
     EXPECT_FALSE(G::alertsMgr->obtain({"profile", "daily_rewards"}));
-    EXPECT_EQ(calendar()->getRestoreCost()[0][1], 2);
+    EXPECT_EQ(calendar()->getRestoreCost()[0][1], 4);
 
     const double premium = stock("premium");
     calendar()->restore();
-    EXPECT_EQ(stock("premium"), premium - 2);
+    EXPECT_EQ(stock("premium"), premium - 4);
     EXPECT_EQ(server().last("daily_rewards_restore")["type"], "daily_rewards");
-    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(2)));
-    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(3)));
+    for (const int step : {2, 3, 4})
+        EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(step))) << step;
     claim(calendarStep(2));
     claim(calendarStep(3));
-    // The server has the same calendar, and today's own step comes with the next start.
+    // The server has the same calendar: today's step, left unclaimed, drops at the start, and nothing more is due.
     comeBack(0);
     EXPECT_EQ(calendar()->skippedSteps(), 0);
     EXPECT_EQ(calendar()->currentStep(), 4);
-    EXPECT_TRUE(G::alertsMgr->isValid(calendarStep(4)));
+    EXPECT_EQ(server().last("alert_triggered")["path"][2], "4");
+    EXPECT_FALSE(G::alertsMgr->obtain({"profile", "daily_rewards"}));
 
-    claim(calendarStep(4));
+    // Away longer, the stretch grows.
     comeBack(2);
-    ASSERT_EQ(calendar()->skippedSteps(), 1);
+    ASSERT_EQ(calendar()->skippedSteps(), 2);
+    comeBack(1);
+    ASSERT_EQ(calendar()->skippedSteps(), 3);
     calendar()->reset();
     EXPECT_EQ(server().last("daily_rewards_reset")["type"], "daily_rewards");
     EXPECT_EQ(calendar()->currentStep(), 1);
@@ -148,6 +152,21 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
     comeBack(1);
     EXPECT_FALSE(premium());
     EXPECT_FALSE(G::alertsMgr->obtain(kPremiumPath));
+}
+
+TEST_F(DailyChainJourney, ABoughtWeekPaysItsFirstDayAtOnceForAPlayerBehindUtc) {
+    // Two in the morning in UTC, and still the evening before for a player five hours behind.
+    clock.wallTimeAtStart = 1'699'920'000'000 + 2 * 3'600'000;
+    clock.offsetMinutes = 5 * 60;
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    server().startDailyChain("daily_premium");
+    comeBack(0);
+    settle();
+    EXPECT_TRUE(premiumShopAsked());
+    ASSERT_TRUE(premium());
+    EXPECT_EQ(premium()->currentStep(), 1);
+    EXPECT_TRUE(G::alertsMgr->isValid(kPremiumPath));
 }
 
 } // namespace

@@ -130,7 +130,8 @@ TEST_F(SlotMachineJourney, RedrawsArePaidGreyedFailedAndReported) {
     G::property->setValue("premium", 1);
     ASSERT_TRUE(canTapRedraw());
     tap(redrawButton());
-    awaitPopup("missingRequirementsPopup");
+    // Gems cannot be skipped: the gem packs take the missing requirements' place.
+    awaitPopup("premiumShopPopup");
     EXPECT_TRUE(popup->disposed());
     tap(screen::control("close"));
     awaitPopup(kSlotMachine);

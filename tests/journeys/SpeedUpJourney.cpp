@@ -120,7 +120,8 @@ TEST_F(SpeedUpJourney, AnUnaffordableSkipAsksForTheMissingGems) {
     G::property->setValue("premium", 0);
     const Ref<ui::PopupWindow> popup = openOver(6000);
     tap(screen::control("accept"));
-    awaitPopup("missingRequirementsPopup");
+    // Gems cannot be skipped: the gem packs take the missing requirements' place.
+    awaitPopup("premiumShopPopup");
     EXPECT_TRUE(popup->disposed());
     EXPECT_FALSE(server().last("hasten").isRecord());
     EXPECT_TRUE(waiting());

@@ -6,6 +6,7 @@
 #include "link/session/Dispatcher.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/logging/Logger.h"
 
 #include <stdexcept>
 
@@ -28,8 +29,10 @@ void DailyRewardChainsManager::onChainsUpdate() {
     _chains.emplace();
     for (const auto [type, state] : G::playerState["daily_rewards"].fields()) {
         const Ref<DailyRewardChain> chain = DailyRewardChain::create(type.text());
-        if (!chain)
+        if (!chain) {
+            shell::Logger::warn("The server sent a daily reward chain of the unknown type \"{}\"", type.text());
             continue;
+        }
         _chains->insert_or_assign(type.toText(), chain);
         chain->init(state);
     }

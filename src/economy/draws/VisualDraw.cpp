@@ -13,21 +13,22 @@ namespace {
 
 constexpr std::string_view kRedrawSource = "redraw";
 
+/// The screen that presents each visual name.
 constexpr struct {
     std::string_view visual;
     std::string_view popup;
-} kPopups[] = {
+} POPUPS[] = {
     {"slot_machine", ui::PopupEnum::SLOT_MACHINE_DRAW_POPUP},
 };
 
-void trace(std::string_view what, const Ref<RandomDrawItem>& item) {
-    shell::Logger::debug("stack:{}: {}", what, item ? item->getId() : std::string());
+void trace(std::string_view heading, const Ref<RandomDrawItem>& item) {
+    shell::Logger::debug("{}{}", heading, item ? item->getId() : std::string());
 }
 
 } // namespace
 
 std::optional<std::string_view> VisualDraw::popupFor(std::string_view visual) {
-    for (const auto& [name, popup] : kPopups)
+    for (const auto& [name, popup] : POPUPS)
         if (name == visual)
             return popup;
     return std::nullopt;
@@ -37,7 +38,7 @@ VisualDraw::VisualDraw(const Value& definition, script::Stack& stack)
     : _randomDraw(make<RandomDraw>(definition, stack)), _items(_randomDraw->getItems()), _stack(stack) {
     _randomDraw->filter();
     _currentDraw = _randomDraw->draw();
-    trace("draw_result", _currentDraw);
+    trace("stack:draw_result: ", _currentDraw);
     _redrawCost = G::packets->getPacket(G::cnt->getParameter("redraw_cost"));
 }
 
@@ -60,7 +61,7 @@ void VisualDraw::redraw() {
 void VisualDraw::drawAgain() {
     _currentDraw = _randomDraw->draw();
     ++_redraws;
-    trace("redraw_result", _currentDraw);
+    trace("stack:redraw_result: ", _currentDraw);
 }
 
 void VisualDraw::accept() {

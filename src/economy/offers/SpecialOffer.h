@@ -54,6 +54,11 @@ public:
     static std::int32_t discountComparator(const SpecialOffer& a, const SpecialOffer& b);
     static std::int32_t multiplicationComparator(const SpecialOffer& a, const SpecialOffer& b);
     static std::int32_t purchaseComparator(const SpecialOffer& a, const SpecialOffer& b);
+    /// A list filter that lets through the offer whose id is the argument.
+    static bool isOffer(const SpecialOffer& offer, std::size_t, const std::vector<Ref<SpecialOffer>>&,
+                        const Value& id) {
+        return id.isText() && offer.id() == id.text();
+    }
 
 private:
     std::string _id;
