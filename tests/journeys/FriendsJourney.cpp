@@ -355,6 +355,9 @@ TEST_F(FriendsJourney, TheGamesServiceSignsInQuietlyAndTheNetworkLoginTicksItsBu
     this->wait(1s);
     EXPECT_TRUE(login->trigger()->isChecked());
     EXPECT_EQ(G::wrappersMgr->getDefault<social::IAchievements>()->getType(), "facebook");
+    // The login linked the network's account to the player's, which a hero says over the button.
+    this->tap(screen::text("OK"));
+    this->settle();
     this->tap(login->trigger());
     this->wait(1s);
     EXPECT_FALSE(login->trigger()->isChecked());

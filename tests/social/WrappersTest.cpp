@@ -105,8 +105,8 @@ TEST_F(Wrappers, ALoginBeforeTheNetworkIsReadyWaitsForIt) {
     EXPECT_THAT(callsOf("loginForRead"), ElementsAre(R"([["user_friends"]])"));
     EXPECT_THAT(heard, ElementsAre("google_play_games_services in", "facebook in", "facebook me"));
     EXPECT_TRUE(network()->isProfileReady());
-    EXPECT_EQ(network()->getId(), "1001");
-    EXPECT_EQ(network()->getToken(), "sandbox-network-token-1001");
+    EXPECT_EQ(network()->getId(), "net-7");
+    EXPECT_EQ(network()->getToken(), "token-of-net-7");
 }
 
 TEST_F(Wrappers, AKeptLoginIsAnnouncedOnceTheNetworkIsReady) {

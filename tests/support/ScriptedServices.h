@@ -24,8 +24,8 @@ public:
     /// Set it before the game starts for a login kept from an earlier run.
     bool loggedIn = false;
     /// One of the accounts that the local server's scripted network knows.
-    std::string userId = "1001";
-    std::string accessToken = "sandbox-network-token-1001";
+    std::string userId = "net-7";
+    std::string accessToken = "token-of-net-7";
     std::vector<std::string> granted;
     std::vector<std::string> declined;
 
