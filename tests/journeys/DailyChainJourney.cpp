@@ -136,7 +136,7 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
         EXPECT_EQ(premium()->currentStep(), day);
         const double gems = stock("premium");
         claim(kPremiumPath);
-        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 10)) << day;
+        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 12)) << day;
     }
     EXPECT_FALSE(premium());
     comeBack(1);

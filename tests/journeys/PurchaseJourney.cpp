@@ -186,6 +186,16 @@ TEST_P(PurchaseScreens, TheShopsLookFinished) {
     tap(screen::control("special_offer_packs"));
     wait(1s);
     screenshot("premium-shop-offers");
+    // Bought, the daily pack becomes the place to claim the day.
+    tap(screen::control("daily_premium"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    wait(3s);
+    tap(screen::control("premium"));
+    awaitPopup(kShop);
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    screenshot("premium-shop-daily");
     tap(screen::control("gold_packs"));
     wait(1s);
     screenshot("premium-shop-coins");
