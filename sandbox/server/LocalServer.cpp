@@ -6,6 +6,7 @@
 #include "sandbox/server/Database.h"
 #include "sandbox/server/Inbox.h"
 #include "sandbox/server/Payments.h"
+#include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -185,7 +186,12 @@ void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
     if (!_session || _stateDeleted)
         return;
-    _accounts.saveVillage(_session->village, json);
+    Value alerts;
+    const Value village = Rankings::merge(_accounts, _accounts.loadVillage(_session->village), json::decode(json),
+                                          _session->device, _settings, _options.clock(), alerts);
+    _accounts.saveVillage(_session->village, json::encode(village));
+    if (alerts.isRecord())
+        _pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
 }
 

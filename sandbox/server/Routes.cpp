@@ -1,6 +1,7 @@
 #include "sandbox/server/Routes.h"
 
 #include "base/Json.h"
+#include "sandbox/server/Rankings.h"
 
 #include <cmath>
 
@@ -98,6 +99,8 @@ constexpr Route kRoutes[] = {
     {"player", "go_home", goHome},
     {"achievements", "get", sendAchievements},
     {"quest", "start_questline", startDailyQuestline},
+    {"ranking", "get_info", Rankings::answer},
+    {"animal_article", "unlock", Rankings::unlockArticle},
 };
 
 } // namespace

@@ -66,6 +66,8 @@ Ref<script::PlayerProperties> G::property;
 Ref<interaction::LockManager> G::unlockMgr;
 Ref<world::ObjectRemovalCache> G::removals;
 Ref<economy::AlertsManager> G::alertsMgr;
+Ref<social::RankingsManager> G::rankingsMgr;
+Ref<economy::AnimalShelters> G::shelters;
 Ref<social::WrappersManager> G::wrappersMgr;
 Ref<social::SocialManager> G::socialMgr;
 Ref<social::InvitationsManager> G::invitationsMgr;
@@ -106,6 +108,7 @@ bool G::playerStateInit;
 bool G::rendererInit;
 bool G::hasBeenInitialized;
 bool G::newVersionAvailable;
+bool G::inactivityHintHeld;
 int G::renderingTime;
 
 Signal<> G::enterFrame;
@@ -125,14 +128,14 @@ void G::destroy() {
           eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
           pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          authorization, player, property, unlockMgr, removals, alertsMgr, sndEffectMgr, popwMgr, gui, placement,
-          editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
+          authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr,
+          gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
-          hasBeenInitialized, newVersionAvailable);
+          hasBeenInitialized, newVersionAvailable, inactivityHintHeld);
     extensions::Bridges::close();
 }
 

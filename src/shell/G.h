@@ -7,6 +7,7 @@ namespace zanderly {
 
 namespace economy {
 class AlertsManager;
+class AnimalShelters;
 class DailyRewardChainsManager;
 class DropManager;
 class IAPManager;
@@ -79,6 +80,7 @@ class Authorization;
 class FriendsManager;
 class Identity;
 class IdentityManager;
+class RankingsManager;
 class InboxManager;
 class InvitationsManager;
 class InvokeManager;
@@ -197,6 +199,8 @@ struct G {
     static Ref<interaction::LockManager> unlockMgr;
     static Ref<world::ObjectRemovalCache> removals;
     static Ref<economy::AlertsManager> alertsMgr;
+    static Ref<social::RankingsManager> rankingsMgr;
+    static Ref<economy::AnimalShelters> shelters;
     static Ref<social::WrappersManager> wrappersMgr;
     static Ref<social::SocialManager> socialMgr;
     static Ref<social::InvitationsManager> invitationsMgr;
@@ -245,6 +249,7 @@ struct G {
     static bool rendererInit;        ///< The GPU context exists.
     static bool hasBeenInitialized;  ///< The game has been initialised at least once.
     static bool newVersionAvailable; ///< The server has demanded a newer client.
+    static bool inactivityHintHeld;  ///< A show-me arrow points, so the inactivity hint hides; outlives a reload.
     static int renderingTime;        ///< Milliseconds that the last frame took to draw.
 
     static Signal<> enterFrame;

@@ -1,5 +1,6 @@
 // What the registry builds, and in which order: each service may use only those before it.
 
+#include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
@@ -47,6 +48,7 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "social/IdentityManager.h"
+#include "social/RankingsManager.h"
 #include "social/accounts/Authorization.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/InvitationsManager.h"
@@ -127,7 +129,8 @@ void G::initNeeded() {
     unlockMgr = make<interaction::LockManager>();
     removals = make<world::ObjectRemovalCache>();
     alertsMgr = make<economy::AlertsManager>();
-    // TODO(social): rankingsMgr
+    rankingsMgr = make<social::RankingsManager>();
+    shelters = make<economy::AnimalShelters>();
     wrappersMgr = make<social::WrappersManager>();
     socialMgr = make<social::SocialManager>();
     invitationsMgr = make<social::InvitationsManager>();

@@ -5,6 +5,7 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
+#include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "script/UId.h"
 #include "script/initializers/Initializer.h"
@@ -148,6 +149,48 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
     EXPECT_EQ(object("wild_canids_shelter_1")->properties->getValue("free_spots"), 1);
     EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
+}
+
+using AnimalBadgeJourney = Reading<Keeper<Journey>>;
+
+TEST_F(AnimalBadgeJourney, AReleaseReadiesTheFirstBadgeWhichTheBookPaysOnce) {
+    start();
+    rescue();
+    careFor("feed_animal");
+    careFor("water_animal");
+    wait(125s);
+    tapDog();
+    tap(screen::text(kClaimText));
+    closePanel();
+    wait(12min);
+    tapDog();
+    careFor("feed_animal");
+    tapDog();
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    tap(kBackdrop);
+    playUntil([] { return currentPopup().empty(); });
+    closePanel();
+    ASSERT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
+
+    wait(10s);
+    ASSERT_EQ(currentPopup(), "");
+    tapTab("animal");
+    // The first tap after the release's walk-off does not reach the tab yet; the second raises the book.
+    if (!openBook())
+        tapTab("animal");
+    ASSERT_TRUE(openBook());
+    const Point bronze = onBook({430 - 145, 95 + 365});
+    wait(1s);
+    const double premium = stock("premium");
+    tap(bronze);
+    playUntil([] { return G::dropMgr->numFlying() == 0; });
+    EXPECT_EQ(stock("premium"), premium + 1) << "the tier's gems";
+    EXPECT_FALSE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
+    EXPECT_TRUE(G::alertsMgr->isValid({"profile", "badges", "wild_dog", "bronze"})) << "for the profile's picker";
+    tap(bronze);
+    playUntil([] { return G::dropMgr->numFlying() == 0; });
+    EXPECT_EQ(stock("premium"), premium + 1) << "once";
 }
 
 TEST_F(AnimalJourney, AShelterAnswersATapForTheAnimalInIt) {

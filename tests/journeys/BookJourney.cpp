@@ -156,7 +156,7 @@ TEST_F(BookJourney, RowsWithoutTheirBookOrCapacityAreContentErrorsAndTheBookStil
     awaitLoad();
     EXPECT_THAT(takeProblems(),
                 testing::IsSupersetOf({testing::HasSubstr("\"atlas\""), testing::HasSubstr("id: attic")}));
-    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 1u);
+    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 2u) << "the warehouse's and the animal book's";
 
     tapTab("warehouse");
     const Ref<ui::Book> book = openBook();

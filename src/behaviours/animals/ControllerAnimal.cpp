@@ -23,7 +23,9 @@
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "shell/logging/Logger.h"
+#include "ui/books/Books.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
 #include "world/camera/CameraAnimation.h"
@@ -35,9 +37,8 @@ namespace {
 
 namespace GameEnum = shell::GameEnum;
 
-// Where the unlocked articles of every animal persist.
-constexpr std::string_view kArticles = "animal_articles";
-constexpr std::string_view kUnlocked = "unlocked";
+constexpr std::string_view kArticles = ControllerAnimal::ARTICLES;
+constexpr std::string_view kUnlocked = ControllerAnimal::UNLOCKED;
 
 Value oneReward(std::string_view id, std::int32_t amount) {
     return Value::list({Value::list({id, amount})});
@@ -74,13 +75,19 @@ void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
         !_owner->controller<ControllerOwnership>() || requirement->getTarget()[1].textOr() != _id)
         return;
     const script::PersistentSet& unlocked = G::uris->persistingAt({kArticles, kUnlocked});
-    bool someLocked = false;
-    for (const Value article : _details["articles"].items())
-        someLocked = someLocked || !unlocked.has(script::TargetAnimalArticle::TYPE, article);
-    if (!someLocked)
+    Value firstLocked;
+    for (const Value article : _details["articles"].items()) {
+        if (!unlocked.has(script::TargetAnimalArticle::TYPE, article)) {
+            firstLocked = article;
+            break;
+        }
+    }
+    if (firstLocked.isUndefined())
         return;
-    const auto pointer = make<quests::ShowMeInteractableCallback>([] {
-        // TODO(ui/popups): open ANIMAL_INFO_POPUP for the animal, held weakly, on its first locked article, "unlock"
+    const auto pointer = make<quests::ShowMeInteractableCallback>([animal = _owner, article = firstLocked.toText()] {
+        if (const Ref<world::WorldObject> shown = animal.lock(); shown && !shown->isDestroyed())
+            G::popwMgr->addPopup(ui::PopupEnum::ANIMAL_INFO_POPUP, *shown,
+                                 ui::Request::showMeRequest(article, "unlock").toValue());
     });
     const auto pointing = make<world::CameraAnimation>();
     if (pointing->addAction(*pointer).addPossibleTarget(*_owner).play())

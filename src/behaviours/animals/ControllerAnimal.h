@@ -33,6 +33,10 @@ public:
     static constexpr std::string_view DONATION_MULTIPLIER = "donation_multiplier";
     static constexpr std::string_view ADD_TIME = "add_time";
 
+    /// Where the unlocked articles of every animal persist: `{ARTICLES, UNLOCKED}`.
+    static constexpr std::string_view ARTICLES = "animal_articles";
+    static constexpr std::string_view UNLOCKED = "unlocked";
+
     /// The parameter that says in how many seconds a donation grows by its rate.
     static constexpr std::string_view kDonationInterval = "animal_donation_update_interval";
 

@@ -1,6 +1,6 @@
 #include "economy/alerts/UnlockAlerts.h"
 
-#include "economy/ShopObjects.h"
+#include "economy/AnimalShelters.h"
 #include "economy/alerts/AlertsManager.h"
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
@@ -65,7 +65,7 @@ void UnlockAlerts::watchShelter(const Value& construction) {
     const Value book = construction["visual"]["book"];
     if (!book.truthy())
         return;
-    const Value row = ShopObjects::findByConstruction(construction["id"]);
+    const Value row = G::shelters->getShopObject(construction["id"]);
     if (!isOpen(row))
         watch(row["lock"], {AlertEnum::SHELTERS, book["category"].toText(), AlertEnum::OBJECTS, row["id"].toText()},
               [] { return true; });

@@ -25,6 +25,7 @@
 #include "shell/Main.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
+#include "social/RankingsManager.h"
 #include "social/accounts/Authorization.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
@@ -197,8 +198,8 @@ void delete_messages(const Value& data) {
     G::inboxMgr->handleRejectingStatus(data);
 }
 
-void animal_ranking_info([[maybe_unused]] const Value& data) {
-    // TODO(social): G::rankingsMgr->handleResponse(shell::Common::arrayToDict(data, 0, 1))
+void animal_ranking_info(const Value& data) {
+    G::rankingsMgr->handleResponse(shell::Common::arrayToDict(data, 0, 1));
 }
 
 void fraud(const Value&) {

@@ -1,5 +1,6 @@
 #include "ui/books/HudBooks.h"
 
+#include "behaviours/animals/ControllerAnimal.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
@@ -16,6 +17,7 @@
 #include "ui/books/PageFlipper.h"
 #include "ui/books/WarehouseBook.h"
 #include "ui/books/WishlistBook.h"
+#include "ui/books/animal/AnimalBook.h"
 
 #include <cmath>
 
@@ -54,7 +56,7 @@ void HudBooks::initialize() {
     setupGraphics();
     createTabs();
     StageUtil::screenResized().add(this, &HudBooks::layoutTabs);
-    // TODO(ui/books): drop destinations on the animal book's tab, once it has its book
+    addAnimalDropDestinations();
     reinitAfterReload();
 }
 
@@ -62,9 +64,24 @@ void HudBooks::createBooks() {
     _flipper = make<PageFlipper>();
     _books.emplace(WAREHOUSE_BOOK, make<WarehouseBook>(std::string(WAREHOUSE_BOOK)));
     _books.emplace(WISHLIST_BOOK, make<WishlistBook>(std::string(WISHLIST_BOOK)));
-    // TODO(ui/books): the animal, friends, profile and social books
+    _books.emplace(ANIMAL_BOOK, make<AnimalBook>(std::string(ANIMAL_BOOK)));
+    // TODO(ui/books): the friends, profile and social books
     for (const auto& [id, each] : _books)
         each->setFlipper(*_flipper);
+}
+
+void HudBooks::addAnimalDropDestinations() {
+    const auto found = _tabsById.find(ANIMAL_BOOK);
+    if (found == _tabsById.end())
+        return;
+    // Trust and the animals' comeback fly into the animal book, whose tab waits at the bottom edge.
+    const BookIndexSlot& tab = *found->second;
+    const Point at{tab.x(), _main->y() + _tabRow->y() + tab.y()};
+    addDropDestination(behaviours::ControllerAnimal::TRUST, at);
+    for (const Value row : G::cnt->getTable(T::ANIMAL_DETAILS).items()) {
+        if (!row["extinction_resource"].textOr().empty())
+            addDropDestination(row["extinction_resource"].toText(), at);
+    }
 }
 
 Ref<Book> HudBooks::book(std::string_view id) const {

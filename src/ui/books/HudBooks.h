@@ -55,6 +55,7 @@ private:
     void setupGraphics() override;
     void createBooks();
     void createTabs();
+    void addAnimalDropDestinations();
     void layoutTabs();
     void listenToOpen();
 

@@ -13,6 +13,7 @@
 #include "ui/ingame_hud/animal/AnimalDonationSlot.h"
 #include "ui/ingame_hud/animal/AnimalMainSlot.h"
 #include "ui/ingame_hud/components/Components.h"
+#include "ui/popups/PopupManager.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
@@ -77,8 +78,12 @@ void AnimalDetailComponent::init(script::IHUDDescriptor& descriptor) {
 }
 
 void AnimalDetailComponent::addInfoButton() {
-    add(make<gui::GUITrigger>()->setStyle("trigger_rnd_green_info_big").create(), kInfoAt);
-    // TODO(ui/popups): a tap on that button opens PopupEnum::ANIMAL_INFO_POPUP with _descriptor->getTarget()
+    const auto info = add(make<gui::GUITrigger>()->setStyle("trigger_rnd_green_info_big").create(), kInfoAt);
+    info->containerId = "animal_info";
+    info->tapped.add(this, [this] {
+        if (const Ref<world::WorldObject> animal = _descriptor ? _descriptor->getTarget() : nullptr)
+            G::popwMgr->addPopup(PopupEnum::ANIMAL_INFO_POPUP, *animal);
+    });
     gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kInfoText), "describe_36", kInfoCaptionBox);
 }
 

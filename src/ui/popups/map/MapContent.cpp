@@ -27,6 +27,8 @@ constexpr Point kLockAt{0, -40};
 constexpr Rect kLockTextBox{-114.5, 40, 229, 43};
 constexpr Point kSinglePictureScale{1.2, 1.2};
 constexpr Point kDoublePictureScale{1.12, 1.2};
+/// The polaroid's frame pieces are drawn for the animal book's larger photos; on a plot they stand at this size.
+constexpr Point kFrameScale{0.6, 0.6};
 
 // Above the plots: ruins, woods, roads and a mine in the hills.
 constexpr gui::GUIUtil::Decoration kTopDrawings[] = {
@@ -112,7 +114,7 @@ void ExpansionContainer::addPolaroid(const Value& place, bool greyed) {
     const auto group = add(make<GUIContainer>(), {place["x"].toNumber(), place["y"].toNumber()});
     group->setMouseEnabled(false);
     const double turn = place["rot"].toNumber();
-    const auto piece = [&](Ref<gui::GUIImage> image, double tilt, Point scale = {1, 1}) {
+    const auto piece = [&](Ref<gui::GUIImage> image, double tilt, Point scale = kFrameScale) {
         image->setRotation(turn + tilt);
         image->setScaleX(scale.x);
         image->setScaleY(scale.y);

@@ -14,8 +14,6 @@ namespace zanderly::ui {
 namespace {
 
 Weak<InactivityHint> instance;
-/// Outlives a reload, unlike the instance.
-bool permitted = true;
 
 } // namespace
 
@@ -34,7 +32,7 @@ void InactivityHint::detach(gui::GUIContainer& parent) {
 }
 
 void InactivityHint::setVisibility(bool visible) {
-    permitted = visible;
+    G::inactivityHintHeld = !visible;
     if (instance)
         instance->setVisible(visible && instance->_timer && instance->isPossible());
 }
@@ -102,7 +100,7 @@ void InactivityHint::onTapAnywhere() {
 
 void InactivityHint::onTimeout() {
     if (isPossible())
-        setVisible(permitted);
+        setVisible(!G::inactivityHintHeld);
     else
         restartTimer();
 }

@@ -1,0 +1,73 @@
+#include "economy/AnimalShelters.h"
+
+#include "behaviours/economy/ControllerOwnership.h"
+#include "behaviours/slots/Assets.h"
+#include "economy/ShopObjects.h"
+#include "script/properties/Properties.h"
+#include "shell/G.h"
+#include "world/categories/CategoryCache.h"
+#include "world/objects/WorldObject.h"
+
+namespace zanderly::economy {
+
+namespace {
+
+world::CategoryCache::Objects inCategory(std::string_view category) {
+    return G::categories->getObjectsFromCategories({std::string(category)});
+}
+
+bool isSheltered(const world::WorldObject& object) {
+    return static_cast<bool>(object.controller<behaviours::ControllerOwnership>());
+}
+
+Value firstAnimation(const world::WorldObject& object) {
+    const Value first = object.assets ? object.assets->getData() : object.getData()["assets"][0];
+    return first["animation"];
+}
+
+} // namespace
+
+int AnimalShelters::getAnimalInSheltersCount(std::string_view animalId) const {
+    int count = 0;
+    for (const Ref<world::WorldObject>& object : inCategory(animalId))
+        count += isSheltered(*object) ? 1 : 0;
+    return count;
+}
+
+int AnimalShelters::getFreeSpotsInSheltersCount(std::string_view shelterCategory) const {
+    int total = 0;
+    for (const Ref<world::WorldObject>& object : inCategory(shelterCategory))
+        total += object->properties->getValue("free_spots").toInt32();
+    return total;
+}
+
+int AnimalShelters::getSheltersUpgradesCount(std::string_view shelterCategory, const Value& assets) const {
+    const Value wanted = assets[0]["animation"];
+    if (wanted.isNullish())
+        return 0;
+    int count = 0;
+    for (const Ref<world::WorldObject>& object : inCategory(shelterCategory))
+        count += looseEquals(firstAnimation(*object), wanted) ? 1 : 0;
+    return count;
+}
+
+Ref<world::WorldObject> AnimalShelters::getAnimalFromShelters(std::string_view animalId) const {
+    for (const Ref<world::WorldObject>& object : inCategory(animalId)) {
+        if (isSheltered(*object))
+            return object;
+    }
+    return nullptr;
+}
+
+Value AnimalShelters::getShopObject(const Value& constructionId) {
+    const std::string key = constructionId.toText();
+    if (const auto found = _shopObjects.find(key); found != _shopObjects.end())
+        return found->second;
+    Value row = ShopObjects::findByConstruction(constructionId);
+    if (row.isNullish())
+        return nullptr;
+    _shopObjects.emplace(key, row);
+    return row;
+}
+
+} // namespace zanderly::economy

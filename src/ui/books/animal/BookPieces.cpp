@@ -1,0 +1,67 @@
+#include "base/Numbers.h"
+#include "gui/Elements.h"
+#include "link/Content.h"
+#include "shell/Enums.h"
+#include "shell/G.h"
+#include "ui/books/animal/AnimalPages.h"
+#include "ui/popups/animals/AnimalNotebook.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "ui/widgets/tips/TipDefaultContent.h"
+
+#include <algorithm>
+
+namespace zanderly::ui::AnimalBookPieces {
+
+using namespace gui;
+
+namespace {
+
+constexpr Size kStatisticLabel{300, 50};
+constexpr Point kStatisticLabelAt{-310, -30};
+constexpr Point kLeaderAt{45, 8};
+constexpr Size kStatisticValue{120, 60};
+constexpr Point kStatisticValueAt{100, -36};
+
+} // namespace
+
+Ref<GUIContainer> statistic(int labelText, double value) {
+    auto slot = make<GUIContainer>();
+    const auto name = slot->add(label(labelText, "book_text_36", kStatisticLabel), kStatisticLabelAt);
+    name->setHAlign(HAlign::Right);
+    name->setVAlign(VAlign::Middle);
+    slot->add(asset("book_dots_1", kWithAlpha), kLeaderAt);
+    const double shown = std::isnan(value) ? 0 : std::max(0.0, std::floor(value));
+    const auto number = slot->add(label(toText(shown), "book_text_ink_48", kStatisticValue), kStatisticValueAt);
+    number->setHAlign(HAlign::Left);
+    number->setVAlign(VAlign::Middle);
+    slot->setMouseEnabled(false);
+    return slot;
+}
+
+void addHelp(PageContent& page, std::function<void()> onTap) {
+    const auto help = make<GUITrigger>();
+    help->setStyle("button_sqr_wiki").allowAlpha().create();
+    help->containerId = "help";
+    help->tapped.add(&page, std::move(onTap));
+    page.setHelp(*help);
+}
+
+void showTip(int titleText, int text) {
+    make<HeroTip>(shell::HeroesEnum::JEFF)
+        ->setContent(*make<TipDefaultContent>(G::cnt->getLockit(titleText), G::cnt->getLockit(text)))
+        .show();
+}
+
+Ref<GUIContainer> polaroid(std::string_view picture, double scale) {
+    auto photo = make<GUIContainer>();
+    photo->setMouseEnabled(false);
+    photo->add(asset("gui_polaroid_shadow", kWithAlpha));
+    photo->add(asset("gui_polaroid_front", kWithAlpha));
+    if (!picture.empty())
+        photo->add(icon(picture, true), AnimalNotebook::kPictureAt);
+    photo->add(asset("gui_polaroid_hilite", kWithAlpha));
+    photo->setScale(scale);
+    return photo;
+}
+
+} // namespace zanderly::ui::AnimalBookPieces

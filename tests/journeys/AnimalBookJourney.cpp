@@ -1,0 +1,164 @@
+#include "base/Json.h"
+#include "economy/alerts/AlertsManager.h"
+#include "journeys/BookJourney.h"
+#include "sandbox/server/LocalServer.h"
+#include "script/properties/PlayerProperties.h"
+#include "ui/books/Book.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/tooltip/Tooltip.h"
+
+namespace zanderly {
+namespace {
+
+/// The bookmarks in book order: the ranking, then the monkeys, wild dogs, reptiles, wild cats and ground animals.
+constexpr int kWildDogs = 2;
+constexpr int kReptiles = 3;
+constexpr int kWildCats = 4;
+constexpr int kGroundAnimals = 5;
+
+class AnimalBookJourney : public Reading<Journey> {
+protected:
+    /// A point of a page's content, whose origin is the page's middle.
+    static Point onPage(int alignment, Point local) { return onBook({430.0 * alignment + local.x, 95 + local.y}); }
+
+    void openChapter(int chapter) {
+        tapTab("animal");
+        tap(bookmark(chapter));
+        awaitTurn();
+    }
+
+    /// Holds a finger there and answers whether a tooltip shows, lifting it again.
+    bool tooltipUnder(Point at) {
+        touchDown(at);
+        frame(2);
+        const bool shown = static_cast<bool>(ui::Tooltip::current());
+        touchUp(at);
+        frame(2);
+        EXPECT_FALSE(ui::Tooltip::current()) << "the tooltip goes as the finger lifts";
+        return shown;
+    }
+
+    /// The help button of a side of the open book.
+    static Ref<gui::GUIContainer> help(int alignment) {
+        for (const Ref<gui::GUIContainer>& button : screen::all<gui::GUIContainer>())
+            if (button->containerId == "help" && (button->node().derivedPosition().x > onBook({}).x) == (alignment > 0))
+                return button;
+        throw std::runtime_error("No help button on that side");
+    }
+};
+
+using AnimalBookScreens = Reading<ScreenJourney>;
+INSTANTIATE_SCREENS(AnimalBookScreens);
+
+TEST_F(AnimalBookJourney, WithoutAlertsItOpensOnTheRankingAndAsksForItOnce) {
+    start("grown");
+    tapTab("animal");
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0);
+    ASSERT_EQ(server().heard("ranking/get_info").size(), 1U);
+    EXPECT_EQ(server().last("ranking/get_info")["ranking_type"], "current");
+    EXPECT_TRUE(screen::shows("Ends in"));
+    EXPECT_TRUE(screen::shows("Hazel") || screen::shows("Otto") || screen::shows("Wren")) << "the rivals by name";
+}
+
+TEST_F(AnimalBookJourney, AShelterPageCountsWhatThePlayerHasAndExplainsALockedLevel) {
+    start();
+    openChapter(kWildDogs);
+    EXPECT_TRUE(screen::shows("Dog den"));
+    EXPECT_TRUE(screen::shows("Free places"));
+    EXPECT_TRUE(tooltipUnder(onPage(-1, {0, -320}))) << "the third level waits for level 3";
+    EXPECT_FALSE(tooltipUnder(onPage(-1, {-180, -75}))) << "the first level is open";
+}
+
+TEST_F(AnimalBookJourney, ANewlyOpenedLevelOpensItsShelterPageOnce) {
+    start("grown");
+    // What the unlock watcher of another device marked, as the server hands it back.
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"shelters": {"virtual": true,
+        "children": {"monkey_shelter": {"virtual": true, "children": {"objects": {"virtual": true,
+            "children": {"monkey_shelter_2": {"virtual": false, "params": {}, "rewards": [], "children": {}}}}}}}}}})"));
+    playUntil([] { return G::alertsMgr->isValid({"shelters", "monkey_shelter", "objects", "monkey_shelter_2"}); });
+    tapTab("animal");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 2) << "the monkeys' chapter, after the ranking's spread";
+    EXPECT_TRUE(screen::shows("Monkey grove"));
+    EXPECT_TRUE(deepEquals(server().last("alert_triggered")["path"],
+                           Value::list({"shelters", "monkey_shelter", "objects", "monkey_shelter_2"})));
+    tap(dim());
+    settle();
+    tapTab("animal");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0) << "once seen, the level is news no more";
+}
+
+TEST_F(AnimalBookJourney, AnUndiscoveredAnimalSaysWhatBringsIt) {
+    start("grown");
+    openChapter(kWildCats);
+    EXPECT_TRUE(screen::shows("Leopard"));
+    touchDown(onPage(1, {0, -255}));
+    frame(2);
+    ASSERT_TRUE(ui::Tooltip::current());
+    EXPECT_TRUE(screen::shows("Locked!")) << "its appearance waits for level 10";
+    touchUp(onPage(1, {0, -255}));
+    frame(2);
+
+    tap(bookmark(kReptiles));
+    awaitTurn();
+    touchDown(onPage(1, {0, -255}));
+    frame(2);
+    EXPECT_TRUE(screen::shows("any day now")) << "the turtle may come, but has not yet";
+    touchUp(onPage(1, {0, -255}));
+}
+
+TEST_F(AnimalBookJourney, TheHelpOfAKeptKindOpensItsNotebookAndClosesTheBook) {
+    start("grown");
+    openChapter(kGroundAnimals);
+    tap(help(1));
+    awaitPopup("animalInfoPopup");
+    settle();
+    EXPECT_FALSE(openBook());
+}
+
+TEST_F(AnimalBookJourney, AVoteSurvivesARestartAndItsNotificationSwitches) {
+    start("grown");
+    openChapter(kWildDogs);
+    tap(liftedCorner(1));
+    awaitTurn();
+    tap(screen::control("vote_pond"));
+    settle();
+    ASSERT_EQ(server().heard("survey_vote").size(), 1U) << "the tap that voted does not switch the notification";
+    EXPECT_EQ(server().last("survey_vote")["notify"], 1);
+    EXPECT_TRUE(screen::shows("You voted for:"));
+    EXPECT_TRUE(screen::shows("A pond to cool off"));
+    tap(screen::text("Stay in touch"));
+    settle();
+    ASSERT_EQ(server().heard("survey_vote").size(), 2U);
+    EXPECT_EQ(server().last("survey_vote")["notify"], 0);
+
+    restart();
+    openChapter(kWildDogs);
+    tap(liftedCorner(1));
+    awaitTurn();
+    EXPECT_TRUE(screen::shows("You voted for:"));
+    EXPECT_FALSE(screen::has("vote_pond"));
+}
+
+TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {
+    start("grown");
+    tapTab("animal");
+    settle();
+    screenshot("animal-book-ranking");
+    for (const int chapter : {kWildDogs, kReptiles, kGroundAnimals}) {
+        tap(bookmark(chapter));
+        awaitTurn();
+        screenshot(text::format("animal-book-chapter-{}", chapter));
+        tap(liftedCorner(1));
+        awaitTurn();
+        screenshot(text::format("animal-book-chapter-{}-next", chapter));
+        if (chapter == kWildDogs) {
+            tap(screen::control("vote_toys"));
+            settle();
+            screenshot("animal-book-voted");
+        }
+    }
+}
+
+} // namespace
+} // namespace zanderly
