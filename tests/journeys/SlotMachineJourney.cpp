@@ -130,7 +130,7 @@ TEST_F(SlotMachineJourney, RedrawsArePaidGreyedFailedAndReported) {
     G::property->setValue("premium", 1);
     ASSERT_TRUE(canTapRedraw());
     tap(redrawButton());
-    awaitPopup("missingRequirementsPopup");
+    awaitPopup("premiumShopPopup");
     EXPECT_TRUE(popup->disposed());
     tap(screen::control("close"));
     awaitPopup(kSlotMachine);
