@@ -91,6 +91,7 @@ TEST_F(Validation, TheCharacterSetsLetThroughWhatTheirFieldsNeed) {
     };
     // The caret and the characters after it in the address set are letters of an address, not an exclusion.
     EXPECT_EQ(kept(CharactersSet::EMAIL, "a.b+c^d_e`f{g|h}i~j@k-l.m(n)o:p<q"), "a.b+c^d_e`f{g|h}i~j@k-l.mnopq");
+    EXPECT_EQ(kept(CharactersSet::EMAIL, "a!b#c$d%e&f'g*h,i/j=k?l\\m\"n@o.p"), "a!b#c$d%e&f'g*h,i/j=k?lmn@o.p");
     EXPECT_EQ(kept(CharactersSet::NAME, "Zoë Ørn-Åsa 李 9!"), "Zoë ØrnÅsa 李 ");
     EXPECT_EQ(kept(CharactersSet::TOKEN, "ab12 ?!XY#"), "ab12 ?!");
 }

@@ -7,7 +7,7 @@ namespace zanderly::social::CharactersSet {
 
 inline constexpr std::string_view TOKEN = "a-z 0-9 ?!";
 /// The caret is escaped: unescaped, it would switch the rest of the set to forbidden characters.
-inline constexpr std::string_view EMAIL = "a-z A-Z 0-9 .@!#$%&'*+-/=\\^_`{|}~";
+inline constexpr std::string_view EMAIL = "a-z A-Z 0-9 .@!#$%&'*+-/=?\\^_`{|}~";
 /// The blank and the letters of the Latin, Cyrillic, Chinese, Japanese, Korean and Arabic scripts.
 inline constexpr std::string_view NAME = "s a-z A-Z \u0400-\u04FF \u00C0-\u00FF \u0100-\u017F \u0180-\u024F "
                                          "\u1E00-\u1EFB \u4E00-\u9FFF \u3400-\u4DFF \u3040-\u309F \u30A0-\u30FF "

@@ -47,7 +47,7 @@ Ref<EditablePropertyContainer> Form::addField(int labelText, Point at) {
 }
 
 Ref<social::Validator> Form::validatorOf(EditablePropertyContainer& field, std::vector<Ref<social::Filter>> filters) {
-    const auto validator = make<social::Validator>(field);
+    auto validator = make<social::Validator>(field);
     for (const Ref<social::Filter>& filter : filters)
         validator->addFilter(filter);
     _validators.push_back(validator);

@@ -20,7 +20,6 @@ using namespace FormFields;
 
 constexpr int kHeaderText = 1740;
 constexpr int kLoginText = 1741;
-constexpr int kResetText = 1742;
 constexpr int kUnknownEmailText = 1884;
 constexpr int kWrongPasswordText = 1885;
 
@@ -47,7 +46,7 @@ void LoginForm::constructed() {
 
     _login = addButton("button_green", kLoginText, kLoginAt);
     _login->tapped.add(this, &LoginForm::onLogin);
-    _reset = addButton("button_orange", kResetText, kResetAt);
+    _reset = addButton("button_orange", NEW_PASSWORD_TEXT, kResetAt);
     _reset->tapped.add(this, &LoginForm::onReset);
 
     A& authorization = *G::authorization;

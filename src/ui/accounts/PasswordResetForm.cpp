@@ -16,7 +16,6 @@ namespace {
 using A = social::Authorization;
 using namespace FormFields;
 
-constexpr int kHeaderText = 1742;
 constexpr Point kTokenAt{0, -330};
 constexpr Point kPasswordAt{0, -150};
 constexpr Point kRepetitionAt{0, 30};
@@ -29,7 +28,7 @@ PasswordResetForm::PasswordResetForm(PageContent& page) : TokenForm(page, G::aut
 
 void PasswordResetForm::constructed() {
     TokenForm::constructed();
-    setHeader(kHeaderText);
+    setHeader(NEW_PASSWORD_TEXT);
     _token = addField(TOKEN_TEXT, kTokenAt);
     limit(*_token, social::CharactersSet::TOKEN, TOKEN_LENGTH);
     _token->input->setText(process().token());
