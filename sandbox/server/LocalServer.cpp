@@ -112,6 +112,8 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     // A request changes the player's records as a whole or not at all.
     _accounts.database().transaction([&] {
         route(message["type"].textOr(), action, exchange);
+        for (const std::string& chain : exchange.boughtChains)
+            _dailyChains.start(_session->village, chain, exchange.now);
         _dailyChains.hear(message["type"].textOr(), action, exchange);
         if (std::exchange(_crashing, false))
             ::kill(::getpid(), SIGKILL);

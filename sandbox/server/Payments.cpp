@@ -27,12 +27,19 @@ bool isGenuine(const Value& store, std::string_view receipt, const std::string& 
 
 /// Answers "purchased". A store item's receipt must be signed by the store's key, for the product that the item sells
 /// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed". A purchase in game currency
-/// carries no receipt and gets no answer.
+/// carries no receipt and gets no answer. A pack of the settings' "daily_items", once paid, starts its chain.
 void answerPurchase(Exchange& exchange) {
     const Value data = exchange.data;
-    if (!data.has("receipt"))
-        return;
     const Value store = exchange.settings["store"];
+    // A pack that starts a daily chain of its own id.
+    bool startsChain = false;
+    for (const Value id : store["daily_items"].items())
+        startsChain = startsChain || id == data["item_id"];
+    if (!data.has("receipt")) {
+        if (startsChain)
+            exchange.boughtChains.push_back(data["item_id"].textOr());
+        return;
+    }
     const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
     const std::string product = store["items"][data["item_id"].textOr()].textOr();
     if (data["item_table"] != "iap_shop_objects" || product.empty() ||
@@ -43,6 +50,8 @@ void answerPurchase(Exchange& exchange) {
     const Value sealed = json::decode(asText(crypto::fromBase64(data["receipt"].textOr())));
     item.set("transaction_id", json::decode(sealed["purchase"].textOr())["order"]);
     exchange.reply("payment_succeeded", item);
+    if (startsChain)
+        exchange.boughtChains.push_back(data["item_id"].textOr());
 }
 
 constexpr Route kRoutes[] = {

@@ -28,6 +28,8 @@ struct Exchange {
     /// Seconds since 1970.
     double now = 0;
     std::string lines{};
+    /// The daily reward chains that a purchase has started, by their ids.
+    std::vector<std::string> boughtChains{};
 };
 
 /// A message that the server answers, and how.

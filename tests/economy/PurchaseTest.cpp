@@ -1,3 +1,5 @@
+#include "economy/daily/DailyRewardChain.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/IAPPacket.h"
 #include "economy/purchases/PriceFormatter.h"
@@ -17,11 +19,15 @@ namespace Store = extensions::PlayPayment;
 constexpr std::string_view kTables = R"({
     "iap_packets": [{"id": "gems_small", "googleplay_product_id": "Gems_Small"},
                     {"id": "gems_big", "googleplay_product_id": "gems_big"},
-                    {"id": "unsold", "googleplay_product_id": "unsold"}],
+                    {"id": "unsold", "googleplay_product_id": "unsold"},
+                    {"id": "week", "googleplay_product_id": "week"}],
+    "daily_reward_chains": [{"id": "week_pack", "type": "daily_premium", "milestone_steps": 7,
+                             "rewards": [["premium", 5], ["premium", 5]]}],
     "iap_shop_objects": [{"id": "small_pack", "packet": "gems_small", "gratification": 0, "rewards": []},
                          {"id": "big_pack", "packet": "gems_big", "gratification": 0, "rewards": []},
                          {"id": "copy_pack", "packet": "gems_small", "gratification": 1, "rewards": []},
-                         {"id": "coin_pack", "packet": [["premium", 5]], "gratification": 1, "rewards": []}]})";
+                         {"id": "coin_pack", "packet": [["premium", 5]], "gratification": 1, "rewards": []},
+                         {"id": "week_pack", "packet": "week", "gratification": 2, "rewards": []}]})";
 
 /// The manager against a store whose events the test plays.
 class Purchases : public ScriptTest {
@@ -45,6 +51,7 @@ protected:
     void describe() {
         status(Store::PRODUCT_INFO_SUCCESS, full("gems_small"));
         status(Store::PRODUCT_INFO_SUCCESS, full("gems_big"));
+        status(Store::PRODUCT_INFO_SUCCESS, full("week"));
     }
 
     IAPPacket& packet(std::string_view id) { return *G::iapMgr->getIAPPacket(Value(id)); }
@@ -77,7 +84,8 @@ TEST_F(Purchases, TheCatalogueHoldsEachSoldProductOnce) {
     EXPECT_FALSE(G::iapMgr->getIAPPacket(parse(R"([["premium", 5]])")));
     G::iapMgr->requestProductInfo();
     EXPECT_THAT(store->lastArguments("request")[0],
-                IsJson(json::encode(Value::listOf(std::vector{full("gems_small"), full("gems_big"), full("unsold")}))));
+                IsJson(json::encode(
+                    Value::listOf(std::vector{full("gems_small"), full("gems_big"), full("unsold"), full("week")}))));
 
     EXPECT_EQ(packet("gems_small").getLabel(), "");
     describe();
@@ -177,6 +185,23 @@ TEST_F(Purchases, ACompletionThatIsNotTheHeadStillDelivers) {
     EXPECT_EQ(paid, 0);
     status(Store::VERIFIED_TRANSACTION_FINISHED, full("gems_big") + "#order");
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(Purchases, ADailyPackStartsItsChainOnceAndAChainThatRunsIsAContentError) {
+    describe();
+    int paid = 0;
+    packet("week").charge("", [&] { ++paid; });
+    status(Store::VERIFIED_TRANSACTION_FINISHED, full("week") + "#order");
+    EXPECT_TRUE(G::dailyRewardChainsMgr->getChain("daily_premium"));
+    EXPECT_EQ(paid, 1);
+
+    // Bought again while it runs: the chain stays, and the purchase still ends.
+    packet("week").charge("", [&] { ++paid; });
+    status(Store::VERIFIED_TRANSACTION_FINISHED, full("week") + "#order");
+    EXPECT_THAT(takeContentErrors(), SizeIs(1));
+    EXPECT_EQ(paid, 2);
+    packet("gems_big").charge("", {});
+    EXPECT_THAT(purchased(), ElementsAre(full("week"), full("week"), full("gems_big")));
 }
 
 TEST_F(Purchases, ADenialRunsTheHeadsCallbackAndFrees) {

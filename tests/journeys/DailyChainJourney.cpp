@@ -3,9 +3,7 @@
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEnum.h"
-
-#include "ui/popups/PopupEnum.h"
-#include <algorithm>
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly {
 namespace {
@@ -35,14 +33,10 @@ protected:
         settle();
     }
 
-    /// Whether the premium shop was asked for: it opens, or is refused as unknown while the game has no such shop.
-    bool premiumShopAsked() {
-        if (currentPopup() == ui::PopupEnum::PREMIUM_SHOP_POPUP)
-            return true;
-        const std::vector<std::string> problems = takeProblems();
-        return std::ranges::any_of(problems, [](const std::string& problem) {
-            return problem.find(ui::PopupEnum::PREMIUM_SHOP_POPUP) != std::string::npos;
-        });
+    /// Whether the premium shop was asked for: it opens, or waits behind what is on the screen.
+    static bool premiumShopAsked() {
+        return currentPopup() == ui::PopupEnum::PREMIUM_SHOP_POPUP ||
+               G::popwMgr->isPopupQueued(ui::PopupEnum::PREMIUM_SHOP_POPUP);
     }
 
     /// Starts again the next day, or later.
@@ -146,7 +140,7 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
         EXPECT_EQ(premium()->currentStep(), day);
         const double gems = stock("premium");
         claim(kPremiumPath);
-        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 10)) << day;
+        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 12)) << day;
     }
     EXPECT_FALSE(premium());
     comeBack(1);

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "economy/costs/Packets.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "extensions/PlayPayment.h"
 #include "sandbox/store/StandInStore.h"
@@ -124,7 +125,7 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
     EXPECT_EQ(stock("premium"), gems + 300);
 }
 
-TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsFirst) {
+TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     start("grown");
     const double gems = stock("premium");
     openShop("premium");
@@ -132,7 +133,20 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsFirst) {
     wait(1s);
     buy("daily_premium", Choice::Pay);
     EXPECT_EQ(stock("premium"), gems + 40);
-    EXPECT_EQ(currentPopup(), "");
+    EXPECT_TRUE(G::dailyRewardChainsMgr->getChain("daily_premium"));
+
+    // Bought, the pack is where the day's gems are claimed.
+    openShop("premium");
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    screenshot("premium-shop-daily");
+    EXPECT_FALSE(screen::shows("$3.99"));
+    // The first day's gems are due tomorrow; until then the claim takes no touch, and closing claims nothing.
+    EXPECT_TRUE(screen::shows("Come back tomorrow"));
+    tap(screen::control("close"));
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 40);
+    EXPECT_TRUE(server().heard("alert_triggered").empty());
 }
 
 TEST_F(PurchaseJourney, CoinsForGemsAreReportedAndDropped) {
@@ -172,6 +186,16 @@ TEST_P(PurchaseScreens, TheShopsLookFinished) {
     tap(screen::control("special_offer_packs"));
     wait(1s);
     screenshot("premium-shop-offers");
+    // Bought, the daily pack becomes the place to claim the day.
+    tap(screen::control("daily_premium"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    wait(3s);
+    tap(screen::control("premium"));
+    awaitPopup(kShop);
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    screenshot("premium-shop-daily");
     tap(screen::control("gold_packs"));
     wait(1s);
     screenshot("premium-shop-coins");

@@ -1,6 +1,7 @@
 #include "economy/purchases/IAPManager.h"
 
 #include "base/Json.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "economy/purchases/IAPPacket.h"
 #include "economy/purchases/StoreId.h"
@@ -261,10 +262,8 @@ void IAPManager::deliver(const Value& item) {
     const std::int32_t gratification = item["gratification"].toInt32();
     if ((gratification & INSTANT_REWARD) != 0)
         G::dropMgr->dropAtScreenCenter(item["rewards"]);
-    if ((gratification & DAILY_REWARD) != 0) {
-        // TODO(economy): G::dailyRewardChainsMgr->addPurchasedChain(item["id"]), which reports a chain that runs
-        // already
-    }
+    if ((gratification & DAILY_REWARD) != 0)
+        G::dailyRewardChainsMgr->addPurchasedChain(item["id"]);
 }
 
 void IAPManager::fail(const StoreId& id) {

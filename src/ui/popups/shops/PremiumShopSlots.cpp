@@ -1,17 +1,23 @@
 #include "ui/popups/shops/PremiumShopSlots.h"
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "economy/alerts/AlertUri.h"
+#include "economy/alerts/AlertsManager.h"
 #include "economy/costs/IPacket.h"
 #include "economy/costs/Packets.h"
+#include "economy/daily/DailyRewardChain.h"
+#include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/IAPPacket.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/events/ScreenEvents.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEnum.h"
@@ -23,6 +29,7 @@
 namespace zanderly::ui {
 
 using namespace gui;
+using shell::ClosingEvent;
 
 namespace {
 
@@ -80,6 +87,18 @@ constexpr Point kSmallPriceAt{0, 100};
 constexpr Point kBigPriceAt{1000, 40};
 constexpr Size kPriceBox{570, 80};
 constexpr Point kMarkerAt{-118, -32};
+
+constexpr int kTodayText = 2260;
+constexpr int kClaimText = 2261;
+constexpr int kTomorrowText = 2262;
+constexpr Size kTodayBox{400, 47};
+constexpr Point kTodayAt{440, -90};
+constexpr Point kDailyRewardAt{560, 10};
+constexpr Point kDailyAmountAt{620, -28};
+constexpr int kClaimWidth = 558;
+constexpr Point kClaimAt{640, 110};
+constexpr double kGreyedAlpha = 0.5;
+constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
 constexpr double kMarkerDegrees = 45;
 
 const Style* styleOf(const Value& type) {
@@ -270,9 +289,8 @@ void PremiumShopStandardSlot::onBought(const std::string& itemTable, const std::
     const std::int32_t gratification = row["gratification"].toInt32();
     if ((gratification & economy::IAPManager::INSTANT_REWARD) != 0)
         G::dropMgr->dropAtScreenCenter(row["rewards"]);
-    if ((gratification & economy::IAPManager::DAILY_REWARD) != 0) {
-        // TODO(economy): G::dailyRewardChainsMgr->addPurchasedChain(itemId), which reports a chain that runs already
-    }
+    if ((gratification & economy::IAPManager::DAILY_REWARD) != 0)
+        G::dailyRewardChainsMgr->addPurchasedChain(itemId);
     closePopup();
 }
 
@@ -291,11 +309,64 @@ void PremiumShopStandardSlot::closePopup() {
 void PremiumShopDailyPremiumSlot::constructed() {
     _chainData = G::cnt->getData(T::DAILY_REWARD_CHAINS, _data["id"]);
     PremiumShopStandardSlot::constructed();
+    G::eventBus->addEventListener(ClosingEvent::TYPE_POPUP, this, &PremiumShopDailyPremiumSlot::onClose);
+    G::eventBus->addEventListener(ClosingEvent::TYPE_CUSTOM, this, &PremiumShopDailyPremiumSlot::onClose);
+}
+
+void PremiumShopDailyPremiumSlot::dispose() {
+    stopListening();
+    PremiumShopStandardSlot::dispose();
+}
+
+void PremiumShopDailyPremiumSlot::stopListening() {
+    G::eventBus->removeEventListener(ClosingEvent::TYPE_POPUP, this, &PremiumShopDailyPremiumSlot::onClose);
+    G::eventBus->removeEventListener(ClosingEvent::TYPE_CUSTOM, this, &PremiumShopDailyPremiumSlot::onClose);
+}
+
+Ref<economy::DailyRewardChain> PremiumShopDailyPremiumSlot::runningChain() const {
+    return G::dailyRewardChainsMgr ? G::dailyRewardChainsMgr->getChain(_chainData["type"].textOr()) : nullptr;
+}
+
+bool PremiumShopDailyPremiumSlot::rewardAvailable() const {
+    return G::alertsMgr->isValid(getUri().getGlobal());
 }
 
 Ref<GUIContainer> PremiumShopDailyPremiumSlot::setupLayout() {
-    // TODO(economy): with a running chain of _chainData's type (G::dailyRewardChainsMgr->getChain), its claim layout
-    return PremiumShopStandardSlot::setupLayout();
+    const Ref<economy::DailyRewardChain> chain = runningChain();
+    if (!chain)
+        return PremiumShopStandardSlot::setupLayout();
+    // While the chain runs, the slot is the place to claim its day.
+    const Value chainRow = chain->data();
+    const Value steps = chainRow["rewards"];
+    double total = 0;
+    for (const Value step : steps.items())
+        total += step[1].toNumber();
+    const double daily = steps.empty() ? 0 : total / static_cast<double>(steps.size());
+
+    const auto layout = make<GUIContainer>();
+    addBackground(*layout, "window_premium_shop_slot_premium", kBigFrame);
+    const double middle = (kBigFrame.left + kBigFrame.right) / 2;
+    layout->add(centred(label(titleOf(_data), "book_heading_45_deep_blue", kBigTitleBox)),
+                {middle - kBigTitleBox.width / 2, kTitleY});
+    const Ref<GUIImage> picture = icon(_data["img"].textOr(), true);
+    picture->setMouseEnabled(false);
+    layout->add(picture, kBigPictureAt);
+    layout->add(centred(label(kTodayText, "describe_36", kTodayBox)), kTodayAt);
+    layout->add(rewardIcon(Value::list({"premium", daily})), kDailyRewardAt);
+    const auto amount = layout->add(label(toText(daily), "currency_premium_60", kSmallAmountBox), kDailyAmountAt);
+    amount->setHAlign(HAlign::Left);
+    amount->setVAlign(VAlign::Middle);
+    amount->setMouseEnabled(false);
+
+    const bool available = rewardAvailable();
+    const Ref<GUITrigger> claim = button("button_orange", kClaimWidth, available ? kClaimText : kTomorrowText);
+    layout->add(claim, kClaimAt);
+    if (!available) {
+        claim->disable();
+        claim->setAlpha(kGreyedAlpha);
+    }
+    _touchArea = {claim};
+    return layout;
 }
 
 void PremiumShopDailyPremiumSlot::onTap() {
@@ -307,8 +378,19 @@ void PremiumShopDailyPremiumSlot::onTap() {
 }
 
 bool PremiumShopDailyPremiumSlot::grantReward() {
-    // TODO(economy): a running chain claims its available reward here, unregistering the alert at the slot's position
-    return false;
+    if (!runningChain())
+        return false;
+    // The day's reward drops at the slot, and the server hears of the claim.
+    if (rewardAvailable())
+        unregister(Point{derivedX(), derivedY()});
+    return true;
+}
+
+void PremiumShopDailyPremiumSlot::onClose(const ClosingEvent& event) {
+    if (event.getTarget() != kSpecialOffersTab && event.getTarget() != PopupEnum::PREMIUM_SHOP_POPUP)
+        return;
+    stopListening();
+    grantReward();
 }
 
 } // namespace zanderly::ui

@@ -7,7 +7,12 @@
 #include <functional>
 
 namespace zanderly::economy {
+class DailyRewardChain;
 class IPacket;
+} // namespace zanderly::economy
+
+namespace zanderly::shell {
+class ClosingEvent;
 }
 
 namespace zanderly::ui {
@@ -65,6 +70,8 @@ class PremiumShopDailyPremiumSlot final : public PremiumShopStandardSlot {
 public:
     using PremiumShopStandardSlot::PremiumShopStandardSlot;
 
+    void dispose() override;
+
 protected:
     Ref<gui::GUIContainer> setupLayout() override;
     void onTap() override;
@@ -73,6 +80,11 @@ private:
     void constructed() override;
     /// Claims an available reward of the running chain; false without one running.
     bool grantReward();
+    /// Leaving the special offers, or closing the shop, claims what is due.
+    void onClose(const shell::ClosingEvent& event);
+    void stopListening();
+    Ref<economy::DailyRewardChain> runningChain() const;
+    bool rewardAvailable() const;
 
     Value _chainData;
 };
