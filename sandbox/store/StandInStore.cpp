@@ -62,9 +62,8 @@ private:
 } // namespace
 
 Ref<StandInStore> StandInStore::install(std::shared_ptr<const StoreKeys> keys, Value prices, bool withDialog) {
-    const Ref<StandInStore> store = withDialog
-                                        ? Ref<StandInStore>(make<DialogStore>(std::move(keys), std::move(prices)))
-                                        : make<StandInStore>(std::move(keys), std::move(prices));
+    Ref<StandInStore> store = withDialog ? Ref<StandInStore>(make<DialogStore>(std::move(keys), std::move(prices)))
+                                         : make<StandInStore>(std::move(keys), std::move(prices));
     platform::extensions().install(Store::kIdentifier, store);
     return store;
 }

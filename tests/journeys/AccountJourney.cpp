@@ -81,7 +81,7 @@ protected:
     /// Raises a book by its tab and puts the account page on its right-hand side, where the profile book will have it.
     Ref<AccountPage> openAccountPage(AccountPage::Side side) {
         tapTab("warehouse");
-        const auto page = make<AccountPage>(side);
+        auto page = make<AccountPage>(side);
         openBook()->rightPage()->setContent(page);
         settle();
         return page;

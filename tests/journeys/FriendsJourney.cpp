@@ -44,6 +44,7 @@ const economy::AlertPath kInvitationsAlert{"social", "invitations_inbox", "invit
 
 std::vector<std::string> idsOf(const std::vector<social::InboxMessage>& messages) {
     std::vector<std::string> ids;
+    ids.reserve(messages.size());
     for (const social::InboxMessage& message : messages)
         ids.push_back(message.senderId());
     return ids;
@@ -70,7 +71,7 @@ INSTANTIATE_SCREENS(FriendsScreens);
 
 /// The customary card: a picture with the badge, level and name around it.
 Ref<IdentityAvatar> card(std::string_view id) {
-    const auto avatar = make<IdentityAvatar>(id);
+    auto avatar = make<IdentityAvatar>(id);
     avatar->allowAlpha().create();
     avatar->add(make<IdentityBadge>(id)->create(), IdentityAvatar::RIGHT, IdentityAvatar::BOTTOM, 0, 0, 0.8, 0.8);
     avatar->add(make<IdentityLevel>(id)->setStyle("identity_level_bg").setTextStyle("numbers_40").create(),
@@ -83,7 +84,7 @@ Ref<IdentityAvatar> card(std::string_view id) {
 template <class Part>
 Ref<Part> partOf(const IdentityAvatar& avatar) {
     for (const Ref<gui::GUIContainer>& child : avatar.children()) {
-        if (const Ref<Part> part = child.as<Part>())
+        if (Ref<Part> part = child.as<Part>())
             return part;
     }
     throw std::logic_error("The card has no such part");

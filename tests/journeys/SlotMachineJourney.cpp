@@ -62,8 +62,9 @@ protected:
         EXPECT_EQ(machine()->highlightedIndex(), 3);
         EXPECT_EQ(machine()->highlightedPrize()->item(), drawn);
         EXPECT_TRUE(machine()->highlightedPrize()->isHighlighted());
-        if (drawn)
+        if (drawn) {
             EXPECT_TRUE(screen::shows(G::cnt->getLockit(drawn->getTitleTextId())));
+        }
         EXPECT_TRUE(screen::has("accept"));
     }
 

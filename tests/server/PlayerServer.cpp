@@ -29,7 +29,7 @@ Value PlayerServer::send(std::string_view type, std::string_view action, const V
     const sandbox::LocalServer::Reply reply = _server->post(json::encode(message));
     if (reply.status != 200)
         throw std::runtime_error(text::format("The server answered {} with {}", action, reply.status));
-    const Value replies = Value::record();
+    Value replies = Value::record();
     for (const std::string& line : text::split(reply.body, "\r\n"))
         if (!line.empty()) {
             const Value each = json::decode(line);

@@ -34,7 +34,7 @@ protected:
     /// Sends what is queued, and answers it with an account answer of that status.
     Value answer(std::string_view status, std::string_view fields = "") {
         frame();
-        const Value sent = lastSent();
+        Value sent = lastSent();
         reply(text::format(R"({{"action":"registration","data":{{"status":"{}"{}}}}})", status, fields));
         return sent;
     }

@@ -50,7 +50,7 @@ protected:
     Validation() { G::languageMgr->loadTexts(kTexts); }
 
     static Ref<Validator> validator(FakeField& field, std::vector<Ref<Filter>> filters) {
-        const auto made = make<Validator>(field);
+        auto made = make<Validator>(field);
         for (const Ref<Filter>& filter : filters)
             made->addFilter(filter);
         return made;

@@ -51,7 +51,7 @@ protected:
         return found;
     }
     static Ref<quests::AchievementGroup> completedGroup(std::string_view rows) {
-        const auto group = make<quests::AchievementGroup>("friends");
+        auto group = make<quests::AchievementGroup>("friends");
         text::Set ids;
         for (const Value row : json::decode(rows).items()) {
             group->addData(row);

@@ -22,7 +22,7 @@ public:
     template <class Face>
     Ref<Face> getDefault() const {
         for (const std::string& type : _order) {
-            if (const Ref<Face> wrapper = getWrapper(type).template as<Face>())
+            if (Ref<Face> wrapper = getWrapper(type).template as<Face>())
                 return wrapper;
         }
         return nullptr;

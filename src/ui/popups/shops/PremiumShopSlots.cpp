@@ -230,13 +230,14 @@ void PremiumShopStandardSlot::dispose() {
 
 std::vector<Ref<vexlin::Node>> PremiumShopStandardSlot::touchNodes() const {
     std::vector<Ref<vexlin::Node>> nodes;
+    nodes.reserve(_touchArea.size());
     for (const Ref<GUIContainer>& piece : _touchArea)
         nodes.emplace_back(piece->node());
     return nodes;
 }
 
 Ref<GUIContainer> PremiumShopStandardSlot::setupLayout() {
-    const auto layout = make<GUIContainer>();
+    auto layout = make<GUIContainer>();
     const Style* style = styleOf(_data["type"]);
     if (!style)
         return layout;
@@ -258,7 +259,7 @@ Ref<GUIContainer> PremiumShopStandardSlot::setupLayout() {
 }
 
 Ref<GUIContainer> PremiumShopStandardSlot::setupPriceAmount() {
-    const auto price = make<GUIContainer>();
+    auto price = make<GUIContainer>();
     price->setMouseEnabled(false);
     price->add(decoration("window_premium_shop_price_vignette"));
     const std::string text = _packet ? _packet->getLabel() : std::string();
@@ -268,7 +269,7 @@ Ref<GUIContainer> PremiumShopStandardSlot::setupPriceAmount() {
 }
 
 Ref<GUIContainer> PremiumShopDealSlot::setupPriceAmount() {
-    const Ref<GUIContainer> price = PremiumShopStandardSlot::setupPriceAmount();
+    Ref<GUIContainer> price = PremiumShopStandardSlot::setupPriceAmount();
     price->add(decoration("window_premium_shop_red_marker"), kMarkerAt);
     const bool best = _data["slot_params"]["type"] == "best_deal";
     price->add(decoration(best ? "crown_icon" : "thumbs_up_icon"), kMarkerAt)->setRotation(kMarkerDegrees);
@@ -343,7 +344,7 @@ Ref<GUIContainer> PremiumShopDailyPremiumSlot::setupLayout() {
         total += step[1].toNumber();
     const double daily = steps.empty() ? 0 : total / static_cast<double>(steps.size());
 
-    const auto layout = make<GUIContainer>();
+    auto layout = make<GUIContainer>();
     addBackground(*layout, "window_premium_shop_slot_premium", kBigFrame);
     const double middle = (kBigFrame.left + kBigFrame.right) / 2;
     layout->add(centred(label(titleOf(_data), "book_heading_45_deep_blue", kBigTitleBox)),
