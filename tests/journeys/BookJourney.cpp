@@ -29,6 +29,21 @@ protected:
                                           [this](const Event& event) { _heard.push_back(event.type()); });
     }
 
+    /// Turns the open warehouse book forward and back, and finds each turn done and its spread shown, though the
+    /// turns' clips cannot play.
+    void expectTurnsWithoutTheirClip() {
+        tap(liftedCorner(1));
+        awaitTurn();
+        const Ref<ui::Book> book = openBook();
+        EXPECT_EQ(book->leftPage(), book->getPages()[2]);
+        EXPECT_TRUE(book->leftPage()->getContent()->visible());
+        EXPECT_FALSE(takeProblems().empty());
+        tap(liftedCorner(-1));
+        awaitTurn();
+        EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
+        takeProblems();
+    }
+
     const Ref<gui::GUIContainer> _listener = make<gui::GUIContainer>();
     std::vector<std::string> _heard;
 };
@@ -192,16 +207,7 @@ TEST_F(BookJourney, ATurnWhoseClipIsMissingStillShowsTheNewSpread) {
     tapTab("warehouse");
     // What is on the screen keeps its clips; the page turns are not loaded yet, and now cannot be.
     G::device->clipDataMgr().loadClipDataConfigFromObject(Value::record());
-    tap(liftedCorner(1));
-    awaitTurn();
-    const Ref<ui::Book> book = openBook();
-    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
-    EXPECT_TRUE(book->leftPage()->getContent()->visible());
-    EXPECT_FALSE(takeProblems().empty());
-    tap(liftedCorner(-1));
-    awaitTurn();
-    EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
-    takeProblems();
+    expectTurnsWithoutTheirClip();
     tap(dim());
     settle();
     EXPECT_FALSE(openBook());
@@ -215,16 +221,7 @@ TEST_F(BookJourney, ATurnWhoseClipFileCannotBeReadDoesNotHoldBackTheNextOne) {
                        {"preferences", Value::list({"lossless"})}});
     G::device->clipDataMgr().loadClipDataConfigFromObject(
         Value::record({{"fx_two_pages_flip", unreadable}, {"fx_two_pages_index_flip", unreadable}}));
-    tap(liftedCorner(1));
-    awaitTurn();
-    const Ref<ui::Book> book = openBook();
-    EXPECT_EQ(book->leftPage(), book->getPages()[2]);
-    EXPECT_TRUE(book->leftPage()->getContent()->visible());
-    EXPECT_FALSE(takeProblems().empty());
-    tap(liftedCorner(-1));
-    awaitTurn();
-    EXPECT_EQ(book->leftPage(), book->getPages()[0]) << "a later turn is not held back";
-    takeProblems();
+    expectTurnsWithoutTheirClip();
 }
 
 TEST_F(BookJourney, ClosingInMidVolleyLeavesNoReveal) {

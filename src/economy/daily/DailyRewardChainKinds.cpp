@@ -59,7 +59,9 @@ private:
 /// Bought in the premium shop. The day's reward waits on the chain's own node, among the shop's special offers.
 class DailyPremium final : public DailyRewardChain {
 public:
-    static AlertPath chainPath() { return {AlertEnum::PREMIUM_SHOP, AlertEnum::SPECIAL_OFFER, AlertEnum::DAILY_PREMIUM}; }
+    static AlertPath chainPath() {
+        return {AlertEnum::PREMIUM_SHOP, AlertEnum::SPECIAL_OFFER, AlertEnum::DAILY_PREMIUM};
+    }
 
     static void claimRewards(const Value&) {
         if (G::alertsMgr->obtain(chainPath()))

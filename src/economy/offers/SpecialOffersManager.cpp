@@ -43,7 +43,8 @@ void SpecialOffersManager::init() {
 }
 
 void SpecialOffersManager::triggerNewOffer(const std::string& id, double value, double time) {
-    const auto active = std::ranges::find_if(_offers, [&](const Ref<SpecialOffer>& offer) { return offer->id() == id; });
+    const auto active =
+        std::ranges::find_if(_offers, [&](const Ref<SpecialOffer>& offer) { return offer->id() == id; });
     if (active != _offers.end())
         return (*active)->updateData(value, time);
     _offers.push_back(make<SpecialOffer>(id, Value::record({{"id", id}, {"value", value}}),
@@ -109,7 +110,8 @@ std::vector<Ref<SpecialOffer>> SpecialOffersManager::passing(Filter filter, cons
 }
 
 Ref<SpecialOffer> SpecialOffersManager::best(Filter filter, const Value& arguments,
-                                             std::int32_t (*comparator)(const SpecialOffer&, const SpecialOffer&)) const {
+                                             std::int32_t (*comparator)(const SpecialOffer&,
+                                                                        const SpecialOffer&)) const {
     Ref<SpecialOffer> chosen = SpecialOffer::createEmptyOffer();
     for (const Ref<SpecialOffer>& candidate : passing(filter, arguments))
         if (comparator(*candidate, *chosen) < 0)
