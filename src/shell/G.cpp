@@ -60,6 +60,7 @@ Ref<world::CategoryCache> G::categories;
 Ref<world::ExpansionManager> G::expansions;
 Ref<world::VillageManager> G::village;
 Ref<script::MacroManager> G::macros;
+Ref<quests::Tutorial> G::tutorial;
 Ref<quests::ShowMe> G::showMe;
 Ref<world::Player> G::player;
 Ref<script::PlayerProperties> G::property;
@@ -127,9 +128,9 @@ void G::destroy() {
           notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
           eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
           pathFinder, spinner, achvMgr, profanityWords);
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, showMe,
-          authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr,
-          gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
+    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
+          showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
+          popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);

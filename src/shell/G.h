@@ -47,6 +47,7 @@ namespace quests {
 class AchievementManager;
 class QuestManager;
 class ShowMe;
+class Tutorial;
 } // namespace quests
 
 namespace script {
@@ -192,6 +193,7 @@ struct G {
     static Ref<world::ExpansionManager> expansions;
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
+    static Ref<quests::Tutorial> tutorial;
     static Ref<quests::ShowMe> showMe;
     static Ref<social::Authorization> authorization;
     static Ref<world::Player> player;

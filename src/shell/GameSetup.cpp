@@ -26,6 +26,7 @@
 #include "quests/achievements/AchievementManager.h"
 #include "quests/core/QuestManager.h"
 #include "quests/showme/ShowMe.h"
+#include "quests/tutorial/Tutorial.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
@@ -120,7 +121,7 @@ void G::initNeeded() {
     expansions = make<world::ExpansionManager>();
     village = make<world::VillageManager>();
     macros = make<script::MacroManager>();
-    // TODO(quests): tutorial, before the show-me manager
+    tutorial = make<quests::Tutorial>();
     showMe = make<quests::ShowMe>();
     stateMgr->init();
     authorization = make<social::Authorization>();
@@ -152,7 +153,7 @@ void G::prepareManagers() {
     rndUtil = make<shell::RandomUtil>();
     tileMap->initialize();
     categories->initialize();
-    // TODO(quests): tutorial->initialize()
+    tutorial->initialize();
     dropMgr = make<economy::DropManager>();
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.

@@ -1,6 +1,7 @@
 // Building one game and taking it down again. The order of the lines is the contract between the managers.
 
 #include "quests/core/QuestManager.h"
+#include "quests/tutorial/Tutorial.h"
 #include "shell/Main.h"
 
 #include "economy/LevelChecker.h"
@@ -105,7 +106,7 @@ void Main::reload() {
     G::gameMgr->destroyVillage();
     G::categories->uninitialize();
     G::tileMap->uninitialize();
-    // TODO(quests): G::tutorial->uninitialize()
+    G::tutorial->uninitialize();
     if (G::questMgr)
         G::questMgr->clean();
     G::banterEventMgr->clean();

@@ -51,6 +51,10 @@ void DropManager::drop(Point position, const Value& rewards, bool externalHandle
     dropNow(Layer::Map, position, rewards, externalHandle);
 }
 
+bool DropManager::hasFloatingDrops() const {
+    return _floatingDrops && _floatingDrops->any();
+}
+
 void DropManager::dropAtScreenCenter(const Value& rewards, bool externalHandle) {
     drop(G::camera->getCenterPosition(), rewards, externalHandle);
 }

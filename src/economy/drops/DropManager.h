@@ -33,6 +33,8 @@ public:
     void drop(Point position, const Value& rewards, bool externalHandle = false);
     void dropAtScreenCenter(const Value& rewards, bool externalHandle = false);
     void dropAtTop(Point position, const Value& rewards, bool externalHandle = false);
+    /// Whether some of what has dropped is not picked up yet.
+    bool hasFloatingDrops() const;
 
     // These credit and drop at the next event of that type on the event bus which the check, if any, accepts.
     void delayedDrop(Point position, const Value& rewards, std::string_view eventType, Check check = {});

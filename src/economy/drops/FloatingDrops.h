@@ -14,6 +14,7 @@ class FloatingDrops final : public virtual Object {
 public:
     /// Stops counting and lifts its locks, without opening a popup that waits.
     void clean();
+    bool any() const { return !_drops.empty(); }
 
 private:
     void constructed() override;

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view TYPE_INGAME_HUD = "OdE.ingame_hud";
     static constexpr std::string_view TYPE_POPUP = "OdE.popup";
     static constexpr std::string_view TYPE_TIP = "OdE.tip";
+    /// A popup that was announced as asked for could not be built, and will never show.
+    static constexpr std::string_view TYPE_POPUP_FAILED = "OdE.popup_failed";
 
     explicit OpenedEvent(std::string_view type, std::string_view target = {}) : Event(type), _target(target) {}
 

@@ -111,6 +111,8 @@ void PopupManager::showPopup(const PopupData& data, bool announce) {
         if (popup)
             present(*popup);
     }
+    if (!popup)
+        G::eventBus->dispatchEvent(OpenedEvent(OpenedEvent::TYPE_POPUP_FAILED, data.name));
     for (const std::function<void()>& action : std::exchange(_postponed, {}))
         action();
     if (!popup)
@@ -228,12 +230,23 @@ void PopupManager::setLocked(bool locked) {
     showNext();
 }
 
+Ref<gui::GUIContainer> PopupManager::currentPopupContainer() const {
+    return _currentPopup;
+}
+
 std::string PopupManager::getCurrentPopupType() const {
     return _currentPopup ? _currentPopup->windowTypeName : std::string();
 }
 
 bool PopupManager::isPopupQueued(std::string_view name) const {
     return std::ranges::find(_queuedPopups, name, &PopupData::name) != _queuedPopups.end();
+}
+
+std::vector<std::string> PopupManager::queuedPopupNames() const {
+    std::vector<std::string> names;
+    for (const PopupData& data : _queuedPopups)
+        names.push_back(data.name);
+    return names;
 }
 
 bool PopupManager::isBlendSwipeActive() const {

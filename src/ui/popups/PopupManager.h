@@ -49,10 +49,14 @@ public:
 
     const Ref<PopupWindow>& currentPopup() const { return _currentPopup; }
     bool showsWindow() const { return static_cast<bool>(_currentPopup); }
+    /// For code outside the screens, which sees only the element.
+    Ref<gui::GUIContainer> currentPopupContainer() const;
     /// Empty without one.
     std::string getCurrentPopupType() const;
     /// The current popup does not count.
     bool isPopupQueued(std::string_view name) const;
+    /// The waiting ones, the next first.
+    std::vector<std::string> queuedPopupNames() const;
     /// Whether a touch at the pointer may pan the world through the backdrop.
     bool isBlendSwipeActive() const;
 

@@ -1,0 +1,173 @@
+#include "quests/tutorial/TutorialContext.h"
+
+#include "economy/drops/DropManager.h"
+#include "platform/Stage.h"
+#include "script/interfaces/IInterfaceDescriptor.h"
+#include "shell/EventBus.h"
+#include "shell/G.h"
+#include "shell/Main.h"
+#include "shell/events/ScreenEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/tips/HeroTip.h"
+
+#include <limits>
+
+namespace zanderly::quests {
+
+using platform::TouchEvent;
+using shell::ClosedEvent;
+using shell::OpenedEvent;
+using shell::OpeningEvent;
+using shell::RewardsEvent;
+
+namespace {
+
+/// After every other listener of the same event, so that the game has reacted by the time the tutorial looks.
+constexpr std::int32_t kLastOfAll = std::numeric_limits<std::int32_t>::min();
+
+} // namespace
+
+bool TutorialContext::isIngameHudOpened() const {
+    return static_cast<bool>(ui::IngameHud::getCurrentIngameHud());
+}
+
+Ref<script::IHUDDescriptor> TutorialContext::getIngameHudDescriptor() const {
+    const Ref<ui::IngameHud> hud = ui::IngameHud::getCurrentIngameHud();
+    return hud ? hud->getDescriptor() : nullptr;
+}
+
+Ref<script::Schedule> TutorialContext::getIngameHudSchedule() const {
+    const Ref<script::IHUDDescriptor> descriptor = getIngameHudDescriptor();
+    return descriptor ? descriptor->getSchedule() : nullptr;
+}
+
+bool TutorialContext::isPopupQueued(std::string_view name) const {
+    return std::ranges::find(_queuedPopups, name) != _queuedPopups.end();
+}
+
+void TutorialContext::registerListeners() {
+    unregisterListeners();
+    platform::Stage& stage = platform::stage();
+    stage.addEventListener(TouchEvent::kBegin, this, &TutorialContext::onTouchBegin, kLastOfAll);
+    stage.addEventListener(TouchEvent::kMove, this, &TutorialContext::onTouchMove, kLastOfAll);
+    stage.addEventListener(TouchEvent::kTap, this, &TutorialContext::onTouchTap, kLastOfAll);
+    shell::EventBus& bus = *G::eventBus;
+    bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
+    bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
+    bus.addEventListener(OpeningEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
+    bus.addEventListener(ClosedEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
+    bus.addEventListener(OpenedEvent::TYPE_POPUP, this, &TutorialContext::onPopupOpened, kLastOfAll);
+    bus.addEventListener(OpeningEvent::TYPE_POPUP, this, &TutorialContext::onPopupRequested, kLastOfAll);
+    bus.addEventListener(OpenedEvent::TYPE_POPUP_FAILED, this, &TutorialContext::onPopupFailed, kLastOfAll);
+    bus.addEventListener(ClosedEvent::TYPE_POPUP, this, &TutorialContext::onPopupClosed, kLastOfAll);
+    bus.addEventListener(
+        OpenedEvent::TYPE_TIP, this, [this] { _showsTip = true, update(); }, kLastOfAll);
+    bus.addEventListener(
+        ClosedEvent::TYPE_TIP, this, [this] { _showsTip = false, update(); }, kLastOfAll);
+    bus.addEventListener(RewardsEvent::REWARDS_DROPPED, this, &TutorialContext::onRewardsDropped, kLastOfAll);
+    bus.addEventListener(RewardsEvent::ALL_REWARDS_PICKED_UP, this, &TutorialContext::onAllRewardsPickedUp, kLastOfAll);
+    bus.addEventListener(shell::WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
+                         &TutorialContext::onObjectModified, kLastOfAll);
+    G::main->loadingBarCompleted.add(this, &TutorialContext::update, kLastOfAll);
+    _registered = true;
+
+    _openedPopup = G::popwMgr->getCurrentPopupType();
+    _showsTip = ui::HeroTip::showsTip();
+    // What waited or fell while the context was away would otherwise be missed for good.
+    const std::vector<std::string> waiting = G::popwMgr->queuedPopupNames();
+    _queuedPopups.assign(waiting.rbegin(), waiting.rend());
+    _floatingDrops = G::dropMgr && G::dropMgr->hasFloatingDrops();
+    update();
+}
+
+void TutorialContext::unregisterListeners() {
+    if (platform::Stage::isAvailable())
+        platform::stage().removeEventListeners(this);
+    if (G::eventBus)
+        G::eventBus->removeEventListeners(this);
+    if (G::main)
+        G::main->loadingBarCompleted.removeOwner(this);
+    _registered = false;
+}
+
+void TutorialContext::clean() {
+    unregisterListeners();
+    _queuedPopups.clear();
+    _completedChains.clear();
+    updated.removeAll();
+    objectModified.removeAll();
+}
+
+void TutorialContext::update() const {
+    if (_registered)
+        updated.dispatch();
+}
+
+void TutorialContext::onTouchBegin(const TouchEvent&) {
+    _touchPosition = platform::stage().pointer();
+    update();
+}
+
+void TutorialContext::onTouchMove(const TouchEvent&) {
+    if (_touchPosition)
+        _touchPosition = platform::stage().pointer();
+}
+
+void TutorialContext::onTouchTap() {
+    _touchPosition.reset();
+    update();
+}
+
+void TutorialContext::onHudOpening(const OpeningEvent& event) {
+    _openedHud = event.getTarget();
+    update();
+}
+
+void TutorialContext::onHudClosed() {
+    _openedHud.clear();
+    update();
+}
+
+void TutorialContext::onPopupRequested(const OpeningEvent& event) {
+    _queuedPopups.insert(_queuedPopups.begin(), event.getTarget());
+    update();
+}
+
+void TutorialContext::onPopupOpened(const OpenedEvent& event) {
+    if (!_queuedPopups.empty())
+        _queuedPopups.erase(_queuedPopups.begin());
+    _openedPopup = event.getTarget();
+    update();
+}
+
+void TutorialContext::onPopupFailed() {
+    if (!_queuedPopups.empty())
+        _queuedPopups.erase(_queuedPopups.begin());
+    update();
+}
+
+void TutorialContext::onPopupClosed() {
+    _openedPopup.clear();
+    update();
+}
+
+void TutorialContext::onRewardsDropped() {
+    // An empty list leaves nothing to pick up, so nothing would ever clear the flag.
+    if (G::dropMgr->hasFloatingDrops())
+        _floatingDrops = true;
+    update();
+}
+
+void TutorialContext::onAllRewardsPickedUp() {
+    _floatingDrops = false;
+    update();
+}
+
+void TutorialContext::onObjectModified(const shell::WorldObjectModifiedEvent& event) {
+    objectModified.dispatch(*event.getWorldObject());
+    update();
+}
+
+} // namespace zanderly::quests
