@@ -117,7 +117,8 @@ void StepSlot::constructed() {
     }
     _picture = add(make<GUIContainer>());
     _picture->add(gui::asset(kFrame), layout.frameAt);
-    _picture->add(gui::icon(_stepRow["img"].textOr()), layout.pictureAt);
+    if (const std::string picture = _stepRow["img"].textOr(); !picture.empty())
+        _picture->add(gui::icon(picture), layout.pictureAt);
     _done = add(make<GUIContainer>());
     _done->add(gui::asset(kRays), layout.raysAt);
     _done->add(gui::asset(kTick), layout.tickAt);

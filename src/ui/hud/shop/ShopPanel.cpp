@@ -40,6 +40,9 @@ constexpr int kVisibleSlots = 5;
 constexpr Point kButtonAt{530, 650};
 constexpr Point kButtonCounterAt{kButtonAt.x + 66, kButtonAt.y - 66};
 
+/// How tutorials find the button.
+constexpr std::string_view kShopButtonId = "shop";
+
 constexpr double kFullSlideSeconds = 0.4;
 constexpr double kTabsSlideSeconds = 0.5;
 
@@ -83,6 +86,8 @@ void ShopPanel::setupTabs() {
         const bool isTop = tabsAbove == 0;
         const auto back =
             _tabBacks->add(asset(isTop ? "window_paper_index_back_big_01" : "window_paper_index_back_big_02"), at);
+        // Tutorials find a tab by its row.
+        back->containerId = row["id"].toText();
         const auto front = _tabFronts->add(asset("window_paper_index_front_big"), at);
         _tabFronts->add(icon(row["img"].toText()), at + kTabIconOffset);
         _tabs->addCustomButtonToGroup(*make<ShopRadioButtonData>(row, *front, *back));
@@ -107,6 +112,7 @@ void ShopPanel::setupButton() {
     const auto button = make<GUITrigger>();
     button->setStyle("trigger_rnd_yellow").setAsset("gui_icon_flat_shop");
     add(button->setBackground("trigger_rnd_outlline_white_bigger_bkgd").create(), kButtonAt);
+    button->containerId = kShopButtonId;
     const auto toggle = [this] { toggled.dispatch(); };
     button->tapped.add(this, toggle);
     add(alertCounter(*_alerts), kButtonCounterAt)->onTap(this, toggle);

@@ -1,0 +1,226 @@
+#include "base/Json.h"
+#include "base/Text.h"
+#include "gui/MobileUIScale.h"
+#include "link/Content.h"
+#include "platform/Storage.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/TutorialContext.h"
+#include "shell/GameState.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEntry.h"
+#include "ui/popups/PopupManager.h"
+#include "views/Layers.h"
+#include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
+#include "world/village/VisitManager.h"
+
+namespace zanderly::quests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A popup whose build fails.
+struct Broken : ui::PopupWindow {
+    void constructed() override {
+        PopupWindow::constructed();
+        throw std::runtime_error("no art");
+    }
+};
+const ui::PopupEntry<Broken> kBroken("brokenPopup");
+
+constexpr Point kAside{30, 400};
+
+/// Chains written by each test over the sample village, in which every chain of the sample content counts as done.
+class TutorialChainJourney : public Journey {
+protected:
+    /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts.
+    void install(std::string_view chains, std::string_view steps, std::string_view hints = "[]",
+                 std::string_view saved = "{}") {
+        Value counts = json::decode(saved);
+        for (const Value row : G::cnt->getTable("tutorials").items()) {
+            if (!counts.has(row["id"].toText()))
+                counts.set(row["id"].toText(), 1000);
+        }
+        for (const auto& [table, rows] :
+             {std::pair{"tutorials", chains}, {"tutorial_steps", steps}, {"tutorial_hints", hints}}) {
+            for (const Value row : json::decode(rows).items()) {
+                putRow(table, json::encode(row));
+                if (std::string_view(table) == "tutorials" && !json::decode(saved).has(row["id"].toText()))
+                    counts.erase(row["id"].toText());
+            }
+        }
+        G::playerState.set("tutorials", counts);
+        G::tutorial->unregisterManager();
+        G::tutorial->uninitialize();
+        G::tutorial->initialize();
+        G::tutorial->registerManager();
+    }
+
+    /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
+    std::vector<std::string> saves() {
+        wait(2s);
+        std::vector<std::string> said;
+        for (const Value data : server().heard("complete_step"))
+            said.push_back(data["chain_id"].toText() + " " + data["step_num"].toText());
+        return said;
+    }
+
+    static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
+
+    static int analyticsSteps() {
+        const std::string log = platform::storage().readText("analytics.log");
+        int count = 0;
+        for (std::size_t at = log.find("tutorial_step"); at != std::string::npos;
+             at = log.find("tutorial_step", at + 1))
+            ++count;
+        return count;
+    }
+};
+
+constexpr std::string_view kFarewell = R"([{"id": "farewell", "steps": ["show", "accept"], "blend": "top"}])";
+constexpr std::string_view kFarewellSteps = R"([
+    {"id": "show", "type": ["popup_show"], "target": ["tutorialCompletePopup", [["gold", 5]]], "locked": true},
+    {"id": "accept", "type": ["popup_perform"], "target": ["tutorialCompletePopup", "accept"], "locked": true,
+     "hints": ["on_accept"]}
+])";
+constexpr std::string_view kFarewellHints = R"([{"id": "on_accept", "type": "tap", "position": ["accept", 0, 0]}])";
+
+TEST_F(TutorialChainJourney, AResumedChainSavesItsStepsAndKeepsEveryTouchButTheOneItAsksFor) {
+    start("grown");
+    install(kFarewell, kFarewellSteps, kFarewellHints, R"({"farewell": 0})");
+    awaitPopup("tutorialCompletePopup");
+    EXPECT_TRUE(overlayShown());
+
+    tap(kAside);
+    settle();
+    EXPECT_EQ(currentPopup(), "tutorialCompletePopup") << "the backdrop did not hear the touch";
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_THAT(saves(), ElementsAre("farewell 1", "farewell 2")) << "a chain taken up again is not announced";
+    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(G::tutorial->chain("farewell"));
+    EXPECT_TRUE(G::tutorial->context()->isCompleted("farewell"));
+    EXPECT_EQ(analyticsSteps(), 2);
+}
+
+TEST_F(TutorialChainJourney, AChainResumedAfterItsPopupShowsThePopupAgain) {
+    start("grown");
+    install(kFarewell, kFarewellSteps, kFarewellHints, R"({"farewell": 1})");
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("farewell 1", "farewell 2"));
+}
+
+TEST_F(TutorialChainJourney, ATriggerStartsItsChainOnceAndTellsTheServer) {
+    start("grown");
+    install(R"([
+        {"id": "first", "steps": ["done_wait"]},
+        {"id": "then", "steps": ["done_wait"], "trigger": {"type": "tutorial", "data": "first"}},
+        {"id": "never", "steps": ["done_wait"]}
+    ])",
+            R"([{"id": "done_wait", "type": ["wait"], "target": ["drop"]}])", "[]", R"({"first": 1})");
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("then 0", "then 1"));
+    EXPECT_TRUE(G::tutorial->context()->isCompleted("then"));
+    EXPECT_FALSE(G::tutorial->context()->isCompleted("never")) << "no trigger and no count: it never starts";
+    G::tutorial->context()->notifyUpdated();
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("then 0", "then 1"));
+}
+
+TEST_F(TutorialChainJourney, ARewardFallsAndTheNextStepWaitsForItsPickUpEvenWhenNothingFell) {
+    start("grown");
+    const double gold = stock("gold");
+    install(R"([{"id": "gift", "steps": ["give", "pick_up"]}, {"id": "nothing", "steps": ["give_none", "pick_up"]}])",
+            R"([{"id": "give", "type": ["give_reward"], "target": [["gold", 5]], "locked": true},
+                {"id": "give_none", "type": ["give_reward"], "target": [], "locked": true},
+                {"id": "pick_up", "type": ["wait"], "target": ["drop"], "locked": true}])",
+            "[]", R"({"gift": 0, "nothing": 0})");
+    frame();
+    EXPECT_TRUE(G::tutorial->context()->hasFloatingDrops());
+    wait(10s);
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 5);
+    EXPECT_THAT(saves(), testing::UnorderedElementsAre("gift 1", "gift 2", "nothing 1", "nothing 2"));
+    EXPECT_FALSE(overlayShown());
+    tap(kAside);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(TutorialChainJourney, ContentErrorsCostTheirChainOnly) {
+    start("grown");
+    install(R"([
+        {"id": "odd_trigger", "steps": ["fine"], "trigger": {"type": "nope"}},
+        {"id": "missing_step", "steps": ["fine", "absent"]},
+        {"id": "missing_hint", "steps": ["hinted"]},
+        {"id": "odd_close", "steps": ["odd_close"]},
+        {"id": "odd_count", "steps": ["fine"]},
+        {"id": "fine_chain", "steps": ["fine"]}
+    ])",
+            R"([{"id": "fine", "type": ["wait"], "target": ["drop"]},
+                {"id": "hinted", "type": ["wait"], "target": ["drop"], "hints": ["nowhere"]},
+                {"id": "odd_close", "type": ["close"], "target": ["window"]}])",
+            "[]",
+            R"({"missing_step": 0, "missing_hint": 0, "odd_close": 0, "odd_count": "one", "fine_chain": 0,
+                "unknown_chain": 0})");
+    const std::string problems = text::join(takeProblems(), "\n");
+    for (const std::string_view expected :
+         {"Unsupported trigger type!", "\"absent\" is missing", "\"nowhere\" is missing", "Not supported close target",
+          "odd_count", "unknown_chain"})
+        EXPECT_THAT(problems, HasSubstr(expected));
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("fine_chain 1"));
+}
+
+TEST_F(TutorialChainJourney, APopupThatFailsToBuildWaitsNoLongerInTheQueue) {
+    start("grown");
+    install(R"([{"id": "broken", "steps": ["show_broken", "done_wait"]}])",
+            R"([{"id": "show_broken", "type": ["popup_show"], "target": ["brokenPopup"]},
+                {"id": "done_wait", "type": ["wait"], "target": ["drop"]}])",
+            "[]", R"({"broken": 0})");
+    settle();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("no art")));
+    EXPECT_FALSE(G::tutorial->context()->anyPopupQueued());
+    EXPECT_THAT(saves(), ElementsAre("broken 1", "broken 2"));
+}
+
+TEST_F(TutorialChainJourney, AVisitLetsGoOfTheLockAndTheOverlayAndTheWayHomeTakesThemUpAgain) {
+    start("grown");
+    install(R"([{"id": "hold", "steps": ["hold_gift"], "blend": "bottom"}])",
+            R"([{"id": "hold_gift", "type": ["hud_hold"], "target": "gold", "locked": true}])", "[]", R"({"hold": 0})");
+    settle();
+    ASSERT_TRUE(overlayShown());
+    G::visitMgr->visit("neighbour");
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    wait(2s);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(G::camera->isLocked());
+    G::visitMgr->goHome();
+    playUntil([] { return G::stateMgr->isInNormalMode(); });
+    wait(2s);
+    EXPECT_TRUE(overlayShown());
+    EXPECT_TRUE(G::camera->isLocked());
+}
+
+TEST_F(TutorialChainJourney, TheOverlayStaysInTheMiddleWhenTheScreenIsResized) {
+    start("grown");
+    install(R"([{"id": "hold", "steps": ["hold_gift"], "blend": "right"}])",
+            R"([{"id": "hold_gift", "type": ["hud_hold"], "target": "gold"}])", "[]", R"({"hold": 0})");
+    settle();
+    ASSERT_TRUE(overlayShown());
+    resize(1920, 1080);
+    settle();
+    const Ref<vexlin::Node> overlay = G::layers->tutorialLayer->children().front();
+    EXPECT_EQ(overlay->x(), 960);
+    EXPECT_EQ(overlay->y(), 540);
+    EXPECT_EQ(overlay->scaleX(), G::uiScale->scale());
+}
+
+} // namespace
+} // namespace zanderly::quests
