@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "gui/MobileUIScale.h"
+#include "journeys/PanelJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
 #include "quests/tutorial/Tutorial.h"
@@ -35,7 +36,7 @@ const ui::PopupEntry<Broken> kBroken("brokenPopup");
 constexpr Point kAside{30, 400};
 
 /// Chains written by each test over the sample village, in which every chain of the sample content counts as done.
-class TutorialChainJourney : public Journey {
+class TutorialChainJourney : public sample::PanelTouches<Journey> {
 protected:
     /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts.
     void install(std::string_view chains, std::string_view steps, std::string_view hints = "[]",
@@ -220,6 +221,52 @@ TEST_F(TutorialChainJourney, TheOverlayStaysInTheMiddleWhenTheScreenIsResized) {
     EXPECT_EQ(overlay->x(), 960);
     EXPECT_EQ(overlay->y(), 540);
     EXPECT_EQ(overlay->scaleX(), G::uiScale->scale());
+}
+
+constexpr std::string_view kSowing = R"([
+    {"id": "open_field", "type": ["honey_create"], "target": ["productions", "sow_wheat"]},
+    {"id": "sow", "type": ["honey_perform"], "target": ["productions", "sow_wheat"], "locked": true},
+    {"id": "grow", "type": ["time_finish"], "target": ["productions", "sow_wheat"], "locked": true},
+    {"id": "ripen", "type": ["action_finish"], "target": ["productions", "sow_wheat"], "locked": true}
+])";
+
+TEST_F(TutorialChainJourney, APanelThatClosesTakesTheChainBackWithoutTheLockOfTheStepAhead) {
+    start("grown");
+    install(R"([{"id": "sowing", "steps": ["open_field", "sow"]}])", kSowing, "[]", R"({"sowing": 0})");
+    touch("field");
+    ASSERT_TRUE(isPanelOpen());
+    ASSERT_EQ(G::tutorial->chain("sowing")->doneCount(), 1U);
+    // As a popup of missing requirements does.
+    ui::IngameHud::destroyCurrent();
+    settle();
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 0U);
+    touch("field");
+    EXPECT_TRUE(isPanelOpen()) << "the touch reached the field";
+    dragIn("sow_wheat");
+    EXPECT_THAT(saves(), ElementsAre("sowing 2"));
+}
+
+TEST_F(TutorialChainJourney, AWaitThatEndedBeforeARestartCountsAsDone) {
+    start("grown");
+    touch("field");
+    dragIn("sow_wheat");
+    touch("field");
+    press(screen::control("close"));
+    wait(20s);
+    install(R"([{"id": "grown", "steps": ["sow", "grow"]}, {"id": "ripe", "steps": ["sow", "ripen"]}])", kSowing, "[]",
+            R"({"grown": 1, "ripe": 1})");
+    EXPECT_THAT(saves(), ElementsAre("grown 2", "ripe 2"));
+}
+
+TEST_F(TutorialChainJourney, AWaitHearsItsTimerAlsoWhileItsPanelIsClosed) {
+    start("grown");
+    touch("field");
+    dragIn("sow_wheat");
+    install(R"([{"id": "wait", "steps": ["sow", "grow"]}])", kSowing, "[]", R"({"wait": 1})");
+    settle();
+    EXPECT_THAT(saves(), IsEmpty()) << "the field still grows";
+    wait(10s);
+    EXPECT_THAT(saves(), ElementsAre("wait 2"));
 }
 
 } // namespace
