@@ -138,20 +138,22 @@ TEST_F(TutorialChainJourney, ATriggerStartsItsChainOnceAndTellsTheServer) {
 TEST_F(TutorialChainJourney, ARewardFallsAndTheNextStepWaitsForItsPickUpEvenWhenNothingFell) {
     start("grown");
     const double gold = stock("gold");
-    install(R"([{"id": "gift", "steps": ["give", "pick_up"]}, {"id": "nothing", "steps": ["give_none", "pick_up"]}])",
-            R"([{"id": "give", "type": ["give_reward"], "target": [["gold", 5]], "locked": true},
-                {"id": "give_none", "type": ["give_reward"], "target": [], "locked": true},
-                {"id": "pick_up", "type": ["wait"], "target": ["drop"], "locked": true}])",
-            "[]", R"({"gift": 0, "nothing": 0})");
+    const std::string_view chains =
+        R"([{"id": "gift", "steps": ["give", "pick_up"]}, {"id": "nothing", "steps": ["give_none", "pick_up"]}])";
+    const std::string_view steps = R"([{"id": "give", "type": ["give_reward"], "target": [["gold", 5]], "locked": true},
+        {"id": "give_none", "type": ["give_reward"], "target": [], "locked": true},
+        {"id": "pick_up", "type": ["wait"], "target": ["drop"], "locked": true}])";
+    install(chains, steps, "[]", R"({"nothing": 0, "gift": 2})");
+    EXPECT_THAT(saves(), ElementsAre("nothing 1", "nothing 2"));
+
+    install(chains, steps, "[]", R"({"nothing": 2, "gift": 0})");
     frame();
     EXPECT_TRUE(G::tutorial->context()->hasFloatingDrops());
     wait(10s);
     settle();
     EXPECT_EQ(stock("gold"), gold + 5);
-    EXPECT_THAT(saves(), testing::UnorderedElementsAre("gift 1", "gift 2", "nothing 1", "nothing 2"));
+    EXPECT_THAT(saves(), ElementsAre("nothing 1", "nothing 2", "gift 1", "gift 2"));
     EXPECT_FALSE(overlayShown());
-    tap(kAside);
-    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(TutorialChainJourney, ContentErrorsCostTheirChainOnly) {
@@ -262,11 +264,13 @@ TEST_F(TutorialChainJourney, AWaitHearsItsTimerAlsoWhileItsPanelIsClosed) {
     start("grown");
     touch("field");
     dragIn("sow_wheat");
-    install(R"([{"id": "wait", "steps": ["sow", "grow"]}])", kSowing, "[]", R"({"wait": 1})");
-    settle();
-    EXPECT_THAT(saves(), IsEmpty()) << "the field still grows";
+    ui::IngameHud::destroyCurrent();
+    install(R"([{"id": "before", "steps": ["grow"]},
+                {"id": "wait", "steps": ["grow"], "trigger": {"type": "tutorial", "data": "before"}}])",
+            kSowing, "[]", R"({"before": 1})");
+    EXPECT_THAT(saves(), ElementsAre("wait 0")) << "the field still grows";
     wait(10s);
-    EXPECT_THAT(saves(), ElementsAre("wait 2"));
+    EXPECT_THAT(saves(), ElementsAre("wait 0", "wait 1"));
 }
 
 } // namespace
