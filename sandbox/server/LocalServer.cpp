@@ -8,6 +8,7 @@
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
+#include "sandbox/server/Tutorials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,8 +188,10 @@ void LocalServer::saveVillage(std::string_view json) {
     if (!_session || _stateDeleted)
         return;
     Value alerts;
-    const Value village = Rankings::merge(_accounts, _accounts.loadVillage(_session->village), json::decode(json),
-                                          _session->device, _settings, _options.clock(), alerts);
+    const Value stored = _accounts.loadVillage(_session->village);
+    const Value village =
+        Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), _session->device, _settings,
+                                                 _options.clock(), alerts));
     _accounts.saveVillage(_session->village, json::encode(village));
     if (alerts.isRecord())
         _pushes += replyLine("alerts_update", alerts);

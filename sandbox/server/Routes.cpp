@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "sandbox/server/Rankings.h"
+#include "sandbox/server/Tutorials.h"
 
 #include <cmath>
 
@@ -110,8 +111,8 @@ std::string replyLine(std::string_view action, const Value& data) {
 }
 
 void route(std::string_view type, std::string_view action, Exchange& exchange) {
-    for (const std::span<const Route> routes :
-         {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(), inboxRoutes(), paymentRoutes()})
+    for (const std::span<const Route> routes : {std::span<const Route>(kRoutes), identityRoutes(), accountRoutes(),
+                                                inboxRoutes(), paymentRoutes(), Tutorials::routes()})
         for (const Route& entry : routes)
             if (entry.type == type && entry.action == action)
                 entry.answer(exchange);

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSteps = "tutorial_steps";
 
 Value stepRow(const Value& stepId) {
-    const Value row = stepId.isNullish() ? Value() : G::cnt->getData(kSteps, stepId.toText());
+    Value row = stepId.isNullish() ? Value() : G::cnt->getData(kSteps, stepId.toText());
     if (row.isNullish())
         throw std::invalid_argument(text::format("The tutorial step \"{}\" is missing", stepId.textOr()));
     return row;

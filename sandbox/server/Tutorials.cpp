@@ -1,0 +1,57 @@
+#include "sandbox/server/Tutorials.h"
+
+#include "base/Json.h"
+#include "sandbox/server/Routes.h"
+#include "shell/logging/Logger.h"
+
+#include <cmath>
+
+namespace zanderly::sandbox::Tutorials {
+namespace {
+
+constexpr std::string_view kTutorials = "tutorials";
+
+bool isCount(const Value& number) {
+    return number.isNumber() && number.toNumber() >= 0 && std::trunc(number.toNumber()) == number.toNumber() &&
+           number.toNumber() < 1e9;
+}
+
+/// Keeps the highest count heard for each chain.
+void completeStep(Exchange& exchange) {
+    const Value chain = exchange.data["chain_id"];
+    const Value count = exchange.data["step_num"];
+    if (!chain.isText() || chain.text().empty() || !isCount(count)) {
+        shell::Logger::warn("Refused a tutorial step: {}", json::encode(exchange.data));
+        return;
+    }
+    const Value village = exchange.village();
+    if (!village.isRecord())
+        return;
+    Value counts = village[kTutorials];
+    if (!counts.isRecord()) {
+        counts = Value::record();
+        village.set(kTutorials, counts);
+    }
+    if (counts[chain.text()].toNumber() >= count.toNumber())
+        return;
+    counts.set(chain.text(), count);
+    exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
+}
+
+constexpr Route kRoutes[] = {
+    {"tutorial", "complete_step", completeStep},
+};
+
+} // namespace
+
+std::span<const Route> routes() {
+    return kRoutes;
+}
+
+Value merge(const Value& stored, const Value& incoming) {
+    if (incoming.isRecord() && stored.isRecord() && stored[kTutorials].isRecord())
+        incoming.set(kTutorials, stored[kTutorials]);
+    return incoming;
+}
+
+} // namespace zanderly::sandbox::Tutorials

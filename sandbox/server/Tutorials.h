@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <span>
+
+namespace zanderly::sandbox {
+
+struct Route;
+
+/// How far the player has come in each chain of the tutorial, as the client reports it step by step. The server's count
+/// is the one that a start hands back, since the client's snapshot carries the count it started with.
+namespace Tutorials {
+
+std::span<const Route> routes();
+/// The incoming snapshot, with the stored counts in place of its own.
+Value merge(const Value& stored, const Value& incoming);
+
+} // namespace Tutorials
+} // namespace zanderly::sandbox

@@ -1,0 +1,51 @@
+#include "PlayerServer.h"
+
+#include "base/Json.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace zanderly {
+namespace {
+
+class TutorialServer : public testing::Test {
+protected:
+    TutorialServer() { EXPECT_TRUE(player.logIn("device")); }
+
+    void complete(const Value& chain, const Value& count) {
+        player.send("tutorial", "complete_step", Value::record({{"chain_id", chain}, {"step_num", count}}));
+    }
+
+    std::string counts() { return json::encode(player.server().village()["tutorials"]); }
+
+    TemporaryFolder saves;
+    PlayerServer player{saves.path()};
+};
+
+TEST_F(TutorialServer, KeepsTheHighestCountOfEachChainAndRefusesWhatIsMalformed) {
+    const std::string before = counts();
+    for (const auto& [chain, count] : std::initializer_list<std::pair<Value, Value>>{
+             {"", 2}, {5, 2}, {"harvest", -1}, {"harvest", 1.5}, {"harvest", "2"}, {nullptr, 1}})
+        complete(chain, count);
+    EXPECT_EQ(counts(), before);
+
+    complete("harvest", 0);
+    complete("harvest", 3);
+    complete("harvest", 2);
+    complete("shop", 1);
+    const Value kept = player.server().village()["tutorials"];
+    EXPECT_EQ(kept["harvest"], 3);
+    EXPECT_EQ(kept["shop"], 1);
+}
+
+TEST_F(TutorialServer, ASnapshotKeepsTheServersCountsAndNotTheClientsCopy) {
+    complete("harvest", 3);
+    Value snapshot = player.server().village().clone();
+    snapshot.set("tutorials", Value::record({{"harvest", 0}, {"invented", 9}}));
+    player.server().saveVillage(json::encode(snapshot));
+    EXPECT_EQ(player.server().village()["tutorials"]["harvest"], 3);
+    EXPECT_TRUE(player.server().village()["tutorials"]["invented"].isUndefined());
+}
+
+} // namespace
+} // namespace zanderly
