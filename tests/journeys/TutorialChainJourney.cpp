@@ -35,32 +35,34 @@ const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
 constexpr Point kAside{30, 400};
 
-/// Chains written by each test over the sample village, in which every chain of the sample content counts as done.
+/// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
+/// chain counts as done.
+void install(std::string_view chains, std::string_view steps, std::string_view hints = "[]",
+             std::string_view saved = "{}") {
+    const Value given = json::decode(saved);
+    Value counts = given.clone();
+    for (const Value row : G::cnt->getTable("tutorials").items()) {
+        if (!counts.has(row["id"].toText()))
+            counts.set(row["id"].toText(), 1000);
+    }
+    for (const auto& [table, rows] :
+         {std::pair{"tutorials", chains}, {"tutorial_steps", steps}, {"tutorial_hints", hints}}) {
+        for (const Value row : json::decode(rows).items()) {
+            Journey::putRow(table, json::encode(row));
+            if (std::string_view(table) == "tutorials" && !given.has(row["id"].toText()))
+                counts.erase(row["id"].toText());
+        }
+    }
+    G::playerState.set("tutorials", counts);
+    G::tutorial->unregisterManager();
+    G::tutorial->uninitialize();
+    G::tutorial->initialize();
+    G::tutorial->registerManager();
+}
+
+/// Chains written by each test over the sample village.
 class TutorialChainJourney : public sample::PanelTouches<Journey> {
 protected:
-    /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts.
-    void install(std::string_view chains, std::string_view steps, std::string_view hints = "[]",
-                 std::string_view saved = "{}") {
-        Value counts = json::decode(saved);
-        for (const Value row : G::cnt->getTable("tutorials").items()) {
-            if (!counts.has(row["id"].toText()))
-                counts.set(row["id"].toText(), 1000);
-        }
-        for (const auto& [table, rows] :
-             {std::pair{"tutorials", chains}, {"tutorial_steps", steps}, {"tutorial_hints", hints}}) {
-            for (const Value row : json::decode(rows).items()) {
-                putRow(table, json::encode(row));
-                if (std::string_view(table) == "tutorials" && !json::decode(saved).has(row["id"].toText()))
-                    counts.erase(row["id"].toText());
-            }
-        }
-        G::playerState.set("tutorials", counts);
-        G::tutorial->unregisterManager();
-        G::tutorial->uninitialize();
-        G::tutorial->initialize();
-        G::tutorial->registerManager();
-    }
-
     /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
     std::vector<std::string> saves() {
         wait(2s);
@@ -271,6 +273,50 @@ TEST_F(TutorialChainJourney, AWaitHearsItsTimerAlsoWhileItsPanelIsClosed) {
     EXPECT_THAT(saves(), ElementsAre("wait 0")) << "the field still grows";
     wait(10s);
     EXPECT_THAT(saves(), ElementsAre("wait 0", "wait 1"));
+}
+
+using TutorialScreens = ScreenJourney;
+INSTANTIATE_SCREENS(TutorialScreens);
+
+constexpr std::string_view kShownSteps = R"([
+    {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "img": "resources/wheat", "text_id": 2307,
+     "hints": ["plain", "side", "corner", "wide", "tap", "drag"]},
+    {"id": "wait_one", "type": ["wait"], "target": ["drop"], "img": "resources/carrot", "text_id": 2307},
+    {"id": "wait_two", "type": ["wait"], "target": ["drop"], "img": "resources/bread", "text_id": 2307}
+])";
+constexpr std::string_view kShownHints = R"([
+    {"id": "plain", "type": "hint", "position": ["center", 0, -300], "text_id": 2307},
+    {"id": "side", "type": "hint_right", "position": ["gold", 0, 120], "text_id": 2307},
+    {"id": "corner", "type": "hint_left_bottom", "position": [600, 1100], "text_id": 2307},
+    {"id": "wide", "type": "hint_x_right_top", "position": [-300, 900], "text_id": 2307},
+    {"id": "tap", "type": "tap", "position": ["gold", 0, 0]},
+    {"id": "drag", "type": "drag_left", "position": ["center", 300, 200]}
+])";
+
+TEST_P(TutorialScreens, EachBlendShowsItsSummaryAndTheHints) {
+    start("grown");
+    for (const std::string_view blend : {"full", "top", "bottom", "left", "right"}) {
+        const std::string chain = text::format(
+            R"([{{"id": "{}", "steps": ["wait_two", "hold_gold", "wait_one"], "blend": "{}", "text_id": 2308}}])",
+            blend, blend);
+        install(chain, kShownSteps, kShownHints, text::format(R"({{"{}": 1}})", blend));
+        settle();
+        ASSERT_EQ(G::layers->tutorialLayer->numChildren(), 1);
+        screenshot(text::format("tutorial-{}", blend));
+        install("[]", "[]", "[]", text::format(R"({{"{}": 3}})", blend));
+    }
+}
+
+TEST_P(TutorialScreens, TheLastPopupShowsItsRewardInTheBalloon) {
+    start("grown");
+    G::popwMgr->addPopup("tutorialCompletePopup", Value::list({Value::list({"gold", 5}), Value::list({"wheat", 2})}));
+    awaitPopup("tutorialCompletePopup");
+    EXPECT_TRUE(screen::shows("x5"));
+    EXPECT_FALSE(screen::shows("x2")) << "only the first pair";
+    screenshot("tutorial-complete");
+    tap(Point{5, 5});
+    settle();
+    EXPECT_EQ(currentPopup(), "") << "a touch on the backdrop closes it";
 }
 
 } // namespace
