@@ -9,6 +9,9 @@
 #include "link/Content.h"
 #include "monkey/VillageRules.h"
 #include "platform/gpu/Gpu.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/steps/TutorialStep.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
@@ -60,6 +63,41 @@ constexpr int kFreeReach = 1;
 
 // TODO(ui/popups): strike each of these once it exists
 constexpr std::string_view kUnbuiltPopups[] = {"warehousePopup"};
+
+/// Tutorial steps that end by themselves: a timer, drops that collect themselves, what the tutorial does on its own.
+constexpr std::string_view kSelfEndingSteps[] = {"time_finish", "action_finish", "wait", "give_reward", "popup_show"};
+
+/// The tutorial's steps on the screen that keep touches from the game.
+std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
+    std::vector<Ref<quests::TutorialStep>> steps;
+    if (!G::tutorial)
+        return steps;
+    for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
+        if (const Ref<quests::TutorialStep> step = chain->shownStep(); step && step->locksInput())
+            steps.push_back(step);
+    }
+    return steps;
+}
+
+/// Whether a step that keeps touches lets one on the screen through, or ends by itself.
+bool leadsOn(quests::TutorialStep& step) {
+    if (std::ranges::find(kSelfEndingSteps, step.row()["type"][0].textOr()) != std::end(kSelfEndingSteps))
+        return true;
+    std::vector<Point> points;
+    if (const std::optional<Point> target = step.getTargetPosition())
+        points.push_back(*target);
+    for (const Ref<gui::GUIContainer>& element : screen::elements()) {
+        if (const std::optional<Point> point = screen::findPointOn(*element))
+            points.push_back(*point);
+    }
+    return std::ranges::any_of(points, [&](Point point) {
+        return std::ranges::any_of(
+            std::initializer_list<std::string_view>{platform::TouchEvent::kBegin, platform::TouchEvent::kTap},
+            [&](std::string_view type) {
+                return !step.checkLock({type, point});
+            });
+    });
+}
 
 void failOn(const std::vector<std::string>& faults) {
     if (!faults.empty())
@@ -442,11 +480,19 @@ void Monkey::restart() {
     failOn(changes);
 }
 
-/// Whatever is open can be left, after which a swipe moves the map.
+/// Whatever is open can be left, after which a swipe moves the map. While the tutorial holds the input, it shows the
+/// way on instead.
 void Monkey::makeSureInputWorks() {
     constexpr int kAttempts = 200;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         _platform.wait(600ms);
+        if (const auto steps = lockingTutorialSteps(); !steps.empty()) {
+            if (std::ranges::all_of(steps, [](const Ref<quests::TutorialStep>& step) { return leadsOn(*step); }))
+                return;
+            below(3) ? tapControl() : tapAnywhere();
+            check();
+            continue;
+        }
         const Point before = G::camera->getCenterPosition();
         dragAnywhere();
         if (G::camera->getCenterPosition() != before)
@@ -454,7 +500,9 @@ void Monkey::makeSureInputWorks() {
         below(3) ? tapControl() : tapAnywhere();
         check();
     }
-    throw std::runtime_error("The input is blocked. Texts: " + text::join(screen::texts(), " | "));
+    const std::string tutorial =
+        lockingTutorialSteps().empty() ? "" : " by a tutorial step, " + lockingTutorialSteps().front()->getStepId();
+    throw std::runtime_error("The input is blocked" + tutorial + ". Texts: " + text::join(screen::texts(), " | "));
 }
 
 } // namespace zanderly::monkey

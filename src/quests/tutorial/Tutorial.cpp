@@ -27,6 +27,13 @@ Ref<TutorialChain> Tutorial::chain(std::string_view chainId) const {
     return found == _chains.end() ? nullptr : found->second;
 }
 
+std::vector<Ref<TutorialChain>> Tutorial::runningChains() const {
+    std::vector<Ref<TutorialChain>> running;
+    for (const auto& [chainId, each] : _chains)
+        running.push_back(each);
+    return running;
+}
+
 void Tutorial::abstractInitialize() {
     abstractUninitialize();
     _context = make<TutorialContext>();

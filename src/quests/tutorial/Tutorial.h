@@ -36,6 +36,7 @@ public:
     const Ref<TutorialContext>& context() const { return _context; }
     /// The running chain, or none.
     Ref<TutorialChain> chain(std::string_view chainId) const;
+    std::vector<Ref<TutorialChain>> runningChains() const;
 
 private:
     void abstractInitialize() override;

@@ -84,6 +84,7 @@ void TutorialChain::refresh() {
     TutorialChainStep& current = *_steps[_done];
     current.mainStep().setCurrent();
     const Ref<TutorialStep> step = current.getStep();
+    _shown = step;
     if (!step || _cleaned)
         return;
     if (!_hud) {
@@ -104,6 +105,7 @@ void TutorialChain::placeOverlay() {
 }
 
 void TutorialChain::hideOverlay() {
+    _shown = nullptr;
     if (G::eventBus)
         G::eventBus->dispatchEvent(TutorialEvent(TutorialEvent::DEACTIVATED));
     if (_hud)

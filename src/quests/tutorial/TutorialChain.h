@@ -8,6 +8,7 @@ namespace zanderly::quests {
 class TutorialChainStep;
 class TutorialContext;
 class TutorialHud;
+class TutorialStep;
 
 /// One running chain of "tutorials": it walks its steps in order as the context changes, tells the server how far the
 /// player has come, and shows its overlay for the current step.
@@ -23,6 +24,8 @@ public:
 
     std::string id() const { return _row["id"].toText(); }
     std::size_t doneCount() const { return _done; }
+    /// The step whose overlay is on the screen, if any.
+    Ref<TutorialStep> shownStep() const { return _shown.lock(); }
     /// Marks the first `count` steps done, as they were saved.
     void setCompletion(std::int32_t count);
     void updateSteps();
@@ -43,6 +46,7 @@ private:
     std::vector<Ref<TutorialChainStep>> _steps;
     std::size_t _done = 0;
     Ref<TutorialHud> _hud;
+    Weak<TutorialStep> _shown;
     bool _cleaned = false;
 };
 
