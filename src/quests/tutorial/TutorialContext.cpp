@@ -29,12 +29,17 @@ constexpr std::int32_t kLastOfAll = std::numeric_limits<std::int32_t>::min();
 
 } // namespace
 
+Ref<ui::IngameHud> TutorialContext::openIngameHud() const {
+    const Ref<ui::IngameHud> hud = ui::IngameHud::getCurrentIngameHud();
+    return hud && hud.get() != _closedIngameHud.get() ? hud : nullptr;
+}
+
 bool TutorialContext::isIngameHudOpened() const {
-    return static_cast<bool>(ui::IngameHud::getCurrentIngameHud());
+    return static_cast<bool>(openIngameHud());
 }
 
 Ref<script::IHUDDescriptor> TutorialContext::getIngameHudDescriptor() const {
-    const Ref<ui::IngameHud> hud = ui::IngameHud::getCurrentIngameHud();
+    const Ref<ui::IngameHud> hud = openIngameHud();
     return hud ? hud->getDescriptor() : nullptr;
 }
 
@@ -57,7 +62,7 @@ void TutorialContext::registerListeners() {
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
     bus.addEventListener(OpeningEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
-    bus.addEventListener(ClosedEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
+    bus.addEventListener(ClosedEvent::TYPE_INGAME_HUD, this, &TutorialContext::onIngameHudClosed, kLastOfAll);
     bus.addEventListener(OpenedEvent::TYPE_POPUP, this, &TutorialContext::onPopupOpened, kLastOfAll);
     bus.addEventListener(OpeningEvent::TYPE_POPUP, this, &TutorialContext::onPopupRequested, kLastOfAll);
     bus.addEventListener(OpenedEvent::TYPE_POPUP_FAILED, this, &TutorialContext::onPopupFailed, kLastOfAll);
@@ -127,6 +132,12 @@ void TutorialContext::onHudOpening(const OpeningEvent& event) {
 
 void TutorialContext::onHudClosed() {
     _openedHud.clear();
+    update();
+}
+
+void TutorialContext::onIngameHudClosed() {
+    // The panel announces its close while it is still the current one.
+    _closedIngameHud = ui::IngameHud::getCurrentIngameHud();
     update();
 }
 

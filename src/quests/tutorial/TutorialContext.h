@@ -20,6 +20,9 @@ class OpeningEvent;
 class RewardsEvent;
 class WorldObjectModifiedEvent;
 } // namespace zanderly::shell
+namespace zanderly::ui {
+class IngameHud;
+}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -65,6 +68,9 @@ public:
 
 private:
     void update() const;
+    /// The current panel unless it has announced its close.
+    Ref<ui::IngameHud> openIngameHud() const;
+    void onIngameHudClosed();
     void onTouchBegin(const platform::TouchEvent& touch);
     void onTouchMove(const platform::TouchEvent& touch);
     void onTouchTap();
@@ -83,6 +89,7 @@ private:
     /// The most recently announced at the front.
     std::vector<std::string> _queuedPopups;
     std::string _openedPopup;
+    Weak<ui::IngameHud> _closedIngameHud;
     std::set<std::string, std::less<>> _completedChains;
     bool _showsTip = false;
     bool _floatingDrops = false;

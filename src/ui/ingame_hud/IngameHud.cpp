@@ -161,9 +161,6 @@ void IngameHud::destroy(bool currentTargetModified) {
     // Marked at once: a listener of the close may open the next panel, which must not close this one again.
     if (std::exchange(_destroyed, true))
         return;
-    // Those who hear of the close find no panel open.
-    if (G::ingameHud == this)
-        G::ingameHud.reset();
     G::eventBus->dispatchEvent(shell::ClosedEvent(shell::ClosedEvent::TYPE_INGAME_HUD, INGAME_HUD));
     Tooltip::removeCurrent();
     if (_descriptor && _descriptor->isSoundEnabled())
@@ -173,6 +170,8 @@ void IngameHud::destroy(bool currentTargetModified) {
     node().detachFromParent();
     dispose();
     _layout.reset();
+    if (G::ingameHud == this)
+        G::ingameHud.reset();
     _currentButton.reset();
     _descriptor.reset();
     if (!currentTargetModified)

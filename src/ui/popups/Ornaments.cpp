@@ -7,6 +7,12 @@
 namespace zanderly::ui::Ornaments {
 namespace {
 
+/// The villagers who stand behind the first, each further in and smaller.
+constexpr double kSecondInset = 170;
+constexpr double kSecondScale = 0.8;
+constexpr double kThirdInset = 330;
+constexpr double kThirdScale = 0.65;
+
 constexpr double kBottom = gui::MobileUIScale::kGuiHeight / 2;
 constexpr double kPortraitHeight = 440;
 constexpr double kPortraitLift = 210;
@@ -45,6 +51,14 @@ void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, do
                               portrait->offsetY + portrait->originalImageHeight};
     gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side), *portrait, foot.x - footInPicture.x * scaleX,
                         foot.y - footInPicture.y * scale, scaleX, scale);
+}
+
+void addVillageCast(gui::GUIContainer& popup) {
+    addGreenery(popup);
+    addPortrait(popup, "portrait_jeff", Side::Left);
+    addPortrait(popup, "portrait_linda", Side::Right);
+    addPortrait(popup, "portrait_supply_center_owner", Side::Right, kSecondInset, kSecondScale);
+    addPortrait(popup, "portrait_arjun", Side::Right, kThirdInset, kThirdScale);
 }
 
 void addGround(gui::GUIContainer& popup, std::string_view asset) {

@@ -68,11 +68,7 @@ private:
 
 void RatePopup::constructed() {
     PopupWindow::constructed();
-    Ornaments::addGreenery(*this);
-    Ornaments::addPortrait(*this, "portrait_jeff", Ornaments::Side::Left);
-    Ornaments::addPortrait(*this, "portrait_linda", Ornaments::Side::Right);
-    Ornaments::addPortrait(*this, "portrait_supply_center_owner", Ornaments::Side::Right, 170, 0.8);
-    Ornaments::addPortrait(*this, "portrait_arjun", Ornaments::Side::Right, 330, 0.65);
+    Ornaments::addVillageCast(*this);
 
     const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
