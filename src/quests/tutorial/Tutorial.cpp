@@ -29,6 +29,7 @@ Ref<TutorialChain> Tutorial::chain(std::string_view chainId) const {
 
 std::vector<Ref<TutorialChain>> Tutorial::runningChains() const {
     std::vector<Ref<TutorialChain>> running;
+    running.reserve(_chains.size());
     for (const auto& [chainId, each] : _chains)
         running.push_back(each);
     return running;

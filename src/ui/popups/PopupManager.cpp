@@ -244,6 +244,7 @@ bool PopupManager::isPopupQueued(std::string_view name) const {
 
 std::vector<std::string> PopupManager::queuedPopupNames() const {
     std::vector<std::string> names;
+    names.reserve(_queuedPopups.size());
     for (const PopupData& data : _queuedPopups)
         names.push_back(data.name);
     return names;
