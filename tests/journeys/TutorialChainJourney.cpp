@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// A popup whose build fails.
 struct Broken : ui::PopupWindow {
@@ -134,6 +135,22 @@ TEST_F(TutorialChainJourney, ATriggerStartsItsChainOnceAndTellsTheServer) {
     G::tutorial->context()->notifyUpdated();
     settle();
     EXPECT_THAT(saves(), ElementsAre("then 0", "then 1"));
+}
+
+TEST_F(TutorialChainJourney, TriggersWaitForTheScreenTheyTeach) {
+    start("grown");
+    install(R"([
+        {"id": "shop", "steps": ["done_wait"], "trigger": {"type": "hud", "data": "shop"}},
+        {"id": "farewell", "steps": ["done_wait"], "trigger": {"type": "popup", "data": "tutorialCompletePopup"}}
+    ])",
+            R"([{"id": "done_wait", "type": ["wait"], "target": ["drop"]}])");
+    EXPECT_THAT(saves(), IsEmpty());
+    tap(screen::control("shop"));
+    EXPECT_THAT(saves(), ElementsAre("shop 0", "shop 1"));
+    tap(screen::control("shop"));
+    G::popwMgr->addPopup("tutorialCompletePopup", Value::list());
+    awaitPopup("tutorialCompletePopup");
+    EXPECT_THAT(saves(), ElementsAre("shop 0", "shop 1", "farewell 0", "farewell 1"));
 }
 
 TEST_F(TutorialChainJourney, ARewardFallsAndTheNextStepWaitsForItsPickUpEvenWhenNothingFell) {
