@@ -166,7 +166,7 @@ void TutorialContext::onPopupClosed() {
 
 void TutorialContext::onRewardsDropped() {
     // An empty list leaves nothing to pick up, so nothing would ever clear the flag.
-    if (G::dropMgr->hasFloatingDrops())
+    if (G::dropMgr && G::dropMgr->hasFloatingDrops())
         _floatingDrops = true;
     update();
 }
