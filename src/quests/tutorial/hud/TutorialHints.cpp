@@ -152,7 +152,7 @@ void TutorialHint::updatePosition() {
             const Ref<gui::GUIContainer> lookup = _step->getLookupContainer();
             if (lookup && (!_anchor || _anchor->disposed()))
                 _anchor = GUIElementFinder::find(anchor, *lookup);
-            visible = lookup && _anchor && !_anchor->disposed();
+            visible = _anchor && !_anchor->disposed();
             if (visible) {
                 x += _anchor->derivedX() / scale;
                 y += _anchor->derivedY() / scale;
