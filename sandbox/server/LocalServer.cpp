@@ -50,7 +50,11 @@ std::string readSampleVillage(const Folder& package, const Folder& samples, cons
 LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
-      _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
+      _accounts(Folder(_options.saves), _options.village,
+                Tutorials::startingVillage(readSampleVillage(_package, _samples, _options.village),
+                                           _options.finishedTutorial
+                                               ? json::decode(_samples.readText("server.json"))["finished_tutorial"]
+                                               : Value()),
                 _options.clock),
       _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
     _accounts.database().transaction([this] {

@@ -23,6 +23,8 @@ struct ServerOptions {
     std::function<double()> clock;
     /// The public key of the store whose receipts the server accepts, in its DER form; none if empty.
     Bytes storeKey{};
+    /// Starts the village as a player who has been through the tutorial, as the samples say such a player stands.
+    bool finishedTutorial = false;
 };
 
 /// Stands in for the game, content and asset servers. It does not replay the rules: it keeps what the client's

@@ -48,6 +48,18 @@ std::span<const Route> routes() {
     return kRoutes;
 }
 
+std::string startingVillage(std::string village, const Value& finished) {
+    if (!finished.isRecord())
+        return village;
+    const Value state = json::decode(village);
+    if (!state["properties"].isRecord())
+        state.set("properties", Value::record());
+    for (const auto [key, value] : finished["properties"].fields())
+        state["properties"].set(key.text(), value);
+    state.set(kTutorials, finished[kTutorials].clone());
+    return json::encode(state);
+}
+
 Value merge(const Value& stored, const Value& incoming) {
     if (incoming.isRecord() && stored.isRecord() && stored[kTutorials].isRecord())
         incoming.set(kTutorials, stored[kTutorials]);

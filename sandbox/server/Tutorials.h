@@ -13,6 +13,8 @@ struct Route;
 namespace Tutorials {
 
 std::span<const Route> routes();
+/// The sample village as JSON text, with the properties and counts of a finished tutorial if any are given.
+std::string startingVillage(std::string village, const Value& finished);
 /// The incoming snapshot, with the stored counts in place of its own.
 Value merge(const Value& stored, const Value& incoming);
 

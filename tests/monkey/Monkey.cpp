@@ -133,6 +133,8 @@ const std::vector<Monkey::Move>& Monkey::moves() {
 Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from)
     : _random(seed), _village(std::move(village)), _platform(TestGame::withSamples({.storageRoot = from.storage})) {
     _platform.clock.elapsed = from.time;
+    // As a player would find it: a new village is led by the tutorial.
+    _game.withTutorial();
 }
 
 const Monkey::Move& Monkey::choose() {

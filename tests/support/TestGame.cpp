@@ -52,8 +52,13 @@ void TestGame::startServer(const std::string& village) {
     };
     if (!_storeKeys)
         _storeKeys = std::make_shared<const sandbox::StoreKeys>();
-    _server = std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{
-        withSamples().packageRoot, platform::storage().nativePath("server"), village, clock, _storeKeys->publicKey()});
+    _server =
+        std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{.package = withSamples().packageRoot,
+                                                                      .saves = platform::storage().nativePath("server"),
+                                                                      .village = village,
+                                                                      .clock = clock,
+                                                                      .storeKey = _storeKeys->publicKey(),
+                                                                      .finishedTutorial = !_tutorial});
     if (_overSockets)
         _front = std::make_unique<sandbox::HttpFront>(*_server);
     const std::string url = _front ? _front->url() : std::string(kScriptedUrl);

@@ -57,6 +57,10 @@ public:
     /// Reloads the running game, as a lost connection does.
     void reload();
 
+    /// Lets the next server that starts lead its village through the tutorial, as a new player's is. Otherwise every
+    /// village starts with the tutorial behind it, so that what a test plays is not held up by it.
+    void withTutorial() { _tutorial = true; }
+
     sandbox::LocalServer& server() { return *_server; }
     TestDevice& device() const { return *_device; }
     /// The stand-in store, whose questions wait for the test's answer.
@@ -70,6 +74,7 @@ private:
 
     TestPlatform& _platform;
     bool _overSockets;
+    bool _tutorial = false;
     std::unique_ptr<sandbox::LocalServer> _server;
     std::unique_ptr<sandbox::HttpFront> _front;
     Ref<sandbox::VillageKeeper> _keeper;

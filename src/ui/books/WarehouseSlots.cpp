@@ -108,6 +108,8 @@ void WarehouseResourceSlotContent::show() {
     _amountText->setMouseEnabled(false);
     _sellButton = add(slotButton(kSellText), kButtonAt);
     _sellButton->disable();
+    // The tutorial points at a good's sale by the good's id.
+    _sellButton->containerId = _id;
     _sellButton->tapped.add(this, [this] { G::popwMgr->addPopup(PopupEnum::SELL_PROPERTY_POPUP, _id, sellStep()); });
     if (!_row["sell_price"].empty()) {
         _lock = make<interaction::LockComponent>(G::cnt->getParameter("property_sell_lock"));

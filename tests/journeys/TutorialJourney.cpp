@@ -1,0 +1,201 @@
+#include "base/Json.h"
+#include "base/Text.h"
+#include "journeys/BookJourney.h"
+#include "journeys/PanelJourney.h"
+#include "journeys/ShopJourney.h"
+#include "link/Content.h"
+#include "platform/Storage.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/TutorialContext.h"
+#include "quests/tutorial/steps/TutorialStep.h"
+#include "shell/GameState.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEnum.h"
+#include "vexlin/Device.h"
+#include "views/Layers.h"
+#include "world/objects/WorldObject.h"
+#include "world/village/VisitManager.h"
+
+namespace zanderly::sample {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int kCollectText = 294;
+
+/// A new player on the starter village, led by the tutorial from the first harvest to the farewell and beyond.
+class TutorialJourney : public Reading<Shopping<PanelTouches<Journey>>> {
+protected:
+    TutorialJourney() { withTutorial(); }
+
+    static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
+
+    /// The step that the chain shows, which must be there.
+    static quests::TutorialStep& shown(std::string_view chain) {
+        const Ref<quests::TutorialChain> running = G::tutorial->chain(chain);
+        if (!running || !running->shownStep())
+            throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
+        return *running->shownStep();
+    }
+
+    /// Taps where the step's hand points on the map.
+    void tapTarget(std::string_view chain) {
+        settle();
+        const std::optional<Point> at = shown(chain).getTargetPosition();
+        ASSERT_TRUE(at) << "the step points at nothing";
+        tap(*at);
+        wait(1s);
+    }
+
+    /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
+    std::vector<std::string> saves() {
+        wait(1s);
+        std::vector<std::string> said;
+        for (const Value data : server().heard("complete_step"))
+            said.push_back(data["chain_id"].toText() + " " + data["step_num"].toText());
+        return said;
+    }
+
+    static int analyticsSteps() {
+        const std::string log = platform::storage().readText("analytics.log");
+        int count = 0;
+        for (std::size_t at = log.find("tutorial_step"); at != std::string::npos;
+             at = log.find("tutorial_step", at + 1))
+            ++count;
+        return count;
+    }
+
+    void playFirstHarvest() {
+        tapTarget("first_harvest");
+        ASSERT_TRUE(isPanelOpen());
+        dragIn("sow_wheat");
+        wait(10s);
+        tapTarget("first_harvest");
+        wait(10s);
+        settle();
+    }
+
+    void playShop() {
+        tap(screen::control("shop"));
+        settle();
+        tap(screen::control("buildings"));
+        settle();
+        const Point from = slot("field");
+        touchDown(from);
+        for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
+            touchMove(to);
+            frame();
+        }
+        touchUp(onStage(46, 46));
+        settle();
+        tap(screen::control("accept"));
+        settle();
+    }
+
+    void playFarewell() {
+        awaitPopup("tutorialCompletePopup");
+        tap(screen::control("accept"));
+        wait(10s);
+        settle();
+    }
+};
+
+/// Every count the server hears while a new player plays the chains of the first minutes through, in order.
+const std::vector<std::string> kSaved{
+    "first_harvest 1", "first_harvest 2", "first_harvest 3", "first_harvest 4", "first_harvest 5", "shop_way 0",
+    "shop 0",          "shop_way 1",      "shop 1",          "shop 2",          "farewell 0",      "farewell 1",
+    "farewell 2",      "farewell 3",      "level_up 0",      "farewell 4",      "level_up 1",      "level_up 2"};
+
+TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
+    start("starter");
+    ASSERT_TRUE(overlayShown());
+    EXPECT_FALSE(G::questMgr->activeQuestline("village_walk")) << "the story waits for the tutorial";
+    // While the field is asked for, nothing else answers.
+    tap(screen::control("shop"));
+    settle();
+    EXPECT_FALSE(G::tutorial->chain("shop"));
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 0U);
+
+    playFirstHarvest();
+    EXPECT_FALSE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(stock("wheat"), 6);
+    playShop();
+    EXPECT_TRUE(objectAt(46, 46)) << "the new field stands where it was put down";
+    playFarewell();
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    ASSERT_TRUE(G::tutorial->chain("level_up"));
+    tap(Point{400, 300});
+    settle();
+    tap(screen::text(kCollectText));
+    wait(3s);
+    settle();
+
+    EXPECT_THAT(saves(), ElementsAreArray(kSaved));
+    EXPECT_EQ(analyticsSteps(), 13) << "one for each main step shown and done: the level-up popup has no close to show";
+    EXPECT_TRUE(G::tutorial->runningChains().empty());
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(stock("village_guide"), 1);
+    EXPECT_TRUE(G::questMgr->activeQuestline("village_walk")) << "the farewell hands over to the story";
+}
+
+TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
+    start("starter");
+    const auto restartAt = [this](std::size_t count) {
+        wait(1s);
+        restart();
+        settle();
+        ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+        EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), count);
+        EXPECT_TRUE(overlayShown()) << "a step whose panel is closed points at the field";
+    };
+    restartAt(0);
+    tapTarget("first_harvest");
+    restartAt(1);
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    dragIn("sow_wheat");
+    restartAt(2);
+    wait(10s);
+    restartAt(3);
+    tapTarget("first_harvest");
+    // The drops of the crop are the player's once they fall: after a restart there is nothing left to wait for.
+    wait(1s);
+    restart();
+    settle();
+    EXPECT_FALSE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(stock("wheat"), 6);
+    EXPECT_THAT(saves(), ElementsAre("first_harvest 1", "first_harvest 2", "first_harvest 3", "first_harvest 4",
+                                     "first_harvest 5", "shop_way 0"));
+}
+
+TEST_F(TutorialJourney, AVisitAndAReloadMidChainLeaveNothingBehind) {
+    start("starter");
+    tapTarget("first_harvest");
+    ASSERT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U);
+    G::visitMgr->visit("neighbour");
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    wait(2s);
+    EXPECT_FALSE(overlayShown());
+    G::visitMgr->goHome();
+    playUntil([] { return G::stateMgr->isInNormalMode(); });
+    wait(2s);
+    EXPECT_TRUE(overlayShown());
+
+    reload();
+    settle();
+    const std::size_t live = Object::liveCount();
+    reload();
+    settle();
+    EXPECT_EQ(Object::liveCount(), live);
+    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U);
+    EXPECT_TRUE(overlayShown());
+}
+
+} // namespace
+} // namespace zanderly::sample
