@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(isPanelOpen());
         dragIn("sow_wheat");
         wait(10s);
-        tapTarget("first_harvest");
+        tapTarget("harvest_in");
         wait(10s);
         settle();
     }
@@ -106,10 +106,11 @@ protected:
 };
 
 /// Every count the server hears while a new player plays the chains of the first minutes through, in order.
-const std::vector<std::string> kSaved{
-    "first_harvest 1", "first_harvest 2", "first_harvest 3", "first_harvest 4", "first_harvest 5", "shop_way 0",
-    "shop 0",          "shop_way 1",      "shop 1",          "shop 2",          "farewell 0",      "farewell 1",
-    "farewell 2",      "farewell 3",      "level_up 0",      "farewell 4",      "level_up 1",      "level_up 2"};
+const std::vector<std::string> kSaved{"first_harvest 1", "first_harvest 2", "first_harvest 3", "harvest_in 0",
+                                      "harvest_in 1",    "harvest_in 2",    "shop_way 0",      "shop 0",
+                                      "shop_way 1",      "shop 1",          "shop 2",          "farewell 0",
+                                      "farewell 1",      "farewell 2",      "farewell 3",      "level_up 0",
+                                      "farewell 4",      "level_up 1",      "level_up 2"};
 
 TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     start("starter");
@@ -145,32 +146,32 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
     start("starter");
-    const auto restartAt = [this](std::size_t count) {
+    const auto restartAt = [this](std::string_view chain, std::size_t count) {
         wait(1s);
         restart();
         settle();
-        ASSERT_TRUE(G::tutorial->chain("first_harvest"));
-        EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), count);
+        ASSERT_TRUE(G::tutorial->chain(chain));
+        EXPECT_EQ(G::tutorial->chain(chain)->doneCount(), count);
         EXPECT_TRUE(overlayShown()) << "a step whose panel is closed points at the field";
     };
-    restartAt(0);
+    restartAt("first_harvest", 0);
     tapTarget("first_harvest");
-    restartAt(1);
+    restartAt("first_harvest", 1);
     tapTarget("first_harvest");
     ASSERT_TRUE(isPanelOpen());
     dragIn("sow_wheat");
-    restartAt(2);
+    restartAt("first_harvest", 2);
     wait(10s);
-    restartAt(3);
-    tapTarget("first_harvest");
+    restartAt("harvest_in", 0);
+    tapTarget("harvest_in");
     // The drops of the crop are the player's once they fall: after a restart there is nothing left to wait for.
     wait(1s);
     restart();
     settle();
-    EXPECT_FALSE(G::tutorial->chain("first_harvest"));
+    EXPECT_FALSE(G::tutorial->chain("harvest_in"));
     EXPECT_EQ(stock("wheat"), 6);
-    EXPECT_THAT(saves(), ElementsAre("first_harvest 1", "first_harvest 2", "first_harvest 3", "first_harvest 4",
-                                     "first_harvest 5", "shop_way 0"));
+    EXPECT_THAT(saves(), ElementsAre("first_harvest 1", "first_harvest 2", "first_harvest 3", "harvest_in 0",
+                                     "harvest_in 1", "harvest_in 2", "shop_way 0"));
 }
 
 TEST_F(TutorialJourney, AVisitAndAReloadMidChainLeaveNothingBehind) {
