@@ -4,6 +4,7 @@
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
+#include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -15,6 +16,7 @@
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "views/Layers.h"
 #include "world/objects/WorldObject.h"
@@ -27,6 +29,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr int kCollectText = 294;
+constexpr int kLaterText = 2328;
 
 /// A new player on the starter village, led by the tutorial from the first harvest to the farewell and beyond.
 class TutorialJourney : public Reading<Shopping<PanelTouches<Journey>>> {
@@ -142,6 +145,55 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     EXPECT_FALSE(overlayShown());
     EXPECT_EQ(stock("village_guide"), 1);
     EXPECT_TRUE(G::questMgr->activeQuestline("village_walk")) << "the farewell hands over to the story";
+}
+
+TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
+    start("starter");
+    playFirstHarvest();
+    playShop();
+    playFarewell();
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    tap(screen::text(kCollectText));
+    awaitPopup("ratePopup");
+    tap(screen::text(kLaterText));
+    wait(3s);
+    const std::size_t heard = saves().size();
+
+    // The stray dog: its panel starts the chain, and the rescue dragged onto the map ends it once the dog is home.
+    tap(object("wild_dog"));
+    awaitPopup("discoverAnimalPopup");
+    tap(Point{5, 5});
+    wait(1s);
+    ASSERT_TRUE(G::tutorial->chain("rescue"));
+    EXPECT_EQ(shown("rescue").getStepId(), "rescue_take");
+    drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
+    wait(20s);
+    EXPECT_FALSE(G::tutorial->chain("rescue"));
+
+    // The warehouse: two grains sold through the popup's slider, and the book closed.
+    tapTab("warehouse");
+    EXPECT_EQ(shown("warehouse").getStepId(), "store_sell");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    EXPECT_EQ(shown("warehouse").getStepId(), "store_amount");
+    const Rect track = *screen::control("amount")->getBounds();
+    // The slider's button for more, at its right end.
+    const Point more{track.x + track.width - 17, track.y + track.height / 2};
+    tap(more);
+    settle();
+    EXPECT_EQ(shown("warehouse").getStepId(), "store_amount") << "one is not enough";
+    tap(more);
+    settle();
+    tap(screen::control("sell"));
+    settle();
+    EXPECT_EQ(stock("wheat"), 4);
+    tapTab("warehouse");
+    EXPECT_FALSE(G::tutorial->chain("warehouse"));
+
+    const std::vector<std::string> said = saves();
+    EXPECT_THAT(
+        std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
+        ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 1", "warehouse 3", "warehouse 4"));
 }
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
