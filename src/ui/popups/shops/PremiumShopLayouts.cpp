@@ -46,7 +46,7 @@ constexpr double kBigRewardY = -20;
 constexpr Size kBigAmountBox{158, 76};
 constexpr double kBigAmountY = 30;
 constexpr Size kBoostTimeBox{190, 60};
-constexpr double kBoostTimeY = -100;
+constexpr double kBoostTimeY = -90;
 constexpr std::int32_t kHour = 3600;
 
 constexpr Point kSmallPriceAt{0, 100};
