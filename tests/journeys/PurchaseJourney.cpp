@@ -132,6 +132,9 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     openShop("premium");
     tap(screen::control("special_offer_packs"));
     wait(1s);
+    // Its week of gems is promised as the average day: 42 over seven.
+    EXPECT_TRUE(screen::shows("40 gems at once, then 6 more every day for 7 days"));
+    EXPECT_TRUE(screen::shows("6 a day"));
     buy("daily_premium", Choice::Pay);
     EXPECT_EQ(stock("premium"), gems + 40);
     EXPECT_TRUE(G::dailyRewardChainsMgr->getChain("daily_premium"));
