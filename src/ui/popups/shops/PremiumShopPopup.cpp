@@ -32,7 +32,7 @@ constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
 constexpr std::string_view kDefaultTab = "gold_packs";
 
 constexpr double kTabStep = 461;
-constexpr double kTabsY = 712;
+constexpr double kTabsY = 698;
 constexpr double kTabDegrees = -90;
 constexpr Point kTabLabelShift{-25, 0};
 constexpr Size kTabLabelBox{250, 52};

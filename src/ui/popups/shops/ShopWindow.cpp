@@ -83,11 +83,14 @@ void frame(GUIContainer& layer, const Pieces& pieces, const Box& box) {
     if (!pieces.fill.empty())
         put(layer, pieces.fill, {box.left - kSeamOverlap, box.top - kSeamOverlap},
             {(width + 2 * kSeamOverlap) / kPiece, (height + 2 * kSeamOverlap) / kPiece});
-    put(layer, pieces.side, {box.left, box.top}, {width / kPiece, 1});
-    put(layer, pieces.side, {box.left, box.bottom}, {width / kPiece, -1});
+    // The sides too reach a little under the corners.
+    const double across = (width + 2 * kSeamOverlap) / kPiece;
+    const double down = (height + 2 * kSeamOverlap) / kPiece;
+    put(layer, pieces.side, {box.left - kSeamOverlap, box.top}, {across, 1});
+    put(layer, pieces.side, {box.left - kSeamOverlap, box.bottom}, {across, -1});
     // A side turned a quarter runs down an edge.
-    put(layer, pieces.side, {box.right, box.top}, {1, height / kPiece}, 90);
-    put(layer, pieces.side, {box.left, box.top}, {-1, height / kPiece}, 90);
+    put(layer, pieces.side, {box.right, box.top - kSeamOverlap}, {1, down}, 90);
+    put(layer, pieces.side, {box.left, box.top - kSeamOverlap}, {-1, down}, 90);
     put(layer, pieces.corner, {box.left, box.top});
     put(layer, pieces.corner, {box.right, box.top}, {-1, 1});
     put(layer, pieces.corner, {box.left, box.bottom}, {1, -1});
