@@ -196,6 +196,13 @@ TEST_P(ProfileScreens, EverySpreadLooksFinished) {
     tap(onPage(-1, {-113, -252}));
     settle();
     screenshot("profile-book-badges");
+    tap(onPage(-1, {0, 300}));
+    settle();
+    fill(0, "sam@zanderly.example");
+    fill(1, "villages");
+    tapButtonOf("Log in");
+    settle();
+    screenshot("profile-book-villages");
 }
 
 } // namespace
