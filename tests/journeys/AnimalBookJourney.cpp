@@ -67,6 +67,7 @@ TEST_F(AnimalBookJourney, AShelterPageCountsWhatThePlayerHasAndExplainsALockedLe
     EXPECT_TRUE(screen::shows("Dog den"));
     EXPECT_TRUE(screen::shows("Free places"));
     EXPECT_TRUE(tooltipUnder(onPage(-1, {0, -320}))) << "the third level waits for level 3";
+    EXPECT_FALSE(tooltipUnder(onPage(-1, {165, -320}))) << "its box is measured in the lock's scaled units";
     EXPECT_FALSE(tooltipUnder(onPage(-1, {-180, -75}))) << "the first level is open";
 }
 
