@@ -128,6 +128,9 @@ TEST_F(AnimalBookJourney, AVoteSurvivesARestartAndItsNotificationSwitches) {
     EXPECT_EQ(server().last("survey_vote")["notify"], 1);
     EXPECT_TRUE(screen::shows("You voted for:"));
     EXPECT_TRUE(screen::shows("A pond to cool off"));
+    tap(screen::text("You voted for:"));
+    settle();
+    ASSERT_EQ(server().heard("survey_vote").size(), 1U) << "only the notification choice switches it";
     tap(screen::text("Stay in touch"));
     settle();
     ASSERT_EQ(server().heard("survey_vote").size(), 2U);
