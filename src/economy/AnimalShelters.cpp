@@ -65,7 +65,7 @@ Value AnimalShelters::getShopObjectId(const Value& constructionId) {
     const std::string key = constructionId.toText();
     if (const auto found = _shopObjects.find(key); found != _shopObjects.end())
         return found->second;
-    const Value id = ShopObjects::findByConstruction(constructionId)["id"];
+    Value id = ShopObjects::findByConstruction(constructionId)["id"];
     if (id.isNullish())
         return nullptr;
     _shopObjects.emplace(key, id);
