@@ -74,7 +74,11 @@ Value AnimalShelters::getShopObjectId(const Value& constructionId) {
 
 Value AnimalShelters::getShopObject(const Value& constructionId) {
     const Value id = getShopObjectId(constructionId);
-    return id.isNullish() ? Value(nullptr) : G::cnt->getData(T::SHOP_OBJECTS, id).orElse(nullptr);
+    if (id.isNullish())
+        return nullptr;
+    // A row added to the table after its index was made is found only by walking it.
+    Value row = G::cnt->getData(T::SHOP_OBJECTS, id);
+    return row.isRecord() ? row : ShopObjects::findByConstruction(constructionId);
 }
 
 } // namespace zanderly::economy
