@@ -414,10 +414,10 @@ void CollectionsPopup::changeCollection(const Value& selected) {
         return;
     if (_currentTab) {
         platform::tweens().killTweensOf(*_currentTab);
-        platform::tween(*_currentTab, kTabSeconds).y(TAB_OFF_Y);
+        platform::tween(*_currentTab, kTabSeconds).y(TAB_OFF_Y).ease(platform::Ease::linear());
     }
     _currentTab = _vecTabs[index];
-    platform::tween(*_currentTab, kTabSeconds).y(TAB_ON_Y);
+    platform::tween(*_currentTab, kTabSeconds).y(TAB_ON_Y).ease(platform::Ease::linear());
     setupCollectionSlots(_currentTab->tab);
 }
 
