@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ExtensionHost.h"
+
+namespace zanderly::sandbox {
+
+/// Stands in for the social network's SDK. It signs in as one of the accounts that the local server's network knows,
+/// after asking, and remembers that across starts; it lists sixty friends who do not play yet, page by page, with
+/// pictures that the local server serves; and it asks whether to go through with each share, game request and app
+/// invitation. Every answer comes in a later turn.
+class StandInNetwork : public platform::NativeExtension {
+public:
+    static constexpr std::string_view kFileName = "network.json";
+    static constexpr int kInvitableFriends = 60;
+    static constexpr std::string_view kUserId = "net-7";
+
+    /// `webRoot` is where the local server serves its pictures from. Where `withBoxes`, the system's dialog box asks.
+    static Ref<StandInNetwork> install(std::string webRoot, bool withBoxes);
+
+    StandInNetwork(std::string webRoot, bool withBoxes);
+
+    Value call(std::string_view function, Value arguments) override;
+
+    bool isLoggedIn() const;
+
+private:
+    void login(const Value& permissions);
+    void logout();
+    void dialog(std::string_view function, const Value& parameters);
+    void graph(const Value& arguments);
+    std::string invitableFriends(const Value& parameters) const;
+    void ask(const std::string& question, const std::string& yes, std::function<void(bool)> answered);
+    void keep(const Value& stored) const;
+    Value stored() const;
+
+    std::string _webRoot;
+    bool _withBoxes;
+    bool _initialized = false;
+};
+
+} // namespace zanderly::sandbox
