@@ -74,7 +74,7 @@ int play(int argc, char** argv) {
     platform::DesktopApp app(options);
     AnalyticsLog::install();
     StandInStore::install(storeKeys, server.setting("store")["prices"], true);
-    StandInNetwork::install(front.url() + "web/", true);
+    StandInNetwork::install(true);
     StandInGamesService::install(true);
     return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
 }

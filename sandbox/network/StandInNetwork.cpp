@@ -5,6 +5,7 @@
 #include "extensions/facebook/Facebook.h"
 #include "platform/Storage.h"
 #include "sandbox/network/AskBox.h"
+#include "shell/BuildConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -41,14 +42,15 @@ int wholeOr(const Value& value, int fallback) {
 
 } // namespace
 
-Ref<StandInNetwork> StandInNetwork::install(std::string webRoot, bool withBoxes) {
-    auto network = make<StandInNetwork>(std::move(webRoot), withBoxes);
+Ref<StandInNetwork> StandInNetwork::install(bool withBoxes) {
+    auto network = make<StandInNetwork>(withBoxes);
     platform::extensions().install(extensions::Facebook::kIdentifier, network);
     return network;
 }
 
-StandInNetwork::StandInNetwork(std::string webRoot, bool withBoxes)
-    : _webRoot(std::move(webRoot)), _withBoxes(withBoxes) {}
+std::string StandInNetwork::webRoot() {
+    return BuildConfig::settings().serverAddress + "web/";
+}
 
 Value StandInNetwork::call(std::string_view function, Value arguments) {
     if (function == "initialize") {
@@ -72,7 +74,7 @@ Value StandInNetwork::call(std::string_view function, Value arguments) {
                                            {"permissions", "[" + stored()["granted"].textOr() + "]"},
                                            {"declinedPermissions", "[]"}}));
     } else if (function == "getProfilePicture") {
-        return _webRoot + "people/me.png";
+        return webRoot() + "people/me.png";
     } else if (function == "shareLinkDialog" || function == "gameRequestDialog" || function == "appInviteDialog") {
         dialog(function, unflatten(arguments[0]));
     } else if (function == "pathRequest" || function == "postRequest") {
@@ -149,7 +151,7 @@ std::string StandInNetwork::invitableFriends(const Value& parameters) const {
     for (int index = first; index < end; ++index) {
         const std::string name = text::format("{} {}", kFirstNames[index % kFirstNames.size()],
                                               kLastNames[index / kFirstNames.size() % kLastNames.size()]);
-        const std::string picture = text::format("{}people/friend_{:02}.png", _webRoot, index % kPictures + 1);
+        const std::string picture = text::format("{}people/friend_{:02}.png", webRoot(), index % kPictures + 1);
         rows.push(Value::record({{"id", text::format("invitable-{:02}", index + 1)},
                                  {"name", name},
                                  {"picture", Value::record({{"data", Value::record({{"url", picture}})}})}}));

@@ -14,10 +14,10 @@ public:
     static constexpr int kInvitableFriends = 60;
     static constexpr std::string_view kUserId = "net-7";
 
-    /// `webRoot` is where the local server serves its pictures from. Where `withBoxes`, the system's dialog box asks.
-    static Ref<StandInNetwork> install(std::string webRoot, bool withBoxes);
+    /// Where `withBoxes`, the system's dialog box asks.
+    static Ref<StandInNetwork> install(bool withBoxes);
 
-    StandInNetwork(std::string webRoot, bool withBoxes);
+    explicit StandInNetwork(bool withBoxes) : _withBoxes(withBoxes) {}
 
     Value call(std::string_view function, Value arguments) override;
 
@@ -32,8 +32,9 @@ private:
     void ask(const std::string& question, const std::string& yes, std::function<void(bool)> answered);
     void keep(const Value& stored) const;
     Value stored() const;
+    /// Where the local server serves the web's pictures.
+    static std::string webRoot();
 
-    std::string _webRoot;
     bool _withBoxes;
     bool _initialized = false;
 };

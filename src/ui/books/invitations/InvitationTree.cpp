@@ -122,6 +122,13 @@ void InvitationTree::setInvitations(int value) {
     updateView();
 }
 
+int InvitationTree::presentStage() const {
+    for (std::size_t index = 0; _style && index < _stages.size(); ++index)
+        if (_stages[index].get() == &_style->stage())
+            return static_cast<int>(index);
+    return -1;
+}
+
 bool InvitationTree::isFilling() const {
     return _fill && _fill->isActive();
 }

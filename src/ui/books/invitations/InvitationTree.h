@@ -112,6 +112,8 @@ public:
     /// The row highlighted as the next to reach, or -1.
     int currentTier() const { return _currentTier; }
     InvTreeStyle* presentStyle() const { return _style.get(); }
+    /// The place of the present style's stage among the stages, or -1.
+    int presentStage() const;
     InvTreeStyle* ghostStyle() const { return _ghost.get(); }
     int fadingStyles() const { return static_cast<int>(_fading.size()); }
     bool isFilling() const;
