@@ -145,6 +145,13 @@ TEST_F(InvitationsJourney, ClosingDuringAFillStopsItAndTheNextOpeningFillsFromNo
     EXPECT_EQ(tree().invitations(), 0);
     this->settle();
     EXPECT_EQ(tree().invitations(), 4);
+
+    // Fewer friends, as when one has gone, which no screen here does: the count drops at once.
+    tree().fillTo(2);
+    EXPECT_EQ(tree().invitations(), 2);
+    EXPECT_FALSE(tree().isFilling());
+    EXPECT_EQ(tree().currentTier(), 0);
+    EXPECT_EQ(tree().presentStage(), 2);
     this->closeInvitations();
 }
 
