@@ -131,6 +131,31 @@ TEST_P(InvitationsScreens, TheTreeFillsUpToTheFriendsAndAReachedTierIsCollectedO
     this->closeInvitations();
 }
 
+/// Tiers at these thresholds, with the rewards of the sample's.
+std::string tiersAt(const std::array<int, 5>& values) {
+    Value tiers = Value::list();
+    const Value sample = G::cnt->getParameter("invitation_tiers");
+    for (std::size_t index = 0; index < values.size(); ++index)
+        tiers.push(Value::record(
+            {{"id", sample[index]["id"]}, {"value", values[index]}, {"rewards", sample[index]["rewards"]}}));
+    return json::encode(Value::record({{"id", "invitation_tiers"}, {"value", tiers}}));
+}
+
+TEST_P(InvitationsScreens, EachStageReadsAsALargerTree) {
+    this->start("grown");
+    // The player's four friends reach a later stage each time the thresholds come lower.
+    const std::array<std::array<int, 5>, 5> thresholds{
+        {{5, 8, 12, 16, 20}, {2, 5, 8, 12, 20}, {1, 3, 5, 8, 12}, {1, 2, 3, 5, 8}, {1, 2, 3, 4, 5}}};
+    for (std::size_t index = 0; index < thresholds.size(); ++index) {
+        this->putRow("parameters", tiersAt(thresholds[index]));
+        this->openInvitations();
+        this->settle();
+        EXPECT_EQ(tree().presentStage(), static_cast<int>(index) + 2);
+        this->screenshot(text::format("invitations-tree-stage-{}", index + 3));
+        this->closeInvitations();
+    }
+}
+
 TEST_F(InvitationsJourney, ClosingDuringAFillStopsItAndTheNextOpeningFillsFromNothing) {
     this->start("grown");
     this->openInvitations();

@@ -2,6 +2,9 @@
 
 #include "ui/books/Page.h"
 
+namespace zanderly::gui {
+class GUITextField;
+}
 namespace zanderly::social {
 class IAppInvite;
 struct SocialRequest;
@@ -26,9 +29,12 @@ public:
 
 private:
     void updateInvitations();
+    void layOutCount();
 
     Ref<InvitationTree> _tree;
     Ref<gui::GUIContainer> _countLine;
+    Ref<gui::GUITextField> _caption;
+    Ref<gui::GUITextField> _count;
 };
 
 /// The player's friends on the social network who do not play yet, to be chosen and sent the network's game request.

@@ -66,24 +66,35 @@ void InvitationsStatusPageContent::updateInvitations() {
     _tree->fillTo(count);
     discard(_countLine);
     _countLine = add(make<GUIContainer>(), {0, kBaseLine + kCountBelow});
-    const Ref<GUITextField> caption = _countLine->add(label(kCountText, "describe_black_40", kCountLabelBox));
-    const Ref<GUITextField> number = _countLine->add(label(std::to_string(count), "describe_blue_40", kCountNumberBox));
-    for (const Ref<GUITextField>& field : {caption, number}) {
+    _caption = _countLine->add(label(kCountText, "describe_black_40", kCountLabelBox));
+    _count = _countLine->add(label(std::to_string(count), "describe_blue_40", kCountNumberBox));
+    for (const Ref<GUITextField>& field : {_caption, _count}) {
         field->setMultiline(false);
+        field->setHAlign(HAlign::Left);
         field->setVAlign(VAlign::Middle);
     }
-    const double captionWidth = std::min(kCountLabelBox.width, caption->getProperTextWidth());
-    const double numberWidth = std::min(kCountNumberBox.width, number->getProperTextWidth());
+    layOutCount();
+    // The widths are only known once the glyphs of the styles are at hand.
+    G::enterFrame.addOnce(this, &InvitationsStatusPageContent::layOutCount);
+}
+
+void InvitationsStatusPageContent::layOutCount() {
+    if (!_caption || !_count)
+        return;
+    const double captionWidth = std::min(kCountLabelBox.width, _caption->getProperTextWidth());
+    const double numberWidth = std::min(kCountNumberBox.width, _count->getProperTextWidth());
     const double left = -(captionWidth + kCountGap + numberWidth) / 2;
-    caption->setX(left);
-    number->setX(left + captionWidth + kCountGap);
+    _caption->setX(left);
+    _count->setX(left + captionWidth + kCountGap);
 }
 
 void InvitationsStatusPageContent::close() {
     G::invitationsMgr->onInvitationsUpdated.remove(this, &InvitationsStatusPageContent::updateInvitations);
     PageContent::close();
+    G::enterFrame.remove(this, &InvitationsStatusPageContent::layOutCount);
     _tree = nullptr;
     _countLine = nullptr;
+    _caption = _count = nullptr;
 }
 
 } // namespace zanderly::ui
