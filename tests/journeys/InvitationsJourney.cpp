@@ -11,6 +11,7 @@
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "social/friends/InvitationsManager.h"
+#include "support/ScriptedServices.h"
 #include "ui/books/Chapter.h"
 #include "ui/books/invitations/InvTier.h"
 #include "ui/books/invitations/InvitableFriendsView.h"
@@ -74,6 +75,7 @@ INSTANTIATE_SCREENS(InvitationsScreens);
 const Value kCollected = "collected_invitation_tiers";
 constexpr int kAppInviteText = 2147;
 constexpr int kLoginText = 1969;
+constexpr int kNobodyText = 1788;
 
 TEST_P(InvitationsScreens, TheTreeFillsUpToTheFriendsAndAReachedTierIsCollectedOnce) {
     this->start("grown");
@@ -283,6 +285,24 @@ TEST_F(InvitableFriendsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAski
     this->openInvitations();
     EXPECT_EQ(friends().slots().size(), 50U) << "at once, from what the network gave before";
     EXPECT_EQ(friends().chosenCount(), 50);
+    this->closeInvitations();
+}
+
+/// The game with the social network played by a script, logged in from an earlier run.
+struct WithScriptedNetwork : Inviting<Journey> {
+    WithScriptedNetwork() { network.loggedIn = true; }
+    ScriptedNetwork network{this->installExtension(extensions::Facebook::kIdentifier)};
+};
+using ScriptedFriendsJourney = WithScriptedNetwork;
+
+TEST_F(ScriptedFriendsJourney, WithNobodyLeftToInviteThePageSaysSoAndOffersNoSending) {
+    network.graph["/me/invitable_friends"] = R"({"data": [], "paging": {}})";
+    this->start("grown");
+    this->openInvitations();
+    this->settle();
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(kNobodyText)));
+    EXPECT_FALSE(friends().controls().visible()) << "no send button, check box or scroll bar";
+    EXPECT_TRUE(screen::all<ui::Checkbox>().empty());
     this->closeInvitations();
 }
 

@@ -29,7 +29,7 @@ constexpr double kPulseUpSeconds = 1;
 constexpr double kPulseDownSeconds = 0.5;
 
 Ref<GUITextField> centredText(GUIContainer& row, const std::string& words, double x) {
-    const Ref<GUITextField> field = row.add(label(words, InvTier::DEFAULT_STYLE, kTextBox), {x, -kTextBox.height / 2});
+    Ref<GUITextField> field = row.add(label(words, InvTier::DEFAULT_STYLE, kTextBox), {x, -kTextBox.height / 2});
     field->setMultiline(false);
     field->setHAlign(HAlign::Center);
     field->setVAlign(VAlign::Middle);

@@ -189,7 +189,7 @@ public:
     OneFriendsStyle() : LaidOutStyle(kOneFriendTop, kOneFriendBottom, {}) {}
 
     Ref<GUIContainer> getBottom() const override {
-        const Ref<GUIContainer> bottom = LaidOutStyle::getBottom();
+        Ref<GUIContainer> bottom = LaidOutStyle::getBottom();
         bottom->getChildAt(0)->setScaleX(kTrunkScaleX);
         bottom->getChildAt(0)->setScaleY(kTrunkScaleY);
         return bottom;
