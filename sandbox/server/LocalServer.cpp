@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/server/Inbox.h"
-#include "sandbox/server/Invitations.h"
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
@@ -133,8 +132,6 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
         session = _accounts.logIn(device, message["data"]["secret"].textOr());
         if (session && session->fresh)
             welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
-        if (session && session->fresh)
-            welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
     });
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};

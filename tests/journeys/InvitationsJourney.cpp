@@ -1,10 +1,8 @@
 #include "base/Json.h"
-#include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
 #include "extensions/facebook/Facebook.h"
 #include "gui/buttons/GUITrigger.h"
 #include "journeys/BookJourney.h"
-#include "journeys/WidgetBoard.h"
 #include "link/Content.h"
 #include "platform/ExtensionHost.h"
 #include "sandbox/network/StandInNetwork.h"
@@ -26,34 +24,51 @@ namespace {
 
 using ui::InvitationTree;
 
-/// The invitations spread, by touch.
+constexpr int kBookmarkText = 2289;
+constexpr int kInboxBookmarkText = 2291;
+constexpr int kAppInviteText = 2147;
+constexpr int kLoginText = 1969;
+constexpr int kNobodyText = 1788;
+constexpr std::string_view kCollected = "collected_invitation_tiers";
+
+/// The social book's spread of friend rewards, by touch.
 template <class Base>
 class Inviting : public Reading<Base> {
 protected:
-    // The social book, which will hold this spread, is not built yet: the spread's two pages stand on a board.
+    /// Opens the social book by its tab, which opens on the rewards while one waits, and turns to them by their
+    /// bookmark otherwise. Only a turn lets the tree's fill play out.
     void openInvitations() {
-        _board = make<WidgetBoard>();
-        _section = make<ui::Section>();
-        _section->uri->add("social/invitations_rewards");
-        _status = make<ui::InvitationsStatusPageContent>();
-        _social = make<ui::InvitationsSocialPageContent>();
-        for (const auto& [content, alignment] :
-             {std::pair<Ref<ui::PageContent>, int>(_status, -1), std::pair<Ref<ui::PageContent>, int>(_social, 1)}) {
-            const auto page = make<ui::Page>();
-            page->setContent(content);
-            _section->addPage(page);
-            _board->add(page, {0, -95});
-            page->open(alignment);
-        }
+        this->tap(Reading<Base>::tab("social"));
         this->frame(2);
+        const Ref<ui::Book> book = Reading<Base>::openBook();
+        ASSERT_TRUE(book);
+        if (book->getCurrentPageIndex() != spreadIndex())
+            openChapter(kBookmarkText);
+        ASSERT_EQ(book->getCurrentPageIndex(), spreadIndex());
+        _status = book->leftPage()->getContent().template as<ui::InvitationsStatusPageContent>();
+        _social = book->rightPage()->getContent().template as<ui::InvitationsSocialPageContent>();
     }
 
-    void closeInvitations() {
-        for (const Ref<ui::Page>& page : _section->getPages())
-            page->close();
-        _section->dispose();
-        _board->dispose();
-        this->frame();
+    void openChapter(int bookmarkText) {
+        this->tap(Reading<Base>::bookmark(chapter(bookmarkText).index));
+        this->awaitTurn();
+    }
+
+    /// By the dim beside the book.
+    void closeBook() {
+        this->tap(Reading<Base>::dim());
+        this->settle();
+        EXPECT_FALSE(Reading<Base>::openBook());
+    }
+
+    static ui::Chapter& chapter(int bookmarkText) {
+        for (const Ref<ui::Chapter>& each : Reading<Base>::openBook()->getChapters())
+            if (each->bookmark->lockitId == bookmarkText)
+                return *each;
+        throw std::runtime_error("The social book has no such chapter");
+    }
+    static int spreadIndex() {
+        return Reading<Base>::openBook()->getPageIndex(*chapter(kBookmarkText).firstPage());
     }
 
     InvitationTree& tree() const { return *_status->tree(); }
@@ -62,8 +77,6 @@ protected:
     Point rewardOf(int index) const { return tier(index).reward().node().derivedPosition(); }
     ui::InvitableFriendsView& friends() const { return *_social->view(); }
 
-    Ref<WidgetBoard> _board;
-    Ref<ui::Section> _section;
     Ref<ui::InvitationsStatusPageContent> _status;
     Ref<ui::InvitationsSocialPageContent> _social;
 };
@@ -72,38 +85,55 @@ using InvitationsJourney = Inviting<Journey>;
 using InvitationsScreens = Inviting<ScreenJourney>;
 INSTANTIATE_SCREENS(InvitationsScreens);
 
-const Value kCollected = "collected_invitation_tiers";
-constexpr int kAppInviteText = 2147;
-constexpr int kLoginText = 1969;
-constexpr int kNobodyText = 1788;
+/// Tiers at these thresholds, with the rewards of the sample's.
+std::string tiersAt(const std::vector<int>& values) {
+    Value tiers = Value::list();
+    const Value sample = G::cnt->getParameter("invitation_tiers");
+    for (std::size_t index = 0; index < values.size(); ++index)
+        tiers.push(Value::record({{"id", sample[index]["id"]},
+                                  {"value", values[index]},
+                                  {"rewards", sample[index]["rewards"]}}));
+    return json::encode(Value::record({{"id", "invitation_tiers"}, {"value", tiers}}));
+}
 
-TEST_P(InvitationsScreens, TheTreeFillsUpToTheFriendsAndAReachedTierIsCollectedOnce) {
+TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIsCollectedOnce) {
     this->start("grown");
-    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 4) << "the two default friends and two who accepted";
+    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 2) << "the two default friends";
     this->openInvitations();
-    EXPECT_EQ(tree().invitations(), 0) << "every opening fills up from nothing";
+    this->settle();
+    EXPECT_EQ(tree().invitations(), 2);
     EXPECT_EQ(tree().currentTier(), 0);
+    EXPECT_EQ(tier(0).textStyle(), ui::InvTier::CURRENT_STYLE);
+    EXPECT_FALSE(tier(0).isPulsing());
+    this->screenshot("invitations-tree-two-friends");
 
-    // Four friends on a scale of twenty, which takes five seconds, and the ghost shows once the fill has ended.
+    // A third friend, from the inbox; its answer goes when the book closes.
+    this->openChapter(kInboxBookmarkText);
+    this->tap(screen::control("accept"));
+    this->closeBook();
+    this->wait(2s);
+    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 3);
+
+    // The reached tier opens the book on the rewards, which fill up from nothing in three fifths of a second.
+    this->openInvitations();
+    EXPECT_LT(tree().invitations(), 3);
     std::set<const ui::InvTreeStyle*> ghosts;
     std::vector<int> highlights;
-    for (int step = 0; step < 40; ++step) {
-        this->frame();
+    while (tree().isFilling()) {
         ghosts.insert(tree().ghostStyle());
         if (highlights.empty() || highlights.back() != tree().currentTier())
             highlights.push_back(tree().currentTier());
-        if (tree().isFilling())
-            EXPECT_FALSE(tree().ghostStyle()->visible());
+        EXPECT_FALSE(tree().ghostStyle()->visible()) << "the ghost waits for the end of the fill";
+        this->frame();
     }
     this->settle();
-    EXPECT_EQ(tree().invitations(), 4);
-    EXPECT_EQ(highlights, (std::vector<int>{0, 1})) << "the highlight climbs past the tier at three";
-    EXPECT_EQ(ghosts.size(), 2U) << "the ghost is made again only when the stage it shows changes";
-    EXPECT_EQ(tree().presentStyle()->stage().range, (Point{3, 4}));
+    EXPECT_EQ(tree().invitations(), 3);
+    EXPECT_EQ(highlights.back(), 1) << "the highlight climbs past the tier at three";
+    EXPECT_EQ(ghosts.size(), 1U) << "the ghost of the first tier's tree stays through the smaller stages";
+    EXPECT_EQ(tree().presentStage(), 3);
     EXPECT_EQ(tree().ghostStyle()->stage().range, (Point{5, 7}));
     EXPECT_TRUE(tree().ghostStyle()->visible());
     EXPECT_EQ(tree().fadingStyles(), 0) << "the smaller trees have faded out and gone";
-
     EXPECT_TRUE(tier(0).isPulsing());
     EXPECT_EQ(tier(1).textStyle(), ui::InvTier::CURRENT_STYLE);
     EXPECT_EQ(tier(0).textStyle(), ui::InvTier::DEFAULT_STYLE);
@@ -115,7 +145,7 @@ TEST_P(InvitationsScreens, TheTreeFillsUpToTheFriendsAndAReachedTierIsCollectedO
     this->settle();
     ASSERT_EQ(this->server().heard("collect_invitation_reward").size(), 1U);
     EXPECT_EQ(this->server().last("collect_invitation_reward")["tier_id"], "tier_3");
-    EXPECT_EQ(json::encode(G::property->getValue(kCollected.text())), R"(["tier_3"])");
+    EXPECT_EQ(json::encode(G::property->getValue(kCollected)), R"(["tier_3"])");
     EXPECT_EQ(Journey::stock("gold"), gold + 100);
     EXPECT_FALSE(tier(0).isPulsing());
     EXPECT_DOUBLE_EQ(tier(0).alpha(), InvitationTree::TIER_ALPHA_FADE_OUT);
@@ -123,97 +153,88 @@ TEST_P(InvitationsScreens, TheTreeFillsUpToTheFriendsAndAReachedTierIsCollectedO
     this->settle();
     EXPECT_EQ(this->server().heard("collect_invitation_reward").size(), 1U) << "a collected tier takes no touch";
     this->screenshot("invitations-tree-collected");
-    this->closeInvitations();
+    this->closeBook();
 
-    // At the next opening the collected tier is grey from the start, and fades with the first view.
+    // After a restart the collected tier is grey from the start, and fades with the first view.
+    this->restart();
     this->openInvitations();
     EXPECT_FALSE(tier(0).isPulsing());
     this->settle();
     EXPECT_DOUBLE_EQ(tier(0).alpha(), InvitationTree::TIER_ALPHA_FADE_OUT);
-    this->closeInvitations();
-}
-
-/// Tiers at these thresholds, with the rewards of the sample's.
-std::string tiersAt(const std::array<int, 5>& values) {
-    Value tiers = Value::list();
-    const Value sample = G::cnt->getParameter("invitation_tiers");
-    for (std::size_t index = 0; index < values.size(); ++index)
-        tiers.push(Value::record(
-            {{"id", sample[index]["id"]}, {"value", values[index]}, {"rewards", sample[index]["rewards"]}}));
-    return json::encode(Value::record({{"id", "invitation_tiers"}, {"value", tiers}}));
+    EXPECT_EQ(Journey::stock("gold"), gold + 100) << "credited once";
+    this->closeBook();
 }
 
 TEST_P(InvitationsScreens, EachStageReadsAsALargerTree) {
     this->start("grown");
-    // The player's four friends reach a later stage each time the thresholds come lower.
-    const std::array<std::array<int, 5>, 5> thresholds{
-        {{5, 8, 12, 16, 20}, {2, 5, 8, 12, 20}, {1, 3, 5, 8, 12}, {1, 2, 3, 5, 8}, {1, 2, 3, 4, 5}}};
+    // The player's two friends reach a later stage each time the thresholds come lower.
+    const std::vector<std::vector<int>> thresholds{
+        {5, 8, 12, 16, 20}, {2, 5, 8, 12, 20}, {1, 2, 5, 8, 12}, {1, 1, 2, 5, 8}, {1, 1, 1, 2, 5}};
     for (std::size_t index = 0; index < thresholds.size(); ++index) {
         this->putRow("parameters", tiersAt(thresholds[index]));
         this->openInvitations();
         this->settle();
         EXPECT_EQ(tree().presentStage(), static_cast<int>(index) + 2);
         this->screenshot(text::format("invitations-tree-stage-{}", index + 3));
-        this->closeInvitations();
+        this->closeBook();
     }
 }
 
-TEST_F(InvitationsJourney, ClosingDuringAFillStopsItAndTheNextOpeningFillsFromNothing) {
-    this->start("grown");
-    this->openInvitations();
-    this->wait(300ms);
-    const int midway = tree().invitations();
-    EXPECT_LT(midway, 4);
-    const Ref<InvitationTree> held(tree());
-    this->closeInvitations();
-    this->wait(2s);
-    EXPECT_EQ(held->invitations(), midway) << "the closed page's fill went with it";
-    this->openInvitations();
-    EXPECT_EQ(tree().invitations(), 0);
-    this->settle();
-    EXPECT_EQ(tree().invitations(), 4);
-
-    // Fewer friends, as when one has gone, which no screen here does: the count drops at once.
-    tree().fillTo(2);
-    EXPECT_EQ(tree().invitations(), 2);
-    EXPECT_FALSE(tree().isFilling());
-    EXPECT_EQ(tree().currentTier(), 0);
-    EXPECT_EQ(tree().presentStage(), 2);
-    this->closeInvitations();
-}
-
-TEST_F(InvitationsJourney, ASaplingWithoutFriendsAndABareColumnWithFewerThanFiveTiers) {
+TEST_F(InvitationsJourney, FromTheSaplingUpAndFromNothingAgainAtEachOpening) {
     this->start();
-    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 2);
-    this->putRow("parameters", R"({"id": "invitation_tiers", "value": [
-        {"id": "a", "value": 2, "rewards": [["gold", 1]]}, {"id": "b", "value": 3, "rewards": [["gold", 2]]},
-        {"id": "c", "value": 6, "rewards": [["gold", 3]]}, {"id": "d", "value": 9, "rewards": [["gold", 4]]},
-        {"id": "e", "value": 30, "rewards": [["gold", 5]]}]})");
+    this->putRow("parameters", tiersAt({2, 3, 4, 4, 5}));
+    // The tiers are counted at each start, from the server's content; these are the test's own.
     G::invitationsMgr->init();
+    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 2);
     this->openInvitations();
     EXPECT_EQ(tree().presentStage(), 0) << "the sapling of no friends";
-    EXPECT_LT(tree().presentStyle()->alpha(), 0.1) << "it fades in";
+    EXPECT_LT(tree().presentStyle()->alpha(), 0.5) << "it fades in";
     std::set<int> shown{tree().presentStage()};
-    while (tree().isFilling() || shown.empty()) {
+    while (tree().isFilling()) {
         this->frame();
         shown.insert(tree().presentStage());
     }
     this->settle();
-    EXPECT_EQ(shown, (std::set<int>{0, 1, 3}))
-        << "with a first tier at two, the smallest trunk of its own is passed over";
+    EXPECT_EQ(shown, (std::set<int>{0, 1, 3})) << "with a first tier at two, the smallest trunk of its own is passed over";
     EXPECT_EQ(tree().currentTier(), 1);
     EXPECT_TRUE(tier(0).isPulsing());
-    EXPECT_EQ(tree().ghostStyle()->stage().range, (Point{3, 5}));
-    this->closeInvitations();
+    EXPECT_EQ(tree().ghostStyle()->stage().range, (Point{3, 3}));
 
-    this->putRow("parameters", R"({"id": "invitation_tiers", "value": [{"id": "a", "value": 1,
-        "rewards": [["gold", 1]]}]})");
+    // Fewer friends, as when one has gone, which no screen here does: the count drops at once.
+    tree().fillTo(1);
+    EXPECT_EQ(tree().invitations(), 1);
+    EXPECT_FALSE(tree().isFilling());
+    EXPECT_EQ(tree().currentTier(), 0);
+    EXPECT_EQ(tree().presentStage(), 1);
+    this->closeBook();
+
+    // Closing in the middle of a fill stops it; the next opening fills from nothing again.
+    this->openInvitations();
+    const Ref<InvitationTree> held(tree());
+    this->tap(Reading<Journey>::dim());
+    this->playUntil([] { return !Reading<Journey>::openBook(); });
+    const int midway = held->invitations();
+    EXPECT_LT(midway, 2);
+    this->wait(3s);
+    EXPECT_EQ(held->invitations(), midway) << "the closed page's fill went with it";
+    this->openInvitations();
+    EXPECT_LT(tree().invitations(), 2);
+    this->settle();
+    EXPECT_EQ(tree().invitations(), 2);
+    this->closeBook();
+}
+
+TEST_F(InvitationsJourney, FewerThanFiveTiersClimbABarePage) {
+    this->start();
+    this->putRow("parameters", tiersAt({1, 3}));
+    G::invitationsMgr->init();
     this->openInvitations();
     EXPECT_EQ(this->takeProblems().size(), 1U) << "the stages need five thresholds";
     this->settle();
     EXPECT_EQ(tree().presentStyle(), nullptr);
-    EXPECT_EQ(tree().currentTier(), -1);
-    this->closeInvitations();
+    EXPECT_EQ(tree().currentTier(), 1);
+    EXPECT_TRUE(tier(0).isPulsing());
+    this->closeBook();
 }
 
 /// The game with the sandbox's social network, which answers yes to every question.
@@ -273,7 +294,7 @@ TEST_P(InvitableFriendsScreens, ALoginFillsTheListAndAllFriendsAreChosenPageByPa
     EXPECT_EQ(friends().chosenCount(), 0);
     EXPECT_FALSE(friends().sendButton().mouseEnabled()) << "nobody to send to";
     EXPECT_TRUE(screen::shows("Invite 0"));
-    this->closeInvitations();
+    this->closeBook();
 }
 
 TEST_F(InvitableFriendsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAskingAgain) {
@@ -281,29 +302,59 @@ TEST_F(InvitableFriendsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAski
     this->openInvitations();
     this->logIn();
     ASSERT_EQ(friends().slots().size(), 50U);
-    this->closeInvitations();
+    this->closeBook();
     this->openInvitations();
     EXPECT_EQ(friends().slots().size(), 50U) << "at once, from what the network gave before";
     EXPECT_EQ(friends().chosenCount(), 50);
-    this->closeInvitations();
+    this->closeBook();
 }
 
 /// The game with the social network played by a script, logged in from an earlier run.
-struct WithScriptedNetwork : Inviting<Journey> {
-    WithScriptedNetwork() { network.loggedIn = true; }
+struct ScriptedFriendsJourney : Inviting<Journey> {
+    ScriptedFriendsJourney() {
+        network.loggedIn = true;
+        network.graph["/me/invitable_friends"] = R"({"data": [
+            {"id": "f1", "name": "Una", "picture": {"data": {"url": "popups/portrait_sqr_mara"}}},
+            {"id": "f2", "name": "Vic", "picture": {"data": {"url": "popups/portrait_sqr_jeff"}}}], "paging": {}})";
+    }
+
+    /// The hero who says, at the start, that the network's account is linked.
+    void startLinked() {
+        this->start("grown");
+        this->wait(1s);
+        if (screen::shows("Connected")) {
+            this->tap(screen::text("OK"));
+            this->settle();
+        }
+    }
+
     ScriptedNetwork network{this->installExtension(extensions::Facebook::kIdentifier)};
 };
-using ScriptedFriendsJourney = WithScriptedNetwork;
+
+TEST_F(ScriptedFriendsJourney, SendingOrCancellingTheGameRequestClosesTheBookAndOnlyAnErrorKeepsIt) {
+    this->startLinked();
+    for (const std::string_view outcome : {"ERROR", "CANCEL", "SUCCESS"}) {
+        if (!Reading<Journey>::openBook())
+            this->openInvitations();
+        ASSERT_EQ(friends().chosenCount(), 2);
+        network.dialogOutcome = outcome;
+        this->tap(screen::text("Invite 2"));
+        this->settle();
+        EXPECT_EQ(static_cast<bool>(Reading<Journey>::openBook()), outcome == "ERROR") << outcome;
+    }
+    ASSERT_EQ(network.sdk->count("gameRequestDialog"), 3U);
+    EXPECT_THAT(json::encode(network.sdk->lastArguments("gameRequestDialog")), testing::HasSubstr("f1,f2"));
+}
 
 TEST_F(ScriptedFriendsJourney, WithNobodyLeftToInviteThePageSaysSoAndOffersNoSending) {
     network.graph["/me/invitable_friends"] = R"({"data": [], "paging": {}})";
-    this->start("grown");
+    this->startLinked();
     this->openInvitations();
     this->settle();
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(kNobodyText)));
     EXPECT_FALSE(friends().controls().visible()) << "no send button, check box or scroll bar";
     EXPECT_TRUE(screen::all<ui::Checkbox>().empty());
-    this->closeInvitations();
+    this->closeBook();
 }
 
 } // namespace

@@ -44,6 +44,7 @@ constexpr double kSelectAllY = 640;
 constexpr double kCheckboxScale = 0.3;
 constexpr double kCheckboxSize = 300 * kCheckboxScale;
 constexpr double kCheckboxGap = 20;
+/// In the box's own units, so that the reach stays clear of the list and the send button.
 constexpr double kCheckboxReach = 150;
 
 constexpr std::string_view kEmptyImage = "social_book_no_invites";
@@ -112,9 +113,6 @@ void InvitableFriendsView::constructed() {
     _scrollBar = _controls->add(make<GUIVerticalScrollBar>(kSlotPitch.y * kVisibleLines), kScrollBarAt);
     _scrollBar->setStyle("swipe_bar").setTarget(scrollView()).allowAlpha().create();
 
-    _send = _controls->add(button("button_green", kSendWidth, "", "buttons_40"), kSendAt);
-    _send->tapped.add(this, &InvitableFriendsView::onSend);
-
     const Ref<GUITextField> caption = label(kSelectAllText, "book_text_36", kSelectAllBox);
     caption->setMultiline(false);
     caption->setHAlign(HAlign::Left);
@@ -125,12 +123,15 @@ void InvitableFriendsView::constructed() {
     _checkbox = make<Checkbox>();
     _checkbox->setStyle("container_sqr_small_hollow")
         .setThick("gui_icon_flat_ok_big", 1 / kCheckboxScale, 1 / kCheckboxScale)
-        .extendHitmask(kCheckboxReach / kCheckboxScale)
+        .extendHitmask(kCheckboxReach)
         .create();
     _checkbox->setScale(kCheckboxScale);
     _controls->add(_checkbox, {left + captionWidth + kCheckboxGap + kCheckboxSize / 2, kSelectAllY});
     _checkbox->check();
     _checkbox->onChanged.add(this, &InvitableFriendsView::onCheckboxChanged);
+    // Over the check box's widened reach.
+    _send = _controls->add(button("button_green", kSendWidth, "", "buttons_40"), kSendAt);
+    _send->tapped.add(this, &InvitableFriendsView::onSend);
     onUpdated.add(this, &InvitableFriendsView::onShown);
     updateSendButton();
 }
