@@ -67,9 +67,7 @@ protected:
                 return *each;
         throw std::runtime_error("The social book has no such chapter");
     }
-    static int spreadIndex() {
-        return Reading<Base>::openBook()->getPageIndex(*chapter(kBookmarkText).firstPage());
-    }
+    static int spreadIndex() { return Reading<Base>::openBook()->getPageIndex(*chapter(kBookmarkText).firstPage()); }
 
     InvitationTree& tree() const { return *_status->tree(); }
     ui::InvTier& tier(int index) const { return *tree().tiers().at(index); }
@@ -90,9 +88,8 @@ std::string tiersAt(const std::vector<int>& values) {
     Value tiers = Value::list();
     const Value sample = G::cnt->getParameter("invitation_tiers");
     for (std::size_t index = 0; index < values.size(); ++index)
-        tiers.push(Value::record({{"id", sample[index]["id"]},
-                                  {"value", values[index]},
-                                  {"rewards", sample[index]["rewards"]}}));
+        tiers.push(Value::record(
+            {{"id", sample[index]["id"]}, {"value", values[index]}, {"rewards", sample[index]["rewards"]}}));
     return json::encode(Value::record({{"id", "invitation_tiers"}, {"value", tiers}}));
 }
 
@@ -127,8 +124,10 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
         this->frame();
     }
     this->settle();
+    if (highlights.back() != tree().currentTier())
+        highlights.push_back(tree().currentTier());
     EXPECT_EQ(tree().invitations(), 3);
-    EXPECT_EQ(highlights.back(), 1) << "the highlight climbs past the tier at three";
+    EXPECT_EQ(highlights, (std::vector<int>{0, 1})) << "the highlight climbs past the tier at three";
     EXPECT_EQ(ghosts.size(), 1U) << "the ghost of the first tier's tree stays through the smaller stages";
     EXPECT_EQ(tree().presentStage(), 3);
     EXPECT_EQ(tree().ghostStyle()->stage().range, (Point{5, 7}));
@@ -195,7 +194,8 @@ TEST_F(InvitationsJourney, FromTheSaplingUpAndFromNothingAgainAtEachOpening) {
         shown.insert(tree().presentStage());
     }
     this->settle();
-    EXPECT_EQ(shown, (std::set<int>{0, 1, 3})) << "with a first tier at two, the smallest trunk of its own is passed over";
+    EXPECT_EQ(shown, (std::set<int>{0, 1, 3}))
+        << "with a first tier at two, the smallest trunk of its own is passed over";
     EXPECT_EQ(tree().currentTier(), 1);
     EXPECT_TRUE(tier(0).isPulsing());
     EXPECT_EQ(tree().ghostStyle()->stage().range, (Point{3, 3}));

@@ -32,10 +32,10 @@ constexpr double kNameAbove = 122;
 
 /// The first line's middle, below the view's origin.
 constexpr double kListTop = 150;
-constexpr Point kScrollBarAt{-390, kListTop - kSlotPitch.y / 2};
+constexpr Point kScrollBarAt{-362, kListTop - kSlotPitch.y / 2};
 constexpr int kSendText = 1766;
 constexpr int kSendWidth = 420;
-constexpr Point kSendAt{0, 740};
+constexpr Point kSendAt{0, 730};
 constexpr Point kThrobberAt{kSendWidth / 2.0 + 60, kSendAt.y};
 constexpr double kThrobberScale = 0.5;
 constexpr int kSelectAllText = 1968;

@@ -15,9 +15,9 @@ using namespace gui;
 namespace {
 
 constexpr int kHeaderText = 1765;
-constexpr Point kAppInviteAt{0, -440};
-constexpr double kSeparatorY = -375;
-constexpr Point kViewAt{0, -345};
+constexpr Point kAppInviteAt{0, -405};
+constexpr double kSeparatorY = -340;
+constexpr Point kViewAt{0, -315};
 constexpr std::string_view kLoginImage = "sign_no_village";
 constexpr int kLoginText = 1969;
 constexpr double kInfoY = -60;

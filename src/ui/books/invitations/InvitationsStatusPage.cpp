@@ -23,7 +23,7 @@ constexpr int kCountText = 2051;
 constexpr Size kCountLabelBox{400, 70};
 constexpr Size kCountNumberBox{200, 70};
 constexpr double kCountGap = 10;
-constexpr double kCountBelow = 8;
+constexpr double kCountBelow = 28;
 constexpr double kBaseLine = 400;
 constexpr double kTreeX = 16;
 constexpr std::string_view kTiers = "invitation_tiers";
