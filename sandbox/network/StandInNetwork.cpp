@@ -88,19 +88,25 @@ bool StandInNetwork::isLoggedIn() const {
 }
 
 void StandInNetwork::login(const Value& permissions) {
-    ask(text::format("Log in to the sample network as {}?", kName), "Log in", [this, permissions](bool yes) {
-        if (!yes) {
-            sendStatus("FBE_AUTH_LOGIN_CANCEL", "");
-            return;
-        }
-        const Value kept = stored();
-        std::vector<std::string> granted = text::split(kept["granted"].textOr(), ",");
+    const auto grant = [this, permissions] {
+        std::vector<std::string> granted = text::split(stored()["granted"].textOr(), ",");
         std::erase(granted, "");
         for (const Value permission : permissions.items())
             if (std::ranges::count(granted, permission.textOr()) == 0)
                 granted.push_back(permission.textOr());
         keep(Value::record({{"logged_in", true}, {"granted", text::join(granted, ",")}}));
         sendStatus("FBE_AUTH_LOGIN_SUCCESS", "");
+    };
+    // Once logged in, the network grants more without asking again.
+    if (isLoggedIn()) {
+        grant();
+        return;
+    }
+    ask(text::format("Log in to the sample network as {}?", kName), "Log in", [this, grant](bool yes) {
+        if (yes)
+            grant();
+        else
+            sendStatus("FBE_AUTH_LOGIN_CANCEL", "");
     });
 }
 
