@@ -102,11 +102,11 @@ void StandInNetwork::login(const Value& permissions) {
         grant();
         return;
     }
-    ask(text::format("Log in to the sample network as {}?", kName), "Log in", [this, grant](bool yes) {
-        if (yes)
+    ask(text::format("Log in to the sample network as {}?", kName), "Log in", [this, grant](std::optional<bool> yes) {
+        if (yes == true)
             grant();
         else
-            sendStatus("FBE_AUTH_LOGIN_CANCEL", "");
+            sendStatus(yes ? "FBE_AUTH_LOGIN_CANCEL" : "FBE_AUTH_LOGIN_ERROR", "");
     });
 }
 
@@ -118,12 +118,13 @@ void StandInNetwork::logout() {
 void StandInNetwork::dialog(std::string_view function, const Value& parameters) {
     std::string question;
     std::string yes;
+    std::vector<std::string> recipients;
     if (function == "shareLinkDialog") {
         question = text::format("Share this with your friends?\n\n{}\n{}", parameters["quote"].textOr(),
                                 parameters["content_url"].textOr());
         yes = "Share";
     } else if (function == "gameRequestDialog") {
-        const std::vector<std::string> recipients = text::split(parameters["recipients"].textOr(), ",");
+        recipients = text::split(parameters["recipients"].textOr(), ",");
         question = text::format("Send \"{}\" to {} friends?\n\n{}", parameters["title"].textOr(), recipients.size(),
                                 parameters["message"].textOr());
         yes = "Send";
@@ -131,7 +132,16 @@ void StandInNetwork::dialog(std::string_view function, const Value& parameters) 
         question = text::format("Invite your friends to the game?\n\n{}", parameters["app_link_url"].textOr());
         yes = "Invite";
     }
-    ask(question, yes, [this](bool sent) { sendStatus(sent ? "FBE_DIALOG_SUCCESS" : "FBE_DIALOG_CANCEL", "{}"); });
+    const bool gameRequest = function == "gameRequestDialog";
+    ask(question, yes, [this, gameRequest, recipients](std::optional<bool> sent) {
+        if (!sent) {
+            sendStatus("FBE_DIALOG_ERROR", R"({"error":"the network is busy"})");
+            return;
+        }
+        if (*sent && gameRequest)
+            gameRequests.push_back(recipients);
+        sendStatus(*sent ? "FBE_DIALOG_SUCCESS" : "FBE_DIALOG_CANCEL", "{}");
+    });
 }
 
 void StandInNetwork::graph(const Value& arguments) {
@@ -140,7 +150,7 @@ void StandInNetwork::graph(const Value& arguments) {
         sendStatus("FBE_GRAPH_REQUEST_ERROR", R"({"code":190,"message":"not logged in"})");
     } else if (path == kInvitablePath) {
         sendStatus("FBE_GRAPH_REQUEST_COMPLETE",
-                   json::encode(Value::record({{"raw", invitableFriends(unflatten(arguments[1]))}})));
+                   json::encode(Value::record({{"raw", friendsPage(unflatten(arguments[1]))}})));
     } else if (path.starts_with("/me/")) {
         // Published achievements and the like are taken as they come.
         sendStatus("FBE_GRAPH_REQUEST_COMPLETE", json::encode(Value::record({{"raw", R"({"success":true})"}})));
@@ -149,10 +159,10 @@ void StandInNetwork::graph(const Value& arguments) {
     }
 }
 
-std::string StandInNetwork::invitableFriends(const Value& parameters) const {
-    const int first = std::clamp(wholeOr(parameters["after"], 0), 0, kInvitableFriends);
+std::string StandInNetwork::friendsPage(const Value& parameters) const {
+    const int first = std::clamp(wholeOr(parameters["after"], 0), 0, invitableFriends);
     const int limit = std::clamp(wholeOr(parameters["limit"], kPageSize), 1, kPageSize);
-    const int end = std::min(first + limit, kInvitableFriends);
+    const int end = std::min(first + limit, invitableFriends);
     Value rows = Value::list();
     for (int index = first; index < end; ++index) {
         const std::string name = text::format("{} {}", kFirstNames[index % kFirstNames.size()],
@@ -164,16 +174,19 @@ std::string StandInNetwork::invitableFriends(const Value& parameters) const {
     }
     Value paging = Value::record(
         {{"cursors", Value::record({{"before", std::to_string(first)}, {"after", std::to_string(end)}})}});
-    if (end < kInvitableFriends)
+    if (end < invitableFriends)
         paging.set("next", text::format("{}?after={}", kInvitablePath, end));
     return json::encode(Value::record({{"data", rows}, {"paging", paging}}));
 }
 
-void StandInNetwork::ask(const std::string& question, const std::string& yes, std::function<void(bool)> answered) {
+void StandInNetwork::ask(const std::string& question, const std::string& yes,
+                         std::function<void(std::optional<bool>)> answered) {
     if (_withBoxes)
-        askInBox(std::string(kTitle), question, yes, std::move(answered));
+        askInBox(std::string(kTitle), question, yes, [answered](bool given) { answered(given); });
+    else if (unattended == Answer::Fail)
+        answered(std::nullopt);
     else
-        answered(true);
+        answered(unattended == Answer::Yes);
 }
 
 Value StandInNetwork::stored() const {

@@ -2,6 +2,8 @@
 
 #include "platform/ExtensionHost.h"
 
+#include <optional>
+
 namespace zanderly::sandbox {
 
 /// Stands in for the social network's SDK. It signs in as one of the accounts that the local server's network knows,
@@ -19,17 +21,26 @@ public:
 
     explicit StandInNetwork(bool withBoxes) : _withBoxes(withBoxes) {}
 
+    /// How a question is answered where no box asks.
+    enum class Answer { Yes, No, Fail };
+
     Value call(std::string_view function, Value arguments) override;
 
     bool isLoggedIn() const;
+
+    Answer unattended = Answer::Yes;
+    int invitableFriends = kInvitableFriends;
+    /// The recipients of each game request that was sent.
+    std::vector<std::vector<std::string>> gameRequests;
 
 private:
     void login(const Value& permissions);
     void logout();
     void dialog(std::string_view function, const Value& parameters);
     void graph(const Value& arguments);
-    std::string invitableFriends(const Value& parameters) const;
-    void ask(const std::string& question, const std::string& yes, std::function<void(bool)> answered);
+    std::string friendsPage(const Value& parameters) const;
+    /// Answers "no" with false, and a failure with nothing.
+    void ask(const std::string& question, const std::string& yes, std::function<void(std::optional<bool>)> answered);
     void keep(const Value& stored) const;
     Value stored() const;
     /// Where the local server serves the web's pictures.

@@ -9,7 +9,6 @@
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "social/friends/InvitationsManager.h"
-#include "support/ScriptedServices.h"
 #include "ui/books/Chapter.h"
 #include "ui/books/invitations/InvTier.h"
 #include "ui/books/invitations/InvitableFriendsView.h"
@@ -31,10 +30,21 @@ constexpr int kLoginText = 1969;
 constexpr int kNobodyText = 1788;
 constexpr std::string_view kCollected = "collected_invitation_tiers";
 
-/// The social book's spread of friend rewards, by touch.
+/// The social book's spread of friend rewards, by touch, with the sandbox's social network, which answers as the test
+/// says where a player would be asked.
 template <class Base>
 class Inviting : public Reading<Base> {
 protected:
+    Inviting() { platform::extensions().install(extensions::Facebook::kIdentifier, network); }
+
+    /// By the page's invite button, which logs in first; a hero says that the account was linked.
+    void logIn() {
+        this->tap(screen::text(kAppInviteText));
+        this->wait(1s);
+        this->tap(screen::text("OK"));
+        this->settle();
+    }
+
     /// Opens the social book by its tab, which opens on the rewards while one waits, and turns to them by their
     /// bookmark otherwise. Only a turn lets the tree's fill play out.
     void openInvitations() {
@@ -75,6 +85,7 @@ protected:
     Point rewardOf(int index) const { return tier(index).reward().node().derivedPosition(); }
     ui::InvitableFriendsView& friends() const { return *_social->view(); }
 
+    const Ref<sandbox::StandInNetwork> network = make<sandbox::StandInNetwork>(false);
     Ref<ui::InvitationsStatusPageContent> _status;
     Ref<ui::InvitationsSocialPageContent> _social;
 };
@@ -237,26 +248,7 @@ TEST_F(InvitationsJourney, FewerThanFiveTiersClimbABarePage) {
     this->closeBook();
 }
 
-/// The game with the sandbox's social network, which answers yes to every question.
-template <class Base>
-struct WithNetwork : Inviting<Base> {
-    WithNetwork() { platform::extensions().install(extensions::Facebook::kIdentifier, network); }
-
-    /// By the page's invite button, which logs in first; a hero says that the account was linked.
-    void logIn() {
-        this->tap(screen::text(kAppInviteText));
-        this->wait(1s);
-        this->tap(screen::text("OK"));
-        this->settle();
-    }
-
-    const Ref<sandbox::StandInNetwork> network = make<sandbox::StandInNetwork>(false);
-};
-using InvitableFriendsJourney = WithNetwork<Journey>;
-using InvitableFriendsScreens = WithNetwork<ScreenJourney>;
-INSTANTIATE_SCREENS(InvitableFriendsScreens);
-
-TEST_P(InvitableFriendsScreens, ALoginFillsTheListAndAllFriendsAreChosenPageByPage) {
+TEST_P(InvitationsScreens, ALoginFillsTheListAndAllFriendsAreChosenPageByPage) {
     this->start("grown");
     this->openInvitations();
     EXPECT_FALSE(friends().visible());
@@ -297,7 +289,7 @@ TEST_P(InvitableFriendsScreens, ALoginFillsTheListAndAllFriendsAreChosenPageByPa
     this->closeBook();
 }
 
-TEST_F(InvitableFriendsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAskingAgain) {
+TEST_F(InvitationsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAskingAgain) {
     this->start("grown");
     this->openInvitations();
     this->logIn();
@@ -309,48 +301,31 @@ TEST_F(InvitableFriendsJourney, ReopeningShowsTheFetchedFriendsAtOnceWithoutAski
     this->closeBook();
 }
 
-/// The game with the social network played by a script, logged in from an earlier run.
-struct ScriptedFriendsJourney : Inviting<Journey> {
-    ScriptedFriendsJourney() {
-        network.loggedIn = true;
-        network.graph["/me/invitable_friends"] = R"({"data": [
-            {"id": "f1", "name": "Una", "picture": {"data": {"url": "popups/portrait_sqr_mara"}}},
-            {"id": "f2", "name": "Vic", "picture": {"data": {"url": "popups/portrait_sqr_jeff"}}}], "paging": {}})";
-    }
-
-    /// The hero who says, at the start, that the network's account is linked.
-    void startLinked() {
-        this->start("grown");
-        this->wait(1s);
-        if (screen::shows("Connected")) {
-            this->tap(screen::text("OK"));
-            this->settle();
-        }
-    }
-
-    ScriptedNetwork network{this->installExtension(extensions::Facebook::kIdentifier)};
-};
-
-TEST_F(ScriptedFriendsJourney, SendingOrCancellingTheGameRequestClosesTheBookAndOnlyAnErrorKeepsIt) {
-    this->startLinked();
-    for (const std::string_view outcome : {"ERROR", "CANCEL", "SUCCESS"}) {
+TEST_F(InvitationsJourney, SendingOrCancellingTheGameRequestClosesTheBookAndOnlyAnErrorKeepsIt) {
+    this->start("grown");
+    this->openInvitations();
+    this->logIn();
+    using Answer = sandbox::StandInNetwork::Answer;
+    for (const Answer answer : {Answer::Fail, Answer::No, Answer::Yes}) {
         if (!Reading<Journey>::openBook())
             this->openInvitations();
-        ASSERT_EQ(friends().chosenCount(), 2);
-        network.dialogOutcome = outcome;
-        this->tap(screen::text("Invite 2"));
+        ASSERT_EQ(friends().chosenCount(), 50);
+        network->unattended = answer;
+        this->tap(screen::text("Invite 50"));
         this->settle();
-        EXPECT_EQ(static_cast<bool>(Reading<Journey>::openBook()), outcome == "ERROR") << outcome;
+        EXPECT_EQ(static_cast<bool>(Reading<Journey>::openBook()), answer == Answer::Fail)
+            << "an error keeps the page, chosen friends and all";
     }
-    ASSERT_EQ(network.sdk->count("gameRequestDialog"), 3U);
-    EXPECT_THAT(json::encode(network.sdk->lastArguments("gameRequestDialog")), testing::HasSubstr("f1,f2"));
+    ASSERT_EQ(network->gameRequests.size(), 1U);
+    EXPECT_EQ(network->gameRequests[0].size(), 50U);
+    EXPECT_EQ(network->gameRequests[0][0], "invitable-01");
 }
 
-TEST_F(ScriptedFriendsJourney, WithNobodyLeftToInviteThePageSaysSoAndOffersNoSending) {
-    network.graph["/me/invitable_friends"] = R"({"data": [], "paging": {}})";
-    this->startLinked();
+TEST_F(InvitationsJourney, WithNobodyLeftToInviteThePageSaysSoAndOffersNoSending) {
+    network->invitableFriends = 0;
+    this->start("grown");
     this->openInvitations();
-    this->settle();
+    this->logIn();
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(kNobodyText)));
     EXPECT_FALSE(friends().controls().visible()) << "no send button, check box or scroll bar";
     EXPECT_TRUE(screen::all<ui::Checkbox>().empty());
