@@ -1,16 +1,22 @@
 #include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "platform/InputEvents.h"
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/EventBus.h"
+#include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/invoke/InvokeManager.h"
+#include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/books/Chapter.h"
 #include "ui/books/GridSection.h"
 #include "ui/books/social/FriendsPages.h"
@@ -20,7 +26,9 @@ namespace zanderly {
 namespace {
 
 constexpr int kFriendsBookmark = 2288;
+constexpr int kCodeBookmark = 2290;
 constexpr int kInboxBookmark = 2291;
+constexpr int kCountdownText = 1776;
 
 /// The player's friends are the server's; these journeys give the player more by the record the server would send.
 void befriend(int from, int to) {
@@ -63,6 +71,15 @@ protected:
         }
         return marked;
     }
+    /// Taps the code field, types over its text and leaves it.
+    void typeCode(std::string_view code) {
+        const Ref<ui::EditablePropertyContainer> field = screen::all<ui::EditablePropertyContainer>().at(0);
+        this->tap(field->input);
+        this->typeText(std::string(code));
+        this->pressKey(platform::KeyCode::Enter);
+        this->frame();
+    }
+    static std::string typedCode() { return screen::all<ui::EditablePropertyContainer>().at(0)->getText(); }
     /// Sends what a requirement's show-me square sends: no sample quest asks for a visit to a friend.
     void showMeFriend(const Value& target) {
         const auto requirement = make<quests::RequirementTargetDescriptor>(Value::list({"friend", "visited"}), target);
@@ -93,6 +110,9 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     EXPECT_TRUE(screen::shows("Linda"));
     EXPECT_TRUE(screen::shows("Arjun"));
     this->screenshot("social-friends");
+    this->openChapter(kCodeBookmark);
+    this->wait(1s);
+    this->screenshot("social-code");
 }
 
 TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
@@ -152,6 +172,119 @@ TEST_F(SocialJourney, AnsweredInvitationsGoToTheServerInOneBatchEachWhenThePageC
     tapTab("social");
     openChapter(kFriendsBookmark);
     EXPECT_TRUE(screen::shows("Hazel") || screen::shows("Otto") || screen::shows("Wren"));
+}
+
+TEST_F(SocialJourney, AnInvitationThatRunsOutWhileShownLosesItsButtonsAndItsCountQuietly) {
+    start("grown");
+    const economy::AlertPath received{"social", "invitations_inbox", "invite_sent"};
+    tapTab("social");
+    wait(1s);
+    const int count = G::alertsMgr->property("count", received).toInt32();
+    const std::size_t buttons = screen::all<gui::GUITrigger>().size();
+    wait(50s);
+    EXPECT_EQ(G::alertsMgr->property("count", received), count - 1) << "Basil's ran out";
+    EXPECT_EQ(screen::all<gui::GUITrigger>().size(), buttons - 2);
+    EXPECT_EQ(std::ranges::count(screen::texts(), G::cnt->getLockit(1767)), 2)
+        << "Basil's and the one that ran out long ago";
+    openChapter(kFriendsBookmark);
+    wait(1s);
+    EXPECT_TRUE(server().heard("delete_messages").empty() && server().heard("accepted_messages").empty());
+}
+
+TEST_F(SocialJourney, ACodeIsCheckedBeforeItGoesAndTheFieldTellsTheServersAnswer) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    EXPECT_TRUE(screen::shows(G::identity->getToken())) << "the player's own code, to pass on";
+    const auto apply = [this] {
+        tap(screen::control("apply_code"));
+        settle();
+    };
+    typeCode(G::identity->getToken());
+    apply();
+    typeCode("abc");
+    apply();
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1808)));
+    EXPECT_TRUE(server().heard("send_friend_invite").empty()) << "the own code and a short one go nowhere";
+
+    typeCode("zzzz zzz");
+    apply();
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U);
+    tap(screen::control("apply_code"));
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U) << "the button waits for the answer";
+    wait(1s);
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1873)));
+    typeCode(" rowan123");
+    EXPECT_EQ(typedCode(), "rowan12") << "eight characters at most, and the blanks at either end are dropped";
+    apply();
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U);
+    typeCode("rowan123");
+    apply();
+    wait(1s);
+    EXPECT_EQ(server().last("send_friend_invite")["token"], "rowan123");
+    EXPECT_EQ(typedCode(), "");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(2127)));
+}
+
+TEST_F(SocialJourney, AnInvitationLinkFillsTheCodeOnceAndAMailCarriesTheCodeSafely) {
+    start("grown");
+    invoke("zedadezuzez://invitation?token=maple%2077");
+    settle();
+    awaitTurn();
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kCodeBookmark));
+    EXPECT_EQ(typedCode(), "maple 77");
+    EXPECT_FALSE(G::invokeMgr->hasArgs("invitation")) << "the link is spent";
+    tap(screen::control("apply_code"));
+    wait(1s);
+    EXPECT_EQ(server().last("send_friend_invite")["token"], "maple 77");
+
+    // A code with a blank, as the server might hand one out, in a link and in the mail's markup.
+    G::identity->update(json::decode(text::format(R"({{"id": "{}", "tokens": ["a b<i>"]}})", G::identity->getId())));
+    openChapter(kInboxBookmark);
+    openChapter(kCodeBookmark);
+    ASSERT_TRUE(screen::has("send_mail"));
+    tap(screen::control("send_mail"));
+    settle();
+    // Without a mail composer the mail goes to the system's opener as an address.
+    ASSERT_FALSE(system.opened.empty());
+    const std::string mail = text::percentDecode(system.opened.back());
+    EXPECT_THAT(mail, testing::HasSubstr(R"(href="zedadezuzez://invitation?token=a%20b%3Ci%3E")"));
+    EXPECT_THAT(mail, testing::HasSubstr(">a b&lt;i&gt;</a>"));
+    EXPECT_THAT(mail, testing::HasSubstr(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"));
+    EXPECT_FALSE(screen::has("send_sms")) << "the desktop sends no text messages";
+}
+
+TEST_F(SocialJourney, SuggestionsAreAskedOnceCountDownAndAreAskedAgainWhenTheyRunOut) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U);
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Maple") || screen::shows("Rowan")) << "the server's sample players";
+    const std::string countdown = G::cnt->getLockit(kCountdownText);
+    EXPECT_TRUE(screen::shows(countdown.substr(0, countdown.find('%'))));
+    openChapter(kInboxBookmark);
+    openChapter(kCodeBookmark);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "the stored ones hold for an hour";
+    wait(61min);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 2U) << "the countdown ran out while the page was open";
+}
+
+TEST_F(SocialJourney, AnAnswerThatIsOutOfDateAtOnceIsAskedAgainOnlyOnceAMinute) {
+    start("grown");
+    G::identity->getProperties().change("suggestion_timeout", 1);
+    G::identity->getProperties().change("suggested_friends", Value::list());
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    ASSERT_EQ(server().heard("suggested_friends").size(), 1U);
+    // An answer whose refresh time has passed.
+    G::invitationsMgr->handleSuggestionsRequest(
+        json::decode(text::format(R"({{"suggestions": [], "refresh": {}}})", G::timeMgr->getCurrentTime() - 5)));
+    wait(30s);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "not on every round trip";
+    wait(31s);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 2U);
 }
 
 } // namespace
