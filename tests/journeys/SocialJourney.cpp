@@ -1,14 +1,17 @@
 #include "base/Json.h"
+#include "economy/alerts/AlertNode.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "link/session/Dispatcher.h"
 #include "platform/InputEvents.h"
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/EventBus.h"
+#include "shell/GameState.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/Identity.h"
@@ -21,6 +24,8 @@
 #include "ui/books/GridSection.h"
 #include "ui/books/social/FriendsPages.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/players/IdentityAvatar.h"
+#include "ui/widgets/tooltip/Tooltip.h"
 
 namespace zanderly {
 namespace {
@@ -71,6 +76,13 @@ protected:
         }
         return marked;
     }
+    /// The picture on screen of that player.
+    static Ref<gui::GUIContainer> cardOf(std::string_view id) {
+        for (const Ref<ui::IdentityAvatar>& card : screen::all<ui::IdentityAvatar>())
+            if (card->identity()->getId() == id)
+                return card;
+        throw std::runtime_error(text::format("No card of {} is on the screen", id));
+    }
     /// Taps the code field, types over its text and leaves it.
     void typeCode(std::string_view code) {
         const Ref<ui::EditablePropertyContainer> field = screen::all<ui::EditablePropertyContainer>().at(0);
@@ -113,6 +125,13 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     this->openChapter(kCodeBookmark);
     this->wait(1s);
     this->screenshot("social-code");
+    this->typeCode("rowan123");
+    this->tap(screen::control("apply_code"));
+    this->wait(1s);
+    this->tapTab("social");
+    this->tapTab("social");
+    this->wait(1s);
+    this->screenshot("social-inbox-answered");
 }
 
 TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
@@ -189,6 +208,54 @@ TEST_F(SocialJourney, AnInvitationThatRunsOutWhileShownLosesItsButtonsAndItsCoun
     openChapter(kFriendsBookmark);
     wait(1s);
     EXPECT_TRUE(server().heard("delete_messages").empty() && server().heard("accepted_messages").empty());
+}
+
+TEST_F(SocialJourney, TheSentPageListsWaitingInvitationsFirstAndAcknowledgesTheAnswersAtOnce) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    typeCode("rowan123");
+    tap(screen::control("apply_code"));
+    wait(1s);
+    const economy::AlertPath accepted{"social", "invitations_inbox", "invite_accepted"};
+    // Rowan said yes at once; the next opening lists the notice.
+    tapTab("social");
+    tapTab("social");
+    wait(1s);
+    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kInboxBookmark));
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(2053)));
+    EXPECT_FALSE(G::alertsMgr->isValid(accepted)) << "listing the notice acknowledges it";
+
+    // An invitation of the player's that still waits: the server's sample players answer at once, so it is played here.
+    const std::string player = G::identity->getId();
+    G::dispatcher->dispatchEvent(
+        "get_messages", json::decode(text::format(R"([["messages", [{{"id": "m-wait", "message_type": "invite_sent",
+            "sender_id": "{}", "receiver_id": "sample_otto", "expires_timestamp": {}}},
+            {{"id": "m-yes", "message_type": "invite_accepted", "sender_id": "sample_hazel", "receiver_id": "{}"}}]]])",
+                                                  player, G::timeMgr->getCurrentTime() + 90, player)));
+    frame();
+    EXPECT_LT(cardOf("sample_otto")->node().derivedPosition().x, cardOf("sample_hazel")->node().derivedPosition().x)
+        << "the waiting invitation before the answer";
+    EXPECT_FALSE(screen::shows("Rowan")) << "an acknowledged notice is not listed again";
+    EXPECT_TRUE(screen::shows("1m 30s") || screen::shows("1m 29s"));
+    wait(91s);
+    EXPECT_TRUE(screen::shows("Otto")) << "a waiting invitation that ran out stays";
+    EXPECT_GE(std::ranges::count(screen::texts(), G::cnt->getLockit(1767)), 1);
+    tapTab("social");
+    ASSERT_FALSE(server().heard("accepted_messages").empty());
+    const std::string acknowledged = json::encode(server().last("accepted_messages")["messages_to_accept"]);
+    EXPECT_THAT(acknowledged, testing::HasSubstr("m-yes"));
+}
+
+TEST_F(SocialJourney, AReloadClosesTheOpenBookAndItsPagesQuietly) {
+    start("grown");
+    tapTab("social");
+    wait(1s);
+    reload();
+    EXPECT_FALSE(openBook());
+    tapTab("social");
+    wait(1s);
+    EXPECT_TRUE(openBook());
 }
 
 TEST_F(SocialJourney, ACodeIsCheckedBeforeItGoesAndTheFieldTellsTheServersAnswer) {
@@ -285,6 +352,44 @@ TEST_F(SocialJourney, AnAnswerThatIsOutOfDateAtOnceIsAskedAgainOnlyOnceAMinute) 
     EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "not on every round trip";
     wait(31s);
     EXPECT_EQ(server().heard("suggested_friends").size(), 2U);
+}
+
+TEST_F(SocialJourney, ASuggestedPlayerIsVisitedFromTheCardAndTheFriendsBookOpensThere) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    wait(1s);
+    tap(cardOf("sample_maple"));
+    ASSERT_TRUE(ui::Tooltip::current());
+    tap(screen::text(2005));
+    playUntil([] { return G::stateMgr->isInVisitMode() && !books().isBusy() && !openBook(); });
+    wait(2s);
+    EXPECT_FALSE(openBook()) << "the arrival closes the book";
+    tapTab("friends");
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getId(), "friends");
+    EXPECT_EQ(openBook()->getChapters().size(), 1U);
+    EXPECT_EQ(pageNumber(openBook()->leftPage()), "1/2");
+    EXPECT_TRUE(screen::shows("Linda"));
+}
+
+TEST_F(SocialJourney, AlertsOfNoPageCountOnTheTabAndLeaveTheBookAtItsFirstSpread) {
+    start("grown");
+    // What the server counts, with no invitation left for the player, and what it marks for pages the book lacks.
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"social": {"virtual": true,
+        "children": {"gifts": {"virtual": false, "params": {"count": 3}, "rewards": [], "children": {}},
+                     "help_requests": {"virtual": false, "params": {"count": 1}, "rewards": [], "children": {}}}}}})"));
+    playUntil([] { return G::alertsMgr->isValid({"social", "help_requests"}); });
+    G::dispatcher->dispatchEvent("message_counter", json::decode(R"([["invite_sent", 0], ["invite_rejected", 2]])"));
+
+    const auto count = [](const economy::AlertPath& path) {
+        const Ref<economy::AlertNode> node = G::alertsMgr->obtain(path);
+        return node ? node->getCount() : 0;
+    };
+    EXPECT_EQ(count({"social"}), 6) << "the tab counts them all";
+    EXPECT_EQ(count({"social", "invitations_inbox"}), 2) << "the inbox bookmark, the refusals";
+    tapTab("social");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0);
 }
 
 } // namespace
