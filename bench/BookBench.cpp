@@ -35,7 +35,7 @@ void befriend(int friends) {
 }
 
 /// Opens the book of `grown` again and again; the closing in between is not measured.
-void reopen(benchmark::State& state, std::string_view id, int friends = 0) {
+void reopen(benchmark::State& state, std::string_view id, int friends = 0, std::optional<ui::Request> request = {}) {
     TestPlatform platform{TestGame::withSamples()};
     TestGame game{platform};
     game.start("grown");
@@ -47,7 +47,7 @@ void reopen(benchmark::State& state, std::string_view id, int friends = 0) {
         return;
     }
     for (auto _ : state) {
-        book->open();
+        book->open(request);
         state.PauseTiming();
         book->close();
         Object::drainReleased();
@@ -67,10 +67,10 @@ void openAnimal(benchmark::State& state) {
     reopen(state, ui::HudBooks::ANIMAL_BOOK);
 }
 
-/// The social book with 45 friends: a slot for each, four grid pages, three more chapters, and the two friends pages
-/// of its first spread with their cards.
+/// The social book with 45 friends: a slot for each, four grid pages, the other chapters, and the first spread with
+/// its cards, where the invitations waiting in the inbox would otherwise open it.
 void openSocial(benchmark::State& state) {
-    reopen(state, ui::HudBooks::SOCIAL_BOOK, 45);
+    reopen(state, ui::HudBooks::SOCIAL_BOOK, 45, ui::Request::openRequest(ui::HudBooks::SOCIAL_BOOK, 0));
 }
 
 BENCHMARK(open)->Name("book/open")->Unit(benchmark::kMillisecond);

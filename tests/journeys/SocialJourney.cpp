@@ -18,6 +18,7 @@
 #include "social/IdentityManager.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
 #include "social/invoke/InvokeManager.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/books/Chapter.h"
@@ -245,6 +246,34 @@ TEST_F(SocialJourney, TheSentPageListsWaitingInvitationsFirstAndAcknowledgesTheA
     ASSERT_FALSE(server().heard("accepted_messages").empty());
     const std::string acknowledged = json::encode(server().last("accepted_messages")["messages_to_accept"]);
     EXPECT_THAT(acknowledged, testing::HasSubstr("m-yes"));
+}
+
+TEST_F(SocialJourney, ATenthReceivedInvitationMakesAFourthLineAndTheListSwipes) {
+    start("grown");
+    tapTab("social");
+    wait(1s);
+    const std::string player = G::identity->getId();
+    const auto receive = [&](int count) {
+        Value messages = Value::list();
+        for (int each = 0; each < count; ++each)
+            messages.push(json::decode(text::format(R"({{"id": "m-{0}", "message_type": "invite_sent",
+                "sender_id": "pal_{0:02}", "receiver_id": "{1}", "expires_timestamp": {2}}})",
+                                                    each, player, G::timeMgr->getCurrentTime() + 3600)));
+        // More invitations, as the server would list them beside its own five.
+        G::dispatcher->dispatchEvent("get_messages", Value::list({Value::list({"messages", messages})}));
+        frame();
+    };
+    const auto swipeMoves = [this] {
+        const Point first = cardOf("pal_00")->node().derivedPosition();
+        drag(first + Point{0, 200}, first + Point{0, -300}, 12);
+        wait(2s);
+        return cardOf("pal_00")->node().derivedPosition() != first;
+    };
+    const int servers = static_cast<int>(G::inboxMgr->obtain("invite_sent").size());
+    receive(9 - servers);
+    EXPECT_FALSE(swipeMoves()) << "three full lines fit";
+    receive(10 - servers);
+    EXPECT_TRUE(swipeMoves());
 }
 
 TEST_F(SocialJourney, AReloadClosesTheOpenBookAndItsPagesQuietly) {
