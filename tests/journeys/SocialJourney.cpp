@@ -145,6 +145,7 @@ TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
     befriend(18, 19);
     EXPECT_EQ(section.getNumPages(), 4) << "the 21st fills page two, and two more pages follow";
     EXPECT_EQ(pageNumber(openBook()->leftPage()), "1/4");
+    EXPECT_TRUE(screen::shows("Pal 19")) << "the newcomer takes its free slot on the open page";
     G::friendsMgr->remove("pal_18");
     G::friendsMgr->remove("pal_17");
     frame(2);
