@@ -53,22 +53,8 @@ protected:
         frame();
     }
 
-    /// Taps the button of that caption, and not a heading of the same words.
     void tapButton(int label) {
-        const std::string wording = G::cnt->getLockit(label);
-        for (const Ref<gui::IText>& field : screen::all<gui::IText>()) {
-            if (field->getText() != wording)
-                continue;
-            for (Ref<vexlin::Node> up = field->node().parent(); up; up = up->parent()) {
-                if (const Ref<gui::GUIContainer> owner = gui::GUIContainer::of(*up);
-                    owner && owner.as<gui::GUITrigger>()) {
-                    tap(owner);
-                    settle();
-                    return;
-                }
-            }
-        }
-        tap(screen::text(label));
+        tapButtonOf(G::cnt->getLockit(label));
         settle();
     }
 
@@ -248,6 +234,31 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     EXPECT_EQ(server().last("select_state")["state"], firstVillage);
     awaitLoad();
     EXPECT_EQ(G::identity->getState().id(), firstVillage);
+}
+
+TEST_P(AccountJourney, AResetLinkOpensTheProfileOnTheNewPasswordAndTheTabOnTheRegistration) {
+    start();
+    registerAs(kAddress, "Annie", "secret1");
+    startOnAnotherDevice();
+    openAccountPage(Side::Login);
+    fill(0, kAddress);
+    tapButton(1742);
+    tap(dim());
+    settle();
+    ASSERT_FALSE(openBook());
+
+    invoke(mailedLink());
+    settle();
+    ASSERT_TRUE(openBook()) << "the link opens the profile book";
+    EXPECT_EQ(openBook()->getId(), "user_profile");
+    turnTo(Side::Profile);
+    ASSERT_EQ(fields().size(), 3U);
+    EXPECT_EQ(fields()[0]->getText(), mailedToken());
+
+    tap(dim());
+    settle();
+    openAccountPage(Side::Profile);
+    EXPECT_EQ(fields().size(), 1U) << "from its tab, the book shows the form of the registration: the address";
 }
 
 TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
