@@ -122,7 +122,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     _accounts.database().transaction([&] {
         route(message["type"].textOr(), action, exchange);
         for (const std::string& chain : exchange.boughtChains)
-            _dailyChains.start(_session->village, chain, exchange.now);
+            _dailyChains.startBought(exchange, Value(chain));
         _dailyChains.hear(message["type"].textOr(), action, exchange);
         if (std::exchange(_crashing, false))
             ::kill(::getpid(), SIGKILL);
@@ -169,6 +169,9 @@ LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
             const Bytes file = _package.read(path);
             return {.body = wantsDigest ? crypto::md5Hex(file) : std::string(asText(file))};
         }
+    } else if (path.starts_with("web/") && _package.exists(path)) {
+        // The pictures that stand in for the web's, such as the social network's people.
+        return {.body = std::string(asText(_package.read(path)))};
     } else if (path.starts_with("assets/")) {
         // Every platform and version gets the same packs.
         const std::string file = "assets" + std::string(path.substr(path.rfind('/')));
@@ -234,7 +237,7 @@ void LocalServer::setContentRevision(int revision) {
 void LocalServer::startDailyChain(const Value& id) {
     const std::lock_guard lock(_mutex);
     if (_session)
-        _dailyChains.start(_session->village, id, _accounts.now());
+        _dailyChains.start(_session->village, id);
 }
 
 Value LocalServer::setting(std::string_view name) const {
