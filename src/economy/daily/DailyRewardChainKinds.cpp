@@ -16,8 +16,6 @@ namespace AlertEnum = shell::AlertEnum;
 
 constexpr std::string_view kSpecialOfferTab = "special_offer";
 constexpr std::string_view kProfileBook = "user_profile";
-constexpr std::string_view kChainReward = "chain_reward";
-constexpr std::string_view kChainBroken = "chain_broken";
 
 /// The calendar of the player's profile: a step a day, each waiting as a child of the chain's path.
 class DailyRewards final : public DailyRewardChain {
@@ -47,11 +45,13 @@ private:
     bool onRewardAvailable() override {
         const bool available = DailyRewardChain::onRewardAvailable();
         if (available)
-            ui::openBook(ui::Request::showMeRequest(kProfileBook, kChainReward));
+            ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_REWARD));
         return available;
     }
 
-    void onBroken() override { ui::openBook(ui::Request::showMeRequest(kProfileBook, kChainBroken)); }
+    void onBroken() override {
+        ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_BROKEN));
+    }
 
     void onComplete() override {
         DailyRewardChain::onComplete();

@@ -16,6 +16,7 @@ public:
     void close() override;
     bool hasValidUri() const override;
 
+    const std::vector<std::string>& groupIds() const { return _groupIds; }
     const std::vector<Ref<AchievementGroupSlot>>& slots() const { return _slots; }
 
 private:

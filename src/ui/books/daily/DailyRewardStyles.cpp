@@ -17,7 +17,7 @@ constexpr std::string_view kAmountStyle = "buttons_30";
 constexpr std::string_view kBigSuffix = "_big";
 /// The larger pictures of the active and missed days are drawn at this share on the cards of their own size.
 constexpr double kBigReduction = 0.8;
-constexpr double kBeamsScale = 0.5;
+constexpr double kBeamsScale = 0.85;
 constexpr double kTickScale = 0.75;
 
 // A card stands above its position, so that the five rows keep clear of the header and of the page number.

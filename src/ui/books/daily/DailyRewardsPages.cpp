@@ -95,8 +95,8 @@ void DailyRewardsPageContent::hide() {
 }
 
 bool DailyRewardsPageContent::canHandleRequest(const Request& request) const {
-    return request.type == Request::SHOW_ME &&
-           ((request.args.textOr() == CHAIN_REWARD || request.args.textOr() == CHAIN_BROKEN));
+    return request.type == Request::SHOW_ME && ((request.args.textOr() == shell::RequestType::CHAIN_REWARD ||
+                                                 request.args.textOr() == shell::RequestType::CHAIN_BROKEN));
 }
 
 void DailyRewardsPageContent::handleRequest(const Request& request) {

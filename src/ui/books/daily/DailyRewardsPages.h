@@ -19,9 +19,6 @@ public:
 /// The calendar of the daily rewards, a card a day across the whole spread. Leaving it collects whatever waits.
 class DailyRewardsPageContent final : public PageContent {
 public:
-    static constexpr std::string_view CHAIN_REWARD = "chain_reward";
-    static constexpr std::string_view CHAIN_BROKEN = "chain_broken";
-
     void open(int alignment) override;
     void close() override;
     void hide() override;
