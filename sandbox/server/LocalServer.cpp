@@ -8,6 +8,7 @@
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
 #include "sandbox/server/Routes.h"
+#include "sandbox/server/SampleAccount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,10 @@ LocalServer::LocalServer(ServerOptions options)
       _accounts(Folder(_options.saves), _options.village, readSampleVillage(_package, _samples, _options.village),
                 _options.clock),
       _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
-    _accounts.database().transaction([this] { keepSamplePlayers(_accounts, _settings); });
+    _accounts.database().transaction([this] {
+        keepSamplePlayers(_accounts, _settings);
+        keepSampleAccount(_accounts, _settings);
+    });
     if (!_options.storeKey.empty()) {
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());

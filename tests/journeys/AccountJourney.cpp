@@ -1,18 +1,15 @@
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
-#include "link/session/ClientToServer.h"
+#include "link/Content.h"
 #include "platform/Storage.h"
 #include "sandbox/server/LocalServer.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
-#include "ui/accounts/AccountForm.h"
 #include "ui/accounts/EditablePropertyContainer.h"
-#include "ui/accounts/LoginForm.h"
-#include "ui/accounts/PasswordResetForm.h"
-#include "ui/accounts/RegistrationForm.h"
-#include "ui/accounts/VerificationForm.h"
+#include "ui/widgets/players/Avatar.h"
+#include "vexlin/scene/Node.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,71 +21,28 @@ namespace {
 using platform::KeyCode;
 using social::Authorization;
 
-/// Until the profile book hosts the account forms, this page does, as the book's pages will: on the login side the
-/// login form, or the password-reset form once its token is sent; on the profile side the form of the registration's
-/// state. Each form is replaced by a fresh one when it completes.
-class AccountPage final : public ui::PageContent {
-public:
-    enum class Side { Login, Profile };
-    explicit AccountPage(Side side) : _side(side) {}
-
-    Ref<ui::Form> form;
-
-    void open(int alignment) override {
-        ui::PageContent::open(alignment);
-        showForm();
-    }
-    void close() override {
-        if (form)
-            form->dispose();
-        form = nullptr;
-        ui::PageContent::close();
-    }
-
-private:
-    void showForm() {
-        if (form) {
-            removeChild(*form);
-            form->dispose();
-        }
-        form = add(makeForm());
-        form->onComplete.add(this, &AccountPage::showForm);
-        G::authorization->passwordReset().onStepComplete.add(this, &AccountPage::showForm);
-        G::authorization->onInvoked.add(this, &AccountPage::showForm);
-    }
-
-    Ref<ui::Form> makeForm() {
-        Authorization& authorization = *G::authorization;
-        if (_side == Side::Login && !authorization.isCompleted())
-            return authorization.passwordReset().status() == Authorization::AUTH_SECRET_RESET
-                       ? Ref<ui::Form>(make<ui::PasswordResetForm>(*this))
-                       : Ref<ui::Form>(make<ui::LoginForm>(*this));
-        const std::string status = authorization.registration().status();
-        if (status == Authorization::AUTH_VERIFICATION)
-            return make<ui::VerificationForm>(*this);
-        if (status == Authorization::AUTH_REGISTRATION)
-            return make<ui::RegistrationForm>(*this);
-        return make<ui::AccountForm>(*this);
-    }
-
-    Side _side;
-};
-
 constexpr std::string_view kAddress = "ann@example.com";
+
+/// The sides of the profile book's first spread: the profile with the registration's forms, and the login.
+enum class Side { Profile, Login };
 
 class AccountJourney : public Reading<ScreenJourney> {
 protected:
-    /// Raises a book by its tab and puts the account page on its right-hand side, where the profile book will have it.
-    Ref<AccountPage> openAccountPage(AccountPage::Side side) {
-        tapTab("warehouse");
-        auto page = make<AccountPage>(side);
-        openBook()->rightPage()->setContent(page);
-        settle();
-        return page;
+    /// Raises the profile book by its tab; the fields that the test fills are those of that side.
+    void openAccountPage(Side side) {
+        tapTab("user_profile");
+        _side = side;
     }
+    /// The fields of the other side from now on, as a form there takes over.
+    void turnTo(Side side) { _side = side; }
 
-    static std::vector<Ref<ui::EditablePropertyContainer>> fields() {
-        return screen::all<ui::EditablePropertyContainer>();
+    std::vector<Ref<ui::EditablePropertyContainer>> fields() const {
+        std::vector<Ref<ui::EditablePropertyContainer>> found = screen::all<ui::EditablePropertyContainer>();
+        const double middle = onBook({}).x;
+        std::erase_if(found, [&](const Ref<ui::EditablePropertyContainer>& field) {
+            return (field->derivedX() < middle) != (_side == Side::Profile);
+        });
+        return found;
     }
 
     /// Taps the field, types over its text and leaves it.
@@ -100,7 +54,7 @@ protected:
     }
 
     void tapButton(int label) {
-        tap(screen::text(label));
+        tapButtonOf(G::cnt->getLockit(label));
         settle();
     }
 
@@ -116,7 +70,7 @@ protected:
 
     /// Registers the guest of this device by touch.
     void registerAs(std::string_view address, std::string_view name, std::string_view password) {
-        openAccountPage(AccountPage::Side::Profile);
+        openAccountPage(Side::Profile);
         fill(0, address);
         tapButton(1738);
         fill(0, name);
@@ -141,6 +95,8 @@ protected:
 
     int sent(std::string_view action) { return static_cast<int>(server().heard(action).size()); }
 
+    Side _side = Side::Profile;
+
     void TearDown() override {
         // The inbox, which is not in this game yet, is the one to hear the server's count of unread messages.
         std::vector<std::string> problems = takeProblems();
@@ -155,7 +111,7 @@ INSTANTIATE_SCREENS(AccountJourney);
 
 TEST_P(AccountJourney, AGuestRegistersWithTheMailedTokenAfterItsMistakesAreRefusedOnTheDevice) {
     start();
-    openAccountPage(AccountPage::Side::Profile);
+    openAccountPage(Side::Profile);
     screenshot("account-verification");
     fill(0, "ann@mail");
     tapButton(1738);
@@ -216,7 +172,7 @@ TEST_P(AccountJourney, AGuestRegistersWithTheMailedTokenAfterItsMistakesAreRefus
 
     restart();
     EXPECT_EQ(G::identity->getLogin(), kAddress);
-    openAccountPage(AccountPage::Side::Profile);
+    openAccountPage(Side::Profile);
     EXPECT_TRUE(screen::shows("Your account"));
     screenshot("account-view");
 }
@@ -227,7 +183,7 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     const std::string firstVillage = G::identity->getState().id();
     startOnAnotherDevice();
     EXPECT_FALSE(G::authorization->isCompleted());
-    openAccountPage(AccountPage::Side::Login);
+    openAccountPage(Side::Login);
     EXPECT_EQ(fields().at(0)->getText(), "");
     screenshot("account-login");
 
@@ -242,6 +198,8 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     fill(0, kAddress);
     tapButton(1742);
     EXPECT_EQ(G::authorization->passwordReset().status(), "password_reset");
+    // The profile's side takes the new password.
+    turnTo(Side::Profile);
     // The player opens the mail's link, which brings the token along.
     invoke(mailedLink());
     settle();
@@ -254,6 +212,7 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     EXPECT_EQ(server().last("secret_reset")["secret"], Authorization::secretOf("better1"));
     EXPECT_EQ(G::authorization->passwordReset().status(), "completed");
 
+    turnTo(Side::Login);
     fill(0, kAddress);
     fill(1, "secret1");
     tapButton(1741);
@@ -265,19 +224,47 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     EXPECT_EQ(G::identity->getLogin(), kAddress);
     EXPECT_EQ(G::identity->getProperties().obtain("name"), "Annie");
 
-    // The list of the account's villages is not in this game yet: the device asks for the other one itself.
-    const std::vector<social::IdentityStateData> others = G::identity->getStates({G::identity->getState().id()});
-    ASSERT_EQ(others.size(), 1U);
-    EXPECT_EQ(others[0].id(), firstVillage);
-    G::c2s->select_state(others[0].id());
+    // The login page now lists the account's other village, which the player chooses to play.
+    settle();
+    EXPECT_TRUE(screen::shows("Your villages"));
+    const std::vector<Ref<ui::SelectableAvatar>> villages = screen::all<ui::SelectableAvatar>();
+    ASSERT_EQ(villages.size(), 1U) << "the other village";
+    tap(villages.back());
+    tapButton(1966);
+    EXPECT_EQ(server().last("select_state")["state"], firstVillage);
     awaitLoad();
     EXPECT_EQ(G::identity->getState().id(), firstVillage);
+}
+
+TEST_P(AccountJourney, AResetLinkOpensTheProfileOnTheNewPasswordAndTheTabOnTheRegistration) {
+    start();
+    registerAs(kAddress, "Annie", "secret1");
+    startOnAnotherDevice();
+    openAccountPage(Side::Login);
+    fill(0, kAddress);
+    tapButton(1742);
+    tap(dim());
+    settle();
+    ASSERT_FALSE(openBook());
+
+    invoke(mailedLink());
+    settle();
+    ASSERT_TRUE(openBook()) << "the link opens the profile book";
+    EXPECT_EQ(openBook()->getId(), "user_profile");
+    turnTo(Side::Profile);
+    ASSERT_EQ(fields().size(), 3U);
+    EXPECT_EQ(fields()[0]->getText(), mailedToken());
+
+    tap(dim());
+    settle();
+    openAccountPage(Side::Profile);
+    EXPECT_EQ(fields().size(), 1U) << "from its tab, the book shows the form of the registration: the address";
 }
 
 TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
     start();
     registerAs(kAddress, "Annie", "secret1");
-    openAccountPage(AccountPage::Side::Profile);
+    openAccountPage(Side::Profile);
     EXPECT_TRUE(screen::shows("Registered"));
     tapButton(1879);
     ASSERT_EQ(fields().size(), 4U);

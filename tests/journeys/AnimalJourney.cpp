@@ -7,11 +7,14 @@
 #include "economy/drops/DropManager.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "sandbox/server/LocalServer.h"
 #include "script/UId.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
+#include "social/Identity.h"
+#include "social/IdentityData.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
@@ -151,26 +154,42 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
 }
 
-using AnimalBadgeJourney = Reading<Keeper<Journey>>;
+/// Rescues the wild dog, cares for it until it trusts the player and lets it go.
+class AnimalBadgeJourney : public Reading<Keeper<Journey>> {
+protected:
+    void releaseTheDog() {
+        rescue();
+        careFor("feed_animal");
+        careFor("water_animal");
+        wait(125s);
+        tapDog();
+        tap(screen::text(kClaimText));
+        closePanel();
+        wait(12min);
+        tapDog();
+        careFor("feed_animal");
+        tapDog();
+        tap(screen::control("release"));
+        awaitPopup("animalReleasePopup");
+        tap(kBackdrop);
+        playUntil([] { return currentPopup().empty(); });
+        closePanel();
+    }
+
+    /// Raises a book by its tab, which the first tap after the release's walk-off does not reach yet.
+    void raise(std::string_view book) {
+        wait(10s);
+        ASSERT_EQ(currentPopup(), "");
+        tapTab(book);
+        if (!openBook())
+            tapTab(book);
+        ASSERT_TRUE(openBook());
+    }
+};
 
 TEST_F(AnimalBadgeJourney, AReleaseReadiesTheFirstBadgeWhichTheBookPaysOnce) {
     start();
-    rescue();
-    careFor("feed_animal");
-    careFor("water_animal");
-    wait(125s);
-    tapDog();
-    tap(screen::text(kClaimText));
-    closePanel();
-    wait(12min);
-    tapDog();
-    careFor("feed_animal");
-    tapDog();
-    tap(screen::control("release"));
-    awaitPopup("animalReleasePopup");
-    tap(kBackdrop);
-    playUntil([] { return currentPopup().empty(); });
-    closePanel();
+    releaseTheDog();
     ASSERT_TRUE(G::alertsMgr->isValid({"shelters", "wild_canids_shelter", "animals", "wild_dog", "badges", "bronze"}));
 
     wait(10s);
@@ -191,6 +210,56 @@ TEST_F(AnimalBadgeJourney, AReleaseReadiesTheFirstBadgeWhichTheBookPaysOnce) {
     tap(bronze);
     playUntil([] { return G::dropMgr->numFlying() == 0; });
     EXPECT_EQ(stock("premium"), premium + 1) << "once";
+}
+
+TEST_F(AnimalBadgeJourney, ACollectedBadgeIsNewOnceInTheProfileAndThePlayerWearsIt) {
+    start();
+    releaseTheDog();
+    raise("animal");
+    tap(onBook({430 - 145, 95 + 365}));
+    playUntil([] { return G::dropMgr->numFlying() == 0; });
+    tap(dim());
+    settle();
+
+    raise("user_profile");
+    // The profile's badge, at the lower right of the avatar; the first row of the picker is the wild dog's.
+    const Point worn = onBook({-430 - 185 + 65 * 1.1, 95 - 340 + 80 * 1.1});
+    const Point bronze = onBook({430 - 145 * 0.86, 95 - 385});
+    const Point silver = onBook({430, 95 - 385});
+    const Value newBadge = Value::list({"profile", "badges", "wild_dog", "bronze"});
+    EXPECT_TRUE(G::alertsMgr->isValid({"profile", "badges", "wild_dog", "bronze"}));
+    const auto triggered = [&] {
+        return std::ranges::count_if(server().heard("alert_triggered"),
+                                     [&](const Value& data) { return deepEquals(data["path"], newBadge); });
+    };
+    tap(worn);
+    settle();
+    EXPECT_TRUE(screen::shows("Badges for releasing"));
+    EXPECT_EQ(triggered(), 1) << "the picker has shown the new badge";
+    EXPECT_FALSE(G::alertsMgr->isValid({"profile", "badges", "wild_dog", "bronze"}));
+    screenshot("profile-badge-new");
+
+    tap(silver);
+    settle();
+    EXPECT_TRUE(server().heard("set").empty() || server().last("set")["changes"]["key"][1] != "badge")
+        << "a badge not yet earned cannot be worn";
+    tap(bronze);
+    settle();
+    EXPECT_TRUE(deepEquals(server().last("set")["changes"]["key"], Value::list({"properties", "badge"})));
+    EXPECT_EQ(json::encode(server().last("set")["changes"]["value"]), R"({"id":"bronze","animal_id":"wild_dog"})");
+    EXPECT_TRUE(screen::shows("Log in")) << "the login page is back";
+    const social::IdentityBadgeData badge(G::identity->getProperties().obtain("badge"));
+    EXPECT_EQ(badge.getId(), "bronze");
+
+    tap(dim());
+    settle();
+    restart();
+    raise("user_profile");
+    tap(worn);
+    settle();
+    EXPECT_EQ(triggered(), 1) << "no longer new";
+    EXPECT_EQ(social::IdentityBadgeData(G::identity->getProperties().obtain("badge")).getAnimalId(), "wild_dog")
+        << "the server kept it";
 }
 
 TEST_F(AnimalJourney, AShelterAnswersATapForTheAnimalInIt) {

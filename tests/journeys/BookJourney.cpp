@@ -171,7 +171,7 @@ TEST_F(BookJourney, RowsWithoutTheirBookOrCapacityAreContentErrorsAndTheBookStil
     awaitLoad();
     EXPECT_THAT(takeProblems(),
                 testing::IsSupersetOf({testing::HasSubstr("\"atlas\""), testing::HasSubstr("id: attic")}));
-    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 2u) << "the warehouse's and the animal book's";
+    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 3u) << "the warehouse's, the animal book's and the profile's";
 
     tapTab("warehouse");
     const Ref<ui::Book> book = openBook();

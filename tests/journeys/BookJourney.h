@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/MobileUIScale.h"
+#include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUITextField.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
@@ -10,6 +11,7 @@
 #include "ui/books/HudBooks.h"
 #include "ui/books/Page.h"
 #include "ui/hud/HUD.h"
+#include "vexlin/scene/Node.h"
 
 namespace zanderly {
 
@@ -53,6 +55,20 @@ public:
     void tapTab(std::string_view bookId) {
         this->tap(tab(bookId));
         this->settle();
+    }
+
+    /// Taps the button of that caption, and not a heading of the same words.
+    void tapButtonOf(std::string_view wording) {
+        for (const Ref<gui::IText>& field : screen::all<gui::IText>()) {
+            if (field->getText() != wording)
+                continue;
+            for (Ref<vexlin::Node> up = field->node().parent(); up; up = up->parent()) {
+                const Ref<gui::GUIContainer> owner = gui::GUIContainer::of(*up);
+                if (owner && owner.template as<gui::GUITrigger>())
+                    return this->tap(owner);
+            }
+        }
+        this->tap(screen::text(wording));
     }
 
     /// Lets the page turns play out: the clips run by frames, not by tweens.

@@ -21,6 +21,8 @@ public:
 
     /// The first slot of the first visible line.
     int getSelectedChildIndex() const { return _view->getSelectedChildIndex() * _slotsInLine; }
+    /// Jumps to the line, or as near as the end allows.
+    void goToLine(int line) { _view->goToChildWithIndex(line); }
 
     void moveBy(double delta) override { _view->moveBy(delta); }
     void moveByWithInertia(double time, double moveOffset) override { _view->moveByWithInertia(time, moveOffset); }

@@ -18,6 +18,7 @@
 #include "ui/books/WarehouseBook.h"
 #include "ui/books/WishlistBook.h"
 #include "ui/books/animal/AnimalBook.h"
+#include "ui/books/profile/UserProfileBook.h"
 
 #include <cmath>
 
@@ -65,7 +66,8 @@ void HudBooks::createBooks() {
     _books.emplace(WAREHOUSE_BOOK, make<WarehouseBook>(std::string(WAREHOUSE_BOOK)));
     _books.emplace(WISHLIST_BOOK, make<WishlistBook>(std::string(WISHLIST_BOOK)));
     _books.emplace(ANIMAL_BOOK, make<AnimalBook>(std::string(ANIMAL_BOOK)));
-    // TODO(ui/books): the friends, profile and social books
+    _books.emplace(USER_PROFILE_BOOK, make<UserProfileBook>(std::string(USER_PROFILE_BOOK)));
+    // TODO(ui/books): the friends and social books
     for (const auto& [id, each] : _books)
         each->setFlipper(*_flipper);
 }
