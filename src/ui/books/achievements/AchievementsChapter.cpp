@@ -1,13 +1,11 @@
 #include "ui/books/achievements/AchievementsChapter.h"
 
-#include "economy/alerts/AlertUri.h"
 #include "link/Content.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/books/Page.h"
 #include "ui/books/achievements/AchievementsPageContent.h"
-#include "ui/widgets/alerts/AlertCounter.h"
 
 namespace zanderly::ui {
 
@@ -32,9 +30,8 @@ Ref<Bookmark> AchievementsChapter::makeBookmark() {
 }
 
 void AchievementsChapter::constructed() {
-    Chapter::constructed();
-    uri->add(shell::AlertEnum::ACHIEVEMENTS);
-    alert->setUri(*uri).setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).create();
+    ProfileBookChapter::constructed();
+    countAlertsUnder(shell::AlertEnum::ACHIEVEMENTS);
     auto section = make<Section>();
     std::vector<std::string> groups;
     for (const Value row : G::cnt->getTable(T::ACHIEVEMENT_GROUPS).items()) {

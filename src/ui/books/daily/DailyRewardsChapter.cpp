@@ -1,12 +1,10 @@
 #include "ui/books/daily/DailyRewardsChapter.h"
 
-#include "economy/alerts/AlertUri.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "ui/books/Page.h"
 #include "ui/books/ResetStatePageContent.h"
 #include "ui/books/daily/DailyRewardsPages.h"
-#include "ui/widgets/alerts/AlertCounter.h"
 #include "world/village/EditorManager.h"
 
 namespace zanderly::ui {
@@ -31,9 +29,8 @@ Ref<Bookmark> DailyRewardsChapter::makeBookmark() {
 }
 
 void DailyRewardsChapter::constructed() {
-    Chapter::constructed();
-    uri->add(shell::AlertEnum::DAILY_REWARDS);
-    alert->setUri(*uri).setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).create();
+    ProfileBookChapter::constructed();
+    countAlertsUnder(shell::AlertEnum::DAILY_REWARDS);
     // The section and its pages add nothing to the path: each card answers to its day right under the chapter's.
     auto section = make<Section>();
     section->addPage(pageOf(make<DailyRewardsHelpPageContent>()));
