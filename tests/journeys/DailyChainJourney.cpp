@@ -27,7 +27,7 @@ protected:
         return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_PREMIUM);
     }
 
-    /// The profile book will claim the calendar's steps; until it exists, the claim is made as its button makes it.
+    /// Claims as the calendar's card and the premium shop's slot do; the profile book's own journey taps the cards.
     void claim(const AlertPath& path) {
         G::alertsMgr->unregisterAndNotify(path);
         settle();
