@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "extensions/Device.h"
+#include "link/Content.h"
 #include "platform/ExtensionHost.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
@@ -171,7 +172,10 @@ TEST_F(BookJourney, RowsWithoutTheirBookOrCapacityAreContentErrorsAndTheBookStil
     awaitLoad();
     EXPECT_THAT(takeProblems(),
                 testing::IsSupersetOf({testing::HasSubstr("\"atlas\""), testing::HasSubstr("id: attic")}));
-    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), 3u) << "the warehouse's, the animal book's and the profile's";
+    std::size_t homeTabs = 0;
+    for (const Value row : G::cnt->getTable("book_tabs").items())
+        homeTabs += row["id"] != "atlas" && row["states"].contains("normal") ? 1 : 0;
+    EXPECT_EQ(screen::all<ui::BookIndexSlot>().size(), homeTabs) << "every tab at home but the one without a book";
 
     tapTab("warehouse");
     const Ref<ui::Book> book = openBook();

@@ -19,6 +19,7 @@
 #include "ui/books/WishlistBook.h"
 #include "ui/books/animal/AnimalBook.h"
 #include "ui/books/profile/UserProfileBook.h"
+#include "ui/books/social/SocialBook.h"
 
 #include <cmath>
 
@@ -63,11 +64,12 @@ void HudBooks::initialize() {
 
 void HudBooks::createBooks() {
     _flipper = make<PageFlipper>();
+    _books.emplace(FRIENDS_BOOK, make<FriendsBook>(std::string(FRIENDS_BOOK)));
+    _books.emplace(SOCIAL_BOOK, make<SocialBook>(std::string(SOCIAL_BOOK)));
     _books.emplace(WAREHOUSE_BOOK, make<WarehouseBook>(std::string(WAREHOUSE_BOOK)));
     _books.emplace(WISHLIST_BOOK, make<WishlistBook>(std::string(WISHLIST_BOOK)));
     _books.emplace(ANIMAL_BOOK, make<AnimalBook>(std::string(ANIMAL_BOOK)));
     _books.emplace(USER_PROFILE_BOOK, make<UserProfileBook>(std::string(USER_PROFILE_BOOK)));
-    // TODO(ui/books): the friends and social books
     for (const auto& [id, each] : _books)
         each->setFlipper(*_flipper);
 }

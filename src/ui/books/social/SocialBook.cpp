@@ -1,0 +1,105 @@
+#include "ui/books/social/SocialBook.h"
+
+#include "economy/alerts/AlertUri.h"
+#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "shell/Enums.h"
+#include "shell/G.h"
+#include "shell/events/ShowMeEvent.h"
+#include "social/inbox/InboxManager.h"
+#include "social/invoke/InvokeManager.h"
+#include "ui/books/social/InboxPages.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/alerts/AlertCounter.h"
+
+namespace zanderly::ui {
+
+namespace {
+
+/// The first segment of the requirements about friends, such as a visit to a friend's village.
+constexpr std::string_view kFriendRequirement = "friend";
+
+constexpr std::string_view kBookmarkOn = "window_paper_index_front_big";
+constexpr std::string_view kBookmarkOff = "window_paper_index_back_big_02";
+constexpr int kInboxBookmarkText = 2291;
+constexpr std::string_view kInboxBookmarkIcon = "gui_icon_flat_social_window_friends_requests";
+
+/// A section of one page, under a segment of its own unless it is empty.
+Ref<Section> singlePage(std::string_view segment, const Ref<PageContent>& content) {
+    auto section = make<Section>();
+    if (!segment.empty())
+        section->uri->add(segment);
+    const auto page = make<Page>();
+    page->setContent(content);
+    section->addPage(page);
+    return section;
+}
+
+/// A chapter of one spread, whose bookmark counts the alerts under its segment.
+class SpreadChapter : public Chapter {
+protected:
+    void countAlertsUnder(std::string_view segment) {
+        uri->add(segment);
+        alert->setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).setUri(*uri).create();
+    }
+};
+
+/// The inbox: the invitations the player sent, with the answers to them, and those the player received.
+class InGameInvitationsStatusChapter final : public SpreadChapter {
+protected:
+    void constructed() override {
+        Chapter::constructed();
+        countAlertsUnder(shell::AlertEnum::INVITATIONS_INBOX);
+        addSection(singlePage(shell::AlertEnum::INVITATIONS_ACCEPTED, make<InboxSentInvitationsPageContent>()));
+        addSection(singlePage(shell::AlertEnum::INVITATIONS_SENT, make<InboxReceivedInvitationsPageContent>()));
+    }
+};
+
+Ref<Bookmark> bookmark(int text, std::string_view icon) {
+    return make<Bookmark>(text, std::string(icon), std::string(kBookmarkOn), std::string(kBookmarkOff));
+}
+
+} // namespace
+
+void SocialBook::constructed() {
+    FriendsBook::constructed();
+    G::invokeMgr->onInvoked.add(this, &SocialBook::onInvoked);
+}
+
+std::string_view SocialBook::getUriPath() const {
+    return shell::AlertEnum::SOCIAL;
+}
+
+void SocialBook::setupChapters() {
+    FriendsBook::setupChapters();
+    // TODO(ui/books): the invitations chapter
+    addChapter(make<InGameInvitationsStatusChapter>(), bookmark(kInboxBookmarkText, kInboxBookmarkIcon));
+}
+
+void SocialBook::open(const std::optional<Request>& request) {
+    FriendsBook::open(request);
+    G::inboxMgr->update();
+}
+
+void SocialBook::close() {
+    FriendsBook::close();
+    G::inboxMgr->removeAll();
+}
+
+void SocialBook::onInvoked(const std::string& type) {
+    if (type == shell::InvokeType::INVITATION)
+        openBook(Request::invokeRequest(getId(), shell::InvokeType::INVITATION));
+}
+
+void SocialBook::handleShowMe(const shell::ShowMeEvent& event) {
+    if (event.getType() != shell::ShowMeKind::REQUIREMENT)
+        return;
+    const auto descriptor = event.getData().as<quests::RequirementTargetDescriptor>();
+    if (!descriptor || descriptor->getUri().empty() || descriptor->getUri()[0] != kFriendRequirement)
+        return;
+    G::popwMgr->removeAllVisiblePopups();
+    event.stopImmediatePropagation();
+    const Value target = descriptor->getTarget();
+    openBook(Request::showMeRequest(getId(), target.isList() ? target : Value::list()));
+}
+
+} // namespace zanderly::ui
