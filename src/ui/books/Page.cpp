@@ -55,6 +55,12 @@ void showHelpTip(int titleText, int text) {
         .show();
 }
 
+void showBookPageNumber(PageContent& page) {
+    const Ref<Page> holder = page.page.lock();
+    if (const Book* owner = holder ? holder->book() : nullptr)
+        page.setNumber(owner->getFormattedPageNumber(*holder));
+}
+
 void PageContent::open(int alignment) {
     setVisible(true);
     setAlpha(1);

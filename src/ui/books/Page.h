@@ -30,6 +30,8 @@ class PageContent;
 void addHelpButton(PageContent& page, std::function<void()> onTap);
 /// Jeff's tip with a title and a text.
 void showHelpTip(int titleText, int text);
+/// The page's place in its whole book, such as "7/8", where a page number goes.
+void showBookPageNumber(PageContent& page);
 
 /// What a page shows. A content builds its screen in `open` and lets `close` tear it down; what must outlive that
 /// lives in fields that `close` leaves alone. Its origin is the middle of the page, y downwards.

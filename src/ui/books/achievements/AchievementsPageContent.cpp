@@ -23,9 +23,7 @@ constexpr double kSlotPitch = 525;
 void AchievementsPageContent::open(int alignment) {
     PageContent::open(alignment);
     const Ref<Page> holder = page.lock();
-    const Book* owner = holder ? holder->book() : nullptr;
-    if (owner)
-        setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     const Ref<Section> section = holder ? holder->section.lock() : nullptr;
     if (!section || section->isEven(*holder))
         setHeader(G::cnt->getLockit(kHeaderText));

@@ -57,25 +57,19 @@ Ref<IDailyRewardStyle> styleOf(std::int32_t day, std::int32_t length, std::int32
     return make<DailyRewardStyleNormal>(number, reward);
 }
 
-void setBookNumber(PageContent& content) {
-    const Ref<Page> holder = content.page.lock();
-    if (const Book* owner = holder ? holder->book() : nullptr)
-        content.setNumber(owner->getFormattedPageNumber(*holder));
-}
-
 } // namespace
 
 void DailyRewardsHelpPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    setBookNumber(*this);
+    showBookPageNumber(*this);
     addHelpButton(*this, [] { showHelpTip(kHelpTitleText, kHelpText); });
 }
 
 void DailyRewardsPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    setBookNumber(*this);
+    showBookPageNumber(*this);
     build();
     G::eventBus->addEventListener(shell::ClosingEvent::TYPE_HUD, this, &DailyRewardsPageContent::onHudClosing);
 }
