@@ -123,6 +123,27 @@ TEST_F(ProfileJourney, ALockedAvatarIsGreyAndSaysWhyAndAChosenOneIsWornAtOnceAnd
     EXPECT_EQ(ownAvatarUrl(), kVet) << "the server kept it";
 }
 
+TEST_F(ProfileJourney, TheFacingPageTakesThePickerOfWhatIsTapped) {
+    start("grown");
+    openProfile();
+    const Point badge = onPage(-1, {-185 + 65 * 1.1, -340 + 80 * 1.1});
+    tap(badge);
+    settle();
+    const Ref<ui::PageContent> picker = facing();
+    EXPECT_TRUE(screen::shows("Badges for releasing")) << "with no badge worn, the blank one opens the picker";
+    tap(badge);
+    settle();
+    EXPECT_EQ(facing(), picker) << "a second tap keeps the picker as it is";
+    tap(ownAvatar());
+    settle();
+    EXPECT_TRUE(screen::shows("Choose your avatar"));
+    EXPECT_FALSE(screen::shows("Badges for releasing"));
+    tap(dim());
+    settle();
+    openProfile();
+    EXPECT_TRUE(showsLogin()) << "every opening starts with the login page";
+}
+
 TEST_F(ProfileJourney, LoggingInFromThePickerOffersTheNetworksPicture) {
     network.sdk->answer("getProfilePicture", Value(kNetworkPicture));
     start("grown");
@@ -203,6 +224,13 @@ TEST_P(ProfileScreens, EverySpreadLooksFinished) {
     tap(onPage(-1, {-113, -252}));
     settle();
     screenshot("profile-book-badges");
+    tap(onPage(-1, {0, 300}));
+    settle();
+    fill(0, "sam@zanderly.example");
+    fill(1, "villages");
+    tapButtonOf("Log in");
+    settle();
+    screenshot("profile-book-villages");
 }
 
 } // namespace

@@ -55,7 +55,8 @@ constexpr Point kScrollBarAt{345, -172};
 constexpr Rect kInGameArea{-360, -180, 720, 560};
 constexpr Point kLockAt{0, 80};
 constexpr double kLockScale = 0.549;
-constexpr Rect kLockTouch{-110, -230, 220, 260};
+/// The whole avatar, in the units of its padlock.
+constexpr Rect kLockTouch{-175, -320, 350, 360};
 
 using Choice = std::function<void(const std::string&)>;
 

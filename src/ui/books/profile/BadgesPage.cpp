@@ -85,9 +85,9 @@ double releasedOf(std::string_view animalId) {
 }
 
 /// One animal's badges, one for each tier, built while the row can be seen.
-class ProfileBadgesSlot final : public AlertUriContainer, public IScrollableItem {
+class BadgesViewInfoSlot final : public AlertUriContainer, public IScrollableItem {
 public:
-    ProfileBadgesSlot(std::string animalId, Ref<economy::AlertUri> parentUri, BadgeChoice callback)
+    BadgesViewInfoSlot(std::string animalId, Ref<economy::AlertUri> parentUri, BadgeChoice callback)
         : _animalId(std::move(animalId)), _parentUri(std::move(parentUri)), _callback(std::move(callback)) {}
 
     void show() override {
@@ -168,7 +168,7 @@ protected:
         for (const int position : {-2, -1, kVisibleRows, kVisibleRows + 1})
             list->setPositionParams(position, ProfilePieces::kOutOfView);
         for (const Value row : G::cnt->getTable(T::ANIMAL_DETAILS).items()) {
-            const auto slot = make<ProfileBadgesSlot>(row["id"].textOr(), _pageUri, _choice);
+            const auto slot = make<BadgesViewInfoSlot>(row["id"].textOr(), _pageUri, _choice);
             slot->setScale(kRowScale);
             list->addScrollableItem(*slot);
         }

@@ -39,18 +39,19 @@ constexpr int kVillagesInRow = 3;
 constexpr double kVillageSpacing = 220;
 constexpr double kRowSpacing = 205;
 constexpr double kVillageScale = 0.771;
-constexpr Point kListAt{0, -280};
-constexpr Point kScrollBarAt{345, -380};
-constexpr Rect kListArea{-360, -400, 720, 420};
-constexpr Point kSelectAt{0, 150};
-constexpr int kSelectWidth = 300;
+constexpr Point kListAt{0, -235};
+constexpr Point kScrollBarAt{345, -335};
+constexpr Rect kListArea{-360, -355, 720, 420};
+constexpr Point kSelectAt{0, 160};
+constexpr int kSelectWidth = 440;
 constexpr double kNoVillageY = -200;
 
 constexpr std::string_view kVillageFrame = "gui_polaroid_front_small";
 constexpr std::string_view kVillagePicture = "expansion_photos/photo_expansion_01";
 constexpr Point kDeviceAt{0, -112};
 constexpr Size kDeviceBox{210, 40};
-constexpr Point kLevelAt{0, 92};
+constexpr Point kLevelAt{0, 100};
+constexpr double kLevelScale = 0.6;
 constexpr Size kLevelBox{80, 44};
 
 /// The heading and the button that logs in to the social network or out of it.
@@ -94,7 +95,7 @@ public:
             .create();
         device->setMouseEnabled(false);
         add(device, kDeviceAt);
-        const auto level = add(asset("gui_icon_level", kWithAlpha), kLevelAt);
+        const auto level = add(asset("gui_icon_level", kWithAlpha), kLevelAt, kLevelScale);
         level->setMouseEnabled(false);
         const auto number = add(label(std::to_string(_data.level()), "describe_30", kLevelBox),
                                 {kLevelAt.x - kLevelBox.width / 2, kLevelAt.y - kLevelBox.height / 2});
