@@ -113,8 +113,8 @@ void DailyChains::start(const std::string& village, const Value& chainId, double
     const Value chains = load(village);
     if (!row.isRecord() || chains.has(row["type"].textOr()))
         return;
-    // The first step is due at once, and the next one the following local day. The purchase does not say which day
-    // that is for the player, so the chain waits for the player's next update to learn it.
+    // The first step is due at the player's next update, whatever local day that falls on, and each further one a
+    // local day after the step before; the day is counted from that update's offset.
     const Value chain = newChain(chainId, row, Value(nullptr));
     chains.set(row["type"].textOr(), chain);
     save(village, chains);

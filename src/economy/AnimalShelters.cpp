@@ -3,8 +3,10 @@
 #include "behaviours/economy/ControllerOwnership.h"
 #include "behaviours/slots/Assets.h"
 #include "economy/ShopObjects.h"
+#include "link/Content.h"
 #include "script/properties/Properties.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 
@@ -59,15 +61,24 @@ Ref<world::WorldObject> AnimalShelters::getAnimalFromShelters(std::string_view a
     return nullptr;
 }
 
-Value AnimalShelters::getShopObject(const Value& constructionId) {
+Value AnimalShelters::getShopObjectId(const Value& constructionId) {
     const std::string key = constructionId.toText();
     if (const auto found = _shopObjects.find(key); found != _shopObjects.end())
         return found->second;
-    Value row = ShopObjects::findByConstruction(constructionId);
-    if (row.isNullish())
+    Value id = ShopObjects::findByConstruction(constructionId)["id"];
+    if (id.isNullish())
         return nullptr;
-    _shopObjects.emplace(key, row);
-    return row;
+    _shopObjects.emplace(key, id);
+    return id;
+}
+
+Value AnimalShelters::getShopObject(const Value& constructionId) {
+    const Value id = getShopObjectId(constructionId);
+    if (id.isNullish())
+        return nullptr;
+    // A row added to the table after its index was made is found only by walking it.
+    Value row = G::cnt->getData(T::SHOP_OBJECTS, id);
+    return row.isRecord() ? row : ShopObjects::findByConstruction(constructionId);
 }
 
 } // namespace zanderly::economy

@@ -25,12 +25,12 @@ public:
     /// The first animal of that kind held by a shelter, or null.
     Ref<world::WorldObject> getAnimalFromShelters(std::string_view animalId) const;
     /// The id of the first "shop_objects" row that builds the construction, or null. Hits are kept, misses are not.
-    Value getShopObjectId(const Value& constructionId) { return getShopObject(constructionId)["id"].orElse(nullptr); }
-    /// That row itself, or null.
+    Value getShopObjectId(const Value& constructionId);
+    /// That row itself as the content now has it, or null.
     Value getShopObject(const Value& constructionId);
 
 private:
-    /// By construction id.
+    /// Shop object ids by construction id. Only ids are kept, since a reload may bring other rows under them.
     std::map<std::string, Value, std::less<>> _shopObjects;
 };
 

@@ -65,7 +65,11 @@ TEST_F(AnimalSheltersTest, AShopObjectIsKeptOnceFoundAndLookedForAgainUntilThen)
     G::cnt->getTable("shop_objects").push(parse(R"({"id": "pen_3", "actions": [{"type": "action",
         "name": "create_controller", "args": [["construction_id", "build_pen_3"]]}]})"));
     EXPECT_EQ(G::shelters->getShopObjectId("build_pen_3"), "pen_3");
-    G::cnt->getTable("shop_objects").clear();
+    // Content that a reload brings: the kept ids name its rows.
+    const Value tables = G::cnt->tables();
+    tables.set("shop_objects", parse(R"([{"id": "pen_3", "lock": "level_4"}])"));
+    G::cnt->setTables(tables);
+    EXPECT_EQ(G::shelters->getShopObject("build_pen_3")["lock"], "level_4") << "the row as the content has it now";
     EXPECT_EQ(G::shelters->getShopObjectId("build_pen_2"), "pen_2") << "from the cache";
 }
 

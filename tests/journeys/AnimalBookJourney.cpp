@@ -1,11 +1,16 @@
 #include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"
 #include "journeys/BookJourney.h"
+#include "link/Content.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "ui/books/Book.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/rewards/ObjectPreview.h"
+#include "ui/widgets/rewards/RewardView.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+
+#include <functional>
 
 namespace zanderly {
 namespace {
@@ -67,6 +72,7 @@ TEST_F(AnimalBookJourney, AShelterPageCountsWhatThePlayerHasAndExplainsALockedLe
     EXPECT_TRUE(screen::shows("Dog den"));
     EXPECT_TRUE(screen::shows("Free places"));
     EXPECT_TRUE(tooltipUnder(onPage(-1, {0, -320}))) << "the third level waits for level 3";
+    EXPECT_FALSE(tooltipUnder(onPage(-1, {165, -320}))) << "its box is measured in the lock's scaled units";
     EXPECT_FALSE(tooltipUnder(onPage(-1, {-180, -75}))) << "the first level is open";
 }
 
@@ -127,6 +133,9 @@ TEST_F(AnimalBookJourney, AVoteSurvivesARestartAndItsNotificationSwitches) {
     EXPECT_EQ(server().last("survey_vote")["notify"], 1);
     EXPECT_TRUE(screen::shows("You voted for:"));
     EXPECT_TRUE(screen::shows("A pond to cool off"));
+    tap(screen::text("You voted for:"));
+    settle();
+    ASSERT_EQ(server().heard("survey_vote").size(), 1U) << "only the notification choice switches it";
     tap(screen::text("Stay in touch"));
     settle();
     ASSERT_EQ(server().heard("survey_vote").size(), 2U);
@@ -138,6 +147,46 @@ TEST_F(AnimalBookJourney, AVoteSurvivesARestartAndItsNotificationSwitches) {
     awaitTurn();
     EXPECT_TRUE(screen::shows("You voted for:"));
     EXPECT_FALSE(screen::has("vote_pond"));
+}
+
+TEST_F(AnimalBookJourney, GapsInTheContentDrawWhatThereIs) {
+    start("grown");
+    // A turtle pond built in two levels, a turtle whose appearance has no rule, and a week without a second prize.
+    const Value tables = G::cnt->tables();
+    const auto without = [&tables](std::string_view table, const std::function<bool(const Value&)>& gone) {
+        Value kept = Value::list();
+        for (const Value row : tables[table].items())
+            if (!gone(row))
+                kept.push(row);
+        tables.set(table, kept);
+    };
+    without("object_constructions", [](const Value& row) {
+        return row["visual"]["book"]["category"] == "reptile_shelter" && row["visual"]["book"]["level"] == 3;
+    });
+    without("random_spawns", [](const Value& row) { return row["id"] == "pond_turtle"; });
+    G::cnt->setTables(tables);
+
+    openChapter(kReptiles);
+    int levels = 0;
+    for (const Ref<ui::ObjectPreview>& level : screen::all<ui::ObjectPreview>())
+        levels += level->node().derivedPosition().x < onBook({}).x ? 1 : 0;
+    EXPECT_EQ(levels, 2) << "the levels there are";
+    touchDown(onPage(1, {0, -255}));
+    frame(2);
+    EXPECT_TRUE(screen::shows("any day now")) << "nothing holds the turtle back";
+    touchUp(onPage(1, {0, -255}));
+    frame(2);
+
+    tap(bookmark(0));
+    awaitTurn();
+    server().push("animal_ranking_info", json::decode(R"([["ranking_type", "current"], ["ranking_id", "week_reptiles"],
+        ["event_end", 1e10], ["ranking", []]])"));
+    playUntil([] { return screen::shows("save the most reptiles"); });
+    EXPECT_TRUE(screen::shows("2nd")) << "its caption stands alone";
+    int prizes = 0;
+    for (const Ref<ui::RewardView>& prize : screen::all<ui::RewardView>())
+        prizes += prize->node().derivedPosition().x < onBook({}).x ? 1 : 0;
+    EXPECT_EQ(prizes, 4) << "the first and third places, and the two bands after them";
 }
 
 TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {

@@ -7,11 +7,15 @@
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
+#include "shell/GameState.h"
 #include "shell/events/ShowMeEvent.h"
+#include "social/Identity.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
+#include "ui/widgets/players/IdentityAvatar.h"
+#include "ui/widgets/tooltip/Tooltip.h"
 #include "vexlin/scene/Node.h"
 #include "world/objects/WorldObject.h"
 
@@ -21,6 +25,7 @@ namespace {
 using behaviours::ControllerAnimal;
 
 constexpr std::string_view kPopup = "animalInfoPopup";
+constexpr int kVisitText = 2005;
 
 bool unlocked(std::string_view article) {
     return G::uris->persistingAt({ControllerAnimal::ARTICLES, ControllerAnimal::UNLOCKED})
@@ -115,6 +120,31 @@ TEST_F(AnimalInfoJourney, AnArticleBoughtThroughTheShortfallIsUnlockedThoughTheP
 
     restart();
     EXPECT_TRUE(unlocked("hedgehog_winter"));
+}
+
+TEST_F(AnimalInfoJourney, AVisitFromARankedPlayersCardClosesTheNotebook) {
+    start("grown");
+    openNotebook();
+    selectTab("ranking");
+    wait(1s);
+    Ref<ui::IdentityAvatar> rival;
+    for (const Ref<ui::IdentityAvatar>& avatar : screen::all<ui::IdentityAvatar>()) {
+        if (!avatar->identity()->isAliasOf(G::identity->getId()) && screen::findPointOn(*avatar)) {
+            rival = avatar;
+            break;
+        }
+    }
+    ASSERT_TRUE(rival) << "the standing lists the rivals";
+    const std::string visited = rival->identity()->getId();
+    tap(rival);
+    settle();
+    ASSERT_TRUE(ui::Tooltip::current()) << "the card offers a visit";
+    // The animal's panel stays open beneath the notebook, and must leave the notebook's tooltips alone.
+    tap(screen::text(kVisitText));
+    settle();
+    EXPECT_EQ(server().last("player/visit")["player_id"], visited);
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    EXPECT_NE(currentPopup(), kPopup) << "the animal belongs to the village left behind";
 }
 
 TEST_F(AnimalInfoJourney, AnArticleHintOpensTheNotebookOnTheArticleWithTheArrowAtItsButton) {

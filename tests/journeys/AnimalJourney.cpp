@@ -195,10 +195,7 @@ TEST_F(AnimalBadgeJourney, AReleaseReadiesTheFirstBadgeWhichTheBookPaysOnce) {
     wait(10s);
     ASSERT_EQ(currentPopup(), "");
     tapTab("animal");
-    // The first tap after the release's walk-off does not reach the tab yet; the second raises the book.
-    if (!openBook())
-        tapTab("animal");
-    ASSERT_TRUE(openBook());
+    ASSERT_TRUE(openBook()) << "the release popup closed on its own, and took no tap with it";
     const Point bronze = onBook({430 - 145, 95 + 365});
     wait(1s);
     const double premium = stock("premium");

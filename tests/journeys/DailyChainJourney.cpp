@@ -1,9 +1,13 @@
+#include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "support/Journey.h"
+#include "support/Screen.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+
+#include <algorithm>
 
 namespace zanderly {
 namespace {
@@ -146,6 +150,62 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
     comeBack(1);
     EXPECT_FALSE(premium());
     EXPECT_FALSE(G::alertsMgr->obtain(kPremiumPath));
+}
+
+TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOrByClosing) {
+    constexpr std::string_view kShop = ui::PopupEnum::PREMIUM_SHOP_POPUP;
+    start();
+    playUntil([] { return static_cast<bool>(calendar()); });
+    server().startDailyChain("daily_premium");
+    // The calendar's own steps are claimed beside these.
+    const auto premiumClaims = [this] {
+        return std::ranges::count_if(server().heard("alert_triggered"),
+                                     [](const Value& claim) { return claim["path"][0] == "premium_shop"; });
+    };
+    // Each day the shop opens itself on the offers, with the day's gems to collect.
+    const auto nextDay = [&] {
+        comeBack(1);
+        awaitPopup(kShop);
+        ASSERT_TRUE(screen::shows("Collect"));
+    };
+
+    nextDay();
+    double gems = stock("premium");
+    tap(screen::text("Collect"));
+    wait(2s);
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(premiumClaims(), 1);
+    EXPECT_EQ(json::encode(server().last("alert_triggered")["path"]),
+              R"(["premium_shop","special_offer","daily_premium"])");
+    // Collected, the pack waits for tomorrow, and closing the shop pays nothing more.
+    tap(screen::control("premium"));
+    awaitPopup(kShop);
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Come back tomorrow"));
+    tap(screen::control("close"));
+    wait(2s);
+    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(premiumClaims(), 1);
+
+    nextDay();
+    gems = stock("premium");
+    tap(screen::control("premium_packs"));
+    wait(2s);
+    EXPECT_EQ(currentPopup(), kShop);
+    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(premiumClaims(), 2);
+    tap(screen::control("close"));
+    wait(1s);
+
+    nextDay();
+    gems = stock("premium");
+    tap(screen::control("close"));
+    wait(2s);
+    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(premium()->currentStep(), 3);
+    EXPECT_EQ(premiumClaims(), 3);
 }
 
 TEST_F(DailyChainJourney, ABoughtWeekPaysItsFirstDayAtOnceForAPlayerBehindUtc) {

@@ -6,6 +6,7 @@
 #include "sandbox/store/StandInStore.h"
 #include "shell/Config.h"
 #include "support/Journey.h"
+#include "support/Screen.h"
 #include "ui/popups/PopupManager.h"
 
 namespace zanderly {
@@ -131,6 +132,9 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     openShop("premium");
     tap(screen::control("special_offer_packs"));
     wait(1s);
+    // Its week of gems is promised as the average day: 42 over seven.
+    EXPECT_TRUE(screen::shows("40 gems at once, then 6 more every day for 7 days"));
+    EXPECT_TRUE(screen::shows("6 a day"));
     buy("daily_premium", Choice::Pay);
     EXPECT_EQ(stock("premium"), gems + 40);
     EXPECT_TRUE(G::dailyRewardChainsMgr->getChain("daily_premium"));
@@ -173,6 +177,29 @@ TEST_F(PurchaseJourney, MissingCoinsOpenTheCoinPacks) {
     awaitPopup(kShop);
     EXPECT_TRUE(screen::has("coins_small_pack"));
     EXPECT_FALSE(screen::has("gems_small_pack"));
+}
+
+TEST_F(PurchaseJourney, TheTabsRiseFromLeftToRightAndOnlyAFullListScrolls) {
+    start("grown");
+    openShop("premium");
+    const auto at = [](std::string_view id) { return screen::pointOn(*screen::control(id)); };
+    EXPECT_LT(at("gold_packs").x, at("premium_packs").x);
+    EXPECT_LT(at("premium_packs").x, at("special_offer_packs").x);
+    // Two rows of gems fit: a swipe leaves them where they are.
+    const Point gems = at("gems_small_pack");
+    drag(gems, gems - Point{0, 300}, 10);
+    wait(2s);
+    EXPECT_EQ(at("gems_small_pack"), gems);
+
+    // Four offers are one more than the list shows.
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    const Point first = at("daily_premium");
+    ASSERT_GT(at("builder_offer").y, first.y);
+    drag(first, first - Point{0, 300}, 10);
+    wait(2s);
+    // The list settles on a row: the second offer stands where the first stood.
+    EXPECT_EQ(at("builder_offer").y, first.y);
 }
 
 using PurchaseScreens = ScreenJourney;

@@ -158,6 +158,7 @@ TEST_F(RankingJourney, AnAnswerWithAPastEndIsAskedAboutAgainAtMostOnceAMinute) {
         wait(1s);
     }
     EXPECT_TRUE(screen::shows("Ends in 0m 0s"));
+    EXPECT_FALSE(screen::shows("NaN")) << "points that are no number read as none";
     EXPECT_GE(asked(), first + 1) << "it does ask again";
     EXPECT_LE(asked(), first + 3) << "two and a half minutes bring at most three requests";
 }

@@ -9,9 +9,10 @@
 
 namespace zanderly {
 
-PlayerServer::PlayerServer(const std::filesystem::path& saves, std::string village)
-    : _server(std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{
-          TestGame::withSamples().packageRoot, saves, std::move(village), [this] { return now; }})) {}
+PlayerServer::PlayerServer(const std::filesystem::path& saves, std::string village, Bytes storeKey)
+    : _server(std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{TestGame::withSamples().packageRoot, saves,
+                                                                            std::move(village), [this] { return now; },
+                                                                            std::move(storeKey)})) {}
 
 bool PlayerServer::logIn(const std::string& device, const std::string& secret) {
     const Value message =

@@ -9,7 +9,8 @@ namespace zanderly {
 /// The local server on a clock of the test's, spoken to as a client would, one player at a time.
 class PlayerServer {
 public:
-    explicit PlayerServer(const std::filesystem::path& saves, std::string village = "starter");
+    /// `storeKey` is the public key of the store whose receipts the server takes, in its DER form.
+    explicit PlayerServer(const std::filesystem::path& saves, std::string village = "starter", Bytes storeKey = {});
 
     /// Logs a device in and keeps its session; false if the server refused it.
     bool logIn(const std::string& device, const std::string& secret = "device-secret");

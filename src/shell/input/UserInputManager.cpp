@@ -93,6 +93,9 @@ void UserInputManager::deliver(const TouchEvent& touch) {
 }
 
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
+    // A popup that closed itself between gestures, on a timer or a reply, took no tap: the next gesture's is its own.
+    if (_touchPoints.empty())
+        deleteClick = false;
     if (PopupLogger::isShown())
         return;
     _touchOnGUI = isPointerOnInterface();

@@ -200,7 +200,8 @@ void IngameHud::onTargetChange(const HudTargetChange& event) {
 }
 
 void IngameHud::onTouchBegin() {
-    if (G::popwMgr->showsWindow() || HeroTip::showsTip())
+    _ownTouch = !G::popwMgr->showsWindow() && !HeroTip::showsTip();
+    if (!_ownTouch)
         return;
     for (const Ref<IngameHudComponent>& component : _layout->getComponents()) {
         if (const Ref<InitializerButton> button = component->initializerAt(pointer())) {
@@ -248,7 +249,9 @@ void IngameHud::onTouchEnd() {
             button->handleDrop();
         }
     }
-    Tooltip::removeCurrent();
+    // The tooltip of a popup over the panel, such as a ranked player's actions, is that popup's to close.
+    if (std::exchange(_ownTouch, false))
+        Tooltip::removeCurrent();
 }
 
 } // namespace zanderly::ui

@@ -65,6 +65,8 @@ private:
     Ref<script::IHUDDescriptor> _descriptor;
     Ref<IngameHudLayout> _layout;
     Ref<InitializerButton> _currentButton;
+    /// The touch in progress began on the map or the panel, not on a popup or a tip above them.
+    bool _ownTouch = false;
     bool _destroyed = false;
 };
 

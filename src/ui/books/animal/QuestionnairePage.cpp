@@ -25,7 +25,10 @@ constexpr std::string_view kSurveys = "surveys";
 constexpr Point kIconAt{0, -390};
 constexpr Rect kDescriptionBox{-340, -300, 680, 150};
 constexpr double kSeparatorY = -120;
-constexpr Point kOptionsAt{0, -20};
+// The block's origin lies where its notification choice begins; the answers, and after a vote the answer chosen,
+// stand above it.
+constexpr Point kOptionsAt{0, 160};
+constexpr double kFirstOptionY = -185;
 constexpr double kOptionPitch = 107;
 constexpr Rect kAnswerBox{-340, -30, 360, 60};
 constexpr Point kVoteAt{190, 0};
@@ -35,12 +38,12 @@ constexpr std::string_view kVoteText = "VOTE !";
 constexpr int kVotedText = 1047;
 constexpr int kNotifyHeading = 1048;
 constexpr int kNotifyText = 1605;
-constexpr Rect kVotedBox{-340, -40, 680, 60};
-constexpr Rect kChosenBox{-340, 30, 680, 60};
-constexpr double kDotsY = 130;
-constexpr Rect kHeadingBox{-340, 170, 500, 60};
-constexpr Rect kNotifyBox{-340, 240, 500, 110};
-constexpr Point kCheckAt{260, 240};
+constexpr Rect kVotedBox{-340, -260, 680, 60};
+constexpr Rect kChosenBox{-340, -195, 680, 60};
+constexpr double kDotsY = -110;
+constexpr Rect kHeadingBox{-340, -70, 500, 60};
+constexpr Rect kNotifyBox{-340, 0, 500, 110};
+constexpr Point kCheckAt{260, 0};
 constexpr double kCheckBoxScale = 0.4;
 /// Taps in here switch the notification: the heading, its text and the check box, from the options' origin.
 constexpr Rect kSwitchArea{-325, -100, 700, 400};
@@ -118,7 +121,8 @@ private:
         const Value options = G::cnt->getData(T::SURVEYS, _survey)["options"];
         int index = 0;
         for (const Value option : options.items())
-            add(optionSlot(option, [this](const Value& chosen) { vote(chosen); }), {0, kOptionPitch * index++});
+            add(optionSlot(option, [this](const Value& chosen) { vote(chosen); }),
+                {0, kFirstOptionY + kOptionPitch * index++});
     }
 
     void vote(const Value& option) {

@@ -121,10 +121,10 @@ protected:
     }
 
 public:
-    /// Touches anywhere on the book that begin in the box explain the lock while it is closed.
+    /// Touches anywhere on the book that begin in the box, measured in the lock's own scaled units, explain the lock
+    /// while it is closed.
     void watchTouches(vexlin::Node& book) {
-        const Size inLock{_box.width / kLockScale, _box.height / kLockScale};
-        _lock->setTooltip({-inLock.width / 2, -inLock.height / 2, inLock.width, inLock.height}, book);
+        _lock->setTooltip({-_box.width / 2, -_box.height / 2, _box.width, _box.height}, book);
     }
 
 private:

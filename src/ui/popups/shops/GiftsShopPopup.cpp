@@ -8,7 +8,7 @@ namespace {
 
 using namespace gui;
 
-constexpr Point kBackOrnamentAt{720, -470};
+constexpr Point kBackOrnamentAt{790, -500};
 constexpr Point kFrontOrnamentAt{-730, 580};
 constexpr Point kSmallOrnamentAt{-610, 640};
 constexpr double kOrnamentDegrees = 20;
@@ -21,7 +21,7 @@ private:
         const auto behind = add(asset("window_ornament_gift", kWithAlpha), kBackOrnamentAt);
         behind->setRotation(kOrnamentDegrees);
         behind->setMouseEnabled(false);
-        setupGraphics(nullptr);
+        setupFrame(nullptr);
         const auto front = add(asset("window_ornament_gift", kWithAlpha), kFrontOrnamentAt);
         front->setRotation(kOrnamentDegrees);
         front->setMouseEnabled(false);
@@ -29,6 +29,7 @@ private:
         small->setScaleX(-kSmallOrnamentScale);
         small->setScaleY(kSmallOrnamentScale);
         small->setMouseEnabled(false);
+        setupTitle();
         setupScrollView();
         setupScrollBar();
         fillList({});

@@ -32,11 +32,12 @@ constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
 constexpr std::string_view kDefaultTab = "gold_packs";
 
 constexpr double kTabStep = 461;
-constexpr double kTabsY = 712;
+constexpr double kTabsY = 698;
 constexpr double kTabDegrees = -90;
 constexpr Point kTabLabelShift{-25, 0};
 constexpr Size kTabLabelBox{250, 52};
-constexpr double kTabIconGap = 50;
+constexpr double kTabIconGap = 10;
+constexpr double kTabIconWidth = 88;
 
 constexpr double kFirstColumnX = -384;
 
@@ -124,15 +125,19 @@ private:
         _radioGrp->selected.add(this, [this](const Value& id) { showContent(id.textOr()); });
     }
 
+    /// The icon and the text side by side, centred together on the point.
     void addTabLabel(GUIContainer& layer, const Value& tab, Point middle) {
         const Ref<GUIImage> picture = icon(tab["img"].textOr(), true);
         picture->setMouseEnabled(false);
-        layer.add(picture, middle - Point{kTabLabelBox.width / 2, 0});
-        const auto text = layer.add(label(tab["tab_text_id"].toInt32(), "describe_black_40", kTabLabelBox),
-                                    middle + Point{kTabIconGap - kTabLabelBox.width / 2, -kTabLabelBox.height / 2});
+        const auto text = label(tab["tab_text_id"].toInt32(), "describe_black_40", kTabLabelBox);
         text->setHAlign(HAlign::Left);
         text->setVAlign(VAlign::Middle);
         text->setMouseEnabled(false);
+        // A picture still on its way has no width yet.
+        const double iconWidth = picture->originalImageWidth > 0 ? picture->originalImageWidth : kTabIconWidth;
+        const double left = middle.x - (iconWidth + kTabIconGap + text->getProperTextWidth()) / 2;
+        layer.add(picture, {left + iconWidth / 2, middle.y});
+        layer.add(text, {left + iconWidth + kTabIconGap, middle.y - kTabLabelBox.height / 2});
     }
 
     void addOrnaments() {
@@ -155,6 +160,8 @@ private:
     }
 
     void setupSlots(const std::vector<Value>& rows) {
+        // The old slots go before the new ones are made, so that only one set follows the alerts.
+        _scrollView->removeAllChildren(true);
         const int columns = _currentName == kSpecialOffersTab ? 1 : 2;
         std::vector<Ref<GUIGridPageContainer>> lines;
         for (const Value& row : rows) {

@@ -22,6 +22,7 @@ constexpr Point kTitleAt{-499, -610};
 
 /// The frames' corners, sides and fills are squares of this size.
 constexpr double kPiece = 64;
+constexpr double kSeamOverlap = 2;
 
 struct Box {
     double left;
@@ -35,7 +36,16 @@ constexpr Box kLeather{-800, -480, 800, 670};
 constexpr Box kUnderPaper{-760, -450, 760, 630};
 constexpr Box kSheet{-740, -430, 740, 610};
 constexpr double kStitchStep = 96;
-constexpr double kStitchesY = -512;
+/// The stitches run along the leather's top and bottom edges, this far out from the box.
+constexpr double kStitchesInset = 32;
+constexpr Point kLeatherSheenAt{-420, -160};
+constexpr double kLeatherSheenScale = 3.4;
+constexpr Point kStainAt{120, 140};
+constexpr double kFirstTearX = 90;
+constexpr double kSecondTearX = 190;
+constexpr double kBottomTearX = 260;
+/// How far a tear reaches into the sheet's edge.
+constexpr double kTearDepth = 8;
 constexpr int kRings = 12;
 constexpr double kRingStep = 122;
 constexpr Point kFirstRingAt{-670, 610};
@@ -54,21 +64,37 @@ void put(GUIContainer& layer, std::string_view name, Point at, Point scale = {1,
     image->setMouseEnabled(false);
 }
 
+/// The pieces of one frame: a fill that covers the inner part, sides along the edges and the corners.
+struct Pieces {
+    std::string_view fill;
+    std::string_view side;
+    std::string_view corner;
+};
+constexpr Pieces kLeatherPieces{"window_leather_fill", "window_leather_side", "window_leather_corner"};
+// The sheet above covers the under-sheet's middle.
+constexpr Pieces kUnderPaperPieces{{}, "window_paper_under_side", "window_paper_under_corner"};
+constexpr Pieces kSheetPieces{"window_paper_fill", "window_paper_side", "window_paper_corner"};
+
 /// A frame of corner, side and fill pieces around a box whose inner part the fill covers.
-void frame(GUIContainer& layer, std::string_view pieces, const Box& box) {
-    const std::string name(pieces);
+void frame(GUIContainer& layer, const Pieces& pieces, const Box& box) {
     const double width = box.right - box.left;
     const double height = box.bottom - box.top;
-    put(layer, name + "_fill", {box.left, box.top}, {width / kPiece, height / kPiece});
-    put(layer, name + "_side", {box.left, box.top}, {width / kPiece, 1});
-    put(layer, name + "_side", {box.left, box.bottom}, {width / kPiece, -1});
+    // The fill reaches a little under the sides, so that no seam shows between them.
+    if (!pieces.fill.empty())
+        put(layer, pieces.fill, {box.left - kSeamOverlap, box.top - kSeamOverlap},
+            {(width + 2 * kSeamOverlap) / kPiece, (height + 2 * kSeamOverlap) / kPiece});
+    // The sides too reach a little under the corners.
+    const double across = (width + 2 * kSeamOverlap) / kPiece;
+    const double down = (height + 2 * kSeamOverlap) / kPiece;
+    put(layer, pieces.side, {box.left - kSeamOverlap, box.top}, {across, 1});
+    put(layer, pieces.side, {box.left - kSeamOverlap, box.bottom}, {across, -1});
     // A side turned a quarter runs down an edge.
-    put(layer, name + "_side", {box.right, box.top}, {1, height / kPiece}, 90);
-    put(layer, name + "_side", {box.left, box.top}, {-1, height / kPiece}, 90);
-    put(layer, name + "_corner", {box.left, box.top});
-    put(layer, name + "_corner", {box.right, box.top}, {-1, 1});
-    put(layer, name + "_corner", {box.left, box.bottom}, {1, -1});
-    put(layer, name + "_corner", {box.right, box.bottom}, {-1, -1});
+    put(layer, pieces.side, {box.right, box.top - kSeamOverlap}, {1, down}, 90);
+    put(layer, pieces.side, {box.left, box.top - kSeamOverlap}, {-1, down}, 90);
+    put(layer, pieces.corner, {box.left, box.top});
+    put(layer, pieces.corner, {box.right, box.top}, {-1, 1});
+    put(layer, pieces.corner, {box.left, box.bottom}, {1, -1});
+    put(layer, pieces.corner, {box.right, box.bottom}, {-1, -1});
 }
 
 } // namespace
@@ -78,17 +104,31 @@ Ref<GUIImage> ShopWindow::getBlend() {
 }
 
 void ShopWindow::setupGraphics(GUIContainer* tabsLayer) {
-    const auto decoration = add(make<GUIContainer>());
-    frame(*decoration, "window_leather", kLeather);
-    for (double x = kLeather.left + kPiece; x < kLeather.right - kPiece; x += kStitchStep)
-        put(*decoration, "window_leather_sew", {x, kStitchesY});
-    frame(*decoration, "window_paper_under", kUnderPaper);
+    setupFrame(tabsLayer);
+    setupTitle();
+}
+
+void ShopWindow::setupFrame(GUIContainer* tabsLayer) {
+    const auto leather = add(make<GUIContainer>());
+    frame(*leather, kLeatherPieces, kLeather);
+    put(*leather, "window_leather_colors", kLeatherSheenAt, {kLeatherSheenScale, kLeatherSheenScale});
+    for (const double y : {kLeather.top - kStitchesInset, kLeather.bottom + kStitchesInset})
+        for (double x = kLeather.left + kPiece; x < kLeather.right - kPiece; x += kStitchStep)
+            put(*leather, "window_leather_sew", {x, y});
+    frame(*leather, kUnderPaperPieces, kUnderPaper);
     if (tabsLayer)
         add(*tabsLayer);
     const auto sheet = add(make<GUIContainer>());
-    frame(*sheet, "window_paper", kSheet);
+    frame(*sheet, kSheetPieces, kSheet);
+    put(*sheet, "window_paper_stain_big", kStainAt);
+    put(*sheet, "window_paper_tear_02", {kSheet.left + kFirstTearX, kSheet.top - kPiece + kTearDepth});
+    put(*sheet, "window_paper_tear_03", {kSheet.left + kSecondTearX, kSheet.top - kPiece + kTearDepth});
+    put(*sheet, "window_paper_tear_04", {kSheet.right - kBottomTearX, kSheet.bottom + kPiece - kTearDepth});
     for (int ring = 0; ring < kRings; ++ring)
         put(*sheet, "window_paper_rings", kFirstRingAt + Point{ring * kRingStep, 0});
+}
+
+void ShopWindow::setupTitle() {
     _exitTrigger = addCloseButton();
     add(label(kTitleText, "vignette_yellow_95", kTitleBox), kTitleAt)->setMouseEnabled(false);
 }

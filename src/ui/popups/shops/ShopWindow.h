@@ -28,6 +28,10 @@ protected:
     /// The frame, then the title and the close button. `tabsLayer`, if given, lies between the under-sheet and the
     /// sheet, so that what it holds peeks out from behind the sheet.
     void setupGraphics(gui::GUIContainer* tabsLayer);
+    /// The frame alone, for a window that puts ornaments between it and the title.
+    void setupFrame(gui::GUIContainer* tabsLayer);
+    /// The close button and the title.
+    void setupTitle();
     void setupScrollView();
     void setupScrollBar();
     /// Puts the rows into the list, top first, and centres a short list.

@@ -13,6 +13,7 @@
 #include "base/Numbers.h"
 
 #include <array>
+#include <cmath>
 
 namespace zanderly::ui {
 
@@ -112,8 +113,10 @@ void RankingSlot::addFrame() {
 }
 
 void RankingSlot::addPoints() {
-    const std::string text =
-        link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kPointsText), {Value(toText(_points.toNumber()))});
+    // Points that are no number, from a confused server, read as none.
+    const double points = _points.toNumber();
+    const std::string text = link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kPointsText),
+                                                                     {Value(toText(std::isnan(points) ? 0 : points))});
     const auto field = add(label(text, _pointsStyle, kPointsBox), kPointsAt);
     field->setHAlign(HAlign::Center);
     field->setVAlign(VAlign::Middle);
