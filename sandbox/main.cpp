@@ -2,6 +2,8 @@
 #include "platform/desktop/DesktopApp.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/VillageKeeper.h"
+#include "sandbox/network/StandInGamesService.h"
+#include "sandbox/network/StandInNetwork.h"
 #include "sandbox/server/HttpFront.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/store/StandInStore.h"
@@ -72,6 +74,8 @@ int play(int argc, char** argv) {
     platform::DesktopApp app(options);
     AnalyticsLog::install();
     StandInStore::install(storeKeys, server.setting("store")["prices"], true);
+    StandInNetwork::install(true);
+    StandInGamesService::install(true);
     return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
 }
 

@@ -164,6 +164,9 @@ LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
             const Bytes file = _package.read(path);
             return {.body = wantsDigest ? crypto::md5Hex(file) : std::string(asText(file))};
         }
+    } else if (path.starts_with("web/") && _package.exists(path)) {
+        // The pictures that stand in for the web's, such as the social network's people.
+        return {.body = std::string(asText(_package.read(path)))};
     } else if (path.starts_with("assets/")) {
         // Every platform and version gets the same packs.
         const std::string file = "assets" + std::string(path.substr(path.rfind('/')));

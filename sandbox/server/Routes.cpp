@@ -1,6 +1,7 @@
 #include "sandbox/server/Routes.h"
 
 #include "base/Json.h"
+#include "sandbox/server/Invitations.h"
 #include "sandbox/server/Rankings.h"
 
 #include <cmath>
@@ -9,7 +10,9 @@ namespace zanderly::sandbox {
 namespace {
 
 void sendState(Exchange& exchange) {
-    exchange.reply("set_state", Value::record({{"player_state", exchange.village()}}));
+    exchange.reply("set_state",
+                   Value::record({{"player_state", withCollectedTiers(exchange.accounts, exchange.session.account,
+                                                                      exchange.village())}}));
 }
 
 void announceContent(Exchange& exchange) {

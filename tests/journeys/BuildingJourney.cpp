@@ -60,7 +60,7 @@ TEST_F(BuildingJourney, AWaitIsBoostedAndThenSkippedForFree) {
     EXPECT_EQ(server().heard("hasten_boost").size(), 1U);
 
     EXPECT_ANY_THROW(screen::pointOn(*screen::control("boost_minute"))) << "none is wasted on a free wait";
-    press(screen::text("Free"));
+    press(screen::text("Finish"));
     EXPECT_EQ(server().heard("hasten").size(), 1U);
     EXPECT_FALSE(isPanelOpen());
     touch("bakery");

@@ -48,6 +48,9 @@ TEST_P(MapScreens, TheMapOpensOnTheLastOpenPlotAndScrollsToItsEnds) {
         settle();
     }
     screenshot("map-bottom");
+    // The map is not cut at the window: its edges must hide all that scrolls past them, up to the screen's ends.
+    EXPECT_LE(screen::control("map_top_edge")->getBounds()->top(), 0);
+    EXPECT_GE(screen::control("map_bottom_edge")->getBounds()->bottom(), shell::StageUtil::stageHeight());
 }
 
 TEST_F(MapJourney, ATapOnAPlotNotYetOpenClosesTheMapAndShowsThatExpansion) {

@@ -306,6 +306,12 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     tap(traderPoint());
     settle();
     screenshot("market-resting");
+    tap({10, 10});
+    settle();
+
+    tap(screen::control("add_slot"));
+    settle();
+    screenshot("market-more-slots");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/hud/HudFriendAvatar.h"
 
 #include "shell/G.h"
+#include "ui/social/InviteTrigger.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/IdentityBadge.h"
 #include "ui/widgets/players/IdentityLevel.h"
@@ -18,6 +19,9 @@ constexpr double kLevelInset = 15;
 constexpr double kNameAbove = 40;
 constexpr int kNameWidth = 265;
 constexpr int kNameHeight = 52;
+constexpr Point kInviteAt{0, 191};
+constexpr int kInviteGraphicWidth = 40;
+constexpr int kInviteWidth = 238;
 
 } // namespace
 
@@ -46,7 +50,10 @@ void HudFriendAvatar::update() {
     const auto name = make<IdentityName>(host);
     name->setTextStyle("describe_blue_40", kNameWidth, kNameHeight).create();
     avatar->add(*name, IdentityAvatar::CENTER, IdentityAvatar::TOP, 0, -kNameAbove);
-    // TODO(social): an InviteTrigger for the host 191 units below, "button_blue" 40 wide in a 238 wide button
+
+    const auto invite = make<InviteTrigger>(host);
+    invite->setExtendableStyle("button_blue", kInviteGraphicWidth, kInviteWidth).create();
+    _widgets->add(invite, kInviteAt);
 }
 
 void HudFriendAvatar::removeWidgets() {

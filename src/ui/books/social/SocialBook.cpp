@@ -7,6 +7,7 @@
 #include "shell/events/ShowMeEvent.h"
 #include "social/inbox/InboxManager.h"
 #include "social/invoke/InvokeManager.h"
+#include "ui/books/invitations/SocialInvitationsChapter.h"
 #include "ui/books/social/InboxPages.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/alerts/AlertCounter.h"
@@ -71,7 +72,7 @@ std::string_view SocialBook::getUriPath() const {
 
 void SocialBook::setupChapters() {
     FriendsBook::setupChapters();
-    // TODO(ui/books): the invitations chapter
+    addChapter(make<SocialInvitationsChapter>(), SocialInvitationsChapter::createBookmark());
     addChapter(make<InGameInvitationsStatusChapter>(), bookmark(kInboxBookmarkText, kInboxBookmarkIcon));
 }
 

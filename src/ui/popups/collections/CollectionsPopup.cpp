@@ -27,6 +27,7 @@
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "shell/input/SwipeUtil.h"
+#include "ui/popups/FadedItems.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/collections/CollectionLook.h"
@@ -377,6 +378,7 @@ void CollectionsPopup::setupList() {
     _scrollView->initialize({0, kSlotPitch}, kVisibleSlots);
     for (const int justOutside : {-1, kVisibleSlots})
         _scrollView->setPositionParams(justOutside, {.scaleX = -1, .scaleY = -1, .alpha = -2});
+    _scrollView->updateSignal().add(this, [this] { hideFadedItems(*_scrollView); });
     const auto bar = make<gui::GUIVerticalScrollBar>(kScrollBarLength);
     bar->setStyle("swipe_bar").setTarget(*_scrollView).create();
     add(bar, kScrollBarAt);
@@ -412,10 +414,10 @@ void CollectionsPopup::changeCollection(const Value& selected) {
         return;
     if (_currentTab) {
         platform::tweens().killTweensOf(*_currentTab);
-        platform::tween(*_currentTab, kTabSeconds).y(TAB_OFF_Y);
+        platform::tween(*_currentTab, kTabSeconds).y(TAB_OFF_Y).ease(platform::Ease::linear());
     }
     _currentTab = _vecTabs[index];
-    platform::tween(*_currentTab, kTabSeconds).y(TAB_ON_Y);
+    platform::tween(*_currentTab, kTabSeconds).y(TAB_ON_Y).ease(platform::Ease::linear());
     setupCollectionSlots(_currentTab->tab);
 }
 
@@ -436,6 +438,7 @@ void CollectionsPopup::setupCollectionSlots(std::string_view tab) {
         ++index;
     }
     _scrollView->goToChildWithIndex(noted);
+    hideFadedItems(*_scrollView);
     _completedCollection.reset();
 }
 

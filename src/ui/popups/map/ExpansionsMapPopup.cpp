@@ -34,13 +34,13 @@ constexpr gui::GUIUtil::Decoration kFrame[] = {
 
 // Over the map's lower and upper edges, hiding what scrolls beyond the window.
 constexpr gui::GUIUtil::Decoration kBottomOrnaments[] = {
-    {"window_plots_map_shade_light", {0, 640}},        {"window_plots_map_shadow", {0, 600}},
+    {"window_plots_map_shade_light", {0, 810}},        {"window_plots_map_shadow", {0, 600}},
     {"window_plots_map_paper_roll", {0, 700}},         {"window_plots_map_paper_roll_left", {-960, 700}},
     {"window_plots_map_paper_roll_right", {960, 700}}, {"window_plots_map_leaves", {-820, 660}},
     {"window_plots_map_flowers", {780, 668}},
 };
 constexpr gui::GUIUtil::Decoration kTopOrnaments[] = {
-    {"window_plots_map_shade_dark", {0, -640}},
+    {"window_plots_map_shade_dark", {0, -810}},
     {"window_plots_map_shadow", {0, -600}, {1, -1}},
     {"window_plots_map_paper_roll", {0, -700}, {1, -1}},
     {"window_plots_map_paper_roll_left", {-960, -700}, {1, -1}},
@@ -90,8 +90,10 @@ void ExpansionsMapPopup::constructed() {
     gui::GUIUtil::addDecorations(*_mainContainer, kFrame);
     setupScrollView();
     _bottomOrnamentContainer = add(make<GUIContainer>());
+    _bottomOrnamentContainer->containerId = "map_bottom_edge";
     gui::GUIUtil::addDecorations(*_bottomOrnamentContainer, kBottomOrnaments);
     _topOrnamentContainer = add(make<GUIContainer>());
+    _topOrnamentContainer->containerId = "map_top_edge";
     gui::GUIUtil::addDecorations(*_topOrnamentContainer, kTopOrnaments);
     gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_brown_95", kTitleBox);
     addCloseButton();

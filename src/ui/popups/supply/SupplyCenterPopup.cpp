@@ -55,14 +55,14 @@ constexpr double kSecondsPerDay = 86400;
 constexpr Rect kTitleBox{-760, -735, 1020, 120};
 constexpr Rect kTraderArea{500, -550, 500, 1300};
 constexpr Point kPortraitAt{760, 380};
-// The trader's small cloud, above his portrait.
-constexpr Point kCloudAt{760, -190};
-constexpr Point kCloudPointerAt{760, -68};
-constexpr Rect kCloudTextBox{540, -300, 440, 110};
-constexpr Point kHireAt{760, -130};
+// The trader's small cloud, above his portrait, and within the reference width so that a 4:3 screen shows it whole.
+constexpr Point kCloudAt{720, -190};
+constexpr Point kCloudPointerAt{740, -68};
+constexpr Rect kCloudTextBox{500, -300, 440, 110};
+constexpr Point kHireAt{720, -130};
 constexpr int kHireWidth = 300;
-constexpr Rect kCloudTimeBox{540, -190, 440, 80};
-constexpr Point kCloudArrowAt{760, -380};
+constexpr Rect kCloudTimeBox{500, -190, 440, 80};
+constexpr Point kCloudArrowAt{720, -380};
 
 // The market stall: its cabin on the right for the trader, the counter, the board with the time, ropes and a wheel.
 constexpr gui::GUIUtil::Decoration kStall[] = {
