@@ -23,6 +23,25 @@ void addTo(GUIContainer& parent, GUIContainer& child, double x, double y, double
     child.node().dispatch(kAdded);
 }
 
+void addBoxFrame(GUIContainer& parent, const Rect& box) {
+    // A side's picture rises above its point and a corner's reaches up and left of it, both 32 units.
+    constexpr double kPiece = 32;
+    const double left = box.x + kPiece;
+    const double right = box.x + box.width - kPiece;
+    const double top = box.y + kPiece;
+    const double bottom = box.y + box.height - kPiece;
+    for (const auto [edge, flip] : {std::pair{top, 1.0}, std::pair{bottom, -1.0}}) {
+        addTo(parent, *asset("window_container_side", kWithAlpha), left, edge, (right - left) / kPiece, flip);
+        addTo(parent, *asset("window_container_corner_out", kWithAlpha), left, edge, 1, flip);
+        addTo(parent, *asset("window_container_corner_out", kWithAlpha), right, edge, -1, flip);
+    }
+    for (const auto [edge, outward] : {std::pair{left, -1.0}, std::pair{right, 1.0}}) {
+        const auto side = asset("window_container_side", kWithAlpha);
+        side->setRotation(90);
+        addTo(parent, *side, edge, top, outward, (bottom - top) / kPiece);
+    }
+}
+
 void addToAt(GUIContainer& parent, GUIContainer& child, double x, double y, double scaleX, double scaleY, int index) {
     transform(child, {x, y}, scaleX, scaleY);
     parent.addChildAt(child, index);

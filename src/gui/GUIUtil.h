@@ -26,6 +26,10 @@ Ref<GUITextField> addLabel(GUIContainer& parent, std::string_view text, std::str
 /// origin where the sides meet it. It takes no touches.
 void addCard(GUIContainer& parent, std::string_view pieces, const Rect& box);
 
+/// A wooden-edged frame of "window_container_corner_out" corners and "window_container_side" sides, lying just inside
+/// the box; the framed boxes of pages and rows have it.
+void addBoxFrame(GUIContainer& parent, const Rect& box);
+
 /// A picture of the screens' own art that only decorates: centred on its place, flipped or turned, and untouchable.
 struct Decoration {
     const char* name;

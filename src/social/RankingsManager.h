@@ -29,6 +29,12 @@ public:
 
     /// Sends the request; the answer comes to the type's listeners.
     void request(std::string_view rankingType);
+    /// Sends the request and registers the listener for the type, where it stays for later answers too.
+    template <class Owner, class Callback>
+    void request(std::string_view rankingType, Owner* owner, Callback callback) {
+        registerListener(rankingType, owner, std::move(callback));
+        request(rankingType);
+    }
     /// Sorts the ranking by points, numbers the places, finds the player and tells the listeners.
     void handleResponse(const Value& data);
 

@@ -75,6 +75,22 @@ TEST_F(Rankings, AnswersReachOnlyTheListenersOfTheirType) {
     EXPECT_EQ(heard.size(), 1U);
 }
 
+TEST_F(Rankings, ARequestWithAListenerKeepsItForLaterAnswers) {
+    G::c2s->initCommunication();
+    reply("");
+    const auto asker = make<TestOwner>();
+    std::vector<Value> asked;
+    G::rankingsMgr->request(RankingsManager::GLOBAL, asker.get(),
+                            [&asked](const Value& data) { asked.push_back(data); });
+    frame();
+    EXPECT_EQ(json::encode(lastSent()["data"]), R"({"ranking_type":"global"})");
+    reply(R"({"action":"animal_ranking_info","data":[["ranking_type","global"],["ranking",[]]]})");
+    frame();
+    answer(R"([["ranking_type","global"],["ranking",[]]])");
+    EXPECT_EQ(asked.size(), 2U);
+    EXPECT_TRUE(heard.empty()) << "a current listener hears no global answer";
+}
+
 TEST_F(Rankings, RewardsAreFoundByTheirBandsAndByTheirFirstPlace) {
     setTables(R"({"animal_ranking_rewards": [
         {"id": 1, "ranking_id": "w", "start_place": 1, "end_place": 1, "reward": [["premium", 9]]},

@@ -22,8 +22,11 @@ struct Box {
     double bottom;
 };
 
-constexpr Box kLeather{0, -470, 820, 700};
-constexpr Box kUnderPaper{56, -470, 790, 660};
+// The book stands with its middle 764 units above the screen's bottom edge; its leather ends 40 units short of it.
+constexpr Box kLeather{0, -470, 820, 660};
+constexpr Box kUnderPaper{56, -470, 790, 644};
+/// The bottom stitches run along the strip of leather below the paper.
+constexpr double kBottomStitchesBelow = 56;
 constexpr Box kSheet{60, -448, 760, 640};
 constexpr int kSheetBands = 5;
 
@@ -78,7 +81,8 @@ void Book::setupCover() {
             put(layer, "window_leather_sew", side, {kLeather.left - 10, y}, {0.28, 3.6});
         }
         for (int stitch = 0; stitch < 17; ++stitch)
-            put(layer, "window_leather_sew", side, {kLeather.left + 20 + 48.0 * stitch, kLeather.bottom + 34});
+            put(layer, "window_leather_sew", side,
+                {kLeather.left + 20 + 48.0 * stitch, kLeather.bottom + kBottomStitchesBelow});
     }
 }
 

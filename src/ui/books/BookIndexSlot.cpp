@@ -60,7 +60,7 @@ BookIndexSlot& BookIndexSlot::setTrigger(std::string_view style, std::string_vie
 }
 
 BookIndexSlot& BookIndexSlot::create() {
-    add(BookIndexSlotDecorator::getStyle(index));
+    _decoration = BookIndexSlotDecorator::getStyle(index);
     _button = make<GUITrigger>();
     _button->setStyle(_style).setAsset(_picture);
     add(_button->setBackground("trigger_rnd_outlline_white_bigger_bkgd").create(), kButtonAt);

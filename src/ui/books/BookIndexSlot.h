@@ -31,10 +31,13 @@ public:
     void trigger() { onTapSignal.dispatch(*this); }
     /// Where trophies fly, in the element's book layer.
     Point getDropPoint() const;
+    /// The tab's leather band, which the row lays behind every tab's button so that no band hides a button.
+    const Ref<gui::GUIContainer>& decoration() const { return _decoration; }
 
 private:
     std::string _style;
     std::string _picture;
+    Ref<gui::GUIContainer> _decoration;
     Ref<gui::GUITrigger> _button;
     Ref<AlertCounter> _alert;
 };

@@ -49,7 +49,8 @@ constexpr double kBlendScaleY = 55;
 // The ornament and the title crown the book's top edge, level with the tab row.
 constexpr Point kOrnamentAt{0, -120};
 constexpr Size kTitleBox{928, 125};
-constexpr Point kTitleAt{-kTitleBox.width / 2, -190};
+/// Left of the middle, so that a long title ends before the first tab of the raised row.
+constexpr Point kTitleAt{-kTitleBox.width / 2 - 90, -190};
 
 } // namespace
 
@@ -80,7 +81,7 @@ void HudBooks::addAnimalDropDestinations() {
         return;
     // Trust and the animals' comeback fly into the animal book, whose tab waits at the bottom edge.
     const BookIndexSlot& tab = *found->second;
-    const Point at{tab.x(), _main->y() + _tabRow->y() + tab.y()};
+    const Point at{_tabRow->x() + tab.x(), _main->y() + _tabRow->y() + tab.y()};
     addDropDestination(behaviours::ControllerAnimal::TRUST, at);
     for (const Value row : G::cnt->getTable(T::ANIMAL_DETAILS).items()) {
         if (!row["extinction_resource"].textOr().empty())
@@ -98,6 +99,8 @@ void HudBooks::setupGraphics() {
     _main = add(make<GUIContainer>());
     _bottomOrnaments = _main->add(make<GUIContainer>());
     _bookLayer = _main->add(make<GUIContainer>());
+    _tabBands = _bookLayer->add(make<GUIContainer>());
+    _tabBands->setMouseEnabled(false);
     _tabRow = _bookLayer->add(make<GUIContainer>());
     _topOrnaments = _main->add(make<GUIContainer>());
     _topOrnaments->setMouseEnabled(false);
@@ -139,23 +142,21 @@ void HudBooks::update() {
 
 void HudBooks::layoutTabs() {
     _tabRow->removeAllChildren();
+    _tabBands->removeAllChildren();
     const std::string& mode = G::stateMgr->getCurrentState();
-    std::vector<Ref<BookIndexSlot>> placed;
+    double right = 0;
     for (const Ref<BookIndexSlot>& tab : _tabs) {
         if (tab->states.contains(mode)) {
-            _tabRow->add(tab, {kFirstTabX - kTabSpacing * static_cast<double>(placed.size()), -kTabsAbove});
-            placed.push_back(tab);
+            const Point at{kFirstTabX - kTabSpacing * static_cast<double>(_tabRow->numChildren()), -kTabsAbove};
+            _tabRow->add(tab, at);
+            _tabBands->add(tab->decoration(), at);
+            right = std::max(right, at.x + BookIndexSlotDecorator::reach(tab->index));
         }
     }
-    // Where the screen is too narrow for the row and the settings button, the row yields to the left.
-    double right = 0;
-    for (const Ref<BookIndexSlot>& tab : placed)
-        right = std::max(right, tab->x() + BookIndexSlotDecorator::reach(tab->index));
-    const double excess = right - (StageUtil::stageWidth() / G::uiScale->scale() / 2 - kSettingsReach);
-    if (excess > 0) {
-        for (const Ref<BookIndexSlot>& tab : placed)
-            tab->setX(tab->x() - excess);
-    }
+    // Where the screen is too narrow for the row and the settings button, the resting row yields to the left; raised
+    // above the book, away from that button, it takes its own place again.
+    _tabsYield = std::max(0.0, right - (StageUtil::stageWidth() / G::uiScale->scale() / 2 - kSettingsReach));
+    onSlide();
 }
 
 void HudBooks::cleanBeforeReload() {
@@ -308,6 +309,14 @@ void HudBooks::onSlide() {
     _bottomOrnaments->setAlpha(1 - front);
     _topOrnaments->setY(offset);
     _bottomOrnaments->setY(offset);
+    // The tabs' leather bands belong to the resting row: they fade with the ornaments below the book, leaving the
+    // raised tabs on the book's top edge clear of the title.
+    if (_tabRow) {
+        _tabBands->setAlpha(1 - front);
+        const double lowered = GUIUtil::clamp(offset / ORNAMENTS_BOTTOM_MOST_POSITION, 0, 1);
+        _tabRow->setX(-_tabsYield * lowered);
+        _tabBands->setX(_tabRow->x());
+    }
 }
 
 void HudBooks::onOpenEvent(const OpenEvent& event) {

@@ -85,7 +85,10 @@ private:
     Ref<gui::GUIContainer> _main;
     Ref<gui::GUIContainer> _bottomOrnaments;
     Ref<gui::GUIContainer> _bookLayer;
+    Ref<gui::GUIContainer> _tabBands;
     Ref<gui::GUIContainer> _tabRow;
+    /// How far the resting row moves left to leave the settings button free.
+    double _tabsYield = 0;
     Ref<gui::GUIContainer> _topOrnaments;
     Ref<gui::GUIImage> _blend;
     Ref<gui::GUITextField> _title;

@@ -38,11 +38,9 @@ Ref<GUIContainer> statistic(int labelText, double value) {
 Ref<GUIContainer> polaroid(std::string_view picture, double scale) {
     auto photo = make<GUIContainer>();
     photo->setMouseEnabled(false);
-    photo->add(asset("gui_polaroid_shadow", kWithAlpha));
     photo->add(asset("gui_polaroid_front", kWithAlpha));
     if (!picture.empty())
         photo->add(icon(picture, true), AnimalNotebook::kPictureAt);
-    photo->add(asset("gui_polaroid_hilite", kWithAlpha));
     photo->setScale(scale);
     return photo;
 }

@@ -108,8 +108,8 @@ protected:
         _greyOut->setMouseEnabled(false);
         add(_lock, {}, kLockScale);
         const auto countText = add(label("x" + std::to_string(count), "book_text_ink_48", kCountBox),
-                                   {-kCountBox.width / 2, _box.height / 2 + kCountGap});
-        countText->setHAlign(HAlign::Center);
+                                   {-_box.width / 2, _box.height / 2 + kCountGap});
+        countText->setHAlign(HAlign::Left);
     }
 
     void notify() override {

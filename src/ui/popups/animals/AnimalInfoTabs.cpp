@@ -115,7 +115,7 @@ void AnimalInfoMainTab::constructed() {
     const auto paw = add(asset("window_paper_stain_paw_print", kWithAlpha), kPawAt);
     paw->setAlpha(kPawAlpha);
     paw->setMouseEnabled(false);
-    AnimalNotebook::addBoxFrame(*this, kRewardsBox);
+    GUIUtil::addBoxFrame(*this, kRewardsBox);
 
     addCentredLabel(*this, G::cnt->getLockit(_animalDetail["description_text_id"].toInt32()), "describe_black_40",
                     kDescriptionBox)

@@ -25,7 +25,6 @@ namespace {
 constexpr Size kRow{680, 130};
 constexpr double kOverlayScaleX = 1.41;
 constexpr double kOverlayScaleY = 1.57;
-constexpr double kCorner = 32;
 
 constexpr Point kAvatarAt{-180, 0};
 constexpr double kAvatarScale = 0.6;
@@ -100,16 +99,7 @@ void RankingSlot::show() {
 }
 
 void RankingSlot::addFrame() {
-    const double left = -kRow.width / 2;
-    const double top = -kRow.height / 2;
-    for (const double side : {1.0, -1.0}) {
-        GUIUtil::addTo(*this, *asset("window_container_side", kWithAlpha), left + kCorner, side * top,
-                       (kRow.width - 2 * kCorner) / kCorner, side);
-        GUIUtil::addTo(*this, *asset("window_container_corner_out", kWithAlpha), left + kCorner, side * (top + kCorner),
-                       1, side);
-        GUIUtil::addTo(*this, *asset("window_container_corner_out", kWithAlpha), -left - kCorner,
-                       side * (top + kCorner), -1, side);
-    }
+    GUIUtil::addBoxFrame(*this, {-kRow.width / 2, -kRow.height / 2, kRow.width, kRow.height});
 }
 
 void RankingSlot::addPoints() {
