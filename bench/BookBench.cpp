@@ -1,4 +1,9 @@
+#include "base/Json.h"
+#include "base/Text.h"
 #include "shell/G.h"
+#include "social/Identity.h"
+#include "social/IdentityManager.h"
+#include "social/friends/FriendsManager.h"
 #include "support/TestGame.h"
 #include "ui/books/Book.h"
 #include "ui/books/HudBooks.h"
@@ -16,18 +21,33 @@ Ref<ui::Book> bookOf(std::string_view id) {
     return nullptr;
 }
 
+/// Gives the player friends, with the defaults that many in all, as the server's records of them would.
+void befriend(int friends) {
+    Value relations = Value::list();
+    for (int each = G::friendsMgr->getCount(); each < friends; ++each) {
+        const std::string id = text::format("pal_{:02}", each);
+        G::identityMgr->update(json::decode(text::format(
+            R"({{"id": "{0}", "properties": {{"name": "Pal {1}"}}, "states": [{{"id": "{0}-v", "level": {1}}}]}})", id,
+            each)));
+        relations.push(Value::record({{"id", id}, {"type", "identity"}, {"state", "friend"}}));
+    }
+    G::identityMgr->update(Value::record({{"id", G::identity->getId()}, {"relations", relations}}));
+}
+
 /// Opens the book of `grown` again and again; the closing in between is not measured.
-void reopen(benchmark::State& state, std::string_view id) {
+void reopen(benchmark::State& state, std::string_view id, int friends = 0, std::optional<ui::Request> request = {}) {
     TestPlatform platform{TestGame::withSamples()};
     TestGame game{platform};
     game.start("grown");
+    if (friends > 0)
+        befriend(friends);
     const Ref<ui::Book> book = bookOf(id);
     if (!book) {
         state.SkipWithError("The HUD has no such book");
         return;
     }
     for (auto _ : state) {
-        book->open();
+        book->open(request);
         state.PauseTiming();
         book->close();
         Object::drainReleased();
@@ -47,8 +67,15 @@ void openAnimal(benchmark::State& state) {
     reopen(state, ui::HudBooks::ANIMAL_BOOK);
 }
 
+/// The social book with 45 friends: a slot for each, four grid pages, the other chapters, and the first spread with
+/// its cards, where the invitations waiting in the inbox would otherwise open it.
+void openSocial(benchmark::State& state) {
+    reopen(state, ui::HudBooks::SOCIAL_BOOK, 45, ui::Request::openRequest(ui::HudBooks::SOCIAL_BOOK, 0));
+}
+
 BENCHMARK(open)->Name("book/open")->Unit(benchmark::kMillisecond);
 BENCHMARK(openAnimal)->Name("book/open-animal")->Unit(benchmark::kMillisecond);
+BENCHMARK(openSocial)->Name("books/social-open")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zanderly

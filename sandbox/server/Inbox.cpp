@@ -18,6 +18,8 @@ constexpr std::string_view kFriend = "friend";
 constexpr std::size_t kMessageIdBytes = 8;
 constexpr std::size_t kMostAnsweredAtOnce = 500;
 constexpr double kDay = 86'400;
+/// How long the invitation that is about to run out still stands when the player arrives, in seconds.
+constexpr double kBriefly = 45;
 
 std::int64_t whole(double seconds) {
     return static_cast<std::int64_t>(std::floor(seconds));
@@ -249,6 +251,9 @@ void keepSamplePlayers(Accounts& accounts, const Value& settings) {
                    {id, json::encode(properties)});
         const std::int64_t account = *accounts.accountOfSample(id);
         db.execute("INSERT OR IGNORE INTO aliases (alias, account) VALUES (?, ?)", {id, account});
+        // A fixed code, so that a player can be invited by typing it.
+        if (const std::string code = player["code"].textOr(); !code.empty())
+            db.execute("UPDATE accounts SET invitation_token = ? WHERE id = ?", {code, account});
         const std::string village = id + "-village";
         db.execute("INSERT INTO villages (id, account, sample, registration_device, registration_time, "
                    "last_action_time, level) VALUES (?1, ?2, 'sample', '', 0, 0, ?3) "
@@ -261,12 +266,15 @@ void welcomeWithInvitations(Accounts& accounts, const Value& settings, std::int6
     const double life = settings["social"]["invitation_life"].orElse(7 * kDay).toNumber();
     for (const Value player : settings["sample_players"].items()) {
         const std::string answers = player["answers"].textOr();
-        if (answers != "invites" && answers != "invited_long_ago")
+        if (answers != "invites" && answers != "invites_briefly" && answers != "invited_long_ago")
             continue;
         const std::optional<std::int64_t> sender = accounts.accountOfSample(player["id"].textOr());
         if (!sender)
             continue;
-        const double sent = answers == "invites" ? now : now - life - kDay;
+        // One that is about to run out shows the expiry while the player looks; one ran out long ago.
+        const double sent = answers == "invites"           ? now
+                            : answers == "invites_briefly" ? now - life + kBriefly
+                                                           : now - life - kDay;
         newMessage(accounts, kInvitation, *sender, account, sent, sent + life);
     }
 }

@@ -15,6 +15,8 @@ struct Settings {
     /// Ends in "/".
     std::string assetsUrl;
     std::string supportMailAddress = "support@zanderly.example";
+    /// The maker's web site, which an invitation mail names.
+    std::string makerWebsite = "https://zanderly.example";
     std::string facebookAppLinkURL;
     /// The picture that an invitation to the game shows on the social network.
     std::string facebookInvitePreviewURL;

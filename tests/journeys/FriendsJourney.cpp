@@ -174,24 +174,24 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
 
 TEST_F(FriendsJourney, InvitationsAreAnsweredInBatchesAndMoreFriendsOpenATierOnce) {
     this->start();
-    EXPECT_EQ(G::alertsMgr->property("count", kInvitationsAlert), 5) << "the sample invitations, less the expired one";
+    EXPECT_EQ(G::alertsMgr->property("count", kInvitationsAlert), 4) << "the sample invitations, less the expired one";
     EXPECT_EQ(G::friendsMgr->getCount(), 2);
     EXPECT_EQ(G::friendsMgr->getCount(false), 0);
 
     G::inboxMgr->update();
     this->wait(1s);
     std::vector<social::InboxMessage> received = G::inboxMgr->obtain("invite_sent");
-    ASSERT_EQ(received.size(), 6U) << "the expired one too, which its page drops unsent";
+    ASSERT_EQ(received.size(), 5U) << "the expired one too, which its page drops unsent";
     std::erase_if(received, [](const social::InboxMessage& message) {
         return message.expirationTimestamp() <= G::timeMgr->getCurrentTime();
     });
-    ASSERT_EQ(received.size(), 5U);
+    ASSERT_EQ(received.size(), 4U);
     G::inboxMgr->accept(received[0].id());
     G::inboxMgr->accept(received[1].id());
     G::inboxMgr->reject(received[2].id());
     this->wait(1s);
     EXPECT_TRUE(this->server().heard("accepted_messages").empty()) << "nothing goes before the flush";
-    EXPECT_EQ(G::alertsMgr->property("count", kInvitationsAlert), 3);
+    EXPECT_EQ(G::alertsMgr->property("count", kInvitationsAlert), 2);
     G::inboxMgr->flush();
     this->wait(2s);
     ASSERT_EQ(this->server().heard("accepted_messages").size(), 1U);
@@ -322,7 +322,15 @@ TEST_F(FriendsJourney, ALinkWaitsForTheTutorialThroughAReloadAndIsReadOnce) {
     this->start();
     putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "rate_prompt"})");
     std::vector<std::string> types;
-    G::invokeMgr->onInvoked.add(G::invokeMgr.get(), [&types](const std::string& type) { types.push_back(type); });
+    std::vector<std::string> args;
+    // Before the social book, which takes the arguments into its code field.
+    G::invokeMgr->onInvoked.add(
+        G::invokeMgr.get(),
+        [&types, &args](const std::string& type) {
+            types.push_back(type);
+            args.push_back(json::encode(G::invokeMgr->getArgs(type)));
+        },
+        ListenOptions(1));
     this->invoke("zedadezuzez://open/invitation?token=abc%26extra%3D1+2%zz&token=def");
     this->wait(1s);
     EXPECT_THAT(types, ElementsAre()) << "the tutorial's lock is closed";
@@ -333,9 +341,8 @@ TEST_F(FriendsJourney, ALinkWaitsForTheTutorialThroughAReloadAndIsReadOnce) {
     this->playUntil([] { return Journey::stock("level") >= 2; });
     this->wait(1s);
     EXPECT_THAT(types, ElementsAre("invitation"));
-    EXPECT_EQ(json::encode(G::invokeMgr->getArgs("invitation")), R"({"token":"def","extra":"1+2%zz"})");
-    EXPECT_EQ(json::encode(G::invokeMgr->clearArgs("invitation")), R"({"token":"def","extra":"1+2%zz"})");
-    EXPECT_FALSE(G::invokeMgr->hasArgs("invitation"));
+    EXPECT_THAT(args, ElementsAre(R"({"token":"def","extra":"1+2%zz"})"));
+    EXPECT_FALSE(G::invokeMgr->hasArgs("invitation")) << "the social book's code page took them";
     this->invoke("");
     this->wait(1s);
     EXPECT_THAT(types, ElementsAre("invitation")) << "a link is spent once read";

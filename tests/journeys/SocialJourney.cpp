@@ -1,26 +1,40 @@
 #include "base/Json.h"
+#include "economy/alerts/AlertNode.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "link/session/Dispatcher.h"
+#include "platform/InputEvents.h"
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/EventBus.h"
+#include "shell/GameState.h"
+#include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/friends/FriendsManager.h"
+#include "social/friends/InvitationsManager.h"
+#include "social/inbox/InboxManager.h"
+#include "social/invoke/InvokeManager.h"
+#include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/books/Chapter.h"
 #include "ui/books/GridSection.h"
 #include "ui/books/social/FriendsPages.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/players/IdentityAvatar.h"
+#include "ui/widgets/tooltip/Tooltip.h"
 
 namespace zanderly {
 namespace {
 
 constexpr int kFriendsBookmark = 2288;
+constexpr int kCodeBookmark = 2290;
 constexpr int kInboxBookmark = 2291;
+constexpr int kCountdownText = 1776;
 
 /// The player's friends are the server's; these journeys give the player more by the record the server would send.
 void befriend(int from, int to) {
@@ -63,6 +77,22 @@ protected:
         }
         return marked;
     }
+    /// The picture on screen of that player.
+    static Ref<gui::GUIContainer> cardOf(std::string_view id) {
+        for (const Ref<ui::IdentityAvatar>& card : screen::all<ui::IdentityAvatar>())
+            if (card->identity()->getId() == id)
+                return card;
+        throw std::runtime_error(text::format("No card of {} is on the screen", id));
+    }
+    /// Taps the code field, types over its text and leaves it.
+    void typeCode(std::string_view code) {
+        const Ref<ui::EditablePropertyContainer> field = screen::all<ui::EditablePropertyContainer>().at(0);
+        this->tap(field->input);
+        this->typeText(std::string(code));
+        this->pressKey(platform::KeyCode::Enter);
+        this->frame();
+    }
+    static std::string typedCode() { return screen::all<ui::EditablePropertyContainer>().at(0)->getText(); }
     /// Sends what a requirement's show-me square sends: no sample quest asks for a visit to a friend.
     void showMeFriend(const Value& target) {
         const auto requirement = make<quests::RequirementTargetDescriptor>(Value::list({"friend", "visited"}), target);
@@ -93,6 +123,16 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     EXPECT_TRUE(screen::shows("Linda"));
     EXPECT_TRUE(screen::shows("Arjun"));
     this->screenshot("social-friends");
+    this->openChapter(kCodeBookmark);
+    this->wait(1s);
+    this->screenshot("social-code");
+    this->typeCode("rowan123");
+    this->tap(screen::control("apply_code"));
+    this->wait(1s);
+    this->tapTab("social");
+    this->tapTab("social");
+    this->wait(1s);
+    this->screenshot("social-inbox-answered");
 }
 
 TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
@@ -105,6 +145,7 @@ TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
     befriend(18, 19);
     EXPECT_EQ(section.getNumPages(), 4) << "the 21st fills page two, and two more pages follow";
     EXPECT_EQ(pageNumber(openBook()->leftPage()), "1/4");
+    EXPECT_TRUE(screen::shows("Pal 19")) << "the newcomer takes its free slot on the open page";
     G::friendsMgr->remove("pal_18");
     G::friendsMgr->remove("pal_17");
     frame(2);
@@ -152,6 +193,233 @@ TEST_F(SocialJourney, AnsweredInvitationsGoToTheServerInOneBatchEachWhenThePageC
     tapTab("social");
     openChapter(kFriendsBookmark);
     EXPECT_TRUE(screen::shows("Hazel") || screen::shows("Otto") || screen::shows("Wren"));
+}
+
+TEST_F(SocialJourney, AnInvitationThatRunsOutWhileShownLosesItsButtonsAndItsCountQuietly) {
+    start("grown");
+    const economy::AlertPath received{"social", "invitations_inbox", "invite_sent"};
+    tapTab("social");
+    wait(1s);
+    const int count = G::alertsMgr->property("count", received).toInt32();
+    const std::size_t buttons = screen::all<gui::GUITrigger>().size();
+    wait(50s);
+    EXPECT_EQ(G::alertsMgr->property("count", received), count - 1) << "Basil's ran out";
+    EXPECT_EQ(screen::all<gui::GUITrigger>().size(), buttons - 2);
+    EXPECT_EQ(std::ranges::count(screen::texts(), G::cnt->getLockit(1767)), 2)
+        << "Basil's and the one that ran out long ago";
+    openChapter(kFriendsBookmark);
+    wait(1s);
+    EXPECT_TRUE(server().heard("delete_messages").empty() && server().heard("accepted_messages").empty());
+}
+
+TEST_F(SocialJourney, TheSentPageListsWaitingInvitationsFirstAndAcknowledgesTheAnswersAtOnce) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    typeCode("rowan123");
+    tap(screen::control("apply_code"));
+    wait(1s);
+    const economy::AlertPath accepted{"social", "invitations_inbox", "invite_accepted"};
+    // Rowan said yes at once; the next opening lists the notice.
+    tapTab("social");
+    tapTab("social");
+    wait(1s);
+    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kInboxBookmark));
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(2053)));
+    EXPECT_FALSE(G::alertsMgr->isValid(accepted)) << "listing the notice acknowledges it";
+
+    // An invitation of the player's that still waits: the server's sample players answer at once, so it is played here.
+    const std::string player = G::identity->getId();
+    G::dispatcher->dispatchEvent(
+        "get_messages", json::decode(text::format(R"([["messages", [{{"id": "m-wait", "message_type": "invite_sent",
+            "sender_id": "{}", "receiver_id": "sample_otto", "expires_timestamp": {}}},
+            {{"id": "m-yes", "message_type": "invite_accepted", "sender_id": "sample_hazel", "receiver_id": "{}"}}]]])",
+                                                  player, G::timeMgr->getCurrentTime() + 90, player)));
+    frame();
+    EXPECT_LT(cardOf("sample_otto")->node().derivedPosition().x, cardOf("sample_hazel")->node().derivedPosition().x)
+        << "the waiting invitation before the answer";
+    EXPECT_FALSE(screen::shows("Rowan")) << "an acknowledged notice is not listed again";
+    EXPECT_TRUE(screen::shows("1m 30s") || screen::shows("1m 29s"));
+    wait(91s);
+    EXPECT_TRUE(screen::shows("Otto")) << "a waiting invitation that ran out stays";
+    EXPECT_GE(std::ranges::count(screen::texts(), G::cnt->getLockit(1767)), 1);
+    tapTab("social");
+    ASSERT_FALSE(server().heard("accepted_messages").empty());
+    const std::string acknowledged = json::encode(server().last("accepted_messages")["messages_to_accept"]);
+    EXPECT_THAT(acknowledged, testing::HasSubstr("m-yes"));
+}
+
+TEST_F(SocialJourney, ATenthReceivedInvitationMakesAFourthLineAndTheListSwipes) {
+    start("grown");
+    tapTab("social");
+    wait(1s);
+    const std::string player = G::identity->getId();
+    const auto receive = [&](int count) {
+        Value messages = Value::list();
+        for (int each = 0; each < count; ++each)
+            messages.push(json::decode(text::format(R"({{"id": "m-{0}", "message_type": "invite_sent",
+                "sender_id": "pal_{0:02}", "receiver_id": "{1}", "expires_timestamp": {2}}})",
+                                                    each, player, G::timeMgr->getCurrentTime() + 3600)));
+        // More invitations, as the server would list them beside its own five.
+        G::dispatcher->dispatchEvent("get_messages", Value::list({Value::list({"messages", messages})}));
+        frame();
+    };
+    const auto swipeMoves = [this] {
+        const Point first = cardOf("pal_00")->node().derivedPosition();
+        drag(first + Point{0, 200}, first + Point{0, -300}, 12);
+        wait(2s);
+        return cardOf("pal_00")->node().derivedPosition() != first;
+    };
+    const int servers = static_cast<int>(G::inboxMgr->obtain("invite_sent").size());
+    receive(9 - servers);
+    EXPECT_FALSE(swipeMoves()) << "three full lines fit";
+    receive(10 - servers);
+    EXPECT_TRUE(swipeMoves());
+}
+
+TEST_F(SocialJourney, AReloadClosesTheOpenBookAndItsPagesQuietly) {
+    start("grown");
+    tapTab("social");
+    wait(1s);
+    reload();
+    EXPECT_FALSE(openBook());
+    tapTab("social");
+    wait(1s);
+    EXPECT_TRUE(openBook());
+}
+
+TEST_F(SocialJourney, ACodeIsCheckedBeforeItGoesAndTheFieldTellsTheServersAnswer) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    EXPECT_TRUE(screen::shows(G::identity->getToken())) << "the player's own code, to pass on";
+    const auto apply = [this] {
+        tap(screen::control("apply_code"));
+        settle();
+    };
+    typeCode(G::identity->getToken());
+    apply();
+    typeCode("abc");
+    apply();
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1808)));
+    EXPECT_TRUE(server().heard("send_friend_invite").empty()) << "the own code and a short one go nowhere";
+
+    typeCode("zzzz zzz");
+    apply();
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U);
+    tap(screen::control("apply_code"));
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U) << "the button waits for the answer";
+    wait(1s);
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1873)));
+    typeCode(" rowan123");
+    EXPECT_EQ(typedCode(), "rowan12") << "eight characters at most, and the blanks at either end are dropped";
+    apply();
+    EXPECT_EQ(server().heard("send_friend_invite").size(), 1U);
+    typeCode("rowan123");
+    apply();
+    wait(1s);
+    EXPECT_EQ(server().last("send_friend_invite")["token"], "rowan123");
+    EXPECT_EQ(typedCode(), "");
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(2127)));
+}
+
+TEST_F(SocialJourney, AnInvitationLinkFillsTheCodeOnceAndAMailCarriesTheCodeSafely) {
+    start("grown");
+    invoke("zedadezuzez://invitation?token=maple%2077");
+    settle();
+    awaitTurn();
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kCodeBookmark));
+    EXPECT_EQ(typedCode(), "maple 77");
+    EXPECT_FALSE(G::invokeMgr->hasArgs("invitation")) << "the link is spent";
+    tap(screen::control("apply_code"));
+    wait(1s);
+    EXPECT_EQ(server().last("send_friend_invite")["token"], "maple 77");
+
+    // A code with a blank, as the server might hand one out, in a link and in the mail's markup.
+    G::identity->update(json::decode(text::format(R"({{"id": "{}", "tokens": ["a b<i>"]}})", G::identity->getId())));
+    openChapter(kInboxBookmark);
+    openChapter(kCodeBookmark);
+    ASSERT_TRUE(screen::has("send_mail"));
+    tap(screen::control("send_mail"));
+    settle();
+    // Without a mail composer the mail goes to the system's opener as an address.
+    ASSERT_FALSE(system.opened.empty());
+    const std::string mail = text::percentDecode(system.opened.back());
+    EXPECT_THAT(mail, testing::HasSubstr(R"(href="zedadezuzez://invitation?token=a%20b%3Ci%3E")"));
+    EXPECT_THAT(mail, testing::HasSubstr(">a b&lt;i&gt;</a>"));
+    EXPECT_THAT(mail, testing::HasSubstr(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"));
+    EXPECT_FALSE(screen::has("send_sms")) << "the desktop sends no text messages";
+}
+
+TEST_F(SocialJourney, SuggestionsAreAskedOnceCountDownAndAreAskedAgainWhenTheyRunOut) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U);
+    wait(1s);
+    EXPECT_TRUE(screen::shows("Maple") || screen::shows("Rowan")) << "the server's sample players";
+    const std::string countdown = G::cnt->getLockit(kCountdownText);
+    EXPECT_TRUE(screen::shows(countdown.substr(0, countdown.find('%'))));
+    openChapter(kInboxBookmark);
+    openChapter(kCodeBookmark);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "the stored ones hold for an hour";
+    wait(61min);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 2U) << "the countdown ran out while the page was open";
+}
+
+TEST_F(SocialJourney, AnAnswerThatIsOutOfDateAtOnceIsAskedAgainOnlyOnceAMinute) {
+    start("grown");
+    G::identity->getProperties().change("suggestion_timeout", 1);
+    G::identity->getProperties().change("suggested_friends", Value::list());
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    ASSERT_EQ(server().heard("suggested_friends").size(), 1U);
+    // An answer whose refresh time has passed.
+    G::invitationsMgr->handleSuggestionsRequest(
+        json::decode(text::format(R"({{"suggestions": [], "refresh": {}}})", G::timeMgr->getCurrentTime() - 5)));
+    wait(30s);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "not on every round trip";
+    wait(31s);
+    EXPECT_EQ(server().heard("suggested_friends").size(), 2U);
+}
+
+TEST_F(SocialJourney, ASuggestedPlayerIsVisitedFromTheCardAndTheFriendsBookOpensThere) {
+    start("grown");
+    tapTab("social");
+    openChapter(kCodeBookmark);
+    wait(1s);
+    tap(cardOf("sample_maple"));
+    ASSERT_TRUE(ui::Tooltip::current());
+    tap(screen::text(2005));
+    playUntil([] { return G::stateMgr->isInVisitMode() && !books().isBusy() && !openBook(); });
+    wait(2s);
+    EXPECT_FALSE(openBook()) << "the arrival closes the book";
+    tapTab("friends");
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(openBook()->getId(), "friends");
+    EXPECT_EQ(openBook()->getChapters().size(), 1U);
+    EXPECT_EQ(pageNumber(openBook()->leftPage()), "1/2");
+    EXPECT_TRUE(screen::shows("Linda"));
+}
+
+TEST_F(SocialJourney, AlertsOfNoPageCountOnTheTabAndLeaveTheBookAtItsFirstSpread) {
+    start("grown");
+    // What the server counts, with no invitation left for the player, and what it marks for pages the book lacks.
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"social": {"virtual": true,
+        "children": {"gifts": {"virtual": false, "params": {"count": 3}, "rewards": [], "children": {}},
+                     "help_requests": {"virtual": false, "params": {"count": 1}, "rewards": [], "children": {}}}}}})"));
+    playUntil([] { return G::alertsMgr->isValid({"social", "help_requests"}); });
+    G::dispatcher->dispatchEvent("message_counter", json::decode(R"([["invite_sent", 0], ["invite_rejected", 2]])"));
+
+    const auto count = [](const economy::AlertPath& path) {
+        const Ref<economy::AlertNode> node = G::alertsMgr->obtain(path);
+        return node ? node->getCount() : 0;
+    };
+    EXPECT_EQ(count({"social"}), 6) << "the tab counts them all";
+    EXPECT_EQ(count({"social", "invitations_inbox"}), 2) << "the inbox bookmark, the refusals";
+    tapTab("social");
+    EXPECT_EQ(openBook()->getCurrentPageIndex(), 0);
 }
 
 } // namespace

@@ -44,8 +44,10 @@ protected:
 
 TEST_F(InboxServer, ANewPlayerFindsInvitationsAndAnswersOnlyThoseAddressedToThem) {
     const std::map<std::string, Value> waiting = messages();
-    ASSERT_EQ(waiting.size(), 6u);
+    ASSERT_EQ(waiting.size(), 5u);
     EXPECT_LT(waiting.at("sample_juniper")["expires_timestamp"].toNumber(), player.now);
+    const double brief = waiting.at("sample_basil")["expires_timestamp"].toNumber() - player.now;
+    EXPECT_TRUE(brief > 0 && brief < 60) << "one runs out within a minute";
     EXPECT_EQ(waiting.at("sample_hazel")["message_type"], "invite_sent");
     EXPECT_EQ(waiting.at("sample_hazel")["receiver_id"], player.identity()["id"]);
 
@@ -55,13 +57,13 @@ TEST_F(InboxServer, ANewPlayerFindsInvitationsAndAnswersOnlyThoseAddressedToThem
                                                            waiting.at("sample_juniper")["id"], "unknown"})}}));
     EXPECT_EQ(json::encode(accepted["accepted_message"]["accepted"]),
               json::encode(Value::list({waiting.at("sample_hazel")["id"]})));
-    EXPECT_EQ(counters(accepted), R"([["invite_sent",4],["invite_accepted",0],["invite_rejected",0]])");
+    EXPECT_EQ(counters(accepted), R"([["invite_sent",3],["invite_accepted",0],["invite_rejected",0]])");
     EXPECT_EQ(friends(), std::vector<std::string>{"sample_hazel"});
 
     const Value deleted =
         player.send(kInbox, "delete_messages",
                     Value::record({{"messages_to_delete", Value::list({waiting.at("sample_otto")["id"]})}}));
-    EXPECT_EQ(counters(deleted), R"([["invite_sent",3],["invite_accepted",0],["invite_rejected",0]])");
+    EXPECT_EQ(counters(deleted), R"([["invite_sent",2],["invite_accepted",0],["invite_rejected",0]])");
     EXPECT_EQ(messages().count("sample_otto"), 0u);
 
     // Another player cannot answer what was sent to this one.
@@ -85,7 +87,7 @@ TEST_F(InboxServer, InvitationsKeepTheServersCoolDownAndSayWhyTheyFail) {
 
     const Value answer = player.send(kInbox, "send_friend_invite", Value::record({{"id", "sample_maple"}}));
     EXPECT_EQ(answer["send_friend_invite"]["status"], "ok");
-    EXPECT_EQ(counters(answer), R"([["invite_sent",5],["invite_accepted",1],["invite_rejected",0]])");
+    EXPECT_EQ(counters(answer), R"([["invite_sent",4],["invite_accepted",1],["invite_rejected",0]])");
     EXPECT_EQ(friends(), std::vector<std::string>{"sample_maple"});
     EXPECT_EQ(player.identity()["properties"]["next_invitation"], player.now + 600);
     EXPECT_EQ(invite(Value::record({{"id", "sample_rowan"}})), "time_limit_exceeded");
@@ -106,6 +108,7 @@ TEST_F(InboxServer, InvitationsKeepTheServersCoolDownAndSayWhyTheyFail) {
     ASSERT_TRUE(player.logIn("friend-device"));
     EXPECT_EQ(friends(), std::vector<std::string>{own});
     EXPECT_EQ(messages().at(own)["message_type"], "invite_accepted");
+    EXPECT_EQ(invite(Value::record({{"token", "rowan123"}})), "ok") << "a sample player's code, to be typed";
 }
 
 TEST_F(InboxServer, ARestartKeepsTheAccountItsPropertiesFriendsAndCollectedTiers) {
@@ -128,7 +131,7 @@ TEST_F(InboxServer, ARestartKeepsTheAccountItsPropertiesFriendsAndCollectedTiers
     EXPECT_EQ(identity["properties"]["session_count"], 2);
     EXPECT_EQ(identity["relations"][0]["id"], "sample_maple");
     EXPECT_EQ(json::encode(identity["properties"]["suggested_friends"]), json::encode(suggested["suggestions"]));
-    EXPECT_EQ(messages().size(), 7u) << "a second start sends no second welcome";
+    EXPECT_EQ(messages().size(), 6u) << "a second start sends no second welcome";
 }
 
 } // namespace

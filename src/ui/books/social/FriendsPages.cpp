@@ -60,6 +60,13 @@ void FriendsSection::constructed() {
 
 void FriendsSection::addSlot(social::Identity& identity) {
     addContent(make<FriendsSlotContent>(identity.getId()), true);
+    // A friend who arrives while the page is open takes the free slot at once, beside the counter that counts them.
+    const int index = static_cast<int>(items().size()) - 1;
+    for (const Ref<Page>& each : getPages()) {
+        const auto content = each->getContent().as<PageGridContent>();
+        if (content && each->isOpened() && content->from() <= index && index < content->to())
+            content->refresh();
+    }
 }
 
 Ref<Page> FriendsSection::getNextPage() {

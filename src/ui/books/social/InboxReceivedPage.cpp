@@ -27,7 +27,7 @@ constexpr int kEmptyText = 1796;
 constexpr int kExpiredText = InboxPageContent::EXPIRED_TEXT;
 
 constexpr Size kStatusBox{200, 35};
-constexpr double kStatusY = Avatar::AVATAR_SIZE / 2 + 30;
+constexpr double kStatusY = Avatar::AVATAR_SIZE / 2 + 40;
 constexpr int kNameWidth = 222;
 constexpr int kNameHeight = 46;
 constexpr double kIconScale = 0.57;

@@ -32,7 +32,7 @@ constexpr int kRejectedText = 1768;
 
 constexpr Size kStatusBox{200, 35};
 /// Below the picture, and below the level and badge on its lower corners.
-constexpr double kStatusY = Avatar::AVATAR_SIZE / 2 + 30;
+constexpr double kStatusY = Avatar::AVATAR_SIZE / 2 + 40;
 
 /// One entry of the sent page: the card of the player whom it concerns and a line about it, built only while its line
 /// is near the window.

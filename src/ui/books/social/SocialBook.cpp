@@ -9,6 +9,7 @@
 #include "social/invoke/InvokeManager.h"
 #include "ui/books/invitations/SocialInvitationsChapter.h"
 #include "ui/books/social/InboxPages.h"
+#include "ui/books/social/InvitationsPages.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 
@@ -21,6 +22,8 @@ constexpr std::string_view kFriendRequirement = "friend";
 
 constexpr std::string_view kBookmarkOn = "window_paper_index_front_big";
 constexpr std::string_view kBookmarkOff = "window_paper_index_back_big_02";
+constexpr int kCodeBookmarkText = 2290;
+constexpr std::string_view kCodeBookmarkIcon = "gui_icon_flat_social_window_find_friends";
 constexpr int kInboxBookmarkText = 2291;
 constexpr std::string_view kInboxBookmarkIcon = "gui_icon_flat_social_window_friends_requests";
 
@@ -41,6 +44,17 @@ protected:
     void countAlertsUnder(std::string_view segment) {
         uri->add(segment);
         alert->setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).setUri(*uri).create();
+    }
+};
+
+/// The player's invitation code, with the players whom the server suggests.
+class InGameInvitationsChapter final : public SpreadChapter {
+protected:
+    void constructed() override {
+        Chapter::constructed();
+        countAlertsUnder(shell::AlertEnum::INVITATIONS_SUGGESTIONS);
+        addSection(singlePage({}, make<InvitationsCodePageContent>()));
+        addSection(singlePage({}, make<InvitationsSuggestionsPageContent>()));
     }
 };
 
@@ -73,6 +87,7 @@ std::string_view SocialBook::getUriPath() const {
 void SocialBook::setupChapters() {
     FriendsBook::setupChapters();
     addChapter(make<SocialInvitationsChapter>(), SocialInvitationsChapter::createBookmark());
+    addChapter(make<InGameInvitationsChapter>(), bookmark(kCodeBookmarkText, kCodeBookmarkIcon));
     addChapter(make<InGameInvitationsStatusChapter>(), bookmark(kInboxBookmarkText, kInboxBookmarkIcon));
 }
 
