@@ -108,16 +108,29 @@ void DailyChains::hear(std::string_view type, std::string_view action, Exchange&
     save(exchange.session.village, chains);
 }
 
-void DailyChains::start(const std::string& village, const Value& chainId, double) {
+bool DailyChains::start(const std::string& village, const Value& chainId) {
     const Value row = _rows[chainId.textOr()];
     const Value chains = load(village);
     if (!row.isRecord() || chains.has(row["type"].textOr()))
-        return;
+        return false;
     // The first step is due at the player's next update, whatever local day that falls on, and each further one a
     // local day after the step before; the day is counted from that update's offset.
-    const Value chain = newChain(chainId, row, Value(nullptr));
-    chains.set(row["type"].textOr(), chain);
+    chains.set(row["type"].textOr(), newChain(chainId, row, Value(nullptr)));
     save(village, chains);
+    return true;
+}
+
+void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
+    const std::string& village = exchange.session.village;
+    if (!start(village, chainId))
+        return;
+    const Value chains = load(village);
+    const Value chain = chains[_rows[chainId.textOr()]["type"].textOr()];
+    // The day counts from the purchase's own offset, so that the next local day brings the second step.
+    // The step stays marked unsent, so that the next update shows it again should this answer be lost.
+    advance(chain, localDay(exchange.now, exchange.data["timezone_offset"]));
+    save(village, chains);
+    exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
 }
 
 void DailyChains::update(Exchange& exchange, const Value& chains) const {

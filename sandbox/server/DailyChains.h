@@ -16,8 +16,12 @@ public:
 
     /// Answers the chains' messages and hears the claims; anything else passes.
     void hear(std::string_view type, std::string_view action, Exchange& exchange);
-    /// After a purchase of a pack that starts a chain. A chain of the same type that runs stays.
-    void start(const std::string& village, const Value& chainId, double now);
+    /// Starts a chain whose first step is due at the player's next update. A chain of the same type that runs stays;
+    /// answers whether it started.
+    bool start(const std::string& village, const Value& chainId);
+    /// After a purchase of a pack that starts a chain: its first step is due on the day of the purchase, and the
+    /// answer to the purchase shows it.
+    void startBought(Exchange& exchange, const Value& chainId);
 
 private:
     Value load(const std::string& village) const;

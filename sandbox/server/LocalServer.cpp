@@ -117,7 +117,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     _accounts.database().transaction([&] {
         route(message["type"].textOr(), action, exchange);
         for (const std::string& chain : exchange.boughtChains)
-            _dailyChains.start(_session->village, chain, exchange.now);
+            _dailyChains.startBought(exchange, Value(chain));
         _dailyChains.hear(message["type"].textOr(), action, exchange);
         if (std::exchange(_crashing, false))
             ::kill(::getpid(), SIGKILL);
@@ -230,7 +230,7 @@ void LocalServer::setContentRevision(int revision) {
 void LocalServer::startDailyChain(const Value& id) {
     const std::lock_guard lock(_mutex);
     if (_session)
-        _dailyChains.start(_session->village, id, _accounts.now());
+        _dailyChains.start(_session->village, id);
 }
 
 Value LocalServer::setting(std::string_view name) const {

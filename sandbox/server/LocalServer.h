@@ -76,7 +76,8 @@ public:
     void interfere(Fault fault);
     /// Changes what the content is announced as, so that the packaged copy is not taken for it.
     void setContentRevision(int revision);
-    /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does.
+    /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does, but with its first step
+    /// due at the player's next start rather than in the purchase's answer.
     void startDailyChain(const Value& id);
     /// The settings' record of that name; undefined if there is none.
     Value setting(std::string_view name) const;

@@ -31,6 +31,11 @@ protected:
     /// Raises the profile book by its tab; the fields that the test fills are those of that side.
     void openAccountPage(Side side) {
         tapTab("user_profile");
+        // A reward that waits opens the book on its own chapter: the profile's bookmark is the first.
+        if (openBook()->getCurrentPageIndex() != 0) {
+            tap(bookmark(0));
+            awaitTurn();
+        }
         _side = side;
     }
     /// The fields of the other side from now on, as a form there takes over.

@@ -2,6 +2,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
+#include "journeys/BookJourney.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
 #include "ui/popups/PopupEnum.h"
@@ -21,7 +22,7 @@ AlertPath calendarStep(int step) {
     return {"profile", "daily_rewards", std::to_string(step)};
 }
 
-class DailyChainJourney : public Journey {
+class DailyChainJourney : public Reading<Journey> {
 protected:
     static Ref<DailyRewardChain> calendar() {
         return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_REWARDS);
@@ -31,7 +32,7 @@ protected:
         return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_PREMIUM);
     }
 
-    /// The profile book will claim the calendar's steps; until it exists, the claim is made as its button makes it.
+    /// Claims as the calendar's card and the premium shop's slot do; the profile book's own journey taps the cards.
     void claim(const AlertPath& path) {
         G::alertsMgr->unregisterAndNotify(path);
         settle();
@@ -178,6 +179,11 @@ TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOr
     EXPECT_EQ(premiumClaims(), 1);
     EXPECT_EQ(json::encode(server().last("alert_triggered")["path"]),
               R"(["premium_shop","special_offer","daily_premium"])");
+    // The calendar's own day opened the profile book beside the shop: the player puts it away.
+    if (openBook()) {
+        tap(dim());
+        settle();
+    }
     // Collected, the pack waits for tomorrow, and closing the shop pays nothing more.
     tap(screen::control("premium"));
     awaitPopup(kShop);

@@ -36,7 +36,14 @@ protected:
     /// The player's own picture on the profile page.
     static Point ownAvatar() { return onPage(-1, {-185, -340}); }
 
-    void openProfile() { this->tapTab("user_profile"); }
+    /// A reward that waits opens the book on its own chapter: the profile's bookmark is the first.
+    void openProfile() {
+        this->tapTab("user_profile");
+        if (Reading<Base>::openBook()->getCurrentPageIndex() != 0) {
+            this->tap(this->bookmark(0));
+            this->awaitTurn();
+        }
+    }
 
     void openAvatars() {
         openProfile();

@@ -139,18 +139,31 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     EXPECT_EQ(stock("premium"), gems + 40);
     EXPECT_TRUE(G::dailyRewardChainsMgr->getChain("daily_premium"));
 
-    // Bought, the pack is where the day's gems are claimed.
+    // The first day is due on the day of the purchase: the shop comes back on the offers, where the pack pays it.
+    awaitPopup(kShop);
+    screenshot("premium-shop-daily");
+    EXPECT_FALSE(screen::shows("$3.99"));
+    ASSERT_TRUE(screen::shows("Collect"));
+    tap(screen::text("Collect"));
+    settleDrops();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(stock("premium"), gems + 45);
+    ASSERT_EQ(server().heard("alert_triggered").size(), 1U);
+    EXPECT_EQ(json::encode(server().last("alert_triggered")["path"]),
+              R"(["premium_shop","special_offer","daily_premium"])");
+
+    // Claimed, a start on the same day pays it no more; until tomorrow the claim takes no touch.
+    restart();
+    settle();
+    EXPECT_EQ(stock("premium"), gems + 45);
     openShop("premium");
     tap(screen::control("special_offer_packs"));
     wait(1s);
-    screenshot("premium-shop-daily");
-    EXPECT_FALSE(screen::shows("$3.99"));
-    // The first day's gems are due tomorrow; until then the claim takes no touch, and closing claims nothing.
     EXPECT_TRUE(screen::shows("Come back tomorrow"));
     tap(screen::control("close"));
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 40);
-    EXPECT_TRUE(server().heard("alert_triggered").empty());
+    EXPECT_EQ(stock("premium"), gems + 45);
+    EXPECT_EQ(server().heard("alert_triggered").size(), 1U);
 }
 
 TEST_F(PurchaseJourney, CoinsForGemsAreReportedAndDropped) {
@@ -218,9 +231,8 @@ TEST_P(PurchaseScreens, TheShopsLookFinished) {
     playUntil([&] { return store().question().has_value(); });
     store().answer(Choice::Pay);
     wait(3s);
-    tap(screen::control("premium"));
+    // It comes back on its own, with the first day to collect.
     awaitPopup(kShop);
-    tap(screen::control("special_offer_packs"));
     wait(1s);
     screenshot("premium-shop-daily");
     tap(screen::control("gold_packs"));

@@ -32,6 +32,12 @@ protected:
         const int ahead = (kWeeks - week % kWeeks) % kWeeks;
         if (ahead > 0)
             restart(std::chrono::milliseconds(static_cast<std::int64_t>(((week + ahead) * kWeek - now + 5) * 1000)));
+        // A new day may have begun meanwhile: its calendar reward opens the profile book, which the player puts away.
+        settle();
+        if (openBook()) {
+            tap(dim());
+            settle();
+        }
     }
 
     void rescueTheDog() {

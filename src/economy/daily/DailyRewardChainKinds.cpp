@@ -6,6 +6,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "ui/books/Books.h"
 #include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
@@ -14,6 +15,7 @@ namespace {
 namespace AlertEnum = shell::AlertEnum;
 
 constexpr std::string_view kSpecialOfferTab = "special_offer";
+constexpr std::string_view kProfileBook = "user_profile";
 
 /// The calendar of the player's profile: a step a day, each waiting as a child of the chain's path.
 class DailyRewards final : public DailyRewardChain {
@@ -42,12 +44,13 @@ private:
 
     bool onRewardAvailable() override {
         const bool available = DailyRewardChain::onRewardAvailable();
-        // TODO(ui/books): openBook(Request::showMeRequest("user_profile", "chain_reward"))
+        if (available)
+            ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_REWARD));
         return available;
     }
 
     void onBroken() override {
-        // TODO(ui/books): openBook(Request::showMeRequest("user_profile", "chain_broken"))
+        ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_BROKEN));
     }
 
     void onComplete() override {

@@ -3,10 +3,14 @@
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/Elements.h"
+#include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "ui/books/Book.h"
 #include "ui/widgets/effects/Throbber.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "ui/widgets/tips/TipDefaultContent.h"
 #include "vexlin/scene/Node.h"
 
 namespace zanderly::ui {
@@ -35,6 +39,26 @@ void takeOff(GUIContainer& element) {
     if (const Ref<vexlin::Node> holder = element.node().parent())
         if (const Ref<GUIContainer> owner = GUIContainer::of(*holder))
             owner->removeChild(element);
+}
+
+void addHelpButton(PageContent& page, std::function<void()> onTap) {
+    const auto help = make<GUITrigger>();
+    help->setStyle("button_sqr_wiki").allowAlpha().create();
+    help->containerId = "help";
+    help->tapped.add(&page, std::move(onTap));
+    page.setHelp(*help);
+}
+
+void showHelpTip(int titleText, int text) {
+    make<HeroTip>(shell::HeroesEnum::JEFF)
+        ->setContent(*make<TipDefaultContent>(G::cnt->getLockit(titleText), G::cnt->getLockit(text)))
+        .show();
+}
+
+void showBookPageNumber(PageContent& page) {
+    const Ref<Page> holder = page.page.lock();
+    if (const Book* owner = holder ? holder->book() : nullptr)
+        page.setNumber(owner->getFormattedPageNumber(*holder));
 }
 
 void PageContent::open(int alignment) {

@@ -3,6 +3,8 @@
 #include "gui/GUIContainer.h"
 #include "ui/books/Books.h"
 
+#include <functional>
+
 namespace zanderly::economy {
 class AlertUri;
 }
@@ -22,6 +24,14 @@ class Throbber;
 
 /// Removes an element from whatever element holds it.
 void takeOff(gui::GUIContainer& element);
+
+class PageContent;
+/// The help button in a page's corner, which runs the callback.
+void addHelpButton(PageContent& page, std::function<void()> onTap);
+/// Jeff's tip with a title and a text.
+void showHelpTip(int titleText, int text);
+/// The page's place in its whole book, such as "7/8", where a page number goes.
+void showBookPageNumber(PageContent& page);
 
 /// What a page shows. A content builds its screen in `open` and lets `close` tear it down; what must outlive that
 /// lives in fields that `close` leaves alone. Its origin is the middle of the page, y downwards.

@@ -243,7 +243,7 @@ void AnimalPageContent::open(int alignment) {
     Book* owner = book();
     if (owner && holder)
         setNumber(owner->getFormattedPageNumber(*holder));
-    AnimalBookPieces::addHelp(*this, [this] { onHelp(); });
+    addHelpButton(*this, [this] { onHelp(); });
     const auto info = add(make<AnimalInfoSlot>(row));
     info->watchTouches(info->node());
     addSeparator(kSeparatorY);
@@ -264,7 +264,7 @@ void AnimalPageContent::onHelp() {
         Book::closeCurrent();
         return;
     }
-    AnimalBookPieces::showTip(kHelpTitle, kHelpText);
+    showHelpTip(kHelpTitle, kHelpText);
 }
 
 } // namespace zanderly::ui

@@ -89,10 +89,6 @@ namespace AnimalBookPieces {
 
 /// A label and a number with a dotted leader between, its middle at the origin. Negative numbers show as 0.
 Ref<gui::GUIContainer> statistic(int labelText, double value);
-/// The help button in a page's corner, which runs the callback.
-void addHelp(PageContent& page, std::function<void()> onTap);
-/// Jeff's tip with a title and a text.
-void showTip(int titleText, int text);
 /// A polaroid of the picture, the frame at the given scale.
 Ref<gui::GUIContainer> polaroid(std::string_view picture, double scale);
 

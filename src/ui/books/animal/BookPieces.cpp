@@ -1,12 +1,9 @@
 #include "base/Numbers.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
-#include "shell/Enums.h"
 #include "shell/G.h"
 #include "ui/books/animal/AnimalPages.h"
 #include "ui/popups/animals/AnimalNotebook.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
 
 #include <algorithm>
 
@@ -36,20 +33,6 @@ Ref<GUIContainer> statistic(int labelText, double value) {
     number->setVAlign(VAlign::Middle);
     slot->setMouseEnabled(false);
     return slot;
-}
-
-void addHelp(PageContent& page, std::function<void()> onTap) {
-    const auto help = make<GUITrigger>();
-    help->setStyle("button_sqr_wiki").allowAlpha().create();
-    help->containerId = "help";
-    help->tapped.add(&page, std::move(onTap));
-    page.setHelp(*help);
-}
-
-void showTip(int titleText, int text) {
-    make<HeroTip>(shell::HeroesEnum::JEFF)
-        ->setContent(*make<TipDefaultContent>(G::cnt->getLockit(titleText), G::cnt->getLockit(text)))
-        .show();
 }
 
 Ref<GUIContainer> polaroid(std::string_view picture, double scale) {

@@ -219,7 +219,7 @@ void ShelterPageContent::open(int alignment) {
     Book* owner = book();
     if (owner && holder)
         setNumber(owner->getFormattedPageNumber(*holder));
-    AnimalBookPieces::addHelp(*this, [] { AnimalBookPieces::showTip(kHelpTitle, kHelpText); });
+    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
     if (holder) {
         const auto levels = add(make<SheltersInfoSlot>(_category, holder->uri));
         if (owner)

@@ -5,6 +5,8 @@
 #include "shell/G.h"
 #include "social/accounts/Authorization.h"
 #include "ui/books/Page.h"
+#include "ui/books/achievements/AchievementsChapter.h"
+#include "ui/books/daily/DailyRewardsChapter.h"
 #include "ui/books/profile/ProfilePages.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 
@@ -60,7 +62,8 @@ void UserProfileBook::open(const std::optional<Request>& request) {
     create();
     addChapter(make<ProfileChapter>(),
                make<Bookmark>(kProfileTitle, std::string(kProfileIcon), std::string(kFront), std::string(kFirstBack)));
-    // TODO(ui/books): the achievements and daily rewards chapters
+    addChapter(make<AchievementsChapter>(), AchievementsChapter::makeBookmark());
+    addChapter(make<DailyRewardsChapter>(), DailyRewardsChapter::makeBookmark());
     Book::open(request);
 }
 

@@ -162,6 +162,8 @@ void PremiumShopStandardSlot::closePopup() {
 
 void PremiumShopDailyPremiumSlot::constructed() {
     _chainData = G::cnt->getData(T::DAILY_REWARD_CHAINS, _data["id"]);
+    if (G::dailyRewardChainsMgr)
+        _rewardChain = G::dailyRewardChainsMgr->getChain(_chainData["type"].textOr());
     PremiumShopStandardSlot::constructed();
     G::eventBus->addEventListener(ClosingEvent::TYPE_POPUP, this, &PremiumShopDailyPremiumSlot::onClose);
     G::eventBus->addEventListener(ClosingEvent::TYPE_CUSTOM, this, &PremiumShopDailyPremiumSlot::onClose);
@@ -178,7 +180,7 @@ void PremiumShopDailyPremiumSlot::stopListening() {
 }
 
 Ref<economy::DailyRewardChain> PremiumShopDailyPremiumSlot::runningChain() const {
-    return G::dailyRewardChainsMgr ? G::dailyRewardChainsMgr->getChain(_chainData["type"].textOr()) : nullptr;
+    return _rewardChain.lock();
 }
 
 bool PremiumShopDailyPremiumSlot::rewardAvailable() const {

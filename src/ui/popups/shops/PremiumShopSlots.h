@@ -87,6 +87,9 @@ private:
     bool rewardAvailable() const;
 
     Value _chainData;
+    /// The chain that ran when the shop opened. One that a purchase here starts pays in the shop that it brings back,
+    /// not when the purchase closes this one.
+    Weak<economy::DailyRewardChain> _rewardChain;
 };
 
 } // namespace zanderly::ui
