@@ -50,6 +50,31 @@ TEST_F(GuiScrollTest, ShowsTheWindowWithAMarginAndBlendsTheLookOfItsPositions) {
     EXPECT_EQ(view->getSelectedChildIndex(), 7);
 }
 
+TEST_F(GuiScrollTest, ItemsThatHaveFadedOutOfTheWindowAreNotDrawn) {
+    // Cards that shrink, turn over and fade just outside a row, as the market's do: an opaque picture ignores its
+    // alpha, so such a card would cover what stands beside it.
+    for (const int outside : {-1, 3})
+        view->setPositionParams(outside, {.scaleX = -1, .scaleY = -1, .alpha = -2});
+    addItems(5);
+    items[4]->setVisible(false);
+    const auto drawn = [this] {
+        std::string states;
+        for (const auto& item : items)
+            states += item->visible() ? 'v' : '.';
+        return states;
+    };
+    EXPECT_EQ(drawn(), "vvv..");
+
+    view->goToChildWithIndex(1);
+    EXPECT_EQ(drawn(), ".vvv.") << "what the owner hid stays hidden";
+    view->moveBy(-50);
+    EXPECT_LE(items[1]->alpha(), 0);
+    EXPECT_EQ(drawn(), "..vv.");
+    view->moveBy(130);
+    EXPECT_GT(items[0]->alpha(), 0);
+    EXPECT_EQ(drawn(), "vvv..");
+}
+
 TEST_F(GuiScrollTest, AReleaseSnapsGlidesOrSpringsBack) {
     addItems(10);
     struct Case {

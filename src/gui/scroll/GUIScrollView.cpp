@@ -220,6 +220,19 @@ void GUIScrollView::updateItem(std::size_t index) {
         item.hide();
     element.setMouseEnabled(place >= 0 && place <= _visiblePositions - 1);
     _tables.apply(element, item, place);
+    hideIfFaded(_items[index]);
+}
+
+void GUIScrollView::hideIfFaded(Item& entry) {
+    // A picture that allows no alpha ignores it, so an item that a table fades out (and often turns over, just
+    // outside the window) would still be drawn over its neighbours.
+    GUIContainer& element = *entry.element;
+    if (element.alpha() <= 0 && element.visible()) {
+        element.setVisible(false);
+        entry.faded = true;
+    } else if (element.alpha() > 0 && std::exchange(entry.faded, false)) {
+        element.setVisible(true);
+    }
 }
 
 void GUIScrollView::dispose() {

@@ -78,6 +78,8 @@ private:
         Ref<IScrollableItem> item;
         Ref<GUIContainer> element;
         bool shown = false;
+        /// Hidden by the list because it faded out, not by its owner.
+        bool faded = false;
     };
 
     double along(Point point) const { return _offset.x > _offset.y ? point.x : point.y; }
@@ -86,6 +88,7 @@ private:
     void insert(IScrollableItem& item, std::size_t index);
     void shiftFrom(std::size_t index, Point by);
     void updateItem(std::size_t index);
+    static void hideIfFaded(Item& entry);
     void glideTo(Point target, double seconds);
 
     bool _snapping;

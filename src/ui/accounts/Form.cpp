@@ -5,10 +5,12 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "social/accounts/Authorization.h"
+#include "social/validation/CharactersSet.h"
 #include "social/validation/Filters.h"
 #include "social/validation/Validator.h"
 #include "social/validation/ValidatorsGroup.h"
 #include "ui/accounts/EditablePropertyContainer.h"
+#include "ui/accounts/FormFields.h"
 #include "ui/books/Page.h"
 #include "ui/widgets/effects/Throbber.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -52,6 +54,19 @@ Ref<social::Validator> Form::validatorOf(EditablePropertyContainer& field, std::
         validator->addFilter(filter);
     _validators.push_back(validator);
     return validator;
+}
+
+Form::CheckedField Form::addEmailField(Point at) {
+    const auto field = addField(FormFields::EMAIL_TEXT, at);
+    FormFields::limit(*field, social::CharactersSet::EMAIL, FormFields::EMAIL_LENGTH);
+    return {field, validatorOf(*field, {make<social::EmptyFilter>(), make<social::EmailFilter>()})};
+}
+
+Form::CheckedField Form::addPasswordField(Point at) {
+    const auto field = addField(FormFields::PASSWORD_TEXT, at);
+    FormFields::mask(*field);
+    return {field, validatorOf(*field, {make<social::EmptyFilter>(),
+                                        make<social::LengthFilter>(FormFields::PASSWORD_MINIMUM)})};
 }
 
 Ref<gui::GUITrigger> Form::addButton(std::string_view style, int labelText, Point at, int width) {

@@ -39,6 +39,15 @@ protected:
     Ref<EditablePropertyContainer> addField(int labelText, Point at);
     /// A validator of the field, with its filters in order; the form disposes it.
     Ref<social::Validator> validatorOf(EditablePropertyContainer& field, std::vector<Ref<social::Filter>> filters);
+    /// A field and the validator that checks it.
+    struct CheckedField {
+        Ref<EditablePropertyContainer> field;
+        Ref<social::Validator> validator;
+    };
+    /// An address: limited to the characters and length of one, required and checked as one.
+    CheckedField addEmailField(Point at);
+    /// A masked password, required and of the least length.
+    CheckedField addPasswordField(Point at);
     /// A button that first lets the field being edited write its text back.
     Ref<gui::GUITrigger> addButton(std::string_view style, int labelText, Point at, int width = 360);
     /// The square back arrow.

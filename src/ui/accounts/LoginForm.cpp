@@ -7,8 +7,6 @@
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
-#include "social/validation/CharactersSet.h"
-#include "social/validation/Filters.h"
 #include "social/validation/Validator.h"
 #include "ui/accounts/FormFields.h"
 
@@ -33,16 +31,10 @@ constexpr Point kResetAt{0, 260};
 void LoginForm::constructed() {
     Form::constructed();
     setHeader(kHeaderText);
-    _email = addField(EMAIL_TEXT, kEmailAt);
-    limit(*_email, social::CharactersSet::EMAIL, EMAIL_LENGTH);
-    _email->input->setText(G::identity ? G::identity->getLogin() : std::string());
-    _password = addField(PASSWORD_TEXT, kPasswordAt);
-    mask(*_password);
-    _password->input->setKeyboardMargin(0);
-
-    _emailValidator = validatorOf(*_email, {make<social::EmptyFilter>(), make<social::EmailFilter>()});
-    _passwordValidator =
-        validatorOf(*_password, {make<social::EmptyFilter>(), make<social::LengthFilter>(PASSWORD_MINIMUM)});
+    _email = addEmailField(kEmailAt);
+    _email.field->input->setText(G::identity ? G::identity->getLogin() : std::string());
+    _password = addPasswordField(kPasswordAt);
+    _password.field->input->setKeyboardMargin(0);
 
     _login = addButton("button_green", kLoginText, kLoginAt);
     _login->tapped.add(this, &LoginForm::onLogin);
@@ -58,10 +50,11 @@ void LoginForm::constructed() {
 
 void LoginForm::onLogin() {
     setButtonsEnabled(false);
-    validateThen({_emailValidator, _passwordValidator},
+    validateThen({_email.validator, _password.validator},
                  [this] {
                      G::authorization->onResponseResult.addOnce(this, &LoginForm::onAnswer);
-                     G::authorization->login().proceed({.email = _email->getText(), .password = _password->getText()});
+                     G::authorization->login().proceed(
+                         {.email = _email.field->getText(), .password = _password.field->getText()});
                      showThrobberBeside(*_login);
                  },
                  {});
@@ -69,12 +62,12 @@ void LoginForm::onLogin() {
 
 void LoginForm::onReset() {
     G::authorization->passwordReset().terminate();
-    _password->reset();
+    _password.field->reset();
     setButtonsEnabled(false);
-    validateThen({_emailValidator},
+    validateThen({_email.validator},
                  [this] {
                      G::authorization->onResponseResult.addOnce(this, &LoginForm::onAnswer);
-                     G::authorization->passwordReset().proceed({.email = _email->getText()});
+                     G::authorization->passwordReset().proceed({.email = _email.field->getText()});
                      showThrobberBeside(*_reset);
                  },
                  {});
@@ -82,10 +75,10 @@ void LoginForm::onReset() {
 
 void LoginForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::INVALID_SECRET) {
-        _password->clearText();
-        _passwordValidator->invalidate(G::cnt->getLockit(kWrongPasswordText));
+        _password.field->clearText();
+        _password.validator->invalidate(G::cnt->getLockit(kWrongPasswordText));
     } else if (status == A::MISSING || status == A::VERIFICATION_FAILED_NO_LOGIN) {
-        _emailValidator->invalidate(G::cnt->getLockit(kUnknownEmailText));
+        _email.validator->invalidate(G::cnt->getLockit(kUnknownEmailText));
     } else if (status == A::RESET_TOKEN_SENT) {
         _reset->setVisible(false);
     }
@@ -97,15 +90,15 @@ void LoginForm::setButtonsEnabled(bool enabled) {
 }
 
 void LoginForm::enableAll() {
-    _email->enable();
-    _password->enable();
+    _email.field->enable();
+    _password.field->enable();
     setButtonsEnabled(true);
     Form::enableAll();
 }
 
 void LoginForm::disableAll() {
-    _email->disable();
-    _password->disable();
+    _email.field->disable();
+    _password.field->disable();
     setButtonsEnabled(false);
     Form::disableAll();
 }

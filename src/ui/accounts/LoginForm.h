@@ -20,10 +20,8 @@ private:
     void onAnswer(const std::string& status, const Value& data);
     void setButtonsEnabled(bool enabled);
 
-    Ref<EditablePropertyContainer> _email;
-    Ref<EditablePropertyContainer> _password;
-    Ref<social::Validator> _emailValidator;
-    Ref<social::Validator> _passwordValidator;
+    CheckedField _email;
+    CheckedField _password;
     Ref<gui::GUITrigger> _login;
     Ref<gui::GUITrigger> _reset;
 };

@@ -13,11 +13,6 @@ protected:
     void constructed() override;
     social::StepArguments arguments() const override;
     void onAnswer(const std::string& status, const Value& data) override;
-
-private:
-    Ref<EditablePropertyContainer> _token;
-    Ref<EditablePropertyContainer> _password;
-    Ref<social::Validator> _tokenValidator;
 };
 
 } // namespace zanderly::ui

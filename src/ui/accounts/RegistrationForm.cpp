@@ -42,34 +42,20 @@ void RegistrationForm::constructed() {
     _name = addField(NAME_TEXT, kNameAt);
     limit(*_name, social::CharactersSet::NAME, NAME_LENGTH);
     _name->input->setStrippedText(social::CharactersSet::NAME, namePart(process().processedEmail()));
-    _token = addField(TOKEN_TEXT, kTokenAt);
-    limit(*_token, social::CharactersSet::TOKEN, TOKEN_LENGTH);
-    _token->input->setText(process().token());
-    _password = addField(PASSWORD_TEXT, kPasswordAt);
-    mask(*_password);
-    const auto repetition = addField(REPETITION_TEXT, kRepetitionAt);
-    mask(*repetition);
-    repetition->input->setKeyboardMargin(0);
-
-    _tokenValidator = validatorOf(*_token, {make<social::EmptyFilter>(), make<social::LengthFilter>(TOKEN_LENGTH)});
-    const auto repeated =
-        validatorOf(*repetition, {make<social::EmptyFilter>(), make<social::CompareFilter>(*_password)});
-    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
-    addButtons(kVerifyAt, kBackAt,
-               {validatorOf(*_name, {make<social::EmptyFilter>(), make<social::LengthFilter>(NAME_MINIMUM),
-                                     make<social::ProfanityFilter>()}),
-                _tokenValidator,
-                validatorOf(*_password, {make<social::EmptyFilter>(), make<social::LengthFilter>(PASSWORD_MINIMUM)}),
-                repeated});
+    std::vector<Ref<social::Validator>> validators = addTokenAndPasswordFields(kTokenAt, kPasswordAt, kRepetitionAt);
+    _repetition->input->setKeyboardMargin(0);
+    validators.insert(validators.begin(),
+                      validatorOf(*_name, {make<social::EmptyFilter>(), make<social::LengthFilter>(NAME_MINIMUM),
+                                           make<social::ProfanityFilter>()}));
+    addButtons(kVerifyAt, kBackAt, std::move(validators));
     addRegistrationReward(kRewardAt);
     process().onStepComplete.add(this, &RegistrationForm::complete);
 }
 
 social::StepArguments RegistrationForm::arguments() const {
-    return {.email = process().processedEmail().value_or(""),
-            .password = _password->getText(),
-            .token = _token->getText(),
-            .name = _name->getText()};
+    social::StepArguments arguments = tokenArguments();
+    arguments.name = _name->getText();
+    return arguments;
 }
 
 void RegistrationForm::onAnswer(const std::string& status, const Value&) {

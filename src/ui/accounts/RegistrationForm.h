@@ -16,9 +16,6 @@ protected:
 
 private:
     Ref<EditablePropertyContainer> _name;
-    Ref<EditablePropertyContainer> _token;
-    Ref<EditablePropertyContainer> _password;
-    Ref<social::Validator> _tokenValidator;
 };
 
 } // namespace zanderly::ui

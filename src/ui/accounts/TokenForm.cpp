@@ -1,15 +1,42 @@
 #include "ui/accounts/TokenForm.h"
 
 #include "gui/buttons/GUITrigger.h"
+#include "gui/text/GUIInputTextField.h"
 #include "shell/G.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
+#include "social/validation/CharactersSet.h"
+#include "social/validation/Filters.h"
+#include "social/validation/Validator.h"
 #include "social/validation/ValidatorsGroup.h"
 #include "ui/accounts/FormFields.h"
 
 namespace zanderly::ui {
 
 TokenForm::TokenForm(PageContent& page, social::AuthorizationProcess& process) : Form(page), _process(process) {}
+
+std::vector<Ref<social::Validator>> TokenForm::addTokenAndPasswordFields(Point tokenAt, Point passwordAt,
+                                                                         Point repetitionAt) {
+    using namespace FormFields;
+    _token = addField(TOKEN_TEXT, tokenAt);
+    limit(*_token, social::CharactersSet::TOKEN, TOKEN_LENGTH);
+    _token->input->setText(process().token());
+    const CheckedField password = addPasswordField(passwordAt);
+    _password = password.field;
+    _repetition = addField(REPETITION_TEXT, repetitionAt);
+    mask(*_repetition);
+
+    _tokenValidator = validatorOf(*_token, {make<social::EmptyFilter>(), make<social::LengthFilter>(TOKEN_LENGTH)});
+    const auto repeated =
+        validatorOf(*_repetition, {make<social::EmptyFilter>(), make<social::CompareFilter>(*_password)});
+    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
+    return {_tokenValidator, password.validator, repeated};
+}
+
+social::StepArguments TokenForm::tokenArguments() const {
+    return {
+        .email = process().processedEmail().value_or(""), .password = _password->getText(), .token = _token->getText()};
+}
 
 void TokenForm::addButtons(Point verifyAt, Point backAt, std::vector<Ref<social::Validator>> validators) {
     _validators = std::move(validators);

@@ -16,6 +16,11 @@ public:
     TokenForm(PageContent& page, social::AuthorizationProcess& process);
 
 protected:
+    /// The e-mailed token, filled in when the process knows it, and the new password twice. Gives their validators in
+    /// the order of the fields.
+    std::vector<Ref<social::Validator>> addTokenAndPasswordFields(Point tokenAt, Point passwordAt, Point repetitionAt);
+    /// What every step of such a process sends: the address it was started for, the token and the password.
+    social::StepArguments tokenArguments() const;
     /// The verify button checks the validators, in this order, and then sends what `arguments` gives.
     void addButtons(Point verifyAt, Point backAt, std::vector<Ref<social::Validator>> validators);
     virtual social::StepArguments arguments() const = 0;
@@ -26,6 +31,11 @@ protected:
     void disableAll() override;
 
     social::AuthorizationProcess& process() const { return *_process; }
+
+    Ref<EditablePropertyContainer> _token;
+    Ref<EditablePropertyContainer> _password;
+    Ref<EditablePropertyContainer> _repetition;
+    Ref<social::Validator> _tokenValidator;
 
 private:
     void onVerify();

@@ -8,17 +8,14 @@
 #include "shell/G.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
-#include "social/validation/CharactersSet.h"
-#include "social/validation/Filters.h"
 #include "social/validation/Validator.h"
 #include "social/validation/ValidatorsGroup.h"
-#include "ui/accounts/FormFields.h"
+#include "ui/accounts/EditablePropertyContainer.h"
 
 namespace zanderly::ui {
 namespace {
 
 using A = social::Authorization;
-using namespace FormFields;
 
 constexpr int kHeaderText = 1732;
 constexpr int kExplanationText = 1869;
@@ -39,11 +36,9 @@ void VerificationForm::constructed() {
     explanation->setHAlign(gui::HAlign::Center);
     explanation->setVAlign(gui::VAlign::Middle);
 
-    _email = addField(EMAIL_TEXT, kEmailAt);
-    limit(*_email, social::CharactersSet::EMAIL, EMAIL_LENGTH);
-    _email->input->setKeyboardMargin(0);
-    _emailValidator = validatorOf(*_email, {make<social::EmptyFilter>(), make<social::EmailFilter>()});
-    group().addValidator(_emailValidator);
+    _email = addEmailField(kEmailAt);
+    _email.field->input->setKeyboardMargin(0);
+    group().addValidator(_email.validator);
 
     _register = addButton("button_green", kRegisterText, kRegisterAt);
     _register->tapped.add(this, &VerificationForm::onRegister);
@@ -57,10 +52,10 @@ void VerificationForm::constructed() {
 
 void VerificationForm::onRegister() {
     _register->disable();
-    validateThen({_emailValidator},
+    validateThen({_email.validator},
                  [this] {
                      G::authorization->onResponseResult.addOnce(this, &VerificationForm::onAnswer);
-                     G::authorization->registration().proceed({.email = _email->getText()});
+                     G::authorization->registration().proceed({.email = _email.field->getText()});
                      showThrobberBeside(*_register);
                  },
                  {});
@@ -68,7 +63,7 @@ void VerificationForm::onRegister() {
 
 void VerificationForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::EMAIL_UNAVAILABLE)
-        _emailValidator->invalidate(G::cnt->getLockit(kUnavailableText));
+        _email.validator->invalidate(G::cnt->getLockit(kUnavailableText));
 }
 
 void VerificationForm::enableAll() {

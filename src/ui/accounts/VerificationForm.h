@@ -18,8 +18,7 @@ private:
     void onRegister();
     void onAnswer(const std::string& status, const Value& data);
 
-    Ref<EditablePropertyContainer> _email;
-    Ref<social::Validator> _emailValidator;
+    CheckedField _email;
     Ref<gui::GUITrigger> _register;
 };
 

@@ -27,7 +27,6 @@
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "shell/input/SwipeUtil.h"
-#include "ui/popups/FadedItems.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/collections/CollectionLook.h"
@@ -378,7 +377,6 @@ void CollectionsPopup::setupList() {
     _scrollView->initialize({0, kSlotPitch}, kVisibleSlots);
     for (const int justOutside : {-1, kVisibleSlots})
         _scrollView->setPositionParams(justOutside, {.scaleX = -1, .scaleY = -1, .alpha = -2});
-    _scrollView->updateSignal().add(this, [this] { hideFadedItems(*_scrollView); });
     const auto bar = make<gui::GUIVerticalScrollBar>(kScrollBarLength);
     bar->setStyle("swipe_bar").setTarget(*_scrollView).create();
     add(bar, kScrollBarAt);
@@ -438,7 +436,6 @@ void CollectionsPopup::setupCollectionSlots(std::string_view tab) {
         ++index;
     }
     _scrollView->goToChildWithIndex(noted);
-    hideFadedItems(*_scrollView);
     _completedCollection.reset();
 }
 

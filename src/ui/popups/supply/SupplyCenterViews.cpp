@@ -19,7 +19,6 @@
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/input/SwipeUtil.h"
-#include "ui/popups/FadedItems.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/supply/SupplyCenterSlots.h"
 #include "ui/widgets/hints/PointerPlace.h"
@@ -210,7 +209,6 @@ void SupplyCenterDefaultView::constructed() {
          .move = [this](const shell::Swipe& swipe) { _row->moveBy(swipe.swipeOffset); },
          .end = [this](const shell::Swipe& swipe) { _row->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
 
-    _row->updateSignal().add(this, [this] { hideFadedItems(*_row); });
     _slotsModified.add(this, &SupplyCenterDefaultView::buildSlots);
     buildSlots();
     G::timeMgr->callAndAddToTimer(this, &SupplyCenterDefaultView::update);
@@ -232,7 +230,6 @@ void SupplyCenterDefaultView::buildSlots() {
     }
     if (remembered > 0 && remembered < _row->getChildrenAmount())
         _row->goToChildWithIndex(remembered);
-    hideFadedItems(*_row);
 }
 
 void SupplyCenterDefaultView::update() {
@@ -358,8 +355,6 @@ void SupplyCenterListView::setupRested() {
 }
 
 void SupplyCenterListView::updateFade() {
-    if (_list)
-        hideFadedItems(*_list);
     if (_list && _bottomFade)
         _bottomFade->setAlpha(std::min(1.0, _list->getChildrenAmount() - kVisibleRows - _list->getScrollPosition()));
 }
