@@ -24,7 +24,7 @@ std::string receiptFor(const StoreKeys& keys, std::string_view product, std::str
 }
 
 Value purchase(std::string_view table, std::string_view item, const std::string& receipt = {}) {
-    const Value data = Value::record({{"item_table", table}, {"item_id", item}, {"timezone_offset", 0}});
+    Value data = Value::record({{"item_table", table}, {"item_id", item}, {"timezone_offset", 0}});
     if (!receipt.empty()) {
         data.set("store", "GooglePlay");
         data.set("receipt", receipt);
