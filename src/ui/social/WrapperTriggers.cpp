@@ -10,6 +10,8 @@
 #include "social/wrappers/Wrappers.h"
 #include "ui/widgets/controls/Checkbox.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 
@@ -22,6 +24,10 @@ constexpr std::string_view kShareReward = "share_reward";
 constexpr std::string_view kCheckboxStyle = "container_sqr_small_hollow";
 constexpr std::string_view kCheckboxTick = "gui_icon_flat_ok_big";
 constexpr double kCheckboxScale = 0.2;
+/// The box at that scale, inside the button's right end and clear of the caption.
+constexpr double kCheckboxWidth = 300 * kCheckboxScale;
+constexpr double kCheckboxInset = 14;
+constexpr double kCaptionGap = 8;
 
 bool shareIsCoolingDown() {
     const Value nextShare = G::property->getValue(kNextShare);
@@ -111,10 +117,29 @@ LoginTrigger& LoginTrigger::create() {
     _checkbox = make<Checkbox>();
     _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick).create();
     _checkbox->disableManualCheck();
-    add(_checkbox, {_style->getWidth() / 2.0, 0}, kCheckboxScale);
+    add(_checkbox, {checkboxLeft() + kCheckboxWidth / 2, 0}, kCheckboxScale);
+    _captionArea = _textArea;
+    fitCaption();
     tapped.add(this, &LoginTrigger::onTapped);
     updateState();
     return *this;
+}
+
+double LoginTrigger::checkboxLeft() const {
+    return _style->getWidth() / 2.0 - kCheckboxInset - kCheckboxWidth;
+}
+
+void LoginTrigger::fitCaption() {
+    if (!_captionArea)
+        return;
+    Rect area = *_captionArea;
+    if (_checkbox && _checkbox->visible()) {
+        const double left = area.x - area.width / 2;
+        const double right = std::min(area.x + area.width / 2, checkboxLeft() - kCaptionGap);
+        area = Rect{(left + right) / 2, area.y, right - left, area.height};
+    }
+    _textArea = area;
+    updateLabel();
 }
 
 void LoginTrigger::updateState() {
@@ -141,8 +166,10 @@ void LoginTrigger::onTapped() {
 }
 
 void LoginTrigger::showCheckbox(bool shown) {
-    if (_checkbox)
-        _checkbox->setVisible(shown);
+    if (!_checkbox)
+        return;
+    _checkbox->setVisible(shown);
+    fitCaption();
 }
 
 bool LoginTrigger::isChecked() const {
