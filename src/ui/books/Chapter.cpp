@@ -25,7 +25,7 @@ constexpr Point kTooltipOffset{-72, -10};
 
 Ref<Section> singlePageSection(const Ref<PageContent>& content, std::string_view sectionSegment,
                                std::string_view pageSegment) {
-    const auto section = make<Section>();
+    auto section = make<Section>();
     if (!sectionSegment.empty())
         section->uri->add(sectionSegment);
     const auto page = make<Page>();
