@@ -107,6 +107,7 @@ TEST_F(AccountServer, RegistersByTheMailedCodeAndLogsInElsewhereToTheSameVillage
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["id"], secondVillage);
     EXPECT_EQ(states[1]["id"], firstVillage);
+    EXPECT_EQ(states[1]["registration_device"], PlayerServer::kDeviceName) << "by the name the client gives";
 
     EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", "elsewhere"}}), "select_state"), "failure");
     EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", firstVillage}}), "select_state"), "success");
