@@ -8,6 +8,7 @@
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
+#include "quests/tutorial/hud/TutorialHints.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
@@ -443,6 +444,30 @@ TEST_F(TutorialStepJourney, APopupThatWaitedAndShowedWhileTheTutorialWasAwayIsNo
     EXPECT_FALSE(G::tutorial->context()->anyPopupQueued());
     ASSERT_EQ(shownId("field"), "tap_field");
     EXPECT_TRUE(G::tutorial->chain("field")->shownStep()->getTargetPosition()) << "the field is pointed at";
+}
+
+TEST_F(TutorialStepJourney, AFallbackThatSharesItsIdWithAnEarlierStepPointsAtItsOwnTarget) {
+    start("grown");
+    install(R"([{"id": "sowing", "steps": ["tap_field", "sow"]}])", R"([
+        {"id": "tap_field", "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true,
+         "hints": ["on_field"]},
+        {"id": "sow", "type": ["honey_perform"], "target": ["productions", "sow_wheat"], "locked": true,
+         "fallbacks": ["tap_field"]}
+    ])",
+            R"([{"id": "on_field", "type": "tap", "position": ["target", 0, 0]}])", R"({"sowing": 0})");
+    const auto hand = [] {
+        const auto hints = screen::has("tap_field") ? screen::control("tap_field").as<TutorialHints>() : nullptr;
+        return hints && hints->visible() && !hints->hints().empty() && hints->hints().front()->visible();
+    };
+    settle();
+    ASSERT_TRUE(hand());
+    tap(*G::tutorial->chain("sowing")->shownStep()->getTargetPosition());
+    ASSERT_TRUE(isPanelOpen());
+    // As a popup of missing requirements does.
+    ui::IngameHud::destroyCurrent();
+    settle();
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 1U);
+    EXPECT_TRUE(hand()) << "the hand points at the field once more";
 }
 
 using TutorialScreens = ScreenJourney;
