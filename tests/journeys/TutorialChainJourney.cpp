@@ -470,6 +470,18 @@ TEST_F(TutorialStepJourney, AFallbackThatSharesItsIdWithAnEarlierStepPointsAtIts
     EXPECT_TRUE(hand()) << "the hand points at the field once more";
 }
 
+TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
+    start("grown");
+    install(R"([{"id": "holding", "steps": ["hold_gold"]}, {"id": "free", "steps": ["hold_premium"]}])", R"([
+        {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "locked": true},
+        {"id": "hold_premium", "type": ["hud_hold"], "target": "premium"}
+    ])",
+            "[]", R"({"holding": 0, "free": 0})");
+    settle();
+    ASSERT_EQ(shownId("free"), "hold_premium");
+    EXPECT_TRUE(G::camera->isLocked()) << "the map cannot be dragged away under the locked step";
+}
+
 using TutorialScreens = ScreenJourney;
 INSTANTIATE_SCREENS(TutorialScreens);
 
