@@ -413,6 +413,7 @@ TEST_F(TutorialStepJourney, APopupShownBehindAnotherWaitsInTheQueueAndItsCloseSt
         {"id": "close_gift", "type": ["close"], "target": ["popup", "tutorialCompletePopup"], "locked": true}
     ])",
             "[]", R"({"queued": 0})");
+    EXPECT_EQ(G::tutorial->context()->getOpenedPopupType(), "settingsPopup") << "taken from the screen as it registers";
     settle();
     EXPECT_EQ(currentPopup(), "settingsPopup");
     EXPECT_TRUE(G::tutorial->context()->isPopupQueued("tutorialCompletePopup"));
