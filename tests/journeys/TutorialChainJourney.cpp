@@ -483,6 +483,20 @@ TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
     EXPECT_TRUE(G::camera->isLocked()) << "the map cannot be dragged away under the locked step";
 }
 
+TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWithoutFallbacks) {
+    start("grown");
+    for (const auto& [fallbacks, shown] : {std::pair{"", true}, {R"(, "fallbacks": [])", false}}) {
+        install(R"([{"id": "unicorn", "steps": ["tap_unicorn"]}])",
+                text::format(R"([{{"id": "tap_unicorn", "type": ["object", "action", "destroy"],
+                                   "target": ["category", "unicorn"], "locked": true{}}}])",
+                             fallbacks),
+                "[]", R"({"unicorn": 0})");
+        settle();
+        EXPECT_EQ(overlayShown(), shown) << fallbacks;
+        EXPECT_EQ(G::camera->isLocked(), shown) << fallbacks;
+    }
+}
+
 using TutorialScreens = ScreenJourney;
 INSTANTIATE_SCREENS(TutorialScreens);
 

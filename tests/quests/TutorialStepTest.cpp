@@ -100,5 +100,11 @@ TEST_F(TutorialStepTest, KindsSayWhetherTheyAreSavedAndLockAndAnOddCloseTargetIs
         std::invalid_argument);
 }
 
+TEST_F(TutorialStepTest, AKindThatIsNotKnownIsAStepOnAnObject) {
+    const auto unknown = step(R"({"id": "dance", "type": ["dance"], "target": []})");
+    EXPECT_TRUE(unknown->locksInput()) << "as every step on an object, though the row does not ask";
+    EXPECT_TRUE(unknown->doSave());
+}
+
 } // namespace
 } // namespace zanderly::quests
