@@ -3,6 +3,7 @@
 #include "quests/tutorial/TutorialContext.h"
 #include "shell/EventBus.h"
 #include "shell/events/ScreenEvents.h"
+#include "shell/events/WorldEvents.h"
 #include "support/GuiTest.h"
 #include "ui/popups/PopupManager.h"
 
@@ -104,6 +105,21 @@ TEST_F(TutorialStepTest, AKindThatIsNotKnownIsAStepOnAnObject) {
     const auto unknown = step(R"({"id": "dance", "type": ["dance"], "target": []})");
     EXPECT_TRUE(unknown->locksInput()) << "as every step on an object, though the row does not ask";
     EXPECT_TRUE(unknown->doSave());
+}
+
+TEST_F(TutorialStepTest, AWaitForATimerHearsOnlyItsOwnActionFromWhenItIsCurrent) {
+    using shell::ScheduleEvent;
+    const auto grow = step(R"({"id": "grow", "type": ["time_finish"], "target": ["productions", "sow_wheat"]})");
+    int updates = 0;
+    context->updated.add(owner.get(), [&] { ++updates; });
+    grow->setCurrent();
+    G::eventBus->dispatchEvent(ScheduleEvent(ScheduleEvent::TIMEDOUT, "productions", "sow_carrots"));
+    G::eventBus->dispatchEvent(ScheduleEvent(ScheduleEvent::FINISHED, "productions", "sow_wheat"));
+    EXPECT_FALSE(grow->isCompleted());
+    EXPECT_EQ(updates, 0);
+    G::eventBus->dispatchEvent(ScheduleEvent(ScheduleEvent::TIMEDOUT, "productions", "sow_wheat"));
+    EXPECT_TRUE(grow->isCompleted()) << "also while its panel is closed";
+    EXPECT_EQ(updates, 1) << "the context hears no schedules";
 }
 
 } // namespace
