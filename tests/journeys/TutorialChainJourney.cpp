@@ -274,6 +274,37 @@ TEST_F(TutorialChainJourney, APanelThatClosesTakesTheChainBackWithoutTheLockOfTh
     EXPECT_THAT(saves(), ElementsAre("sowing 2"));
 }
 
+TEST_F(TutorialChainJourney, AHoldThatGoesOnIntoADragKeepsTheDragToItsEnd) {
+    start("grown");
+    install(R"([{"id": "sowing", "steps": ["open_field", "hold", "sow"]}])", R"([
+        {"id": "open_field", "type": ["honey_create"], "target": ["productions", "sow_wheat"]},
+        {"id": "hold", "type": ["honey_hold"], "target": "sow_wheat", "locked": true},
+        {"id": "sow", "type": ["honey_perform"], "target": ["productions", "sow_wheat"], "locked": true}
+    ])",
+            "[]", R"({"sowing": 0})");
+    touch("field");
+    ASSERT_TRUE(isPanelOpen());
+    const Point from = screen::pointOn(*screen::control("sow_wheat"));
+    const Point to = ui::IngameHud::getCurrentIngameHud()->position();
+    touchDown(from);
+    frame();
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 2U) << "the finger holds the wheat";
+    for (const double share : {0.3, 0.6}) {
+        const Point at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+        touchMove(at);
+        frame();
+        // As any change in the village does, while the finger is away from where it came down.
+        G::tutorial->context()->notifyUpdated();
+    }
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 2U) << "the drag goes on";
+    touchMove(to);
+    frame();
+    touchUp(to);
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("sowing 3"));
+    EXPECT_FALSE(G::tutorial->chain("sowing"));
+}
+
 TEST_F(TutorialChainJourney, AWaitThatEndedBeforeARestartCountsAsDone) {
     start("grown");
     touch("field");
@@ -504,11 +535,13 @@ constexpr std::string_view kShownSteps = R"([
     {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "img": "resources/wheat", "text_id": 2307,
      "hints": ["plain", "side", "corner", "wide", "tap", "drag"]},
     {"id": "wait_one", "type": ["wait"], "target": ["drop"], "img": "resources/carrot", "text_id": 2307},
-    {"id": "wait_two", "type": ["wait"], "target": ["drop"], "img": "resources/bread", "text_id": 2307}
+    {"id": "wait_two", "type": ["wait"], "target": ["drop"], "img": "resources/bread", "text_id": 2307},
+    {"id": "wait_three", "type": ["wait"], "target": ["drop"], "img": "resources/wheat", "text_id": 2307},
+    {"id": "wait_four", "type": ["wait"], "target": ["drop"], "img": "resources/carrot", "text_id": 2307}
 ])";
 constexpr std::string_view kShownHints = R"([
     {"id": "plain", "type": "hint", "position": ["center", 0, -300], "text_id": 2307},
-    {"id": "side", "type": "hint_right", "position": ["gold", 0, 120], "text_id": 2307},
+    {"id": "side", "type": "hint_right", "position": ["gold", 0, 120], "text_id": 2308},
     {"id": "corner", "type": "hint_left_bottom", "position": [600, 1100], "text_id": 2307},
     {"id": "wide", "type": "hint_x_right_top", "position": [-300, 900], "text_id": 2307},
     {"id": "tap", "type": "tap", "position": ["gold", 0, 0]},
@@ -517,15 +550,19 @@ constexpr std::string_view kShownHints = R"([
 
 TEST_P(TutorialScreens, EachBlendShowsItsSummaryAndTheHints) {
     start("grown");
-    for (const std::string_view blend : {"full", "top", "bottom", "left", "right"}) {
-        const std::string chain = text::format(
-            R"([{{"id": "{}", "steps": ["wait_two", "hold_gold", "wait_one"], "blend": "{}", "text_id": 2308}}])",
-            blend, blend);
+    // The side summaries hold three steps; the others as many as fit across the narrowest screen.
+    for (const auto& [blend, steps] : {std::pair{"full", R"("wait_two", "hold_gold", "wait_one")"},
+                                       {"top", R"("wait_two", "hold_gold", "wait_one", "wait_three", "wait_four")"},
+                                       {"bottom", R"("wait_two", "hold_gold", "wait_one", "wait_three")"},
+                                       {"left", R"("wait_two", "hold_gold", "wait_one")"},
+                                       {"right", R"("wait_two", "hold_gold", "wait_one")"}}) {
+        const std::string chain =
+            text::format(R"([{{"id": "{}", "steps": [{}], "blend": "{}", "text_id": 2308}}])", blend, steps, blend);
         install(chain, kShownSteps, kShownHints, text::format(R"({{"{}": 1}})", blend));
         settle();
         ASSERT_EQ(G::layers->tutorialLayer->numChildren(), 1);
         screenshot(text::format("tutorial-{}", blend));
-        install("[]", "[]", "[]", text::format(R"({{"{}": 3}})", blend));
+        install("[]", "[]", "[]", text::format(R"({{"{}": 5}})", blend));
     }
 }
 
