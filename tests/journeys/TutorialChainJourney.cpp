@@ -444,6 +444,7 @@ TEST_F(TutorialStepJourney, APopupShownBehindAnotherWaitsInTheQueueAndItsCloseSt
         {"id": "close_gift", "type": ["close"], "target": ["popup", "tutorialCompletePopup"], "locked": true}
     ])",
             "[]", R"({"queued": 0})");
+    EXPECT_EQ(G::tutorial->context()->getOpenedPopupType(), "settingsPopup") << "taken from the screen as it registers";
     settle();
     EXPECT_EQ(currentPopup(), "settingsPopup");
     EXPECT_TRUE(G::tutorial->context()->isPopupQueued("tutorialCompletePopup"));
@@ -499,6 +500,32 @@ TEST_F(TutorialStepJourney, AFallbackThatSharesItsIdWithAnEarlierStepPointsAtIts
     settle();
     EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 1U);
     EXPECT_TRUE(hand()) << "the hand points at the field once more";
+}
+
+TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
+    start("grown");
+    install(R"([{"id": "holding", "steps": ["hold_gold"]}, {"id": "free", "steps": ["hold_premium"]}])", R"([
+        {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "locked": true},
+        {"id": "hold_premium", "type": ["hud_hold"], "target": "premium"}
+    ])",
+            "[]", R"({"holding": 0, "free": 0})");
+    settle();
+    ASSERT_EQ(shownId("free"), "hold_premium");
+    EXPECT_TRUE(G::camera->isLocked()) << "the map cannot be dragged away under the locked step";
+}
+
+TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWithoutFallbacks) {
+    start("grown");
+    for (const auto& [fallbacks, shown] : {std::pair{"", true}, {R"(, "fallbacks": [])", false}}) {
+        install(R"([{"id": "unicorn", "steps": ["tap_unicorn"]}])",
+                text::format(R"([{{"id": "tap_unicorn", "type": ["object", "action", "destroy"],
+                                   "target": ["category", "unicorn"], "locked": true{}}}])",
+                             fallbacks),
+                "[]", R"({"unicorn": 0})");
+        settle();
+        EXPECT_EQ(overlayShown(), shown) << fallbacks;
+        EXPECT_EQ(G::camera->isLocked(), shown) << fallbacks;
+    }
 }
 
 using TutorialScreens = ScreenJourney;
