@@ -186,8 +186,8 @@ void AchievementGroupSlot::addHeading(std::string_view glow, double rosetteFit) 
 }
 
 void AchievementGroupSlot::addProgress() {
-    const double total = _present->getStepsTotal();
-    const double done = std::min<double>(_present->getStepsCurrent(), total);
+    const std::uint32_t total = _present->getStepsTotal();
+    const std::uint32_t done = std::min(_present->getStepsCurrent(), total);
     add(asset("progressbar_shelter_bkgd", kWithAlpha), kBarAt + Point{kBarLength / 2, 0})->setMouseEnabled(false);
     const auto bar = add(make<GUIHorizontalProgressBar>(kBarLength, true, true), kBarAt);
     bar->setMultiStyle(Value::list({Value::list({"progressbar_achievements_green", 0}),
