@@ -15,8 +15,9 @@ namespace {
 
 constexpr double kRewardSize = 55;
 constexpr Size kTextBox{73, 49};
-// The pictures and numbers stand beyond the widest crown, so that the tree never covers them; the dots cross it.
-constexpr double kAmountX = -352;
+// The pictures and numbers stand beyond the widest crown, so that the tree never covers them, and the amount clear of
+// its reward's pulse; the dots cross the crown.
+constexpr double kAmountX = -384;
 constexpr double kRewardX = -248;
 constexpr double kDotsLeftX = -12;
 constexpr double kDotsRightX = 12;
