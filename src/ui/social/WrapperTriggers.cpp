@@ -23,9 +23,11 @@ constexpr std::string_view kShareReward = "share_reward";
 
 constexpr std::string_view kCheckboxStyle = "container_sqr_small_hollow";
 constexpr std::string_view kCheckboxTick = "gui_icon_flat_ok_big";
-constexpr double kCheckboxScale = 0.2;
-/// The box at that scale, inside the button's right end and clear of the caption.
-constexpr double kCheckboxWidth = 300 * kCheckboxScale;
+constexpr double kCheckboxScale = 0.4;
+/// Against the box, so that the tick shows at a fifth of its size.
+constexpr double kCheckboxTickScale = 0.5;
+/// The box, a picture 150 units wide, at that scale: inside the button's right end and clear of the caption.
+constexpr double kCheckboxWidth = 150 * kCheckboxScale;
 constexpr double kCheckboxInset = 14;
 constexpr double kCaptionGap = 8;
 
@@ -115,7 +117,7 @@ LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {
 LoginTrigger& LoginTrigger::create() {
     GUITrigger::create();
     _checkbox = make<Checkbox>();
-    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick).create();
+    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick, kCheckboxTickScale, kCheckboxTickScale).create();
     _checkbox->disableManualCheck();
     add(_checkbox, {checkboxLeft() + kCheckboxWidth / 2, 0}, kCheckboxScale);
     _captionArea = _textArea;
