@@ -1,14 +1,18 @@
 #include "Screens.h"
 #include "base/Json.h"
 #include "behaviours/animals/ControllerAnimal.h"
+#include "gui/atlas/GUITextureManager.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "support/TestGame.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "world/objects/WorldObject.h"
@@ -39,6 +43,23 @@ std::string firstDialog() {
     return G::cnt->getTable(T::DIALOGS)[0]["id"].toText();
 }
 
+/// A boost of the first schedule of the village that is waiting for its time to run out.
+Ref<ui::SpeedUpBoost> firstBoost() {
+    for (const Ref<world::WorldObject>& each : G::objects->all())
+        if (const Ref<script::Schedule> schedule = G::macros->getScheduleForTarget(each->getUId());
+            schedule && schedule->getTimeout())
+            return make<ui::SpeedUpBoost>(*schedule);
+    throw std::runtime_error("Nothing in the village waits for its time");
+}
+
+/// The popup that a controller of that kind of object opens, as content gives it.
+Value popupOfController(std::string_view kind) {
+    for (const Value controller : G::cnt->getData(T::TEMPLATE, kind)["controllers"].items())
+        if (controller.has("popup"))
+            return controller["popup"];
+    throw std::runtime_error("No controller of it opens a popup");
+}
+
 /// The first collection and its first element, as a drop of one of them announces it.
 Value collectionDrop() {
     const Value row = G::cnt->getTable(T::COLLECTIONS)[0];
@@ -66,10 +87,7 @@ const std::map<std::string, Opener, std::less<>>& argumentOpeners() {
              G::popwMgr->addPopup(Popup::QUEST_DETAIL_POPUP, questline.quests().front(), questline);
          }},
         {std::string(Popup::QUEST_COMPLETED_POPUP),
-         [] {
-             quests::Questline& questline = firstQuestline();
-             G::popwMgr->addPopup(Popup::QUEST_COMPLETED_POPUP, questline.getQuestData(questline.quests().front()));
-         }},
+         [] { G::popwMgr->addPopupWithList(Popup::QUEST_COMPLETED_POPUP, popupOfController("lost_parcel")["args"]); }},
         {std::string(Popup::QUESTLINE_TIMEOUT_POPUP),
          [] { G::popwMgr->addPopup(Popup::QUESTLINE_TIMEOUT_POPUP, firstQuestline().data()); }},
         {std::string(Popup::QUESTLINE_COMPLETED_POPUP),
@@ -87,6 +105,7 @@ const std::map<std::string, Opener, std::less<>>& argumentOpeners() {
         {std::string(Popup::DIALOG_POPUP), [] { G::popwMgr->addPopup(Popup::DIALOG_POPUP, firstDialog()); }},
         {std::string(Popup::QUESTLINE_DIALOG_POPUP),
          [] { G::popwMgr->addPopup(Popup::QUESTLINE_DIALOG_POPUP, firstDialog()); }},
+        {std::string(Popup::SPEED_UP_POPUP), [] { G::popwMgr->addPopup(Popup::SPEED_UP_POPUP, firstBoost()); }},
         {std::string(Popup::SELL_PROPERTY_POPUP),
          [] {
              G::popwMgr->addPopup(Popup::SELL_PROPERTY_POPUP, std::string("wheat"),
@@ -130,8 +149,9 @@ Opener openerOf(const std::string& name, TestPlatform& platform) {
     return objectOpening(name, platform);
 }
 
-/// Builds a popup of `grown` and draws its first frame; closing it is not measured. Pictures are decoded on the game's
-/// thread here, so a popup whose sheet is not kept loaded pays for decoding it at every opening.
+/// Builds a popup of `grown` and draws its first frame; closing it is not measured. The game decodes pictures on its
+/// workers, while the popup shows and waits for them; here they are decoded on the game's thread. So the sheets that
+/// the first opening loaded are kept for the measured ones, and the first, with its decoding, is reported apart.
 void open(benchmark::State& state, const std::string& name) {
     TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
     TestGame game{platform};
@@ -141,6 +161,20 @@ void open(benchmark::State& state, const std::string& name) {
         state.SkipWithError("Nothing in the village opens it: give it an opener");
         return;
     }
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        show();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    platform.frame();
+    state.counters["first_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    platform.settle();
+    for (const Ref<gui::GUITexture>& texture : G::guiTextureManager->loadedTextures())
+        texture->keepForever();
+    closeEverything(platform);
     for (auto _ : state) {
         show();
         platform.frame();
