@@ -53,6 +53,7 @@ Ref<GUITexture> GUITextureManager::getTextureById(std::uint32_t id) const {
 
 std::vector<Ref<GUITexture>> GUITextureManager::loadedTextures() const {
     std::vector<Ref<GUITexture>> loaded;
+    loaded.reserve(_textures.size());
     for (const auto& [id, texture] : _textures)
         loaded.push_back(texture);
     return loaded;

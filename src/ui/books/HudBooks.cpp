@@ -97,6 +97,7 @@ Ref<Book> HudBooks::book(std::string_view id) const {
 
 std::vector<std::string> HudBooks::bookIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_books.size());
     for (const auto& [id, each] : _books)
         ids.push_back(id);
     std::ranges::sort(ids);

@@ -26,6 +26,7 @@ std::optional<PopupClass> PopupClass::find(std::string_view name) {
 
 std::vector<std::string> PopupClass::names() {
     std::vector<std::string> names;
+    names.reserve(popupClasses().size());
     for (const auto& [name, popupClass] : popupClasses())
         names.push_back(name);
     std::ranges::sort(names);
