@@ -45,6 +45,10 @@ bool anyHit(const Elements& elements, const TouchEvent& touch) {
     return std::ranges::any_of(elements, [&](const auto& element) { return steps::hits(element, touch); });
 }
 
+bool anyHit(const Elements& elements, Point at) {
+    return std::ranges::any_of(elements, [&](const auto& element) { return steps::hits(element, at); });
+}
+
 bool anyGone(const Elements& elements) {
     return elements.empty() || !std::ranges::all_of(elements, steps::isLive);
 }
@@ -149,7 +153,7 @@ bool IngameHudPerformStep::isPossible() {
         // A finger that came down on the button under the step before, as a hold does, goes on dragging it.
         if (const std::optional<Point> touch = game.getCurrentTouchPosition(); touch && !_holding) {
             findInitializerButtons();
-            _holding = std::ranges::any_of(_buttons, [&](const auto& button) { return steps::hits(button, *touch); });
+            _holding = anyHit(_buttons, *touch);
         }
         return true;
     }
@@ -170,7 +174,7 @@ void IngameHudPerformStep::onPerformed(const shell::InitializerPerformedEvent& e
     if (!_byInitializer) {
         // The tap on a found button, which the panel takes for itself.
         const std::optional<Point> touch = context().getCurrentTouchPosition();
-        if (touch && std::ranges::any_of(_buttons, [&](const auto& button) { return steps::hits(button, *touch); }))
+        if (touch && anyHit(_buttons, *touch))
             setCompleted(true);
         return;
     }
