@@ -272,6 +272,14 @@ TEST_F(BookJourney, AReloadDropsTheOpenBookAtOnce) {
     EXPECT_FALSE(books().isBusy());
     tapTab("warehouse");
     EXPECT_TRUE(openBook());
+
+    // A reload while the open book goes down for another: neither stands over the next village.
+    tap(tab("animal"));
+    frame(2);
+    reload();
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_FALSE(books().isBusy());
 }
 
 TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {
