@@ -138,11 +138,6 @@ std::optional<std::string> savedFile(const std::filesystem::path& storage, const
     return state ? std::optional(crypto::md5Hex(asBytes(*state))) : std::nullopt;
 }
 
-/// Where the player of the plan registers.
-std::string address(const KillPlan& plan) {
-    return text::format("keeper{}@example.com", plan.seed);
-}
-
 /// Runs in the child: writes, after every frame, the time, the messages that the server heard while the own village
 /// stood, and each new save of the village with what it holds. Lines reach the file at once, so a kill loses none.
 class Witness {
@@ -258,7 +253,8 @@ private:
 };
 
 [[noreturn]] void playInChild(std::uint32_t seed, const KillPlan& plan, const std::filesystem::path& storage,
-                              const Save& from, const std::filesystem::path& log, bool forever) {
+                              const std::string& address, const Save& from, const std::filesystem::path& log,
+                              bool forever) {
     int status = 0;
     // A child whose parent has gone would play on forever.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -266,7 +262,7 @@ private:
         const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
         Monkey monkey(seed, plan.village, {.storage = storage, .time = from.time});
         Witness witness(monkey, file, from, storage);
-        Errands errands(monkey, seed, address(plan));
+        Errands errands(monkey, seed, address);
         monkey.platform().afterFrame = [&witness] { witness.look(); };
         monkey.start();
         if (forever)
@@ -442,25 +438,38 @@ private:
 
 } // namespace
 
-int playAndKill(const KillPlan& plan) {
+namespace {
+
+/// What the runs of all the players came to.
+struct Totals {
+    int kills = 0;
+    int starts = 0;
+    int restored = 0;
+    int compared = 0;
+    int deliveries = 0;
+    int registered = 0;
+    std::map<std::string, int> inFlight;
+};
+
+/// One player from a new storage: kills and starts again, then a last start that is left to finish. Answers whether
+/// all went well, having printed what did not.
+bool playAndKillOne(const KillPlan& plan, int player, int kills, std::mt19937& random, Totals& totals) {
     const TemporaryFolder folder;
     const std::filesystem::path storage = folder.path() / "storage";
     const std::filesystem::path log = folder.path() / "log";
-    std::mt19937 random(plan.seed);
+    const std::string address = text::format("keeper{}.{}@example.com", plan.seed, player);
     std::uniform_real_distribution<double> moment(0.1, plan.within);
     Save last;
     Account before;
     Ledger ledger;
-    std::map<std::string, int> tally;
-    int restored = 0;
-    int compared = 0;
-    for (int round = 0; round <= plan.kills; ++round) {
-        const bool killed = round < plan.kills;
-        const std::uint32_t seed = plan.seed * 1000 + round;
+    for (int round = 0; round <= kills; ++round) {
+        const bool killed = round < kills;
+        const int kill = totals.kills + 1;
+        const std::uint32_t seed = plan.seed * 1000 + totals.starts++;
         std::cout.flush();
         const pid_t child = ::fork();
         if (child == 0)
-            playInChild(seed, plan, storage, last, log, killed);
+            playInChild(seed, plan, storage, address, last, log, killed);
 
         // Half the kills fall anywhere in a start, half once the village is in play.
         const bool inPlay = round % 2 == 1;
@@ -484,32 +493,32 @@ int playAndKill(const KillPlan& plan) {
         }
         const bool died = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (killed ? !died : status != 0) {
-            std::cerr << text::format("The game started after {} kills failed on its own (status {:#x})\n", round,
-                                      status);
+            std::cerr << text::format("The game started after {} kills failed on its own (status {:#x})\n",
+                                      totals.kills, status);
             tellStory("The end of the story before that kill", before);
-            return 1;
+            return false;
         }
 
         const Account account = readLog(log);
         before = account;
         if (!killed && !account.restored) {
             std::cerr << "The last start never showed the village\n";
-            return 1;
+            return false;
         }
-        restored += account.restored;
-        compared += account.restored && !last.census.empty() && last.census != kUncounted;
-        std::vector<std::string> faults = ledger.check(account, storage, plan.village, address(plan));
+        totals.restored += account.restored;
+        totals.compared += account.restored && !last.census.empty() && last.census != kUncounted;
+        std::vector<std::string> faults = ledger.check(account, storage, plan.village, address);
         if (!killed && !unconsumedOrders(storage).empty())
             faults.emplace_back("The last start left paid purchases undelivered");
         if (!faults.empty()) {
-            std::cerr << text::format("Kill {} (seed {}): {}\n", round + 1, seed, text::join(faults, "\n"));
-            return 1;
+            std::cerr << text::format("Kill {} (seed {}): {}\n", kill, seed, text::join(faults, "\n"));
+            return false;
         }
         if (const std::optional<Millis> lost = lostMessage(account)) {
-            std::cerr << text::format("Kill {} (seed {}) lost a message heard at {} ms, {} ms before the end\n",
-                                      round + 1, seed, *lost, account.end - *lost);
+            std::cerr << text::format("Kill {} (seed {}) lost a message heard at {} ms, {} ms before the end\n", kill,
+                                      seed, *lost, account.end - *lost);
             tellStory(text::format("Saved last before: {}. The end of its story", last.time), account);
-            return 1;
+            return false;
         }
         if (!account.saves.empty())
             last = account.saves.back();
@@ -518,18 +527,34 @@ int playAndKill(const KillPlan& plan) {
             last = {account.end, *onDisk, std::string(kUncounted)};
         if (!killed)
             continue;
+        ++totals.kills;
         const std::string busy = inFlight(account, storage);
-        tally[busy] += 1;
+        ++totals.inFlight[busy];
         std::cout << text::format("Kill {}: at {} ms of play, {} messages heard, {} saves, saved last at {} ms{}\n",
-                                  round + 1, account.end, account.heard.size(), account.saves.size(), last.time,
+                                  kill, account.end, account.heard.size(), account.saves.size(), last.time,
                                   busy.empty() ? "" : "; in flight: " + busy);
     }
-    for (const auto& [busy, count] : tally)
+    totals.deliveries += ledger.deliveries();
+    totals.registered += ledger.registered();
+    return true;
+}
+
+} // namespace
+
+int playAndKill(const KillPlan& plan) {
+    std::mt19937 random(plan.seed);
+    Totals totals;
+    int players = 0;
+    while (totals.kills < plan.kills)
+        if (!playAndKillOne(plan, players++, std::min(plan.perPlayer, plan.kills - totals.kills), random, totals))
+            return 1;
+    for (const auto& [busy, count] : totals.inFlight)
         std::cout << text::format("{} kills with {}\n", count, busy.empty() ? "nothing in flight" : busy);
-    std::cout << text::format("{} kills; {} of {} starts reached the village, {} of them compared with the save; {} "
-                              "purchases delivered once each; {}; the database sound after each\n",
-                              plan.kills, restored, plan.kills + 1, compared, ledger.deliveries(),
-                              ledger.registered() ? "registered and kept" : "never registered");
+    std::cout << text::format("{} kills of {} new players; {} of {} starts reached the village, {} of them compared "
+                              "with the save; {} purchases delivered once each; {} players registered and kept it; "
+                              "the database sound after each kill\n",
+                              totals.kills, players, totals.restored, totals.starts, totals.compared, totals.deliveries,
+                              totals.registered);
     return 0;
 }
 

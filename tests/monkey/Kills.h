@@ -10,6 +10,8 @@ struct KillPlan {
     std::uint32_t seed = 1;
     std::string village = "grown";
     int kills = 50;
+    /// A new player, on new files, after so many kills: the tutorial and the registration come again.
+    int perPlayer = 20;
     /// Each kill falls at a random moment within this many real seconds of the start.
     double within = 10;
 };
