@@ -156,7 +156,7 @@ public:
         const Millis now = _monkey.platform().clock.now();
         lookAtStore(now);
         const bool stands = ownVillageStands();
-        lookAtTutorial(now, stands && !_stood);
+        lookAtTutorial(now, stands);
         if (!_checked && _restored) {
             _checked = true;
             if (!_expected.empty() && _expected != kUncounted &&
@@ -207,24 +207,22 @@ private:
         });
     }
 
-    /// Notes how far each chain of the tutorial has come, and makes sure that, as the village arrives, each chain
-    /// takes up where the server says it stood.
-    void lookAtTutorial(Millis now, bool arrived) {
-        if (!G::tutorial)
+    /// Notes each count of the tutorial that the server hears, which it must keep, and makes sure that, as the
+    /// village first stands, each chain takes up where the server says it stood.
+    void lookAtTutorial(Millis now, bool stands) {
+        sandbox::LocalServer& server = _monkey.game().server();
+        const int count = server.heardCounts()["complete_step"];
+        const std::vector<Value> latest = server.heard("complete_step");
+        const auto fresh = std::min<std::ptrdiff_t>(count - std::exchange(_stepsHeard, count), std::ssize(latest));
+        for (const Value& step : std::span(latest).last(fresh))
+            write(text::format("tutorial {} {} {}\n", now, step["chain_id"].toText(), step["step_num"].toInt32()));
+        if (!stands || std::exchange(_tutorialChecked, true) || !G::tutorial)
             return;
         for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
-            Chain& seen = _chains[chain->id()];
-            const std::size_t done = chain->doneCount();
-            if (arrived) {
-                const std::int32_t saved = storedTutorial(_storage, _monkey.village())[chain->id()].toInt32();
-                if (std::cmp_not_equal(done, saved))
-                    throw std::runtime_error(text::format(
-                        "The tutorial's chain {} took up at step {}, but {} were done", chain->id(), done, saved));
-            } else if (seen.chain.lock().get() == chain.get() && seen.done == done) {
-                continue;
-            }
-            seen = {chain, done};
-            write(text::format("tutorial {} {} {}\n", now, chain->id(), done));
+            const std::int32_t saved = storedTutorial(_storage, _monkey.village())[chain->id()].toInt32();
+            if (std::cmp_not_equal(chain->doneCount(), saved))
+                throw std::runtime_error(text::format("The tutorial's chain {} took up at step {}, but {} were done",
+                                                      chain->id(), chain->doneCount(), saved));
         }
     }
 
@@ -245,11 +243,8 @@ private:
     std::optional<std::vector<std::string>> _restored;
     std::set<std::string> _kept;
     Weak<platform::ExtensionContext> _store;
-    struct Chain {
-        Weak<quests::TutorialChain> chain;
-        std::size_t done = 0;
-    };
-    std::map<std::string, Chain> _chains;
+    int _stepsHeard = 0;
+    bool _tutorialChecked = false;
 };
 
 [[noreturn]] void playInChild(std::uint32_t seed, const KillPlan& plan, const std::filesystem::path& storage,
@@ -299,7 +294,7 @@ struct Account {
     /// Orders with the time at which the store consumed them, and at which it told the game to deliver them.
     std::map<std::string, Millis> consumed;
     std::vector<std::pair<std::string, Millis>> delivered;
-    /// How many steps of each chain of the tutorial the game had done, and when.
+    /// The counts of the tutorial's chains that the server heard, and when.
     std::vector<std::tuple<std::string, std::int32_t, Millis>> tutorial;
 };
 
@@ -512,6 +507,7 @@ bool playAndKillOne(const KillPlan& plan, int player, int kills, std::mt19937& r
             faults.emplace_back("The last start left paid purchases undelivered");
         if (!faults.empty()) {
             std::cerr << text::format("Kill {} (seed {}): {}\n", kill, seed, text::join(faults, "\n"));
+            tellStory("The end of its story", account);
             return false;
         }
         if (const std::optional<Millis> lost = lostMessage(account)) {
