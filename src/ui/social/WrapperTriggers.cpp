@@ -21,7 +21,9 @@ constexpr std::string_view kShareReward = "share_reward";
 
 constexpr std::string_view kCheckboxStyle = "container_sqr_small_hollow";
 constexpr std::string_view kCheckboxTick = "gui_icon_flat_ok_big";
-constexpr double kCheckboxScale = 0.2;
+constexpr double kCheckboxScale = 0.4;
+/// Against the box, so that the tick shows at a fifth of its size.
+constexpr double kCheckboxTickScale = 0.5;
 
 bool shareIsCoolingDown() {
     const Value nextShare = G::property->getValue(kNextShare);
@@ -109,7 +111,7 @@ LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {
 LoginTrigger& LoginTrigger::create() {
     GUITrigger::create();
     _checkbox = make<Checkbox>();
-    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick).create();
+    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick, kCheckboxTickScale, kCheckboxTickScale).create();
     _checkbox->disableManualCheck();
     add(_checkbox, {_style->getWidth() / 2.0, 0}, kCheckboxScale);
     tapped.add(this, &LoginTrigger::onTapped);

@@ -37,7 +37,7 @@ constexpr double kBadgePitch = 145;
 constexpr Point kMarkerAt{47, -45};
 constexpr double kMarkerScale = 0.6;
 constexpr Point kBoxAt{0, 62};
-constexpr double kBoxScale = 0.21;
+constexpr double kBoxScale = 0.42;
 constexpr double kLockScale = 0.55;
 constexpr double kCheckScale = 0.67;
 
