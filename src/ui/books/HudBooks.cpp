@@ -21,6 +21,7 @@
 #include "ui/books/profile/UserProfileBook.h"
 #include "ui/books/social/SocialBook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zanderly::ui {
@@ -92,6 +93,15 @@ void HudBooks::addAnimalDropDestinations() {
 Ref<Book> HudBooks::book(std::string_view id) const {
     const auto found = _books.find(id);
     return found == _books.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> HudBooks::bookIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_books.size());
+    for (const auto& [id, each] : _books)
+        ids.push_back(id);
+    std::ranges::sort(ids);
+    return ids;
 }
 
 void HudBooks::setupGraphics() {
