@@ -22,4 +22,11 @@ std::optional<PopupClass> PopupClass::find(std::string_view name) {
     return found == popupClasses().end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<std::string> PopupClass::names() {
+    std::vector<std::string> all;
+    for (const auto& [name, popupClass] : popupClasses())
+        all.push_back(name);
+    return all;
+}
+
 } // namespace zanderly::ui
