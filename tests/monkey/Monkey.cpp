@@ -62,6 +62,9 @@ constexpr platform::Millis kLiftingPress = 1200;
 /// Around the tile, so that a bigger object fits too.
 constexpr int kFreeReach = 1;
 
+/// The village of a new player, which the tutorial leads.
+constexpr std::string_view kNewVillage = "starter";
+
 /// Tutorial steps that end by themselves: a timer, drops that collect themselves, what the tutorial does on its own.
 constexpr std::string_view kSelfEndingSteps[] = {"time_finish", "action_finish", "wait", "give_reward", "popup_show"};
 
@@ -77,10 +80,8 @@ std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
     return steps;
 }
 
-/// Whether a step that keeps touches lets one on the screen through, or ends by itself.
-bool leadsOn(quests::TutorialStep& step) {
-    if (std::ranges::find(kSelfEndingSteps, step.row()["type"][0].textOr()) != std::end(kSelfEndingSteps))
-        return true;
+/// The points of the screen, its target first, at which the step lets a touch through.
+std::vector<Point> pointsLetThrough(quests::TutorialStep& step) {
     std::vector<Point> points;
     if (const std::optional<Point> target = step.getTargetPosition())
         points.push_back(*target);
@@ -88,13 +89,21 @@ bool leadsOn(quests::TutorialStep& step) {
         if (const std::optional<Point> point = screen::findPointOn(*element))
             points.push_back(*point);
     }
-    return std::ranges::any_of(points, [&](Point point) {
-        return std::ranges::any_of(
+    std::erase_if(points, [&](Point point) {
+        return std::ranges::all_of(
             std::initializer_list<std::string_view>{platform::TouchEvent::kBegin, platform::TouchEvent::kTap},
             [&](std::string_view type) {
-                return !step.checkLock({type, point});
+                return step.checkLock({type, point});
             });
     });
+    return points;
+}
+
+/// Whether a step that keeps touches lets one on the screen through, or ends by itself.
+bool leadsOn(quests::TutorialStep& step) {
+    if (std::ranges::find(kSelfEndingSteps, step.row()["type"][0].textOr()) != std::end(kSelfEndingSteps))
+        return true;
+    return !pointsLetThrough(step).empty();
 }
 
 /// The social network and the games service of the sandbox, which ask by the system's dialog boxes.
@@ -130,6 +139,7 @@ const std::vector<Monkey::Move>& Monkey::moves() {
         {"drop the connection", 4, &Monkey::dropConnection},
         {"visit", 4, &Monkey::visit},
         {"restart", 6, &Monkey::restart},
+        {"follow the tutorial", 60, &Monkey::followTutorial},
         {"read a book", 90, &Monkey::readBook},
         {"type in a form", 30, &Monkey::typeInForm},
         {"log in", 6, &Monkey::logIn},
@@ -144,15 +154,16 @@ const std::vector<Monkey::Move>& Monkey::moves() {
 Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from)
     : _random(seed), _village(std::move(village)), _platform(TestGame::withSamples({.storageRoot = from.storage})) {
     _platform.clock.elapsed = from.time;
-    // As a player would find it: a new village is led by the tutorial.
-    _game.withTutorial();
+    // As a player would find it: the new village is led by the tutorial, and the grown one has been through it.
+    if (_village == kNewVillage)
+        _game.withTutorial();
 }
 
 void Monkey::start() {
     installStandIns();
     _game.start(_village);
     _secrets.listen();
-    _reach.listWhatExists();
+    _reach.listWhatExists(_village == kNewVillage);
 }
 
 void Monkey::relaunch() {
@@ -317,6 +328,22 @@ Point Monkey::freeGround(const Rect& within) {
 
 void Monkey::tapControl() {
     _platform.tap(onAny<gui::TriggerBase>());
+}
+
+void Monkey::followTutorial() {
+    const std::vector<Ref<quests::TutorialStep>> steps = lockingTutorialSteps();
+    if (steps.empty())
+        return tapControl();
+    quests::TutorialStep& step = *steps[below(steps.size())];
+    const std::vector<Point> points = pointsLetThrough(step);
+    if (points.empty())
+        return idle();
+    // A job is dragged onto what the step points at; anything else is tapped.
+    const Point from = points[below(points.size())];
+    if (step.row()["type"][0] == "initializers")
+        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from)
+            return _platform.drag(from, *target, 4);
+    _platform.tap(from);
 }
 
 void Monkey::dragJob() {

@@ -72,6 +72,8 @@ private:
     Point freeGround(const Rect& within);
 
     void tapControl();
+    /// Does what a tutorial step that holds the input asks: a tap or a drag where it lets one through.
+    void followTutorial();
     void tapObject() { _platform.tap(onAnObject()); }
     void tapAnywhere() { _platform.tap(anywhere()); }
     void dragJob();

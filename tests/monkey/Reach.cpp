@@ -1,6 +1,8 @@
 #include "monkey/Reach.h"
 
 #include "link/Content.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "support/Screen.h"
@@ -47,7 +49,7 @@ const std::map<std::string, std::string>& Reach::neverOpened() {
     return reasons;
 }
 
-void Reach::listWhatExists() {
+void Reach::listWhatExists(bool withTutorial) {
     for (const std::string& name : ui::PopupClass::names())
         _existing.insert("popup " + name);
     if (const Ref<ui::HudBooks> books = hudBooks()) {
@@ -58,6 +60,12 @@ void Reach::listWhatExists() {
     for (const Ref<gui::GUIContainer>& element : G::gui->children())
         if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != ui::HUD::HUD_BLEND)
             _existing.insert("hud " + hud->type);
+    if (!withTutorial) {
+        _elsewhere.emplace("popup tutorialCompletePopup", "only the tutorial opens it, which leads a new village");
+        return;
+    }
+    for (const Value row : G::cnt->getTable("tutorials").items())
+        _existing.insert("tutorial " + row["id"].toText());
 }
 
 void Reach::note(const std::string& what) {
@@ -73,8 +81,11 @@ void Reach::noteChange(const std::string& kind, const std::string& name, std::st
 void Reach::look() {
     noteChange("popup", G::popwMgr->getCurrentPopupType(), _lastPopup);
     lookAtBook();
-    // The HUD's elements and the forms count each time they come into sight.
+    // The HUD's elements, the forms and the tutorial's chains count each time they come into sight.
     std::set<std::string> shown;
+    if (G::tutorial)
+        for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains())
+            shown.insert("tutorial " + chain->id());
     for (const Ref<gui::GUIContainer>& element : screen::elements()) {
         if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != ui::HUD::HUD_BLEND)
             shown.insert("hud " + hud->type);
@@ -122,7 +133,7 @@ std::map<std::string, int> Reach::counts() const {
 std::vector<std::string> Reach::unreached() const {
     std::vector<std::string> missing;
     for (const std::string& each : _existing)
-        if (!_seen.contains(each) && !neverOpened().contains(each))
+        if (!_seen.contains(each) && !neverOpened().contains(each) && !_elsewhere.contains(each))
             missing.push_back(each);
     return missing;
 }

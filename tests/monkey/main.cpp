@@ -38,6 +38,8 @@ int play(int argc, char** argv) {
             std::cout << count << '\t' << what << '\n';
         for (const auto& [what, why] : zanderly::monkey::Reach::neverOpened())
             std::cout << "Never opened by the game: " << what << ", as " << why << '\n';
+        for (const auto& [what, why] : monkey.reach().elsewhere())
+            std::cout << "Not in this village: " << what << ", as " << why << '\n';
         if (const std::vector<std::string> missing = monkey.reach().unreached(); !missing.empty()) {
             std::cout << "Unreached:";
             for (const std::string& each : missing)
