@@ -193,6 +193,10 @@ std::optional<std::int64_t> Accounts::accountOfLogin(std::string_view address) {
     return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
 }
 
+std::string Accounts::sampleOf(const std::string& village) {
+    return textOf(_db->scalar("SELECT sample FROM villages WHERE id = ?", {village}));
+}
+
 std::optional<std::int64_t> Accounts::accountOfSample(std::string_view id) {
     const std::optional<Field> account = _db->scalar("SELECT id FROM accounts WHERE sample = ?", {std::string(id)});
     return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;

@@ -55,6 +55,8 @@ public:
     void saveVillage(const std::string& village, std::string_view json);
     /// The player starts again from the sample village at the next login.
     void forgetVillage(const std::string& village);
+    /// The name of the sample that the village was made from; empty for a village that does not exist.
+    std::string sampleOf(const std::string& village);
 
     /// The account known by that id, which may be any of its aliases.
     std::optional<std::int64_t> accountOf(std::string_view alias);

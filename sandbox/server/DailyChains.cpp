@@ -65,9 +65,10 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings)
+DailyChains::DailyChains(platform::Folder saves, const Value& settings, bool history)
     : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
-      _profileChain(settings["daily_rewards"]["profile_chain"]) {}
+      _profileChain(settings["daily_rewards"]["profile_chain"]),
+      _firstDayWaits(history ? settings["daily_rewards"]["first_day_waits"].orElse(Value::list()) : Value::list()) {}
 
 std::string DailyChains::pathOf(const std::string& village) {
     return text::format("daily_rewards/{}.json", village);
@@ -120,6 +121,28 @@ bool DailyChains::start(const std::string& village, const Value& chainId) {
     return true;
 }
 
+void DailyChains::welcome(Accounts& accounts, const std::string& village) {
+    const std::string sample = accounts.sampleOf(village);
+    bool waits = false;
+    for (const Value each : _firstDayWaits.items())
+        waits = waits || each.textOr() == sample;
+    const Value row = _rows[_profileChain.textOr()];
+    const Value chains = load(village);
+    if (!waits || !row.isRecord() || chains.has(kDailyRewards))
+        return;
+    const Value chain = newChain(_profileChain, row, Value(nullptr));
+    give(chain, row, 1);
+    // The state that the player is about to be sent shows the step, so that no update of the whole alert tree has to,
+    // which would drop what the client has added to it meanwhile.
+    chain.erase("unsent");
+    chain.set("first_day", true);
+    chains.set(kDailyRewards, chain);
+    save(village, chains);
+    const Value state = accounts.loadVillage(village);
+    state.set("alerts", alertsWith(state["alerts"], chains));
+    accounts.saveVillage(village, json::encode(state));
+}
+
 void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
     const std::string& village = exchange.session.village;
     if (!start(village, chainId))
@@ -156,6 +179,12 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
 
 bool DailyChains::advance(const Value& chain, double day) const {
     const Value row = _rows[chain["id"].textOr()];
+    // The step given at the first login was today's, on the player's own clock.
+    if (chain["first_day"].truthy()) {
+        chain.erase("first_day");
+        chain.set("last_day", day);
+        return false;
+    }
     if (!chain["last_day"].isNumber())
         chain.set("last_day", day - 1);
     const double lastDay = chain["last_day"].toNumber();

@@ -5,6 +5,7 @@
 
 namespace zanderly::sandbox {
 
+class Accounts;
 struct Exchange;
 
 /// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
@@ -12,13 +13,16 @@ struct Exchange;
 class DailyChains {
 public:
     /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
-    DailyChains(platform::Folder saves, const Value& settings);
+    DailyChains(platform::Folder saves, const Value& settings, bool history);
 
     /// Answers the chains' messages and hears the claims; anything else passes.
     void hear(std::string_view type, std::string_view action, Exchange& exchange);
     /// Starts a chain whose first step is due at the player's next update. A chain of the same type that runs stays;
     /// answers whether it started.
     bool start(const std::string& village, const Value& chainId);
+    /// At a new player's first login: with the samples' history, a village whose sample the settings name finds the
+    /// calendar's first step waiting in the state it is sent, as if it had been played the day before.
+    void welcome(Accounts& accounts, const std::string& village);
     /// After a purchase of a pack that starts a chain: its first step is due on the day of the purchase, and the
     /// answer to the purchase shows it.
     void startBought(Exchange& exchange, const Value& chainId);
@@ -40,6 +44,8 @@ private:
     platform::Folder _saves;
     Value _rows;
     Value _profileChain;
+    /// The samples whose calendar waits with its first step at the first start.
+    Value _firstDayWaits;
 };
 
 } // namespace zanderly::sandbox

@@ -279,4 +279,19 @@ void welcomeWithInvitations(Accounts& accounts, const Value& settings, std::int6
     }
 }
 
+void welcomeWithAcceptances(Accounts& accounts, const Value& settings, std::string_view village, std::int64_t account,
+                            double now) {
+    const double life = settings["social"]["invitation_life"].orElse(7 * kDay).toNumber();
+    for (const Value id : settings["social"]["accepted_in"][village].items()) {
+        const std::optional<std::int64_t> other = accounts.accountOfSample(id.textOr());
+        if (!other)
+            continue;
+        // As an invitation sent in the game that a sample player answers at once.
+        const std::string invitation = newMessage(accounts, kInvitation, account, *other, now, now + life);
+        accounts.database().execute("UPDATE messages SET status = 'accepted' WHERE id = ?", {invitation});
+        befriend(accounts, account, *other, now);
+        newMessage(accounts, kAccepted, *other, account, now, now + life);
+    }
+}
+
 } // namespace zanderly::sandbox

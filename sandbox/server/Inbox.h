@@ -11,5 +11,9 @@ Value inboxCounters(Accounts& accounts, std::int64_t account, double now);
 void keepSamplePlayers(Accounts& accounts, const Value& settings);
 /// The invitations that sample players send to a player who has just arrived; one of them has already expired.
 void welcomeWithInvitations(Accounts& accounts, const Value& settings, std::int64_t account, double now);
+/// The sample players whom a player of that sample village has invited before, and who have accepted: they are
+/// friends from the start, each with a notice of the acceptance in the player's inbox.
+void welcomeWithAcceptances(Accounts& accounts, const Value& settings, std::string_view village, std::int64_t account,
+                            double now);
 
 } // namespace zanderly::sandbox

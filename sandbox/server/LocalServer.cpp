@@ -56,7 +56,8 @@ LocalServer::LocalServer(ServerOptions options)
                                                ? json::decode(_samples.readText("server.json"))["finished_tutorial"]
                                                : Value()),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
+      _settings(json::decode(_samples.readText("server.json"))),
+      _dailyChains(Folder(_options.saves), _settings, _options.history) {
     _accounts.database().transaction([this] {
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
@@ -137,6 +138,10 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
         session = _accounts.logIn(device, message["data"]["secret"].textOr());
         if (session && session->fresh)
             welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
+        if (session && session->fresh && _options.history) {
+            welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
+            _dailyChains.welcome(_accounts, session->village);
+        }
     });
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};

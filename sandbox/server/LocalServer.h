@@ -25,6 +25,9 @@ struct ServerOptions {
     Bytes storeKey{};
     /// Starts the village as a player who has been through the tutorial, as the samples say such a player stands.
     bool finishedTutorial = false;
+    /// Gives a new player of a sample village the past that the settings tell of it: the players who have accepted its
+    /// invitations, and a day of the calendar waiting at the first start.
+    bool history = true;
 };
 
 /// Stands in for the game, content and asset servers. It does not replay the rules: it keeps what the client's

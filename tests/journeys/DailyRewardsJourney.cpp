@@ -120,6 +120,30 @@ TEST_F(DailyRewardsJourney, ADayThatWaitsOpensTheCalendarAndEachTapCollectsOnce)
     EXPECT_EQ(collectedDays().size(), 1U) << "closing finds nothing more to collect";
 }
 
+TEST_F(DailyRewardsJourney, AGrownPlayerFindsTheFirstDayWaitingAtTheFirstStartAndIsCreditedOnce) {
+    withHistory();
+    start("grown");
+    playUntil([] { return static_cast<bool>(chain()); });
+    settle();
+    awaitTurn();
+    ASSERT_TRUE(openBook()) << "the grown village was played the day before";
+    EXPECT_EQ(openBook()->getId(), kProfile);
+    ASSERT_TRUE(calendarPage());
+    EXPECT_EQ(look(1), Look::Active);
+    EXPECT_EQ(look(2), Look::Inactive);
+    const double boosts = stock("boost_minute");
+    tapCard(1);
+    tap(dim());
+    settle();
+
+    restart(std::chrono::hours(1));
+    playUntil([] { return static_cast<bool>(chain()); });
+    settle();
+    EXPECT_FALSE(openBook()) << "the second day waits for tomorrow";
+    EXPECT_EQ(collectedDays(), std::vector<std::string>{"1"});
+    EXPECT_EQ(stock("boost_minute"), boosts + 1);
+}
+
 TEST_F(DailyRewardsJourney, MilestonesFormTheBottomRowAndTheLastDayIsTheGrandPrize) {
     start("grown");
     playUntil([] { return static_cast<bool>(chain()); });

@@ -175,6 +175,33 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
     this->closeBook();
 }
 
+TEST_F(InvitationsJourney, AGrownPlayerStartsWithTwoAcceptedInvitationsAndATierToCollectOnce) {
+    this->withHistory();
+    this->start("grown");
+    ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 4) << "the two default friends and the two who accepted";
+    // The calendar's waiting day opens the profile book first.
+    this->playUntil([] { return static_cast<bool>(Reading<Journey>::openBook()); });
+    this->closeBook();
+    this->openInvitations();
+    this->settle();
+    EXPECT_TRUE(tier(0).isPulsing()) << "the tier at three waits";
+    EXPECT_EQ(tree().currentTier(), 1);
+    const double gold = Journey::stock("gold");
+    this->tap(rewardOf(0));
+    this->settle();
+    EXPECT_EQ(Journey::stock("gold"), gold + 100);
+    this->closeBook();
+
+    this->restart();
+    this->openInvitations();
+    this->settle();
+    EXPECT_FALSE(tier(0).isPulsing());
+    EXPECT_EQ(G::invitationsMgr->getInvitationsCount(), 4);
+    EXPECT_EQ(this->server().heard("collect_invitation_reward").size(), 1U);
+    EXPECT_EQ(Journey::stock("gold"), gold + 100) << "credited once";
+    this->closeBook();
+}
+
 TEST_P(InvitationsScreens, EachStageReadsAsALargerTree) {
     this->start("grown");
     // The player's two friends reach a later stage each time the thresholds come lower.

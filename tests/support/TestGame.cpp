@@ -58,7 +58,8 @@ void TestGame::startServer(const std::string& village) {
                                                                       .village = village,
                                                                       .clock = clock,
                                                                       .storeKey = _storeKeys->publicKey(),
-                                                                      .finishedTutorial = !_tutorial});
+                                                                      .finishedTutorial = !_tutorial,
+                                                                      .history = _history});
     if (_overSockets)
         _front = std::make_unique<sandbox::HttpFront>(*_server);
     const std::string url = _front ? _front->url() : std::string(kScriptedUrl);

@@ -60,6 +60,10 @@ public:
     /// Lets the next server that starts lead its village through the tutorial, as a new player's is. Otherwise every
     /// village starts with the tutorial behind it, so that what a test plays is not held up by it.
     void withTutorial() { _tutorial = true; }
+    /// Lets the next server that starts give a sample village its past, as a player finds it: the friends who accepted
+    /// its invitations, and a day of the calendar waiting. Otherwise a village starts with the default friends alone
+    /// and nothing on the calendar, so that no book opens on its own in a test that does not play it.
+    void withHistory() { _history = true; }
 
     sandbox::LocalServer& server() { return *_server; }
     TestDevice& device() const { return *_device; }
@@ -75,6 +79,7 @@ private:
     TestPlatform& _platform;
     bool _overSockets;
     bool _tutorial = false;
+    bool _history = false;
     std::unique_ptr<sandbox::LocalServer> _server;
     std::unique_ptr<sandbox::HttpFront> _front;
     Ref<sandbox::VillageKeeper> _keeper;

@@ -69,10 +69,10 @@ constexpr int kShareText = 1749;
 constexpr Point kShareAt{0, 170};
 
 /// The group's picture on a rosette, the picture fitted into a square of the given side.
-Ref<GUIContainer> rosette(std::string_view picture, double fit) {
+Ref<GUIContainer> rosette(std::string_view picture, double fit, double rosetteScale = 1) {
     auto holder = make<GUIContainer>();
     holder->setMouseEnabled(false);
-    holder->add(asset("achievements_rosette", kWithAlpha));
+    holder->add(asset("achievements_rosette", kWithAlpha), {}, rosetteScale);
     if (picture.empty())
         return holder;
     const Ref<GUIImage> image = make<GUIImage>();
@@ -161,7 +161,7 @@ void AchievementGroupSlot::showActive(View view) {
 void AchievementGroupSlot::showFinished() {
     addHeading("user_profile_achievement_underglow", 0);
     const Value row = G::cnt->getData(T::ACHIEVEMENT_GROUPS, _groupId);
-    add(rosette(row["img"].textOr(), kFinishedRosetteFit), kFinishedRosetteAt, kFinishedRosetteScale);
+    add(rosette(row["img"].textOr(), kFinishedRosetteFit, kFinishedRosetteScale), kFinishedRosetteAt);
     add(make<ShareView>(kShareFeed, Value::list({G::cnt->getLockit(kShareText)})), kShareAt);
 }
 
@@ -186,8 +186,8 @@ void AchievementGroupSlot::addHeading(std::string_view glow, double rosetteFit) 
 }
 
 void AchievementGroupSlot::addProgress() {
-    const double total = _present->getStepsTotal();
-    const double done = std::min<double>(_present->getStepsCurrent(), total);
+    const std::uint32_t total = _present->getStepsTotal();
+    const std::uint32_t done = std::min(_present->getStepsCurrent(), total);
     add(asset("progressbar_shelter_bkgd", kWithAlpha), kBarAt + Point{kBarLength / 2, 0})->setMouseEnabled(false);
     const auto bar = add(make<GUIHorizontalProgressBar>(kBarLength, true, true), kBarAt);
     bar->setMultiStyle(Value::list({Value::list({"progressbar_achievements_green", 0}),

@@ -15,12 +15,14 @@ namespace {
 
 constexpr double kRewardSize = 55;
 constexpr Size kTextBox{73, 49};
-constexpr double kAmountX = -262;
-constexpr double kRewardX = -160;
-constexpr double kDotsLeftX = -20;
-constexpr double kDotsRightX = 20;
-constexpr double kIconX = 160;
-constexpr double kValueX = 192;
+// The pictures and numbers stand beyond the widest crown, so that the tree never covers them, and the amount clear of
+// its reward's pulse; the dots cross the crown.
+constexpr double kAmountX = -384;
+constexpr double kRewardX = -248;
+constexpr double kDotsLeftX = -12;
+constexpr double kDotsRightX = 12;
+constexpr double kIconX = 248;
+constexpr double kValueX = 278;
 constexpr std::string_view kDots = "dots_social_book";
 constexpr std::string_view kFriendsIcon = "gui_icon_flat_friends_amount";
 

@@ -90,6 +90,9 @@ void InvTreeStyle::dispose() {
     _bottom = _decorations = _top = nullptr;
 }
 
+// Rows stand a whole number of units apart.
+InvitationTree::InvitationTree(double step) : _step(toInt32(step)) {}
+
 void InvitationTree::addTier(const Ref<InvTier>& tier) {
     _tiers.push_back(tier);
 }

@@ -96,7 +96,7 @@ public:
     static constexpr double FULL_UPDATE_TIME = 5;
 
     /// The step is the vertical distance between rows, negative as they climb.
-    explicit InvitationTree(double step) : _step(static_cast<int>(step)) {}
+    explicit InvitationTree(double step);
 
     void addTier(const Ref<InvTier>& tier);
     void addStage(const Ref<InvTreeStage>& stage);

@@ -97,87 +97,90 @@ constexpr Spread kOneFriendTop[] = {
 constexpr Spread kOneFriendBottom[] = {
     {"trunk_02", 1, {0, kYoungTrunkTop / 2}}, {"roots_01", 1, {0, -6}}, {"grass_01", 1, {0, -8}}};
 
-constexpr Spread kFirstTierTop[] = {{"branches_01", 1, {0, -30}}, {"leafs_01", 1, {0, -60}}};
+// From the first tier on, each crown is wider and fuller than the one before, and the widest stays within the tier
+// rows' pictures. A crown is centred a little above the top of the trunk and hides the trunk's upper end; its vines
+// hang from its lower edge, behind the leaves.
+constexpr Spread kFirstTierTop[] = {{"branches_01", 1, {0, -24}}, {"leafs_01", 1, {0, -50}}};
 constexpr Spread kFirstTierBottom[] = {
     {"roots_01", 1, {0, -6}}, {"grass_01", 1, {0, -8}}, {"silhuette_01", 1, {-150, -30}}};
 
 constexpr Spread kSecondTierTop[] = {
-    {"branches_02", 1, {0, -50}},
-    {"liana_01", 1, {-90, 30}},
-    {"liana_02", 1, {95, 25}},
-    {"leafs_02", 1, {0, -140}},
-    {"leafs_03", 3, {0, -90}, {120, 60}, 20},
-    {"leafs_04", 2, {0, -40}, {110, 0}, 15},
+    {"branches_02", 1, {0, -30}},
+    {"liana_01", 1, {-52, 60}},
+    {"liana_02", 1, {56, 48}},
+    {"leafs_02", 1, {0, -104}},
+    {"leafs_03", 3, {0, -46}, {46, 30}, 20},
+    {"leafs_04", 2, {0, 14}, {44, 0}, 15},
 };
 constexpr Spread kSecondTierBottom[] = {
     {"roots_02", 1, {0, -8}},        {"grass_01", 1, {0, -8}},         {"silhuette_01", 1, {-190, -34}},
     {"silhuette_02", 1, {200, -40}}, {"silhuette_03", 1, {-270, -26}},
 };
 constexpr Spread kSecondTierDecorations[] = {
-    {"texture_01", 1, {-6, -60}}, {"texture_02", 1, {8, -140}}, {"texture_03", 1, {-4, -210}}};
+    {"texture_01", 1, {-6, -40}}, {"texture_02", 1, {8, -100}}, {"texture_03", 1, {-4, -150}}};
 
 constexpr Spread kThirdTierTop[] = {
-    {"branches_03", 1, {0, -70}},
-    {"liana_01", 2, {0, 50}, {150, 0}},
-    {"liana_02", 2, {0, 40}, {110, 0}},
-    {"leafs_02", 3, {0, -190}, {120, 50}, 15},
-    {"leafs_03", 5, {0, -120}, {190, 100}, 25},
-    {"leafs_04", 3, {0, -50}, {170, 0}, 20},
+    {"branches_03", 1, {0, -40}},
+    {"liana_01", 2, {0, 84}, {92, 0}},
+    {"liana_02", 2, {0, 70}, {52, 0}},
+    {"leafs_02", 3, {0, -118}, {50, 20}, 15},
+    {"leafs_03", 5, {0, -44}, {74, 46}, 25},
+    {"leafs_04", 3, {0, 32}, {74, 0}, 20},
 };
 constexpr Spread kThirdTierBottom[] = {
-    {"roots_03", 1, {0, -10}},        {"grass_01", 3, {0, -8}, {170, 0}}, {"silhuette_01", 1, {-230, -34}},
-    {"silhuette_02", 1, {240, -40}},  {"silhuette_03", 1, {-320, -26}},   {"silhuette_04", 1, {320, -30}},
+    {"roots_03", 1, {0, -10}},        {"grass_01", 3, {0, -8}, {120, 0}}, {"silhuette_01", 1, {-230, -34}},
+    {"silhuette_02", 1, {240, -40}},  {"silhuette_03", 1, {-300, -26}},   {"silhuette_04", 1, {300, -30}},
     {"silhuette_05", 1, {-150, -22}},
 };
 constexpr Spread kThirdTierDecorations[] = {
-    {"texture_01", 2, {0, -80}, {16, 0}}, {"texture_02", 2, {0, -190}, {20, 0}}, {"texture_03", 2, {0, -300}, {14, 0}}};
+    {"texture_01", 2, {0, -70}, {16, 0}}, {"texture_02", 2, {0, -160}, {20, 0}}, {"texture_03", 2, {0, -250}, {14, 0}}};
 
 constexpr Spread kFourthTierTop[] = {
-    {"branches_03", 1, {0, -60}},
-    {"branches_04", 1, {0, -120}},
-    {"liana_01", 4, {0, 60}, {200, 0}},
-    {"liana_02", 2, {0, 50}, {140, 0}},
-    {"leafs_02", 6, {0, -250}, {170, 70}, 15},
-    {"leafs_03", 13, {0, -150}, {250, 130}, 25},
-    {"leafs_04", 7, {0, -50}, {230, 0}, 20},
+    {"branches_03", 1, {0, -20}},
+    {"branches_04", 1, {0, -60}},
+    {"liana_01", 4, {0, 110}, {122, 0}},
+    {"liana_02", 2, {0, 96}, {70, 0}},
+    {"leafs_02", 6, {0, -136}, {80, 34}, 15},
+    {"leafs_03", 13, {0, -42}, {104, 84}, 25},
+    {"leafs_04", 7, {0, 52}, {104, 0}, 20},
 };
 constexpr Spread kFourthTierBottom[] = {
     {"roots_03", 1, {0, -10}},
-    {"grass_01", 3, {0, -8}, {200, 0}},
-    {"silhuette_01", 2, {0, -34}, {270, 0}},
-    {"silhuette_02", 2, {0, -40}, {330, 0}},
-    {"silhuette_03", 1, {-380, -26}},
+    {"grass_01", 3, {0, -8}, {140, 0}},
+    {"silhuette_01", 2, {0, -34}, {250, 0}},
+    {"silhuette_02", 2, {0, -40}, {290, 0}},
+    {"silhuette_03", 1, {-320, -26}},
     {"silhuette_04", 2, {0, -30}, {200, 0}},
-    {"silhuette_05", 1, {380, -22}},
+    {"silhuette_05", 1, {320, -22}},
 };
-constexpr Spread kFourthTierDecorations[] = {{"texture_01", 3, {0, -120}, {30, 0}},
-                                             {"texture_02", 2, {0, -260}, {26, 0}},
-                                             {"texture_03", 3, {0, -400}, {30, 0}}};
+constexpr Spread kFourthTierDecorations[] = {{"texture_01", 3, {0, -110}, {30, 0}},
+                                             {"texture_02", 2, {0, -240}, {26, 0}},
+                                             {"texture_03", 3, {0, -360}, {30, 0}}};
 
 // The fourteen faded silhouettes of the greatest tree, from far to near, and one that has gone.
 constexpr double kFifthTierShadows[] = {0.19, 0.22, 0.26, 0.3, 0.33, 0.37, 0.41, 0.45,
                                         0.49, 0.53, 0.57, 0.6, 0.64, 0.68, 0};
 constexpr Spread kFifthTierTop[] = {
-    {"branches_04", 1, {0, -70}},
-    {"branches_05", 1, {0, -150}},
-    {"liana_01", 7, {0, 70}, {260, 0}},
-    {"liana_02", 2, {0, 60}, {170, 0}},
-    {"leafs_02", 12, {0, -300}, {210, 80}, 15},
-    {"leafs_03", 19, {0, -180}, {300, 160}, 25},
-    {"leafs_04", 15, {0, -60}, {290, 40}, 20},
+    {"branches_04", 1, {0, -20}},
+    {"branches_05", 1, {0, -70}},
+    {"liana_01", 7, {0, 130}, {150, 0}},
+    {"liana_02", 2, {0, 116}, {90, 0}},
+    {"leafs_02", 12, {0, -150}, {106, 44}, 15},
+    {"leafs_03", 19, {0, -40}, {138, 108}, 25},
+    {"leafs_04", 15, {0, 62}, {138, 34}, 20},
 };
 constexpr Spread kFifthTierBottom[] = {
     {"roots_04", 1, {0, -12}},
-    {"grass_01", 3, {0, -8}, {230, 0}},
-    {"silhuette_01", 4, {0, -34}, {390, 0}, 0, std::span(kFifthTierShadows).first(4)},
-    {"silhuette_02", 4, {0, -40}, {350, 0}, 0, std::span(kFifthTierShadows).subspan(4, 4)},
-    {"silhuette_03", 6, {0, -26}, {410, 0}, 0, std::span(kFifthTierShadows).subspan(8, 6)},
-    {"silhuette_04", 5, {0, -30}, {300, 0}, 0, std::span(kFifthTierShadows).subspan(14, 1)},
-    {"silhuette_05", 5, {0, -22}, {250, 0}},
+    {"grass_01", 3, {0, -8}, {150, 0}},
+    {"silhuette_01", 4, {0, -34}, {300, 0}, 0, std::span(kFifthTierShadows).first(4)},
+    {"silhuette_02", 4, {0, -40}, {290, 0}, 0, std::span(kFifthTierShadows).subspan(4, 4)},
+    {"silhuette_03", 6, {0, -26}, {320, 0}, 0, std::span(kFifthTierShadows).subspan(8, 6)},
+    {"silhuette_04", 5, {0, -30}, {270, 0}, 0, std::span(kFifthTierShadows).subspan(14, 1)},
+    {"silhuette_05", 5, {0, -22}, {240, 0}},
 };
-constexpr Spread kFifthTierDecorations[] = {{"texture_01", 5, {0, -150}, {60, 0}},
-                                            {"texture_02", 3, {0, -330}, {50, 0}},
-                                            {"texture_03", 3, {0, -480}, {40, 0}}};
+constexpr Spread kFifthTierDecorations[] = {{"texture_01", 5, {0, -140}, {60, 0}},
+                                            {"texture_02", 3, {0, -300}, {50, 0}},
+                                            {"texture_03", 3, {0, -440}, {40, 0}}};
 
 class NoFriendsStyle final : public LaidOutStyle {
 public:
