@@ -154,9 +154,11 @@ const std::vector<Monkey::Move>& Monkey::moves() {
 Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from)
     : _random(seed), _village(std::move(village)), _platform(TestGame::withSamples({.storageRoot = from.storage})) {
     _platform.clock.elapsed = from.time;
-    // As a player would find it: the new village is led by the tutorial, and the grown one has been through it.
+    // As a player would find it: the new village is led by the tutorial, and the grown one has been through it. Each
+    // has its past: friends who accepted its invitations, and a day of the calendar waiting.
     if (_village == kNewVillage)
         _game.withTutorial();
+    _game.withHistory();
 }
 
 void Monkey::start() {
