@@ -9,6 +9,8 @@
 #include "link/Content.h"
 #include "monkey/VillageRules.h"
 #include "platform/gpu/Gpu.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/steps/TutorialStep.h"
@@ -19,6 +21,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"
 #include "ui/hud/shop/ShopPanel.h"
@@ -521,9 +524,14 @@ void Monkey::reopen() {
 
 void Monkey::restart() {
     makeSureInputWorks();
-    _game.quit();
-    const std::vector<std::string> before = census(_game.server().village());
     const platform::Millis away = below(below(2) ? 60'000 : 30'000'000);
+    // A timed questline that runs out meanwhile pays what it owes as the game starts.
+    const double backAt = G::timeMgr->getCurrentTime() + away / 1000.0;
+    const bool paysAtStart = G::questMgr && std::ranges::any_of(G::questMgr->activeQuestlines(), [&](const auto& line) {
+                                 return line->isTimed() && line->getTimeout() <= backAt;
+                             });
+    _game.quit();
+    std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;
     relaunch();
     // As it stands up, before whatever fell due while the game was closed has happened.
@@ -532,6 +540,9 @@ void Monkey::restart() {
         [&after] { after = census(sandbox::snapshotPlayerState()); }, ListenOptions().once());
     awaitLoad();
     G::villageInited.remove(listening);
+    if (paysAtStart)
+        for (std::vector<std::string>* lines : {&before, &after})
+            std::erase_if(*lines, [](const std::string& line) { return isPropertyLine(line); });
     std::vector<std::string> changes;
     std::ranges::set_difference(before, after, std::back_inserter(changes));
     for (std::string& line : changes)
