@@ -269,6 +269,9 @@ void Monkey::answerStore() {
         // Gone before the store could tell the game; the next start takes delivery.
         how = "paid, and the game gone before the store could tell it,";
         _game.quit();
+        // The last moments of play may be lost with the game: what counts is what the server kept.
+        for (auto& [property, amount] : before)
+            amount = _game.server().village()["properties"][property].orElse(0).toNumber();
         relaunch();
         awaitLoad();
     }
