@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 
@@ -23,10 +25,12 @@ std::optional<PopupClass> PopupClass::find(std::string_view name) {
 }
 
 std::vector<std::string> PopupClass::names() {
-    std::vector<std::string> all;
+    std::vector<std::string> names;
+    names.reserve(popupClasses().size());
     for (const auto& [name, popupClass] : popupClasses())
-        all.push_back(name);
-    return all;
+        names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace zanderly::ui
