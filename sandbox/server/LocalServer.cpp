@@ -135,7 +135,7 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     const std::string device = message["id"].textOr();
     std::optional<Session> session;
     _accounts.database().transaction([&] {
-        session = _accounts.logIn(device, message["data"]["secret"].textOr());
+        session = _accounts.logIn(device, message["data"]["secret"].textOr(), message["data"]["device_name"].textOr());
         if (session && session->fresh)
             welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
         if (session && session->fresh && _options.history) {
@@ -211,6 +211,18 @@ void LocalServer::saveVillage(std::string_view json) {
     _accounts.saveVillage(_session->village, json::encode(village));
     if (alerts.isRecord())
         _pushes += replyLine("alerts_update", alerts);
+    ++_saveCount;
+}
+
+void LocalServer::saveProperties(std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    if (!_session || _stateDeleted)
+        return;
+    const Value stored = _accounts.loadVillage(_session->village);
+    if (!stored.isRecord())
+        return;
+    stored.set("properties", json::decode(json));
+    _accounts.saveVillage(_session->village, json::encode(stored));
     ++_saveCount;
 }
 
