@@ -191,7 +191,7 @@ private:
 void BadgesPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    ProfilePieces::addPageNumber(*this);
+    showBookPageNumber(*this);
     const Ref<Page> holder = page.lock();
     const auto pageUri = make<economy::AlertUri>();
     if (holder)
