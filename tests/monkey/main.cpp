@@ -14,6 +14,7 @@ int play(int argc, char** argv) {
     bool verbose = false;
     int kills = 0;
     double within = 10;
+    int perPlayer = 20;
     CLI::App app("Plays Zanderly at random, and stops at the first fault.");
     app.add_option("--seed", seed, "The same seed plays the same game");
     app.add_option("--steps", steps, "How many moves to make");
@@ -21,12 +22,14 @@ int play(int argc, char** argv) {
     app.add_flag("--verbose", verbose, "Print every move");
     app.add_option("--kills", kills, "Kill the game this often instead, starting it again over the same files");
     app.add_option("--within", within, "The most real seconds before each kill");
+    app.add_option("--per-player", perPlayer, "Kills before a new player starts on new files");
     CLI11_PARSE(app, argc, argv);
 
     int step = 0;
     try {
         if (kills > 0)
-            return zanderly::monkey::playAndKill({.seed = seed, .village = village, .kills = kills, .within = within});
+            return zanderly::monkey::playAndKill(
+                {.seed = seed, .village = village, .kills = kills, .perPlayer = perPlayer, .within = within});
         zanderly::monkey::Monkey monkey(seed, village);
         monkey.start();
         while (++step <= steps)
