@@ -115,28 +115,14 @@ Ref<PageGridSlotContainer> WarehousePageContent::createPageGridSlotContainer() {
 
 void WarehousePageContent::open(int alignment) {
     PageGridContent::open(alignment);
-    showNumber();
     if (hasPanel()) {
         setHeader(G::cnt->getLockit(kHeaderText));
         Book* owner = book();
         _capacity = add(make<WarehouseCapacity>(owner ? Weak<Book>(*owner) : Weak<Book>()));
     }
-    if (const Ref<Page> holder = page.lock())
-        if (const Ref<Section> section = holder->section.lock())
-            section->onUpdated.add(this, &WarehousePageContent::showNumber);
-}
-
-void WarehousePageContent::showNumber() {
-    const Ref<Page> holder = page.lock();
-    const Ref<Section> section = holder ? holder->section.lock() : nullptr;
-    if (section && isOpened())
-        setNumber(section->getFormattedPageNumber(*holder));
 }
 
 void WarehousePageContent::close() {
-    if (const Ref<Page> holder = page.lock())
-        if (const Ref<Section> section = holder->section.lock())
-            section->onUpdated.removeOwner(this);
     PageGridContent::close();
     _capacity = nullptr;
 }

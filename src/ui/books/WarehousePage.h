@@ -34,7 +34,6 @@ protected:
     int getPageCapacity() const override { return MAX_NUM_SLOTS; }
 
 private:
-    void showNumber();
     bool hasPanel() const { return to() - from() == MIN_NUM_SLOTS; }
 
     Ref<WarehouseCapacity> _capacity;
