@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "shell/G.h"
@@ -54,17 +55,14 @@ void reopen(benchmark::State& state, std::string_view id, int friends = 0, std::
         state.ResumeTiming();
     }
     platform.frame();
+    if (const auto problems = game.takeProblems(); !problems.empty())
+        state.SkipWithError(problems.front().c_str());
 }
 
-/// The warehouse book built from nothing, as each opening does: its frame of some two hundred pictures and its first
-/// spread.
-void open(benchmark::State& state) {
-    reopen(state, ui::HudBooks::WAREHOUSE_BOOK);
-}
-
-/// The animal book: its six chapters made anew, and every page asked for its alert to choose the spread.
-void openAnimal(benchmark::State& state) {
-    reopen(state, ui::HudBooks::ANIMAL_BOOK);
+/// Each book built from nothing, as each opening does: the warehouse its frame of some two hundred pictures and its
+/// first spread, the animal book its six chapters with every page asked for its alert to choose the spread.
+void open(benchmark::State& state, const std::string& id) {
+    reopen(state, id);
 }
 
 /// The social book with 45 friends: a slot for each, four grid pages, the other chapters, and the first spread with
@@ -73,9 +71,33 @@ void openSocial(benchmark::State& state) {
     reopen(state, ui::HudBooks::SOCIAL_BOOK, 45, ui::Request::openRequest(ui::HudBooks::SOCIAL_BOOK, 0));
 }
 
-BENCHMARK(open)->Name("book/open")->Unit(benchmark::kMillisecond);
-BENCHMARK(openAnimal)->Name("book/open-animal")->Unit(benchmark::kMillisecond);
 BENCHMARK(openSocial)->Name("books/social-open")->Unit(benchmark::kMillisecond);
 
+/// Whether the filter may choose a book's benchmark, so that other runs need not start a game to list them.
+bool mayChooseBooks() {
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    return filter.empty() || filter == "." || filter == "all" || text::contains(filter, "book") ||
+           filter.starts_with('-');
+}
+
 } // namespace
+
+void registerBookBenchmarks() {
+    if (!mayChooseBooks())
+        return;
+    std::vector<std::string> ids;
+    {
+        TestPlatform platform{TestGame::withSamples()};
+        TestGame game{platform};
+        game.start("grown");
+        for (const Ref<gui::GUIContainer>& element : G::gui->children())
+            if (const auto books = element.as<ui::HudBooks>())
+                ids = books->bookIds();
+    }
+    for (const std::string& id : ids)
+        benchmark::RegisterBenchmark(("book/open/" + id).c_str(), [id](benchmark::State& state) {
+            open(state, id);
+        })->Unit(benchmark::kMillisecond);
+}
+
 } // namespace zanderly

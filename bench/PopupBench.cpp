@@ -1,7 +1,19 @@
+#include "Screens.h"
+#include "base/Json.h"
+#include "behaviours/animals/ControllerAnimal.h"
+#include "gui/atlas/GUITextureManager.h"
+#include "link/Content.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/schedules/MacroManager.h"
+#include "script/schedules/Schedule.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "support/TestGame.h"
-#include "ui/popups/PopupEnum.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/ingame_hud/time/SpeedUpBoost.h"
+#include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -11,44 +23,181 @@
 namespace zanderly {
 namespace {
 
-Ref<world::WorldObject> first(std::string_view templateId) {
+using Opener = std::function<void()>;
+
+quests::Questline& firstQuestline() {
+    const auto& active = G::questMgr->activeQuestlines();
+    if (active.empty())
+        throw std::runtime_error("The village has no questline under way");
+    return *active.front();
+}
+
+world::WorldObject& firstAnimal() {
     for (const Ref<world::WorldObject>& each : G::objects->all())
-        if (each->getData()["id"] == templateId)
-            return each;
+        if (each->controller<behaviours::ControllerAnimal>())
+            return *each;
+    throw std::runtime_error("The village has no animal");
+}
+
+std::string firstDialog() {
+    return G::cnt->getTable(T::DIALOGS)[0]["id"].toText();
+}
+
+/// A boost of the first schedule of the village that is waiting for its time to run out.
+Ref<ui::SpeedUpBoost> firstBoost() {
+    for (const Ref<world::WorldObject>& each : G::objects->all())
+        if (const Ref<script::Schedule> schedule = G::macros->getScheduleForTarget(each->getUId());
+            schedule && schedule->getTimeout())
+            return make<ui::SpeedUpBoost>(*schedule);
+    throw std::runtime_error("Nothing in the village waits for its time");
+}
+
+/// The popup that a controller of that kind of object opens, as content gives it.
+Value popupOfController(std::string_view kind) {
+    for (const Value controller : G::cnt->getData(T::TEMPLATE, kind)["controllers"].items())
+        if (controller.has("popup"))
+            return controller["popup"];
+    throw std::runtime_error("No controller of it opens a popup");
+}
+
+/// The first collection and its first element, as a drop of one of them announces it.
+Value collectionDrop() {
+    const Value row = G::cnt->getTable(T::COLLECTIONS)[0];
+    const std::string element = row["elements"][0].toText();
+    return Value::list({row["id"], Value::record({{element, Value::record({{"old", 0}, {"current", 1}})}})});
+}
+
+/// Popups that the game opens with arguments that no object of the village hands over when tapped: each is given what
+/// the game would give it. Popups without arguments open by name, and those of an object's own screen by performing
+/// the object's interface, so neither needs a line here.
+const std::map<std::string, Opener, std::less<>>& argumentOpeners() {
+    namespace Popup = ui::PopupEnum;
+    static const std::map<std::string, Opener, std::less<>> openers{
+        {std::string(Popup::LEVEL_UP_POPUP), [] { G::popwMgr->addPopup(Popup::LEVEL_UP_POPUP, 5); }},
+        {std::string(Popup::PREMIUM_SHOP_POPUP),
+         [] { G::popwMgr->addPopup(Popup::PREMIUM_SHOP_POPUP, std::string()); }},
+        {std::string(Popup::ANIMAL_LEVEL_UP_POPUP),
+         [] { G::popwMgr->addPopup(Popup::ANIMAL_LEVEL_UP_POPUP, std::string("hedgehog"), 2, 1); }},
+        {std::string(Popup::TUTORIAL_COMPLETE_POPUP),
+         [] { G::popwMgr->addPopup(Popup::TUTORIAL_COMPLETE_POPUP, json::decode(R"([["gold", 50]])")); }},
+        {std::string(Popup::QUESTLINE_POPUP), [] { G::popwMgr->addPopup(Popup::QUESTLINE_POPUP, firstQuestline()); }},
+        {std::string(Popup::QUEST_DETAIL_POPUP),
+         [] {
+             quests::Questline& questline = firstQuestline();
+             G::popwMgr->addPopup(Popup::QUEST_DETAIL_POPUP, questline.quests().front(), questline);
+         }},
+        {std::string(Popup::QUEST_COMPLETED_POPUP),
+         [] { G::popwMgr->addPopupWithList(Popup::QUEST_COMPLETED_POPUP, popupOfController("lost_parcel")["args"]); }},
+        {std::string(Popup::QUESTLINE_TIMEOUT_POPUP),
+         [] { G::popwMgr->addPopup(Popup::QUESTLINE_TIMEOUT_POPUP, firstQuestline().data()); }},
+        {std::string(Popup::QUESTLINE_COMPLETED_POPUP),
+         [] {
+             quests::Questline& questline = firstQuestline();
+             G::popwMgr->addPopup(Popup::QUESTLINE_COMPLETED_POPUP, questline.data(), questline.getQuestIcon());
+         }},
+        {std::string(Popup::COLLECTION_DROP_POPUP),
+         [] { G::popwMgr->addPopupWithList(Popup::COLLECTION_DROP_POPUP, collectionDrop()); }},
+        {std::string(Popup::ANIMAL_INFO_POPUP), [] { G::popwMgr->addPopup(Popup::ANIMAL_INFO_POPUP, firstAnimal()); }},
+        {std::string(Popup::ANIMAL_ESCAPE_POPUP),
+         [] { G::popwMgr->addPopup(Popup::ANIMAL_ESCAPE_POPUP, firstAnimal(), script::Initializers()); }},
+        {std::string(Popup::DISCOVER_ANIMAL_POPUP),
+         [] { G::popwMgr->addPopup(Popup::DISCOVER_ANIMAL_POPUP, firstAnimal(), script::Initializers()); }},
+        {std::string(Popup::DIALOG_POPUP), [] { G::popwMgr->addPopup(Popup::DIALOG_POPUP, firstDialog()); }},
+        {std::string(Popup::QUESTLINE_DIALOG_POPUP),
+         [] { G::popwMgr->addPopup(Popup::QUESTLINE_DIALOG_POPUP, firstDialog()); }},
+        {std::string(Popup::SPEED_UP_POPUP), [] { G::popwMgr->addPopup(Popup::SPEED_UP_POPUP, firstBoost()); }},
+        {std::string(Popup::SELL_PROPERTY_POPUP),
+         [] {
+             G::popwMgr->addPopup(Popup::SELL_PROPERTY_POPUP, std::string("wheat"),
+                                  std::function<void(int, const Value&)>([](int, const Value&) {}));
+         }},
+    };
+    return openers;
+}
+
+void closeEverything(TestPlatform& platform) {
+    G::popwMgr->removeAllVisiblePopups();
+    G::popwMgr->clearPopupQueue();
+    ui::IngameHud::destroyCurrent();
+    platform.settle();
+}
+
+/// The first object of the village whose own screen is that popup, tried one of each kind.
+Opener objectOpening(std::string_view name, TestPlatform& platform) {
+    std::set<std::string> tried;
+    for (const Ref<world::WorldObject>& each : G::objects->all()) {
+        const std::string kind = each->getData()["id"].toText();
+        if (!tried.insert(kind).second || !each->getInterfaceDescriptor())
+            continue;
+        each->getInterfaceDescriptor()->perform();
+        platform.frame();
+        const bool opens = G::popwMgr->getCurrentPopupType() == name;
+        closeEverything(platform);
+        if (opens) {
+            const Weak<world::WorldObject> object = each;
+            return [object] { object.lock()->getInterfaceDescriptor()->perform(); };
+        }
+    }
     return nullptr;
 }
 
-/// Builds a popup of `grown` and draws its first frame; closing it is not measured. The map has its plots and
-/// drawings, the collector's ship its decoration and a full first tab.
-void open(benchmark::State& state, const std::function<void()>& show) {
+Opener openerOf(const std::string& name, TestPlatform& platform) {
+    if (const auto found = argumentOpeners().find(name); found != argumentOpeners().end())
+        return found->second;
+    if (ui::PopupClass::find(name)->accepts(Value::list()))
+        return [name] { G::popwMgr->addPopup(name); };
+    return objectOpening(name, platform);
+}
+
+/// Builds a popup of `grown` and draws its first frame; closing it is not measured. The game decodes pictures on its
+/// workers, while the popup shows and waits for them; here they are decoded on the game's thread. So the sheets that
+/// the first opening loaded are kept for the measured ones, and the first, with its decoding, is reported apart.
+void open(benchmark::State& state, const std::string& name) {
     TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
     TestGame game{platform};
     game.start("grown");
+    const Opener show = openerOf(name, platform);
+    if (!show) {
+        state.SkipWithError("Nothing in the village opens it: give it an opener");
+        return;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        show();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    platform.frame();
+    state.counters["first_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    platform.settle();
+    for (const Ref<gui::GUITexture>& texture : G::guiTextureManager->loadedTextures())
+        texture->keepForever();
+    closeEverything(platform);
     for (auto _ : state) {
         show();
         platform.frame();
         state.PauseTiming();
-        G::popwMgr->removeAllVisiblePopups();
-        platform.settle();
+        const std::string shown = G::popwMgr->getCurrentPopupType();
+        closeEverything(platform);
+        if (shown != name) {
+            state.SkipWithError(("It showed \"" + shown + "\" instead").c_str());
+            break;
+        }
         state.ResumeTiming();
     }
+    if (const auto problems = game.takeProblems(); !problems.empty())
+        state.SkipWithError(problems.front().c_str());
 }
-
-void openMap(benchmark::State& state) {
-    open(state, [] { G::popwMgr->addPopup(ui::PopupEnum::EXPANSIONS_MAP_POPUP); });
-}
-
-void openCollections(benchmark::State& state) {
-    open(state, [] { first("collector")->getInterfaceDescriptor()->perform(); });
-}
-
-void openMarket(benchmark::State& state) {
-    open(state, [] { first("market")->getInterfaceDescriptor()->perform(); });
-}
-
-BENCHMARK(openMap)->Name("popup/open/map")->Unit(benchmark::kMillisecond);
-BENCHMARK(openCollections)->Name("popup/open/collections")->Unit(benchmark::kMillisecond);
-BENCHMARK(openMarket)->Name("popup/open/market")->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void registerPopupBenchmarks() {
+    for (const std::string& name : ui::PopupClass::names())
+        benchmark::RegisterBenchmark(("popup/open/" + name).c_str(), [name](benchmark::State& state) {
+            open(state, name);
+        })->Unit(benchmark::kMillisecond);
+}
+
 } // namespace zanderly

@@ -1,4 +1,6 @@
 #include "base/Json.h"
+#include "quests/core/QuestManager.h"
+#include "quests/tutorial/Tutorial.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/Properties.h"
@@ -18,6 +20,7 @@ namespace zanderly {
 namespace {
 
 constexpr int kFramesToLoadClips = 10;
+constexpr std::string_view kListeningChain = "first_harvest";
 
 /// The running game, on a GPU that draws nothing, and the crowded village cut down to so many objects.
 class CrowdedVillage {
@@ -59,13 +62,29 @@ void load(benchmark::State& state) {
     }
 }
 
-/// Zoomed out over the densest part.
+/// Takes up the tutorial's first chain again, so that it listens for its step as a new player's does.
+bool restartTutorial() {
+    const Value saved = G::playerState["tutorials"].shallowCopy();
+    saved.set(kListeningChain, 0);
+    G::playerState.set("tutorials", saved);
+    G::tutorial->unregisterManager();
+    G::tutorial->uninitialize();
+    G::tutorial->initialize();
+    G::tutorial->registerManager();
+    return static_cast<bool>(G::tutorial->chain(kListeningChain));
+}
+
+/// Zoomed out over the densest part, while the village's quests and achievements and a chain of the tutorial listen.
 void frame(benchmark::State& state) {
     CrowdedVillage village(state.range(0));
     village.tearDown();
     village.load();
     G::camera->setZoom(G::camera->minZoom());
     G::camera->setCenterPosition({0, 700});
+    if (!restartTutorial()) {
+        state.SkipWithError("The tutorial does not listen");
+        return;
+    }
     village.platform.frame(kFramesToLoadClips);
     for (auto _ : state)
         village.platform.frame();
@@ -73,6 +92,7 @@ void frame(benchmark::State& state) {
     state.counters["nodes"] = drawn.visibleNodes;
     state.counters["shown"] = drawn.visibleRenderables;
     state.counters["calls"] = drawn.drawCalls;
+    state.counters["questlines"] = static_cast<double>(G::questMgr->activeQuestlines().size());
 }
 
 /// From the tap on a workshop to its panel, fully built.

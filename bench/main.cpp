@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "base/Allocator.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    zanderly::registerPopupBenchmarks();
+    zanderly::registerBookBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

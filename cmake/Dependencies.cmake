@@ -12,3 +12,4 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
 pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 pangocairo fontconfig libzip zlib)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ServerStore REQUIRED IMPORTED_TARGET sqlite3 libcrypto)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.4)

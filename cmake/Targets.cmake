@@ -48,4 +48,4 @@ zanderly_program(zanderly-monkey journey-support)
 add_test(NAME Monkey COMMAND zanderly-monkey --seed 1 --steps 300)
 add_test(NAME Kills COMMAND zanderly-monkey --seed 1 --kills 4 --within 6)
 
-zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson)
+zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson PkgConfig::Lua)

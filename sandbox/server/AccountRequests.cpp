@@ -23,7 +23,6 @@ constexpr std::string_view kRegistered = "register_successfull";
 constexpr std::string_view kEmailAlreadyRegistered = "email_already_registered";
 constexpr std::string_view kInvalidToken = "invalid_token";
 constexpr std::string_view kLoggedIn = "login_successfull";
-constexpr std::string_view kMissing = "missing";
 constexpr std::string_view kInvalidSecret = "invalid_secret";
 constexpr std::string_view kLoginCollision = "login_collision";
 constexpr std::string_view kUnknownSocial = "unknown_social";
@@ -131,15 +130,15 @@ void registerAccount(Exchange& exchange) {
     answer(exchange, kRegistrationReply, Status::kRegistered, Value::record({{"email", *address}}));
 }
 
+/// A code that misses gets the same refusal whether or not the address has an account, so that guessing tells nobody
+/// which addresses are registered.
 void resetSecret(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
-    if (!account)
-        return answer(exchange, kRegistrationReply, Status::kNoLogin);
     if (!isSecret(exchange.data["secret"]))
         return answer(exchange, kRegistrationReply, Status::kSecretChangeFailed);
     const Value token = exchange.data["token"];
-    if (!token.isText() ||
+    if (!account || !token.isText() ||
         !Tokens(exchange.accounts.database(), exchange.now).spend(*address, std::string(kResetPurpose), token.text()))
         return answer(exchange, kRegistrationReply, Status::kResetTokenInvalid);
     exchange.accounts.changeSecret(*account, exchange.data["secret"].textOr());
@@ -162,12 +161,12 @@ void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::reco
     answer(exchange, kLoginReply, Status::kLoggedIn, more);
 }
 
+/// An address that nobody has gets the refusal of a wrong password, so that a login tells nobody which addresses are
+/// registered.
 void logInByAddress(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
-    if (!account)
-        return answer(exchange, kLoginReply, Status::kMissing);
-    if (!exchange.data["secret"].isText() ||
+    if (!account || !exchange.data["secret"].isText() ||
         !exchange.accounts.secretMatches(*account, exchange.data["secret"].textOr()))
         return answer(exchange, kLoginReply, Status::kInvalidSecret);
     loggedIn(exchange, *account);

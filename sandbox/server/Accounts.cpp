@@ -69,9 +69,11 @@ std::string Accounts::identityOf(const std::string& device) {
     return crypto::md5Hex(asBytes(device)).substr(0, kIdentityLength);
 }
 
-std::optional<Session> Accounts::logIn(const std::string& device, const std::string& secret) {
+std::optional<Session> Accounts::logIn(const std::string& device, const std::string& secret,
+                                       const std::string& deviceName) {
     if (device.empty() || secret.empty())
         return std::nullopt;
+    const std::string& registeredOn = deviceName.empty() ? device : deviceName;
     std::optional<Session> session;
     _db->transaction([&] {
         std::int64_t account = 0;
@@ -81,13 +83,13 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
             sealed = row.text(1);
         });
         if (!sealed)
-            account = createAccount(device, secret);
+            account = createAccount(device, secret, registeredOn);
         else if (!secrets::matches(*sealed, secret))
             return;
         if (account == 0)
             return;
         _db->execute("UPDATE accounts SET session_count = session_count + 1 WHERE id = ?", {account});
-        const std::string village = villageToPlay(account, device);
+        const std::string village = villageToPlay(account, registeredOn);
         session = Session{account, identityOf(account), device, village, !sealed};
     });
     return session;
@@ -95,7 +97,8 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
 
 /// A device that the server meets for the first time gets a guest account, which keeps what an older server kept in
 /// files for it.
-std::int64_t Accounts::createAccount(const std::string& device, const std::string& secret) {
+std::int64_t Accounts::createAccount(const std::string& device, const std::string& secret,
+                                     const std::string& deviceName) {
     const std::string identity = identityOf(device);
     const std::string oldSecret = identity + "/secret.md5";
     if (_folder.exists(oldSecret) &&
@@ -107,25 +110,25 @@ std::int64_t Accounts::createAccount(const std::string& device, const std::strin
     _db->execute("INSERT INTO aliases (alias, account) VALUES (?, ?), (?, ?)", {identity, account, device, account});
     _db->execute("INSERT INTO devices (id, account, secret, created) VALUES (?, ?, ?, ?)",
                  {device, account, secrets::seal(secret, secrets::kRandomRounds), created});
-    importFiles(account, device);
+    importFiles(account, device, deviceName);
     return account;
 }
 
-void Accounts::importFiles(std::int64_t account, const std::string& device) {
+void Accounts::importFiles(std::int64_t account, const std::string& device, const std::string& deviceName) {
     const std::string identity = identityOf(device);
     for (const std::string& name : _folder.list(identity)) {
         if (!name.ends_with(".json"))
             continue;
         const std::string sample = name.substr(0, name.size() - std::string_view(".json").size());
         const std::string village =
-            createVillage(account, device, _folder.readText(text::format("{}/{}", identity, name)));
+            createVillage(account, deviceName, _folder.readText(text::format("{}/{}", identity, name)));
         _db->execute("UPDATE villages SET sample = ? WHERE id = ?", {sample, village});
     }
 }
 
 /// The village that the account played last, unless the server was started on another sample: then the account's
 /// village of that sample, or a new one.
-std::string Accounts::villageToPlay(std::int64_t account, const std::string& device) {
+std::string Accounts::villageToPlay(std::int64_t account, const std::string& deviceName) {
     std::string current;
     std::string sample;
     _db->forEach("SELECT v.id, v.sample FROM accounts a JOIN villages v ON v.id = a.current_village WHERE a.id = ?",
@@ -139,17 +142,17 @@ std::string Accounts::villageToPlay(std::int64_t account, const std::string& dev
                                              "ORDER BY last_action_time DESC, rowid DESC LIMIT 1",
                                              {account, _villageName}));
     if (village.empty())
-        village = createVillage(account, device, {});
+        village = createVillage(account, deviceName, {});
     _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {village, account});
     return village;
 }
 
-std::string Accounts::createVillage(std::int64_t account, const std::string& device, const std::string& state) {
+std::string Accounts::createVillage(std::int64_t account, const std::string& deviceName, const std::string& state) {
     std::string id = crypto::toHex(crypto::strongRandom(kVillageIdBytes));
     const auto now = static_cast<std::int64_t>(std::floor(_clock()));
     _db->execute("INSERT INTO villages (id, account, sample, state, registration_device, registration_time, "
                  "last_action_time) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                 {id, account, _villageName, state.empty() ? Field(nullptr) : Field(state), device, now, now});
+                 {id, account, _villageName, state.empty() ? Field(nullptr) : Field(state), deviceName, now, now});
     return id;
 }
 

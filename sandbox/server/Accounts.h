@@ -48,7 +48,9 @@ public:
     static std::optional<std::string> storedVillage(const std::filesystem::path& saves, std::string_view sample);
 
     /// An unknown device gets an account of its own with the secret; a known one must give the same. Counts a session.
-    std::optional<Session> logIn(const std::string& device, const std::string& secret);
+    /// A new village is registered on the device of that name, as the client calls it, or else on the device's id.
+    std::optional<Session> logIn(const std::string& device, const std::string& secret,
+                                 const std::string& deviceName = {});
 
     /// The player state. A damaged save is moved aside with a message, and the sample village stands in.
     Value loadVillage(const std::string& village);
@@ -102,10 +104,10 @@ public:
     static std::string identityOf(const std::string& device);
 
 private:
-    std::int64_t createAccount(const std::string& device, const std::string& secret);
-    std::string villageToPlay(std::int64_t account, const std::string& device);
-    std::string createVillage(std::int64_t account, const std::string& device, const std::string& state);
-    void importFiles(std::int64_t account, const std::string& device);
+    std::int64_t createAccount(const std::string& device, const std::string& secret, const std::string& deviceName);
+    std::string villageToPlay(std::int64_t account, const std::string& deviceName);
+    std::string createVillage(std::int64_t account, const std::string& deviceName, const std::string& state);
+    void importFiles(std::int64_t account, const std::string& device, const std::string& deviceName);
 
     platform::Folder _folder;
     std::string _villageName;

@@ -16,13 +16,15 @@ constexpr std::size_t kLongestPicture = 256;
 constexpr std::size_t kLongestBadgeId = 64;
 constexpr std::string_view kPublicProperties[] = {"name", "avatar", "badge"};
 
-Value statesOf(Accounts& accounts, std::int64_t account, const std::string& played) {
+/// The device that registered a village is its owner's to know: another player's copy leaves it empty, since a device
+/// id is half of what logs that device in.
+Value statesOf(Accounts& accounts, std::int64_t account, const std::string& played, bool own) {
     Value states = Value::list();
     for (const VillageState& state : accounts.villages(account, played))
         states.push(Value::record({{"id", state.id},
                                    {"last_action_time", state.lastActionTime},
                                    {"level", state.level},
-                                   {"registration_device", state.registrationDevice},
+                                   {"registration_device", own ? state.registrationDevice : std::string()},
                                    {"registration_time", state.registrationTime}}));
     return states;
 }
@@ -129,7 +131,7 @@ Value ownIdentity(Accounts& accounts, const Session& session) {
     record.set("devices",
                Value::listOf(column(accounts, "SELECT id FROM devices WHERE account = ? ORDER BY rowid", account)));
     record.set("sns", Value::listOf(column(accounts, "SELECT id FROM sns WHERE account = ? ORDER BY rowid", account)));
-    record.set("states", statesOf(accounts, account, session.village));
+    record.set("states", statesOf(accounts, account, session.village, true));
     record.set("tokens", Value::list({accounts.invitationToken(account)}));
     record.set("relations", relationsOf(accounts, account));
     record.set("properties", accounts.properties(account));
@@ -149,7 +151,7 @@ Value publicIdentity(Accounts& accounts, std::int64_t account, const Value& want
             properties.set(key, all[key]);
     return Value::record({{"id", accounts.identityOf(account)},
                           {"aliases", aliases},
-                          {"states", statesOf(accounts, account, {})},
+                          {"states", statesOf(accounts, account, {}, false)},
                           {"relations", Value::list()},
                           {"properties", properties}});
 }

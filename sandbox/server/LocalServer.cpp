@@ -135,7 +135,7 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
     const std::string device = message["id"].textOr();
     std::optional<Session> session;
     _accounts.database().transaction([&] {
-        session = _accounts.logIn(device, message["data"]["secret"].textOr());
+        session = _accounts.logIn(device, message["data"]["secret"].textOr(), message["data"]["device_name"].textOr());
         if (session && session->fresh)
             welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
         if (session && session->fresh && _options.history) {

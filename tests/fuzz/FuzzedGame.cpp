@@ -70,6 +70,15 @@ void FuzzedGame::awaitVillage() {
     forgetOldExchanges();
 }
 
+void FuzzedGame::refuseErrors() {
+    const std::vector<std::string> errors = platform.takeErrors();
+    if (errors.empty())
+        return;
+    for (const std::string& error : errors)
+        std::cerr << "Uncaught: " << error << '\n';
+    std::abort();
+}
+
 bool FuzzedGame::playUntilVillage(int frames) {
     for (int frame = 0; frame < frames; ++frame, platform.frame()) {
         // The errors and problems are the reports that bad data is allowed to cost.

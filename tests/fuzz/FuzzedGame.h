@@ -18,6 +18,9 @@ public:
     void reload(const std::function<void()>& meanwhile = {});
     /// Runs frames until the village can be played, and starts over if it never can. Throws if even that fails.
     void awaitVillage();
+    /// Ends the run as a crash would if an error went uncaught since the last look: bad data from outside may cost a
+    /// content report, but a turn that throws is a fault of the game's.
+    void refuseErrors();
     /// Sees each request before the local server does, and answers true if it has answered it.
     std::function<bool(ScriptedHttp::Exchange&)> intercept;
     /// Whether no input may cost the village: then a village that does not come back, or a game that stops listening

@@ -195,8 +195,9 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     fill(0, "nobody@example.com");
     fill(1, "secret1");
     tapButton(1741);
-    EXPECT_TRUE(screen::shows("No account has this address"));
-    // The address keeps its error until it changes, so nothing more is sent.
+    // The server tells nobody whether an address has an account: it refuses the password.
+    EXPECT_TRUE(screen::shows("Wrong password"));
+    // The password was emptied, so nothing more is sent until one is typed.
     tapButton(1741);
     EXPECT_EQ(sent("login_with"), 1);
 

@@ -97,6 +97,7 @@ TEST_P(FriendsScreens, PlayerCardsShowTheirPlayerAndFollowAMerge) {
     board->add(pia, {-300, 0});
     board->add(card("_fake_"), {300, 0});
     const auto blank = board->add(make<IdentityBadge>("_fake_")->showIfNone(true).create(), {300, 300});
+    const auto worn = board->add(make<IdentityBadge>("pia")->showIfNone(true).create(), {-300, 300});
     this->frame();
     EXPECT_FALSE(partOf<IdentityBadge>(*pia)->badge().visible());
     EXPECT_EQ(partOf<IdentityLevel>(*pia)->numChildren(), 0);
@@ -118,6 +119,7 @@ TEST_P(FriendsScreens, PlayerCardsShowTheirPlayerAndFollowAMerge) {
     EXPECT_EQ(partOf<IdentityName>(*pia)->name().textField()->getText(), "Pia B");
     EXPECT_EQ(partOf<IdentityLevel>(*pia)->levelField()->getText(), "9");
     EXPECT_FALSE(partOf<IdentityBadge>(*pia)->badge().visible());
+    EXPECT_FALSE(worn->badge().animalPicture().visible()) << "the blank badge keeps no animal of the one before";
     G::identityMgr->update(
         json::decode(R"({"id": "pia2", "properties": {"name": "Pia C"}, "states": [{"level": 10}]})"));
     EXPECT_EQ(partOf<IdentityName>(*pia)->name().textField()->getText(), "Pia C");

@@ -4,6 +4,7 @@
 #include "journeys/BookJourney.h"
 #include "platform/InputEvents.h"
 #include "sandbox/server/LocalServer.h"
+#include "script/properties/PlayerProperties.h"
 #include "social/Identity.h"
 #include "support/ScriptedServices.h"
 #include "ui/accounts/EditablePropertyContainer.h"
@@ -11,6 +12,7 @@
 #include "ui/books/Page.h"
 #include "ui/social/WrapperTriggers.h"
 #include "ui/social/WrapperViews.h"
+#include "ui/widgets/controls/Checkbox.h"
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/tooltip/Tooltip.h"
@@ -23,6 +25,7 @@ using namespace std::chrono_literals;
 constexpr std::string_view kVet = "popups/avatar_vet";
 constexpr std::string_view kUnicorn = "popups/avatar_unicorn";
 constexpr std::string_view kNetworkPicture = "popups/portrait_sqr_mara";
+constexpr int kRatingLaterText = 2328;
 
 template <class Base>
 class Profile : public Reading<Base> {
@@ -123,6 +126,35 @@ TEST_F(ProfileJourney, ALockedAvatarIsGreyAndSaysWhyAndAChosenOneIsWornAtOnceAnd
     EXPECT_EQ(ownAvatarUrl(), kVet) << "the server kept it";
 }
 
+TEST_F(ProfileJourney, AnAvatarsLockCountsAsItStoodWhenItsLineWasBuilt) {
+    start("grown");
+    openAvatars();
+    drag(onPage(1, {0, 330}), onPage(1, {0, -100}));
+    settle();
+    ASSERT_TRUE(avatar(kUnicorn));
+    // The level that opens its lock, as a level-up would give it.
+    G::property->setValue("level", 12);
+    settle();
+    ASSERT_EQ(currentPopup(), "ratePopup") << "the level asks for a rating first";
+    tap(screen::text(kRatingLaterText));
+    settle();
+    tap(screen::pointOn(*avatar(kUnicorn)));
+    settle();
+    EXPECT_NE(ownAvatarUrl(), kUnicorn) << "the avatar built behind its lock stays so while it shows";
+    EXPECT_FALSE(avatar(kUnicorn)->isSelected());
+
+    tap(onPage(-1, {0, 300}));
+    settle();
+    tap(ownAvatar());
+    settle();
+    drag(onPage(1, {0, 330}), onPage(1, {0, -100}));
+    settle();
+    tap(avatar(kUnicorn));
+    settle();
+    EXPECT_EQ(ownAvatarUrl(), kUnicorn) << "built again, it can be chosen";
+    EXPECT_EQ(server().last("set")["changes"]["value"], kUnicorn);
+}
+
 TEST_F(ProfileJourney, TheFacingPageTakesThePickerOfWhatIsTapped) {
     start("grown");
     openProfile();
@@ -211,6 +243,32 @@ TEST_F(ProfileJourney, AVillageOfTheAccountIsChosenAndTheGameReloadsIntoIt) {
     awaitLoad();
     EXPECT_EQ(server().last("select_state")["state"], chosen);
     EXPECT_EQ(G::identity->getState().id(), chosen);
+}
+
+TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption) {
+    start("grown");
+    openProfile();
+    settle();
+    const auto views = screen::all<ui::SocialNetworkLoginView>();
+    ASSERT_EQ(views.size(), 1U);
+    const Ref<ui::LoginTrigger> button = views[0]->trigger();
+    const auto ticks = screen::all<ui::Checkbox>();
+    ASSERT_EQ(ticks.size(), 1U);
+    // In the button's own units, from its middle.
+    const auto along = [](const ui::LoginTrigger& each, double stageX) {
+        return (stageX - each.derivedX()) / each.derivedScaleX();
+    };
+    const auto captionEnd = [](const ui::LoginTrigger& each) {
+        return each.label()->x() + each.label()->getTextWidth();
+    };
+    const Rect tick = *ticks[0]->getBounds();
+    EXPECT_LT(captionEnd(*button), along(*button, tick.left())) << "the box covers none of the caption";
+    EXPECT_LE(along(*button, tick.right()), 250) << "the box stays on the button";
+
+    tap(ownAvatar());
+    settle();
+    const Ref<ui::LoginTrigger> unticked = screen::all<ui::SocialNetworkLoginView>().back()->trigger();
+    EXPECT_GT(captionEnd(*unticked), along(*button, tick.left())) << "without the box the caption takes its room";
 }
 
 TEST_P(ProfileScreens, EverySpreadLooksFinished) {

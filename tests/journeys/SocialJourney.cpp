@@ -352,6 +352,20 @@ TEST_F(SocialJourney, AnInvitationLinkFillsTheCodeOnceAndAMailCarriesTheCodeSafe
     EXPECT_FALSE(screen::has("send_sms")) << "the desktop sends no text messages";
 }
 
+TEST_F(SocialJourney, ALinksCodeEntersTheFieldAsTypingItWould) {
+    start("grown");
+    // Upper case is taken in lower, the brackets are not allowed, and the field holds eight characters.
+    invoke("zedadezuzez://invitation?token=%20Maple%3C77%3Exyz");
+    settle();
+    awaitTurn();
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(typedCode(), "maple77") << "the blank at its start is dropped after the cut, as when typing ends";
+    tap(screen::control("apply_code"));
+    settle();
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1808)));
+    EXPECT_TRUE(server().heard("send_friend_invite").empty());
+}
+
 TEST_F(SocialJourney, SuggestionsAreAskedOnceCountDownAndAreAskedAgainWhenTheyRunOut) {
     start("grown");
     tapTab("social");

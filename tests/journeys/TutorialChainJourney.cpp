@@ -1,14 +1,18 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "gui/MobileUIScale.h"
+#include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
+#include "quests/tutorial/hud/TutorialHints.h"
+#include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -182,20 +186,24 @@ TEST_F(TutorialChainJourney, ContentErrorsCostTheirChainOnly) {
         {"id": "missing_hint", "steps": ["hinted"]},
         {"id": "odd_close", "steps": ["odd_close"]},
         {"id": "odd_count", "steps": ["fine"]},
+        {"id": "no_control", "steps": ["hold_nothing"]},
+        {"id": "no_anchor", "steps": ["anchorless"]},
         {"id": "fine_chain", "steps": ["fine"]}
     ])",
             R"([{"id": "fine", "type": ["wait"], "target": ["drop"]},
                 {"id": "hinted", "type": ["wait"], "target": ["drop"], "hints": ["nowhere"]},
-                {"id": "odd_close", "type": ["close"], "target": ["window"]}])",
-            "[]",
+                {"id": "odd_close", "type": ["close"], "target": ["window"]},
+                {"id": "hold_nothing", "type": ["hud_hold"], "locked": true},
+                {"id": "anchorless", "type": ["hud_hold"], "target": "gold", "hints": ["blank"]}])",
+            R"([{"id": "blank", "type": "tap", "position": ["", 0, 0]}])",
             R"({"missing_step": 0, "missing_hint": 0, "odd_close": 0, "odd_count": "one", "fine_chain": 0,
-                "unknown_chain": 0})");
+                "unknown_chain": 0, "no_control": 0, "no_anchor": 0})");
+    settle();
     const std::string problems = text::join(takeProblems(), "\n");
     for (const std::string_view expected :
          {"Unsupported trigger type!", "\"absent\" is missing", "\"nowhere\" is missing", "Not supported close target",
-          "odd_count", "unknown_chain"})
+          "odd_count", "unknown_chain", "\"no_control\": id must not be null", "\"no_anchor\": id must not be null"})
         EXPECT_THAT(problems, HasSubstr(expected));
-    settle();
     EXPECT_THAT(saves(), ElementsAre("fine_chain 1"));
 }
 
@@ -266,6 +274,37 @@ TEST_F(TutorialChainJourney, APanelThatClosesTakesTheChainBackWithoutTheLockOfTh
     EXPECT_THAT(saves(), ElementsAre("sowing 2"));
 }
 
+TEST_F(TutorialChainJourney, AHoldThatGoesOnIntoADragKeepsTheDragToItsEnd) {
+    start("grown");
+    install(R"([{"id": "sowing", "steps": ["open_field", "hold", "sow"]}])", R"([
+        {"id": "open_field", "type": ["honey_create"], "target": ["productions", "sow_wheat"]},
+        {"id": "hold", "type": ["honey_hold"], "target": "sow_wheat", "locked": true},
+        {"id": "sow", "type": ["honey_perform"], "target": ["productions", "sow_wheat"], "locked": true}
+    ])",
+            "[]", R"({"sowing": 0})");
+    touch("field");
+    ASSERT_TRUE(isPanelOpen());
+    const Point from = screen::pointOn(*screen::control("sow_wheat"));
+    const Point to = ui::IngameHud::getCurrentIngameHud()->position();
+    touchDown(from);
+    frame();
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 2U) << "the finger holds the wheat";
+    for (const double share : {0.3, 0.6}) {
+        const Point at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+        touchMove(at);
+        frame();
+        // As any change in the village does, while the finger is away from where it came down.
+        G::tutorial->context()->notifyUpdated();
+    }
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 2U) << "the drag goes on";
+    touchMove(to);
+    frame();
+    touchUp(to);
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("sowing 3"));
+    EXPECT_FALSE(G::tutorial->chain("sowing"));
+}
+
 TEST_F(TutorialChainJourney, AWaitThatEndedBeforeARestartCountsAsDone) {
     start("grown");
     touch("field");
@@ -291,6 +330,204 @@ TEST_F(TutorialChainJourney, AWaitHearsItsTimerAlsoWhileItsPanelIsClosed) {
     EXPECT_THAT(saves(), ElementsAre("wait 0", "wait 1"));
 }
 
+/// Chains of a single kind of step each, played by touch on the sample village.
+class TutorialStepJourney : public Reading<TutorialChainJourney> {
+protected:
+    static std::string shownId(std::string_view chain) {
+        const Ref<TutorialChain> running = G::tutorial->chain(chain);
+        const Ref<TutorialStep> step = running ? running->shownStep() : nullptr;
+        return step ? step->getStepId() : "";
+    }
+
+    void openSale() {
+        tapTab("warehouse");
+        tap(screen::control("wheat"));
+        awaitPopup("sellPropertyPopup");
+    }
+
+    /// A step of the slider's buttons, at its two ends.
+    void stepAmount(int direction) {
+        const Rect track = *screen::control("amount")->getBounds();
+        tap(Point{direction > 0 ? track.x + track.width - 17 : track.x + 17, track.y + track.height / 2});
+        settle();
+    }
+};
+
+constexpr std::string_view kSale = R"([{"id": "sale", "steps": ["set_amount", "tap_sell"]}])";
+
+/// The sell button's step is locked unless the player must be free to move the slider back.
+std::string saleSteps(std::string_view wanted, bool sellLocked = true) {
+    return text::format(R"([
+        {{"id": "set_amount", "type": ["popup_input"], "target": ["sellPropertyPopup", "amount", {}], "locked": true}},
+        {{"id": "tap_sell", "type": ["popup_perform"], "target": ["sellPropertyPopup", "sell"], "locked": {}}}
+    ])",
+                        wanted, sellLocked);
+}
+
+TEST_F(TutorialStepJourney, AnInputFollowsTheSliderBothWays) {
+    start("grown");
+    install(kSale, saleSteps(R"(["not_smaller", 2])", false), "[]", R"({"sale": 0})");
+    openSale();
+    EXPECT_EQ(shownId("sale"), "set_amount");
+    stepAmount(1);
+    EXPECT_EQ(shownId("sale"), "set_amount") << "the slider starts at none";
+    stepAmount(1);
+    EXPECT_EQ(shownId("sale"), "tap_sell");
+    stepAmount(-1);
+    EXPECT_EQ(shownId("sale"), "set_amount") << "one is below the wanted two again";
+    EXPECT_THAT(saves(), IsEmpty());
+}
+
+TEST_F(TutorialStepJourney, AnInputThatAlreadyHoldsItsValueKeepsNoTouchOnceItIsPassed) {
+    start("grown");
+    install(kSale, saleSteps(R"(["smaller", 1])"), "[]", R"({"sale": 0})");
+    openSale();
+    tap(screen::control("sell"));
+    settle();
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_THAT(saves(), ElementsAre("sale 2"));
+}
+
+TEST_F(TutorialStepJourney, TheLastPossibleFallbackIsShownAndItsCompletionLeavesTheChainWhereItWas) {
+    start("grown");
+    install(R"([{"id": "hold", "steps": ["nowhere"]}])", R"([
+        {"id": "nowhere", "type": ["hud_perform"], "target": "no_such_control", "fallbacks": ["first", "second"]},
+        {"id": "first", "type": ["hud_hold"], "target": "gold", "locked": true},
+        {"id": "second", "type": ["hud_hold"], "target": "gold", "locked": true}
+    ])",
+            "[]", R"({"hold": 0})");
+    settle();
+    EXPECT_EQ(shownId("hold"), "second");
+    const Rect gold = *screen::control("gold")->getBounds();
+    touchDown(Point{gold.x + gold.width / 2, gold.y + gold.height / 2});
+    frame();
+    EXPECT_EQ(G::tutorial->chain("hold")->doneCount(), 0U);
+    touchUp(Point{gold.x + gold.width / 2, gold.y + gold.height / 2});
+    settle();
+    EXPECT_EQ(shownId("hold"), "second");
+    EXPECT_EQ(analyticsSteps(), 0);
+    EXPECT_THAT(saves(), IsEmpty());
+}
+
+constexpr std::string_view kField = R"([{"id": "field", "steps": ["tap_field"]}])";
+constexpr std::string_view kFieldStep = R"([
+    {"id": "tap_field", "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true}
+])";
+
+TEST_F(TutorialStepJourney, AnObjectIsNotAskedForWhileABookIsOpenButIsWhileTheShopIs) {
+    start("grown");
+    // Its lock keeps the taps that would open them, so the screens start the chains.
+    install(R"([{"id": "in_book", "steps": ["tap_field"], "trigger": {"type": "hud", "data": "book"}},
+                {"id": "in_shop", "steps": ["tap_field"], "trigger": {"type": "hud", "data": "shop"}}])",
+            kFieldStep);
+    tapTab("warehouse");
+    ASSERT_TRUE(G::tutorial->chain("in_book"));
+    EXPECT_EQ(shownId("in_book"), "");
+    EXPECT_FALSE(overlayShown());
+    tapTab("warehouse");
+    EXPECT_EQ(shownId("in_book"), "tap_field");
+    tap(*G::tutorial->chain("in_book")->shownStep()->getTargetPosition());
+    settle();
+    ASSERT_FALSE(G::tutorial->chain("in_book"));
+    press(screen::control("close"));
+    tap(screen::control("shop"));
+    settle();
+    EXPECT_EQ(shownId("in_shop"), "tap_field");
+}
+
+TEST_F(TutorialStepJourney, APopupShownBehindAnotherWaitsInTheQueueAndItsCloseStepWithIt) {
+    start("grown");
+    tap(screen::all<ui::HudSettings>().front());
+    awaitPopup("settingsPopup");
+    install(R"([{"id": "queued", "steps": ["show_gift", "close_gift"]}])", R"([
+        {"id": "show_gift", "type": ["popup_show"], "target": ["tutorialCompletePopup", [["gold", 5]]], "locked": true},
+        {"id": "close_gift", "type": ["close"], "target": ["popup", "tutorialCompletePopup"], "locked": true}
+    ])",
+            "[]", R"({"queued": 0})");
+    EXPECT_EQ(G::tutorial->context()->getOpenedPopupType(), "settingsPopup") << "taken from the screen as it registers";
+    settle();
+    EXPECT_EQ(currentPopup(), "settingsPopup");
+    EXPECT_TRUE(G::tutorial->context()->isPopupQueued("tutorialCompletePopup"));
+    EXPECT_EQ(shownId("queued"), "close_gift") << "the close of the popup in front leads to it";
+    tap(screen::control("close"));
+    awaitPopup("tutorialCompletePopup");
+    EXPECT_EQ(shownId("queued"), "") << "it has no close to point at";
+    tap(screen::control("accept"));
+    settle();
+    EXPECT_THAT(saves(), ElementsAre("queued 1", "queued 2"));
+}
+
+TEST_F(TutorialStepJourney, APopupThatWaitedAndShowedWhileTheTutorialWasAwayIsNoLongerAwaited) {
+    start("grown");
+    tap(screen::all<ui::HudSettings>().front());
+    awaitPopup("settingsPopup");
+    install(kField, kFieldStep, "[]", R"({"field": 0})");
+    // As a reward that comes while another popup is open asks for it.
+    G::popwMgr->addPopup("tutorialCompletePopup", Value::list({Value::list({"gold", 5})}));
+    ASSERT_TRUE(G::tutorial->context()->isPopupQueued("tutorialCompletePopup"));
+    // As a visit takes the village away, and the tutorial with it.
+    G::tutorial->unregisterManager();
+    tap(screen::control("close"));
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    settle();
+    G::tutorial->registerManager();
+    settle();
+    EXPECT_FALSE(G::tutorial->context()->anyPopupQueued());
+    ASSERT_EQ(shownId("field"), "tap_field");
+    EXPECT_TRUE(G::tutorial->chain("field")->shownStep()->getTargetPosition()) << "the field is pointed at";
+}
+
+TEST_F(TutorialStepJourney, AFallbackThatSharesItsIdWithAnEarlierStepPointsAtItsOwnTarget) {
+    start("grown");
+    install(R"([{"id": "sowing", "steps": ["tap_field", "sow"]}])", R"([
+        {"id": "tap_field", "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true,
+         "hints": ["on_field"]},
+        {"id": "sow", "type": ["honey_perform"], "target": ["productions", "sow_wheat"], "locked": true,
+         "fallbacks": ["tap_field"]}
+    ])",
+            R"([{"id": "on_field", "type": "tap", "position": ["target", 0, 0]}])", R"({"sowing": 0})");
+    const auto hand = [] {
+        const auto hints = screen::has("tap_field") ? screen::control("tap_field").as<TutorialHints>() : nullptr;
+        return hints && hints->visible() && !hints->hints().empty() && hints->hints().front()->visible();
+    };
+    settle();
+    ASSERT_TRUE(hand());
+    tap(*G::tutorial->chain("sowing")->shownStep()->getTargetPosition());
+    ASSERT_TRUE(isPanelOpen());
+    // As a popup of missing requirements does.
+    ui::IngameHud::destroyCurrent();
+    settle();
+    EXPECT_EQ(G::tutorial->chain("sowing")->doneCount(), 1U);
+    EXPECT_TRUE(hand()) << "the hand points at the field once more";
+}
+
+TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
+    start("grown");
+    install(R"([{"id": "holding", "steps": ["hold_gold"]}, {"id": "free", "steps": ["hold_premium"]}])", R"([
+        {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "locked": true},
+        {"id": "hold_premium", "type": ["hud_hold"], "target": "premium"}
+    ])",
+            "[]", R"({"holding": 0, "free": 0})");
+    settle();
+    ASSERT_EQ(shownId("free"), "hold_premium");
+    EXPECT_TRUE(G::camera->isLocked()) << "the map cannot be dragged away under the locked step";
+}
+
+TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWithoutFallbacks) {
+    start("grown");
+    for (const auto& [fallbacks, shown] : {std::pair{"", true}, {R"(, "fallbacks": [])", false}}) {
+        install(R"([{"id": "unicorn", "steps": ["tap_unicorn"]}])",
+                text::format(R"([{{"id": "tap_unicorn", "type": ["object", "action", "destroy"],
+                                   "target": ["category", "unicorn"], "locked": true{}}}])",
+                             fallbacks),
+                "[]", R"({"unicorn": 0})");
+        settle();
+        EXPECT_EQ(overlayShown(), shown) << fallbacks;
+        EXPECT_EQ(G::camera->isLocked(), shown) << fallbacks;
+    }
+}
+
 using TutorialScreens = ScreenJourney;
 INSTANTIATE_SCREENS(TutorialScreens);
 
@@ -298,11 +535,13 @@ constexpr std::string_view kShownSteps = R"([
     {"id": "hold_gold", "type": ["hud_hold"], "target": "gold", "img": "resources/wheat", "text_id": 2307,
      "hints": ["plain", "side", "corner", "wide", "tap", "drag"]},
     {"id": "wait_one", "type": ["wait"], "target": ["drop"], "img": "resources/carrot", "text_id": 2307},
-    {"id": "wait_two", "type": ["wait"], "target": ["drop"], "img": "resources/bread", "text_id": 2307}
+    {"id": "wait_two", "type": ["wait"], "target": ["drop"], "img": "resources/bread", "text_id": 2307},
+    {"id": "wait_three", "type": ["wait"], "target": ["drop"], "img": "resources/wheat", "text_id": 2307},
+    {"id": "wait_four", "type": ["wait"], "target": ["drop"], "img": "resources/carrot", "text_id": 2307}
 ])";
 constexpr std::string_view kShownHints = R"([
     {"id": "plain", "type": "hint", "position": ["center", 0, -300], "text_id": 2307},
-    {"id": "side", "type": "hint_right", "position": ["gold", 0, 120], "text_id": 2307},
+    {"id": "side", "type": "hint_right", "position": ["gold", 0, 120], "text_id": 2308},
     {"id": "corner", "type": "hint_left_bottom", "position": [600, 1100], "text_id": 2307},
     {"id": "wide", "type": "hint_x_right_top", "position": [-300, 900], "text_id": 2307},
     {"id": "tap", "type": "tap", "position": ["gold", 0, 0]},
@@ -311,15 +550,19 @@ constexpr std::string_view kShownHints = R"([
 
 TEST_P(TutorialScreens, EachBlendShowsItsSummaryAndTheHints) {
     start("grown");
-    for (const std::string_view blend : {"full", "top", "bottom", "left", "right"}) {
-        const std::string chain = text::format(
-            R"([{{"id": "{}", "steps": ["wait_two", "hold_gold", "wait_one"], "blend": "{}", "text_id": 2308}}])",
-            blend, blend);
+    // The side summaries hold three steps; the others as many as fit across the narrowest screen.
+    for (const auto& [blend, steps] : {std::pair{"full", R"("wait_two", "hold_gold", "wait_one")"},
+                                       {"top", R"("wait_two", "hold_gold", "wait_one", "wait_three", "wait_four")"},
+                                       {"bottom", R"("wait_two", "hold_gold", "wait_one", "wait_three")"},
+                                       {"left", R"("wait_two", "hold_gold", "wait_one")"},
+                                       {"right", R"("wait_two", "hold_gold", "wait_one")"}}) {
+        const std::string chain =
+            text::format(R"([{{"id": "{}", "steps": [{}], "blend": "{}", "text_id": 2308}}])", blend, steps, blend);
         install(chain, kShownSteps, kShownHints, text::format(R"({{"{}": 1}})", blend));
         settle();
         ASSERT_EQ(G::layers->tutorialLayer->numChildren(), 1);
         screenshot(text::format("tutorial-{}", blend));
-        install("[]", "[]", "[]", text::format(R"({{"{}": 3}})", blend));
+        install("[]", "[]", "[]", text::format(R"({{"{}": 5}})", blend));
     }
 }
 

@@ -109,7 +109,7 @@ protected:
 };
 
 /// Every count the server hears while a new player plays the chains of the first minutes through, in order.
-const std::vector<std::string> kSaved{"first_harvest 1", "first_harvest 2", "first_harvest 3", "harvest_in 0",
+const std::vector<std::string> kSaved{"first_harvest 1", "first_harvest 3", "first_harvest 4", "harvest_in 0",
                                       "harvest_in 1",    "harvest_in 2",    "shop_way 0",      "shop 0",
                                       "shop_way 1",      "shop 1",          "shop 2",          "farewell 0",
                                       "farewell 1",      "farewell 2",      "farewell 3",      "level_up 0",
@@ -140,7 +140,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     settle();
 
     EXPECT_THAT(saves(), ElementsAreArray(kSaved));
-    EXPECT_EQ(analyticsSteps(), 13) << "one for each main step shown and done: the level-up popup has no close to show";
+    EXPECT_EQ(analyticsSteps(), 14) << "one for each main step shown and done: the level-up popup has no close to show";
     EXPECT_TRUE(G::tutorial->runningChains().empty());
     EXPECT_FALSE(overlayShown());
     EXPECT_EQ(stock("village_guide"), 1);
@@ -190,10 +190,26 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     tapTab("warehouse");
     EXPECT_FALSE(G::tutorial->chain("warehouse"));
 
+    // The story's first tasks: a quest opened from its questline, and both popups closed by their buttons.
+    tap(screen::control("village_walk"));
+    awaitPopup("questlinePopup");
+    ASSERT_TRUE(G::tutorial->chain("quests"));
+    tap(screen::control("walk_1"));
+    awaitPopup("questDetailPopup");
+    EXPECT_EQ(shown("quests").getStepId(), "quest_close");
+    tap(Point{5, 5});
+    settle();
+    EXPECT_EQ(currentPopup(), "questDetailPopup") << "only the close button answers";
+    tap(screen::control("close"));
+    awaitPopup("questlinePopup");
+    tap(screen::control("close"));
+    settle();
+    EXPECT_FALSE(G::tutorial->chain("quests"));
+
     const std::vector<std::string> said = saves();
-    EXPECT_THAT(
-        std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
-        ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 1", "warehouse 3", "warehouse 4"));
+    EXPECT_THAT(std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
+                ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
+                            "quests 1", "quests 2"));
 }
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
@@ -212,7 +228,7 @@ TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
     tapTarget("first_harvest");
     ASSERT_TRUE(isPanelOpen());
     dragIn("sow_wheat");
-    restartAt("first_harvest", 2);
+    restartAt("first_harvest", 3);
     wait(10s);
     restartAt("harvest_in", 0);
     tapTarget("harvest_in");
@@ -222,7 +238,7 @@ TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
     settle();
     EXPECT_FALSE(G::tutorial->chain("harvest_in"));
     EXPECT_EQ(stock("wheat"), 6);
-    EXPECT_THAT(saves(), ElementsAre("first_harvest 1", "first_harvest 2", "first_harvest 3", "harvest_in 0",
+    EXPECT_THAT(saves(), ElementsAre("first_harvest 1", "first_harvest 3", "first_harvest 4", "harvest_in 0",
                                      "harvest_in 1", "harvest_in 2", "shop_way 0"));
 }
 

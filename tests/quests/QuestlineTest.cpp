@@ -207,6 +207,17 @@ TEST_F(Questlines, TheDailyQuestlineTakesTheDaysRequirements) {
     EXPECT_EQ(G::questMgr->dailyQuestlineHandler()->timeout(), kNow + 100);
 }
 
+TEST_F(Questlines, ADailyQuestlineWhoseWindowHasEndedIsRefusedRatherThanEndedAndAskedForAgain) {
+    for (const std::string_view timeout : {"1699999999", "1700000000"})
+        G::questMgr->dailyQuestlineHandler()->setQuestline(
+            parse(text::format(R"({{"active": true, "quests": {{"d_1": ["wood_1"]}}, "timeout": {}}})", timeout)),
+            parse(R"({"id": "daily"})"));
+    EXPECT_EQ(takeContentErrors().size(), 2U);
+    EXPECT_FALSE(questline("daily"));
+    EXPECT_TRUE(_completions.empty());
+    EXPECT_FALSE(G::questMgr->dailyQuestlineHandler()->isActive());
+}
+
 TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
     addWood(5);
     ASSERT_TRUE(G::questMgr->isQuestlineCompleted("woods"));

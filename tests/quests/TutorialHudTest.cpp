@@ -104,6 +104,22 @@ TEST_F(TutorialHudTest, SummariesSpaceTheirSlotsByTheNumberOfSteps) {
     EXPECT_THAT(ticks, ElementsAre(true, true, false));
 }
 
+TEST_F(TutorialHudTest, ASummaryTooLongForItsFrameWidensItEvenlyAboutTheMiddle) {
+    const auto frameOf = [this](std::initializer_list<Value> steps) {
+        const Value row = Value::record({{"steps", Value::list(steps)}});
+        return root->add(make<TutorialSummary>(row, TutorialSummary::HORIZONTAL))->children().front();
+    };
+    const Ref<gui::GUIContainer> three = frameOf({"one", "two", "three"});
+    EXPECT_EQ(three->position(), (Point{-598, -254}));
+    EXPECT_EQ(three->scaleX(), 2);
+
+    // Five slots reach from 910 left of the middle to 891 right of it.
+    const Ref<gui::GUIContainer> five = frameOf({"one", "two", "three", "one", "two"});
+    EXPECT_EQ(five->position(), (Point{-960, -254}));
+    EXPECT_DOUBLE_EQ(five->scaleX() * 598 / 2, 960) << "as far to the right";
+    EXPECT_EQ(five->scaleY(), 2);
+}
+
 TEST_F(TutorialHudTest, HintsCountNegativeCoordinatesFromTheFarEdgesAndFollowTheirAnchor) {
     resize(1024, 768);
     const double width = std::trunc(G::uiScale->effectiveWidth());

@@ -99,7 +99,8 @@ TEST_F(AccountServer, RegistersByTheMailedCodeAndLogsInElsewhereToTheSameVillage
     EXPECT_EQ(second.status(kId, "email_available", Value::record({{"email", "ann@example.org"}}), "registration"),
               "email_unavailable");
     EXPECT_EQ(second.status(kId, "login_with", login("ann@example.org", "hunter2"), "login_with"), "invalid_secret");
-    EXPECT_EQ(second.status(kId, "login_with", login("nobody@example.org", "hunter22"), "login_with"), "missing");
+    EXPECT_EQ(second.status(kId, "login_with", login("nobody@example.org", "hunter22"), "login_with"),
+              "invalid_secret");
     const Value answer = second.send(kId, "login_with", login("Ann@example.org", "hunter22"))["login_with"];
     ASSERT_EQ(answer["status"], "login_successfull");
     EXPECT_EQ(answer["identity"]["login"], "ann@example.org");
@@ -107,6 +108,7 @@ TEST_F(AccountServer, RegistersByTheMailedCodeAndLogsInElsewhereToTheSameVillage
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["id"], secondVillage);
     EXPECT_EQ(states[1]["id"], firstVillage);
+    EXPECT_EQ(states[1]["registration_device"], PlayerServer::kDeviceName) << "by the name the client gives";
 
     EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", "elsewhere"}}), "select_state"), "failure");
     EXPECT_EQ(second.status(kId, "select_state", Value::record({{"state", firstVillage}}), "select_state"), "success");
@@ -168,7 +170,7 @@ TEST_F(AccountServer, AResetCodeChangesThePasswordOfTheAddressItWasMailedTo) {
     EXPECT_THAT(player.mails().back(), HasSubstr("zedadezuzez://secret_reset?email=ann%40example.org&token="));
     const std::string token = player.lastToken();
     EXPECT_EQ(reset("ann@example.org", "wrongcod"), "reset_token_invalid");
-    EXPECT_EQ(reset("bob@example.org", token), "verification_failed_no_login");
+    EXPECT_EQ(reset("bob@example.org", token), "reset_token_invalid");
     EXPECT_EQ(reset("ann@example.org", token), "secret_reset_successful");
     EXPECT_EQ(reset("ann@example.org", token), "reset_token_invalid");
 
@@ -292,7 +294,8 @@ TEST_F(AccountServer, AKillInTheMiddleOfARegistrationLosesNothingCommitted) {
     PlayerServer player(saves.path());
     ASSERT_TRUE(player.logIn("lost-device"));
     EXPECT_FALSE(player.identity().has("login"));
-    EXPECT_EQ(player.status(kId, "login_with", login("lost@example.org", "lost-password"), "login_with"), "missing");
+    EXPECT_EQ(player.status(kId, "login_with", login("lost@example.org", "lost-password"), "login_with"),
+              "invalid_secret");
     EXPECT_EQ(player.status("player", "awarded_register",
                             registration("lost@example.org", "lost-password", player.lastToken()), "registration"),
               "register_successfull");

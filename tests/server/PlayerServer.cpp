@@ -15,8 +15,9 @@ PlayerServer::PlayerServer(const std::filesystem::path& saves, std::string villa
                                                                             std::move(storeKey)})) {}
 
 bool PlayerServer::logIn(const std::string& device, const std::string& secret) {
-    const Value message =
-        Value::record({{"action", "login"}, {"id", device}, {"data", Value::record({{"secret", secret}})}});
+    const Value message = Value::record({{"action", "login"},
+                                         {"id", device},
+                                         {"data", Value::record({{"secret", secret}, {"device_name", kDeviceName}})}});
     const std::string body = _server->post(json::encode(message)).body;
     const Value first = json::decode(text::split(body, "\r\n")[0]);
     if (first["action"] != "session_inited")

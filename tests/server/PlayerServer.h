@@ -12,6 +12,9 @@ public:
     /// `storeKey` is the public key of the store whose receipts the server takes, in its DER form.
     explicit PlayerServer(const std::filesystem::path& saves, std::string village = "starter", Bytes storeKey = {});
 
+    /// What every device of these players calls itself.
+    static constexpr std::string_view kDeviceName = "Test phone";
+
     /// Logs a device in and keeps its session; false if the server refused it.
     bool logIn(const std::string& device, const std::string& secret = "device-secret");
     /// The replies to one message of the logged-in player, by action; the last of an action wins.

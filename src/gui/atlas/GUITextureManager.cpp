@@ -51,6 +51,14 @@ Ref<GUITexture> GUITextureManager::getTextureById(std::uint32_t id) const {
     return found == _textures.end() ? nullptr : found->second;
 }
 
+std::vector<Ref<GUITexture>> GUITextureManager::loadedTextures() const {
+    std::vector<Ref<GUITexture>> loaded;
+    loaded.reserve(_textures.size());
+    for (const auto& [id, texture] : _textures)
+        loaded.push_back(texture);
+    return loaded;
+}
+
 Ref<GUITexture> GUITextureManager::addCustomTexture(std::uint32_t id, const platform::Bitmap& pixels) {
     platform::trace(text::format("adding custom texture with id {}", id));
     if (Ref<GUITexture> existing = getTextureById(id))

@@ -28,6 +28,8 @@ public:
     std::optional<Graphics> getGraphicsByAssetName(std::string_view name) const;
     /// Only one that has been made already.
     Ref<GUITexture> getTextureById(std::uint32_t id) const;
+    /// The sheets and pictures that are loaded or on their way.
+    std::vector<Ref<GUITexture>> loadedTextures() const;
     /// If the id has a texture, that one stands.
     Ref<GUITexture> addCustomTexture(std::uint32_t id, const platform::Bitmap& pixels);
 

@@ -79,6 +79,10 @@ void GUIInputTextField::setText(std::string_view text, const TextParameters& par
     showText(parameters);
 }
 
+void GUIInputTextField::setTypedText(std::string_view text) {
+    setText(text::trim(_nativeTextField->typedForm(text)));
+}
+
 void GUIInputTextField::setStrippedText(std::string_view characterSet, std::string_view text,
                                         const TextParameters& parameters) {
     platform::TextEditor sieve;

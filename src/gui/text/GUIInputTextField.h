@@ -23,6 +23,8 @@ public:
     void setText(std::string_view text, const TextParameters& parameters = {});
     /// Keeps only the characters of a set such as "a-z0-9 ".
     void setStrippedText(std::string_view characterSet, std::string_view text, const TextParameters& parameters = {});
+    /// As if the player had typed the text and left the field: the characters it allows, as many as fit, trimmed.
+    void setTypedText(std::string_view text);
     /// Never masked.
     const std::string& getText() const { return _text; }
     bool isEmpty() const { return _text.empty(); }

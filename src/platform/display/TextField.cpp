@@ -24,6 +24,13 @@ std::string TextField::text() const {
     return text::fromCodePoints(_editor.characters());
 }
 
+std::string TextField::typedForm(std::string_view typed) const {
+    TextEditor empty = _editor;
+    empty.setCharacters({});
+    empty.type(typed);
+    return text::fromCodePoints(empty.characters());
+}
+
 void TextField::setText(std::string_view text) {
     std::u32string characters = text::toCodePoints(text);
     if (characters == _editor.characters() && _ranges.empty())

@@ -59,6 +59,8 @@ public:
     // See `TextEditor`.
     void setMaxChars(std::size_t maxChars) { _editor.setMaxChars(maxChars); }
     void restrict(std::string_view characterSet) { _editor.restrict(characterSet); }
+    /// What typing the text into the empty field would enter: the characters it allows, as many as fit.
+    std::string typedForm(std::string_view typed) const;
 
     std::size_t caretIndex() const { return _editor.caret(); }
     void setSelection(std::size_t anchor, std::size_t caret);

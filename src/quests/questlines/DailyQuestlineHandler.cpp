@@ -45,9 +45,16 @@ void DailyQuestlineHandler::setQuestline(const Value& state, const Value& questl
         script::reportScriptError(text::format("The server sends daily questline {} while one runs", id));
         return;
     }
+    // One whose window has already ended would time out at once and ask for the next, which could be the same, without
+    // end: it counts as no answer, and the next start asks again.
+    const std::uint32_t timeout = toUint32(state["timeout"].toNumber());
+    if (G::timeMgr->getCurrentTime() >= timeout) {
+        script::reportScriptError(text::format("The server sends daily questline {}, whose window has ended", id));
+        return;
+    }
     _active = state["active"].truthy();
     _quests = state["quests"].isRecord() ? state["quests"] : Value::record();
-    _timeout = toUint32(state["timeout"].toNumber());
+    _timeout = timeout;
     G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
     cleanLocks();
     G::questMgr->questlineCompleted.add(this, &DailyQuestlineHandler::onQuestlineComplete);

@@ -78,9 +78,12 @@ void TutorialChain::sendLater(std::int32_t count) const {
 
 void TutorialChain::refresh() {
     hideOverlay();
-    // A step left behind by a step back keeps no lock.
-    for (std::size_t index = _done + 1; index < _steps.size(); ++index)
-        _steps[index]->releaseLock();
+    // Only the current step holds a lock: not one left behind by a step back, nor one that was done before it was
+    // watched (an input that already held the wanted value), nor a fallback whose main step was done meanwhile.
+    for (std::size_t index = 0; index < _steps.size(); ++index) {
+        if (index != _done)
+            _steps[index]->releaseLock();
+    }
     TutorialChainStep& current = *_steps[_done];
     current.mainStep().setCurrent();
     const Ref<TutorialStep> step = current.getStep();

@@ -53,6 +53,7 @@ void TutorialChainStep::watch(TutorialStep& step) {
     step.completedSignal.add(this, &TutorialChainStep::onStepCompleted);
     if (!step.locksInput())
         return;
+    _holdsLock = true;
     G::camera->lock();
     G::inputMgr->lock(
         *this, [shown = Weak(step)](const platform::TouchEvent& touch) { return shown && shown->checkLock(touch); });
@@ -84,6 +85,9 @@ std::string TutorialChainStep::getStepId() const {
 }
 
 void TutorialChainStep::releaseLock() {
+    // The camera's lock is one for all chains: a step that holds none leaves another chain's alone.
+    if (!std::exchange(_holdsLock, false))
+        return;
     if (G::camera)
         G::camera->unlock();
     if (G::inputMgr)

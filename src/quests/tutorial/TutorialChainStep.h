@@ -30,6 +30,7 @@ private:
 
     Ref<TutorialStep> _main;
     std::vector<Ref<TutorialStep>> _fallbacks;
+    bool _holdsLock = false;
 };
 
 } // namespace zanderly::quests

@@ -23,6 +23,19 @@ constexpr Point kTooltipOffset{-72, -10};
 
 } // namespace
 
+Ref<Section> singlePageSection(const Ref<PageContent>& content, std::string_view sectionSegment,
+                               std::string_view pageSegment) {
+    auto section = make<Section>();
+    if (!sectionSegment.empty())
+        section->uri->add(sectionSegment);
+    const auto page = make<Page>();
+    if (!pageSegment.empty())
+        page->uri->add(pageSegment);
+    page->setContent(content);
+    section->addPage(page);
+    return section;
+}
+
 int IPageContainer::getPageIndex(const Page& page) const {
     const auto found = std::ranges::find_if(_pages, [&](const Ref<Page>& each) { return each.get() == &page; });
     return found == _pages.end() ? -1 : static_cast<int>(found - _pages.begin());

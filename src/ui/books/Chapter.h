@@ -14,6 +14,7 @@ class AlertCounter;
 class Book;
 class Chapter;
 class Page;
+class PageContent;
 class Section;
 
 /// What a book, a chapter and a section answer about their own list of pages.
@@ -100,6 +101,10 @@ public:
 protected:
     void constructed() override;
 };
+
+/// A section of one page. The section and the page each add a segment to the alert path, unless it is empty.
+Ref<Section> singlePageSection(const Ref<PageContent>& content, std::string_view sectionSegment = {},
+                               std::string_view pageSegment = {});
 
 /// The pages behind one bookmark, gathered from its sections and filled up to an even count.
 class Chapter : public virtual Object, public IPageContainer {

@@ -21,6 +21,7 @@
 #include "ui/books/profile/UserProfileBook.h"
 #include "ui/books/social/SocialBook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zanderly::ui {
@@ -38,6 +39,8 @@ constexpr Point kBookAt{0, 480};
 constexpr double kTabsAbove = 60;
 constexpr double kFirstTabX = 884;
 constexpr double kTabSpacing = 175;
+/// Raised, the row stands that much further left, so that its last tab ends inside the book's top right corner.
+constexpr double kRaisedTabsShift = 124;
 /// How far the settings button in the bottom right corner reaches left of the screen's edge.
 constexpr double kSettingsReach = 170;
 /// The last stretch of the ornaments' way, over which they pass from behind the book to before it.
@@ -47,10 +50,10 @@ constexpr Point kBlendAt{0, -768};
 constexpr double kBlendScaleX = 51.35;
 constexpr double kBlendScaleY = 55;
 // The ornament and the title crown the book's top edge, level with the tab row.
-constexpr Point kOrnamentAt{0, -120};
+constexpr Point kOrnamentAt{-kRaisedTabsShift, -120};
 constexpr Size kTitleBox{928, 125};
 /// Left of the middle, so that a long title ends before the first tab of the raised row.
-constexpr Point kTitleAt{-kTitleBox.width / 2 - 90, -190};
+constexpr Point kTitleAt{-kTitleBox.width / 2 - 90 - kRaisedTabsShift, -190};
 
 } // namespace
 
@@ -92,6 +95,15 @@ void HudBooks::addAnimalDropDestinations() {
 Ref<Book> HudBooks::book(std::string_view id) const {
     const auto found = _books.find(id);
     return found == _books.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> HudBooks::bookIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_books.size());
+    for (const auto& [id, each] : _books)
+        ids.push_back(id);
+    std::ranges::sort(ids);
+    return ids;
 }
 
 void HudBooks::setupGraphics() {
@@ -154,7 +166,7 @@ void HudBooks::layoutTabs() {
         }
     }
     // Where the screen is too narrow for the row and the settings button, the resting row yields to the left; raised
-    // above the book, away from that button, it takes its own place again.
+    // above the book, away from that button, it keeps to the book's top edge.
     _tabsYield = std::max(0.0, right - (StageUtil::stageWidth() / G::uiScale->scale() / 2 - kSettingsReach));
     onSlide();
 }
@@ -314,7 +326,7 @@ void HudBooks::onSlide() {
     if (_tabRow) {
         _tabBands->setAlpha(1 - front);
         const double lowered = GUIUtil::clamp(offset / ORNAMENTS_BOTTOM_MOST_POSITION, 0, 1);
-        _tabRow->setX(-_tabsYield * lowered);
+        _tabRow->setX(-_tabsYield * lowered - kRaisedTabsShift * (1 - lowered));
         _tabBands->setX(_tabRow->x());
     }
 }

@@ -46,6 +46,8 @@ public:
     /// The book that is up or on its way, if any.
     Ref<Book> currentBook() const { return _currentBook.lock(); }
     Ref<Book> book(std::string_view id) const;
+    /// The ids of every book, in alphabetical order.
+    std::vector<std::string> bookIds() const;
     bool isBusy() const { return _busy; }
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 
@@ -20,6 +22,15 @@ void PopupClass::enter(std::string_view name, PopupClass popupClass) {
 std::optional<PopupClass> PopupClass::find(std::string_view name) {
     const auto found = popupClasses().find(name);
     return found == popupClasses().end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string> PopupClass::names() {
+    std::vector<std::string> names;
+    names.reserve(popupClasses().size());
+    for (const auto& [name, popupClass] : popupClasses())
+        names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace zanderly::ui

@@ -10,6 +10,8 @@ namespace zanderly::ui {
 struct PopupClass {
     static void enter(std::string_view name, PopupClass popupClass);
     static std::optional<PopupClass> find(std::string_view name);
+    /// Every name entered, in alphabetical order.
+    static std::vector<std::string> names();
 
     bool (*accepts)(const Value& arguments);
     Ref<PopupWindow> (*create)(const Value& arguments);

@@ -10,6 +10,8 @@
 #include "social/wrappers/Wrappers.h"
 #include "ui/widgets/controls/Checkbox.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 namespace {
 
@@ -21,7 +23,13 @@ constexpr std::string_view kShareReward = "share_reward";
 
 constexpr std::string_view kCheckboxStyle = "container_sqr_small_hollow";
 constexpr std::string_view kCheckboxTick = "gui_icon_flat_ok_big";
-constexpr double kCheckboxScale = 0.2;
+constexpr double kCheckboxScale = 0.4;
+/// Against the box, so that the tick shows at a fifth of its size.
+constexpr double kCheckboxTickScale = 0.5;
+/// The box, a picture 150 units wide, at that scale: inside the button's right end and clear of the caption.
+constexpr double kCheckboxWidth = 150 * kCheckboxScale;
+constexpr double kCheckboxInset = 14;
+constexpr double kCaptionGap = 8;
 
 bool shareIsCoolingDown() {
     const Value nextShare = G::property->getValue(kNextShare);
@@ -109,12 +117,31 @@ LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {
 LoginTrigger& LoginTrigger::create() {
     GUITrigger::create();
     _checkbox = make<Checkbox>();
-    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick).create();
+    _checkbox->setStyle(kCheckboxStyle).setThick(kCheckboxTick, kCheckboxTickScale, kCheckboxTickScale).create();
     _checkbox->disableManualCheck();
-    add(_checkbox, {_style->getWidth() / 2.0, 0}, kCheckboxScale);
+    add(_checkbox, {checkboxLeft() + kCheckboxWidth / 2, 0}, kCheckboxScale);
+    _captionArea = _textArea;
+    fitCaption();
     tapped.add(this, &LoginTrigger::onTapped);
     updateState();
     return *this;
+}
+
+double LoginTrigger::checkboxLeft() const {
+    return _style->getWidth() / 2.0 - kCheckboxInset - kCheckboxWidth;
+}
+
+void LoginTrigger::fitCaption() {
+    if (!_captionArea)
+        return;
+    Rect area = *_captionArea;
+    if (_checkbox && _checkbox->visible()) {
+        const double left = area.x - area.width / 2;
+        const double right = std::min(area.x + area.width / 2, checkboxLeft() - kCaptionGap);
+        area = Rect{(left + right) / 2, area.y, right - left, area.height};
+    }
+    _textArea = area;
+    updateLabel();
 }
 
 void LoginTrigger::updateState() {
@@ -141,8 +168,10 @@ void LoginTrigger::onTapped() {
 }
 
 void LoginTrigger::showCheckbox(bool shown) {
-    if (_checkbox)
-        _checkbox->setVisible(shown);
+    if (!_checkbox)
+        return;
+    _checkbox->setVisible(shown);
+    fitCaption();
 }
 
 bool LoginTrigger::isChecked() const {

@@ -67,9 +67,13 @@ public:
 private:
     void updateState();
     void onTapped();
+    double checkboxLeft() const;
+    /// The caption keeps to the left of the box while that shows, and has its whole area otherwise.
+    void fitCaption();
 
     Weak<social::IAuthenticate> _wrapper;
     Ref<Checkbox> _checkbox;
+    std::optional<Rect> _captionArea;
 };
 
 /// Opens the service's own achievements screen.

@@ -35,6 +35,7 @@ public:
     void hide();
     void dispose() override;
     const std::vector<Ref<TutorialHint>>& hints() const { return _hints; }
+    bool isFor(const TutorialStep& step) const { return _step.get() == &step; }
 
 private:
     void constructed() override;

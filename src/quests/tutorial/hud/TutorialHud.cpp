@@ -126,6 +126,13 @@ void TutorialHud::setActiveStep(TutorialStep& step) {
         hints->hide();
     const std::string id = step.getHintsContainerId();
     auto picked = std::ranges::find(_hints, id, &GUIContainer::containerId);
+    // A fallback may bear the id of an earlier step of its chain, whose hints follow that step's target.
+    if (picked != _hints.end() && !(*picked)->isFor(step)) {
+        Ref<TutorialHints> other = *picked;
+        _hints.erase(picked);
+        discard(other);
+        picked = _hints.end();
+    }
     if (picked == _hints.end()) {
         const auto hints = add(make<TutorialHints>(step), {-halfWidth(), -kHalfHeight});
         hints->containerId = id;

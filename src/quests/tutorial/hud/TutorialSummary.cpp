@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zanderly::quests {
@@ -22,6 +23,10 @@ constexpr double kSlotSpacingX = 362;
 constexpr double kSlotY = -127;
 constexpr double kArrowDx = 336;
 constexpr double kArrowY = 41;
+/// What a slot covers across, from its origin, and the room kept between the outer slots and the frame's edges.
+constexpr double kSlotLeft = -20;
+constexpr double kSlotRight = 333;
+constexpr double kFrameMargin = 50;
 
 constexpr std::string_view kVerticalBorder = "tutorial_border_e";
 constexpr Point kVerticalBorderAt{590, 0};
@@ -68,10 +73,17 @@ void TutorialSummary::constructed() {
 }
 
 void TutorialSummary::buildHorizontal() {
-    add(gui::asset(kHorizontalBorder), kHorizontalBorderAt, kBorderScale);
+    const auto border = add(gui::asset(kHorizontalBorder), kHorizontalBorderAt, kBorderScale);
     add(gui::label(_row["text_id"].toInt32(), kTitleStyle, kHorizontalTitleBox), kHorizontalTitleAt);
     const Value steps = _row["steps"];
     const double x0 = -181 * (static_cast<double>(steps.size()) - 1) - 166;
+    // A chain longer than the frame holds widens it evenly about the middle.
+    const double lastX = x0 + kSlotSpacingX * (static_cast<double>(steps.size()) - 1);
+    const double reach = std::max(-(x0 + kSlotLeft), lastX + kSlotRight) + kFrameMargin;
+    if (reach > -kHorizontalBorderAt.x) {
+        border->setX(-reach);
+        border->setScaleX(kBorderScale * reach / -kHorizontalBorderAt.x);
+    }
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const double x = x0 + kSlotSpacingX * static_cast<double>(index);
         _slots.push_back(add(make<StepSlot>(steps[index], static_cast<int>(index) + 1, HORIZONTAL), {x, kSlotY}));

@@ -45,6 +45,10 @@ bool anyHit(const Elements& elements, const TouchEvent& touch) {
     return std::ranges::any_of(elements, [&](const auto& element) { return steps::hits(element, touch); });
 }
 
+bool anyHit(const Elements& elements, Point at) {
+    return std::ranges::any_of(elements, [&](const auto& element) { return steps::hits(element, at); });
+}
+
 bool anyGone(const Elements& elements) {
     return elements.empty() || !std::ranges::all_of(elements, steps::isLive);
 }
@@ -139,11 +143,18 @@ bool IngameHudPerformStep::isPossible() {
             _buttons = findAll(target[0].textOr(), steps::ingameHud());
             listenForTaps(_buttons, this, &IngameHudPerformStep::onTapped);
         }
+        // The panel performs a button at its release and closes before the tap arrives.
+        G::eventBus->addEventListener(shell::InitializerPerformedEvent::TYPE, this, &IngameHudPerformStep::onPerformed);
         return !_buttons.empty();
     }
     if (target.size() == 2 && steps::offersInitializer(game, target[0], target[1], true)) {
         _byInitializer = true;
         G::eventBus->addEventListener(shell::InitializerPerformedEvent::TYPE, this, &IngameHudPerformStep::onPerformed);
+        // A finger that came down on the button under the step before, as a hold does, goes on dragging it.
+        if (const std::optional<Point> touch = game.getCurrentTouchPosition(); touch && !_holding) {
+            findInitializerButtons();
+            _holding = anyHit(_buttons, *touch);
+        }
         return true;
     }
     return false;
@@ -160,6 +171,13 @@ void IngameHudPerformStep::releaseButtons() {
 
 void IngameHudPerformStep::onPerformed(const shell::InitializerPerformedEvent& event) {
     const Value target = row()["target"];
+    if (!_byInitializer) {
+        // The tap on a found button, which the panel takes for itself.
+        const std::optional<Point> touch = context().getCurrentTouchPosition();
+        if (touch && anyHit(_buttons, *touch))
+            setCompleted(true);
+        return;
+    }
     if (target[0] == event.getInitializerType() && target[1].toText() == event.getInitializerId())
         setCompleted(true);
 }
@@ -176,9 +194,13 @@ bool IngameHudPerformStep::checkButton(const TouchEvent& touch) const {
     return _buttons.empty() || !steps::hits(_buttons.front(), touch);
 }
 
-bool IngameHudPerformStep::checkInitializer(const TouchEvent& touch) {
+void IngameHudPerformStep::findInitializerButtons() {
     if (!buttonsLive())
         _buttons = findAll(row()["target"][1].textOr(), steps::ingameHud());
+}
+
+bool IngameHudPerformStep::checkInitializer(const TouchEvent& touch) {
+    findInitializerButtons();
     if (touch.type() == TouchEvent::kBegin && anyHit(_buttons, touch)) {
         _holding = true;
         return false;

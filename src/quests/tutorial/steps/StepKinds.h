@@ -135,6 +135,7 @@ private:
     void releaseButtons();
     bool checkButton(const platform::TouchEvent& touch) const;
     bool checkInitializer(const platform::TouchEvent& touch);
+    void findInitializerButtons();
     void onTapped() { setCompleted(true); }
     void onPerformed(const shell::InitializerPerformedEvent& event);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Value.h"
 
 namespace zanderly::gui {
@@ -23,6 +24,8 @@ Ref<gui::GUIContainer> currentPopup();
 bool isLive(const Weak<gui::GUIContainer>& element);
 /// Whether the touch lands on the element where it can be hit.
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch);
+/// Whether a stage point lands on the element where it can be hit.
+bool hits(const Weak<gui::GUIContainer>& element, Point at);
 /// Whether the open in-game HUD offers that initializer; with `unlocked`, only an unlocked one counts.
 bool offersInitializer(const TutorialContext& context, const Value& type, const Value& id, bool unlocked);
 

@@ -104,7 +104,11 @@ bool isLive(const Weak<gui::GUIContainer>& element) {
 }
 
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch) {
-    return isLive(element) && element->node().getHitNode(touch.position.x, touch.position.y);
+    return hits(element, touch.position);
+}
+
+bool hits(const Weak<gui::GUIContainer>& element, Point at) {
+    return isLive(element) && element->node().getHitNode(at.x, at.y);
 }
 
 bool offersInitializer(const TutorialContext& context, const Value& type, const Value& id, bool unlocked) {

@@ -38,20 +38,6 @@ constexpr std::array<ShelterChapter, 5> kShelters{{
     {"ground_animals_shelter", "ground_animals", 2284, "gui_icon_flat_animal_anteater"},
 }};
 
-/// A section of one page, with the segments that its section and its page add to the path.
-Ref<Section> singlePage(std::string_view sectionSegment, std::string_view pageSegment,
-                        const Ref<PageContent>& content) {
-    auto section = make<Section>();
-    if (!sectionSegment.empty())
-        section->uri->add(sectionSegment);
-    const auto page = make<Page>();
-    if (!pageSegment.empty())
-        page->uri->add(pageSegment);
-    page->setContent(content);
-    section->addPage(page);
-    return section;
-}
-
 /// A chapter whose bookmark counts the alerts under its segment.
 class CountedChapter : public Chapter {
 protected:
@@ -67,8 +53,8 @@ protected:
     void constructed() override {
         Chapter::constructed();
         countAlertsUnder(AlertEnum::RANKINGS);
-        addSection(singlePage({}, AlertEnum::REWARDS, make<RankingRewardsPageContent>()));
-        addSection(singlePage({}, AlertEnum::ONGOING, make<RankingPageContent>()));
+        addSection(singlePageSection(make<RankingRewardsPageContent>(), {}, AlertEnum::REWARDS));
+        addSection(singlePageSection(make<RankingPageContent>(), {}, AlertEnum::ONGOING));
         G::rankingsMgr->request(social::RankingsManager::CURRENT);
     }
 };
@@ -83,15 +69,15 @@ protected:
     void constructed() override {
         Chapter::constructed();
         countAlertsUnder(_category);
-        addSection(singlePage({}, AlertEnum::OBJECTS, make<ShelterPageContent>(_category)));
+        addSection(singlePageSection(make<ShelterPageContent>(_category), {}, AlertEnum::OBJECTS));
         for (const Value row : G::cnt->getTable(T::ANIMAL_DETAILS).items()) {
             if (row["shelter_category"].toText() != _category)
                 continue;
             const std::string id = row["id"].toText();
-            addSection(singlePage(AlertEnum::ANIMALS, id, make<AnimalPageContent>(id)));
+            addSection(singlePageSection(make<AnimalPageContent>(id), AlertEnum::ANIMALS, id));
         }
         if (G::cnt->getData(T::SURVEYS, _survey).isRecord())
-            addSection(singlePage({}, {}, make<QuestionnairePageContent>(_survey)));
+            addSection(singlePageSection(make<QuestionnairePageContent>(_survey)));
     }
 
 private:

@@ -44,7 +44,7 @@ constexpr double kDotsY = -110;
 constexpr Rect kHeadingBox{-340, -70, 500, 60};
 constexpr Rect kNotifyBox{-340, 0, 500, 110};
 constexpr Point kCheckAt{260, 0};
-constexpr double kCheckBoxScale = 0.4;
+constexpr double kCheckBoxScale = 0.8;
 /// Taps in here switch the notification: the heading, its text and the check box, from the options' origin.
 constexpr Rect kSwitchArea{-325, -100, 700, 400};
 

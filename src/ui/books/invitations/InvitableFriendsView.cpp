@@ -41,11 +41,11 @@ constexpr double kThrobberScale = 0.5;
 constexpr int kSelectAllText = 1968;
 constexpr Size kSelectAllBox{300, 64};
 constexpr double kSelectAllY = 640;
-constexpr double kCheckboxScale = 0.3;
-constexpr double kCheckboxSize = 300 * kCheckboxScale;
+constexpr double kCheckboxScale = 0.6;
+constexpr double kCheckboxSize = 150 * kCheckboxScale;
 constexpr double kCheckboxGap = 20;
 /// In the box's own units, so that the reach stays clear of the list and the send button.
-constexpr double kCheckboxReach = 150;
+constexpr double kCheckboxReach = 75;
 
 constexpr std::string_view kEmptyImage = "social_book_no_invites";
 constexpr int kEmptyText = 1788;

@@ -13,33 +13,6 @@ constexpr std::string_view kIcon = "gui_icon_flat_social_window_add_friends";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kBack = "window_paper_index_back_big_02";
 
-/// A section of one page, which adds no segment of its own to the path.
-class OnePageSection : public Section {
-public:
-    explicit OnePageSection(Ref<PageContent> content) : _content(std::move(content)) {}
-
-protected:
-    void constructed() override {
-        Section::constructed();
-        const auto page = make<Page>();
-        page->setContent(_content);
-        addPage(page);
-    }
-
-private:
-    Ref<PageContent> _content;
-};
-
-class InvitationsStatusSection final : public OnePageSection {
-public:
-    InvitationsStatusSection() : OnePageSection(make<InvitationsStatusPageContent>()) {}
-};
-
-class InvitationsFriendsSection final : public OnePageSection {
-public:
-    InvitationsFriendsSection() : OnePageSection(make<InvitationsSocialPageContent>()) {}
-};
-
 } // namespace
 
 Ref<Bookmark> SocialInvitationsChapter::createBookmark() {
@@ -50,8 +23,8 @@ void SocialInvitationsChapter::constructed() {
     Chapter::constructed();
     uri->add(shell::AlertEnum::INVITATIONS_REWARDS);
     alert->setUri(*uri).setOrientation(AlertCounter::HORIZONTAL_ALERT_LEFT).create();
-    addSection(make<InvitationsStatusSection>());
-    addSection(make<InvitationsFriendsSection>());
+    addSection(singlePageSection(make<InvitationsStatusPageContent>()));
+    addSection(singlePageSection(make<InvitationsSocialPageContent>()));
 }
 
 } // namespace zanderly::ui

@@ -175,7 +175,9 @@ public:
                             .showAbove(*avatar);
                 },
                 kLockTouch, node());
+            // The lock as it stands now decides until the line is built again.
             if (_lock->locked()) {
+                removeListener(vexlin::events::kTouchTap, this, &InGameAvatar::onTouchTap);
                 _frame->grayOut(1, 0);
                 _picture->grayOut(1, 0);
             }
@@ -192,14 +194,6 @@ public:
     }
 
     bool isInited() const override { return _inited; }
-
-protected:
-    void onTouchTap() override {
-        // A closed lock cannot be chosen.
-        if (_lock && _lock->locked())
-            return;
-        SelectableAvatar::onTouchTap();
-    }
 
 private:
     std::string _pictureName;
@@ -255,7 +249,7 @@ private:
 void AvatarsPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    ProfilePieces::addPageNumber(*this);
+    showBookPageNumber(*this);
     const Choice choice = [this](const std::string& picture) { choose(picture); };
     _social = add(make<SocialAvatarsContainer>(choice), kSocialAt);
     addSeparator(kSeparatorY);

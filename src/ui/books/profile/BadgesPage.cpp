@@ -37,7 +37,7 @@ constexpr double kBadgePitch = 145;
 constexpr Point kMarkerAt{47, -45};
 constexpr double kMarkerScale = 0.6;
 constexpr Point kBoxAt{0, 62};
-constexpr double kBoxScale = 0.21;
+constexpr double kBoxScale = 0.42;
 constexpr double kLockScale = 0.55;
 constexpr double kCheckScale = 0.67;
 
@@ -191,7 +191,7 @@ private:
 void BadgesPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    ProfilePieces::addPageNumber(*this);
+    showBookPageNumber(*this);
     const Ref<Page> holder = page.lock();
     const auto pageUri = make<economy::AlertUri>();
     if (holder)

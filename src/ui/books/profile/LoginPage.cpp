@@ -222,7 +222,7 @@ private:
 
 void LoginPageContent::open(int alignment) {
     PageContent::open(alignment);
-    ProfilePieces::addPageNumber(*this);
+    showBookPageNumber(*this);
     _container = add(make<GUIContainer>(), kUpperAt);
     setupContent();
     addSeparator(kSeparatorY);

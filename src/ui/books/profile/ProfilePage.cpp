@@ -18,8 +18,6 @@
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/IdentityBadge.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
 #include "vexlin/scene/Node.h"
 
 namespace zanderly::ui {
@@ -46,13 +44,16 @@ constexpr double kArrowTurn = 100;
 constexpr Point kFormAt{0, 175};
 constexpr double kFormScale = 0.64;
 
-/// The form of each state of the registration.
+/// The form of each state of the registration. A state without one shows no form: only a finished registration has
+/// an account to show.
 Ref<Form> formFor(std::string_view status, PageContent& page) {
     if (status == Authorization::AUTH_VERIFICATION)
         return make<VerificationForm>(page);
     if (status == Authorization::AUTH_REGISTRATION)
         return make<RegistrationForm>(page);
-    return make<AccountForm>(page);
+    if (status == Authorization::AUTH_COMPLETED)
+        return make<AccountForm>(page);
+    return nullptr;
 }
 
 std::string ownIdentityId() {
@@ -67,21 +68,6 @@ constexpr double kPickerHalfHeight = 630;
 } // namespace
 
 namespace ProfilePieces {
-
-void addHelp(PageContent& page, std::function<void()> onTap) {
-    const auto help = make<GUITrigger>();
-    help->setStyle("button_sqr_wiki").allowAlpha().create();
-    help->containerId = "help";
-    help->tapped.add(&page, std::move(onTap));
-    page.setHelp(*help);
-}
-
-void addPageNumber(PageContent& page) {
-    const Ref<Page> holder = page.page.lock();
-    const Book* owner = holder ? holder->book() : nullptr;
-    if (owner)
-        page.setNumber(owner->getFormattedPageNumber(*holder));
-}
 
 void returnToLogin(PageContent& picker) {
     const Ref<Page> holder = picker.page.lock();
@@ -125,12 +111,8 @@ void OutsideTaps::onTap(Point stagePoint) {
 
 void ProfilePageContent::open(int alignment) {
     PageContent::open(alignment);
-    ProfilePieces::addPageNumber(*this);
-    ProfilePieces::addHelp(*this, [] {
-        make<HeroTip>(shell::HeroesEnum::JEFF)
-            ->setContent(*make<TipDefaultContent>(G::cnt->getLockit(kHelpTitle), G::cnt->getLockit(kHelpText)))
-            .show();
-    });
+    showBookPageNumber(*this);
+    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
 
     add(asset("ink_circle", kWithAlpha), kCircleAt, kCircleScale)->setMouseEnabled(false);
     const auto arrow = add(asset("ink_arrow", kWithAlpha), kArrowAt);
@@ -203,6 +185,8 @@ void ProfilePageContent::showForm(const Ref<Form>& form) {
         return;
     // The form that completes is still in its own callback: it is disposed here and freed after the turn.
     _formContainer->removeAllChildren(true);
+    if (!form)
+        return;
     form->onComplete.addOnce(this, &ProfilePageContent::showStatusForm);
     _formContainer->add(form);
 }

@@ -3,8 +3,6 @@
 #include "gui/scroll/PositionTables.h"
 #include "ui/books/Page.h"
 
-#include <functional>
-
 /// The page contents of the profile book's account chapter. Their parts live in their own source files.
 namespace zanderly::ui {
 
@@ -96,10 +94,6 @@ namespace ProfilePieces {
 /// A line of a list that leaves the view fades out within half a step.
 constexpr gui::PositionParams kOutOfView{.alpha = -2};
 
-/// The help button in a page's corner, which runs the callback.
-void addHelp(PageContent& page, std::function<void()> onTap);
-/// The page number at the foot of the page, in the whole book.
-void addPageNumber(PageContent& page);
 /// Puts a new login page in place of the picker on its page, if that page is still in the book.
 void returnToLogin(PageContent& picker);
 

@@ -18,7 +18,6 @@
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/accounts/FormFields.h"
 #include "ui/books/social/InvitationsPages.h"
-#include "ui/books/social/SocialPieces.h"
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/effects/Throbber.h"
 
@@ -110,7 +109,7 @@ Ref<GUITrigger> wayButton(std::string_view style, std::string_view icon, int tex
 void InvitationsCodePageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    SocialPieces::showBookNumber(*this);
+    showBookPageNumber(*this);
     const auto enter = add(label(kEnterText, "book_text_ink_30", kLineBox), kEnterAt);
     enter->setHAlign(HAlign::Center);
 
@@ -203,7 +202,8 @@ void InvitationsCodePageContent::handleRequest(const Request&) {
     if (!_field)
         return;
     _field->reset();
-    _field->input->setText(G::invokeMgr->getArgs(shell::InvokeType::INVITATION)[kTokenArgument].textOr());
+    // A link's code meets the same limits as a typed one.
+    _field->input->setTypedText(G::invokeMgr->getArgs(shell::InvokeType::INVITATION)[kTokenArgument].textOr());
     G::invokeMgr->clearArgs(shell::InvokeType::INVITATION);
 }
 

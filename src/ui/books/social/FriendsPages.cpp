@@ -8,7 +8,6 @@
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/friends/FriendsManager.h"
-#include "ui/books/social/SocialPieces.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/PlayerCard.h"
 
@@ -132,7 +131,7 @@ void FriendsPageContent::open(int alignment) {
     showNumber();
     if (isFirstOfSection()) {
         setHeader(G::cnt->getLockit(kHeaderText));
-        SocialPieces::addHelpTip(*this, kHelpTitle, kHelpText);
+        addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
         updateCounter();
         G::friendsMgr->onAdded.add(this, [this](social::Identity&) { updateCounter(); });
         G::friendsMgr->onRemoved.add(this, [this](social::Identity&) { updateCounter(); });

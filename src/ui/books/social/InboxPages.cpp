@@ -8,7 +8,6 @@
 #include "shell/G.h"
 #include "shell/input/SwipeUtil.h"
 #include "social/inbox/InboxManager.h"
-#include "ui/books/social/SocialPieces.h"
 
 namespace zanderly::ui {
 
@@ -40,8 +39,8 @@ constexpr Point kBarAt{386, kListAt.y - InboxPageContent::OFFSET_Y / 2};
 
 void InboxPageContent::open(int alignment) {
     PageContent::open(alignment);
-    SocialPieces::showBookNumber(*this);
-    SocialPieces::addHelpTip(*this, _texts.helpTitle, _texts.help);
+    showBookPageNumber(*this);
+    addHelpButton(*this, [title = _texts.helpTitle, text = _texts.help] { showHelpTip(title, text); });
     const auto title = add(label(_texts.title, "book_text_36", kTitleBox), kTitleAt);
     title->setHAlign(HAlign::Center);
     title->setVAlign(VAlign::Middle);

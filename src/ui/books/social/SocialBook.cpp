@@ -27,17 +27,6 @@ constexpr std::string_view kCodeBookmarkIcon = "gui_icon_flat_social_window_find
 constexpr int kInboxBookmarkText = 2291;
 constexpr std::string_view kInboxBookmarkIcon = "gui_icon_flat_social_window_friends_requests";
 
-/// A section of one page, under a segment of its own unless it is empty.
-Ref<Section> singlePage(std::string_view segment, const Ref<PageContent>& content) {
-    auto section = make<Section>();
-    if (!segment.empty())
-        section->uri->add(segment);
-    const auto page = make<Page>();
-    page->setContent(content);
-    section->addPage(page);
-    return section;
-}
-
 /// A chapter of one spread, whose bookmark counts the alerts under its segment.
 class SpreadChapter : public Chapter {
 protected:
@@ -53,8 +42,8 @@ protected:
     void constructed() override {
         Chapter::constructed();
         countAlertsUnder(shell::AlertEnum::INVITATIONS_SUGGESTIONS);
-        addSection(singlePage({}, make<InvitationsCodePageContent>()));
-        addSection(singlePage({}, make<InvitationsSuggestionsPageContent>()));
+        addSection(singlePageSection(make<InvitationsCodePageContent>()));
+        addSection(singlePageSection(make<InvitationsSuggestionsPageContent>()));
     }
 };
 
@@ -64,8 +53,8 @@ protected:
     void constructed() override {
         Chapter::constructed();
         countAlertsUnder(shell::AlertEnum::INVITATIONS_INBOX);
-        addSection(singlePage(shell::AlertEnum::INVITATIONS_ACCEPTED, make<InboxSentInvitationsPageContent>()));
-        addSection(singlePage(shell::AlertEnum::INVITATIONS_SENT, make<InboxReceivedInvitationsPageContent>()));
+        addSection(singlePageSection(make<InboxSentInvitationsPageContent>(), shell::AlertEnum::INVITATIONS_ACCEPTED));
+        addSection(singlePageSection(make<InboxReceivedInvitationsPageContent>(), shell::AlertEnum::INVITATIONS_SENT));
     }
 };
 

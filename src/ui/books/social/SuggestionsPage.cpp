@@ -8,7 +8,6 @@
 #include "social/Identity.h"
 #include "social/friends/InvitationsManager.h"
 #include "ui/books/social/InvitationsPages.h"
-#include "ui/books/social/SocialPieces.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/PlayerCard.h"
 
@@ -50,8 +49,8 @@ std::int64_t now() {
 
 void InvitationsSuggestionsPageContent::open(int alignment) {
     PageContent::open(alignment);
-    SocialPieces::showBookNumber(*this);
-    SocialPieces::addHelpTip(*this, kHelpTitle, kHelpText);
+    showBookPageNumber(*this);
+    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
     setHeader(G::cnt->getLockit(kHeaderText));
     _cards = add(make<GUIContainer>(), kCardsAt);
     drawView();

@@ -73,7 +73,7 @@ constexpr double kBigLockScale = 4;
 constexpr int kExplanationText = 301;
 constexpr Rect kExplanationBox{-500, 100, 1000, 100};
 constexpr Point kPriceAt{-120, 320};
-constexpr double kPriceFrameScale = 0.5;
+constexpr double kPriceFrameScale = 1;
 constexpr Point kPriceIconAt{0, 0};
 constexpr int kUnlockText = 302;
 constexpr int kUnlockButtonWidth = 300;

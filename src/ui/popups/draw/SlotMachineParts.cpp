@@ -35,6 +35,8 @@ constexpr double kBeamsScale = 5.41;
 constexpr double kBeamsAlpha = 0.8;
 
 constexpr double kTooltipScale = 2;
+/// The cloud is drawn for wider texts than the prize's two short lines.
+constexpr double kTooltipWidthScale = 1.4;
 constexpr Rect kDrawnBox{-220, -90, 440, 70};
 constexpr Rect kTitleBox{-220, -10, 440, 90};
 
@@ -102,7 +104,7 @@ void DrawnItemTooltip::constructed() {
     GUIContainer::constructed();
     setMouseEnabled(false);
     const Ref<gui::GUIImage> border = add(gui::asset("tutorial_border_c"), {}, kTooltipScale);
-    border->setScaleX(-kTooltipScale);
+    border->setScaleX(-kTooltipWidthScale);
     add(gui::label(kDrawnText, "extinction_meter_60", kDrawnBox.size()), kDrawnBox.topLeft());
     add(gui::label(G::cnt->getLockit(_item ? _item->getTitleTextId() : 0), "extinction_meter_60", kTitleBox.size()),
         kTitleBox.topLeft());

@@ -19,9 +19,10 @@ constexpr double kBackdropScale = 55;
 /// The group's middle, from the middle of the screen's left edge.
 constexpr Point kGroupAt{1000, 0};
 
-constexpr Point kBalloonAt{0, -120};
-constexpr Size kBalloonSize{800, 560};
-constexpr Point kBalloonPointerAt{-420, -100};
+// The button inside the balloon, and its arrow low on the left, towards the portrait at the screen's edge.
+constexpr Point kBalloonAt{0, -55};
+constexpr Size kBalloonSize{800, 690};
+constexpr Point kBalloonPointerAt{-420, 170};
 constexpr double kBalloonPointerDegrees = 90;
 constexpr Rect kTitleBox{-340, -370, 680, 90};
 constexpr Rect kTextBox{-340, -270, 680, 170};
@@ -30,7 +31,7 @@ constexpr double kRewardSize = 120;
 constexpr Point kAmountAt{70, -20};
 
 constexpr int kButtonWidth = 512;
-constexpr Point kAcceptAt{0, 290};
+constexpr Point kAcceptAt{0, 200};
 
 /// Tells the player that the tutorial is over, and shows the first pair of its reward, which whoever asked for the
 /// popup grants. A touch on the backdrop closes it as well as the button does.

@@ -69,6 +69,8 @@ void Badge::update() {
     gui::GUIAssets::loadAssetToRenderer(*_background, _style, {.allowAlpha = _allowAlpha});
     _background->setScaleX(_styleScale.x);
     _background->setScaleY(_styleScale.y);
+    // A badge that no longer names an animal shows none, and not the last one.
+    _animal->setVisible(!_animalId.empty());
     if (!_animalId.empty()) {
         const std::string picture = G::cnt->getData(T::ANIMAL_DETAILS, _animalId)["round_img"].textOr();
         gui::GUIAssets::drawImage(*_animal, picture, {.center = true, .allowAlpha = _allowAlpha});

@@ -34,6 +34,8 @@ public:
 
     const std::string& id() const { return _id; }
     const std::string& animalId() const { return _animalId; }
+    /// The animal's round picture, which shows while the badge names an animal.
+    const gui::GUIImage& animalPicture() const { return *_animal; }
     /// The tier's row: the one given, else the one of this id in "badges_tiers", else null.
     Value getData() const;
 
