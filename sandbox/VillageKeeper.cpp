@@ -40,11 +40,16 @@ void VillageKeeper::saveIfHeard() {
 
 void VillageKeeper::save() {
     // A loading screen may still run to its end after a reload has taken the village down.
-    if (!G::main->isLoadingBarCompleted || !G::village->registered() || G::stateMgr->isInVisitMode())
+    if (!G::main->isLoadingBarCompleted || !G::village->registered())
         return;
     _savedAtRequest = _server.requestCount();
     _nextSaveAt = platform::clock().now() + kShortestGap;
-    _server.saveVillage(json::encode(snapshotPlayerState()));
+    // Away in another's village the player still earns and buys, and a purchase, once delivered, is not delivered
+    // again: what the player has is kept even then.
+    if (G::stateMgr->isInVisitMode())
+        _server.saveProperties(json::encode(snapshotProperties()));
+    else
+        _server.saveVillage(json::encode(snapshotPlayerState()));
 }
 
 } // namespace zanderly::sandbox

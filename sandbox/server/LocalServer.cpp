@@ -214,6 +214,18 @@ void LocalServer::saveVillage(std::string_view json) {
     ++_saveCount;
 }
 
+void LocalServer::saveProperties(std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    if (!_session || _stateDeleted)
+        return;
+    const Value stored = _accounts.loadVillage(_session->village);
+    if (!stored.isRecord())
+        return;
+    stored.set("properties", json::decode(json));
+    _accounts.saveVillage(_session->village, json::encode(stored));
+    ++_saveCount;
+}
+
 std::uint64_t LocalServer::saveCount() const {
     const std::lock_guard lock(_mutex);
     return _saveCount;

@@ -173,4 +173,10 @@ Value snapshotPlayerState() {
     return storable(state);
 }
 
+Value snapshotProperties() {
+    const Value state = Value::record({{"properties", G::property->getRaw()}});
+    creditDelayedDrops(state);
+    return storable(state["properties"]);
+}
+
 } // namespace zanderly::sandbox

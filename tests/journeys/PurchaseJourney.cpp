@@ -5,9 +5,11 @@
 #include "extensions/PlayPayment.h"
 #include "sandbox/store/StandInStore.h"
 #include "shell/Config.h"
+#include "shell/GameState.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
 #include "ui/popups/PopupManager.h"
+#include "world/village/VisitManager.h"
 
 namespace zanderly {
 namespace {
@@ -124,6 +126,24 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
     restart();
     settleDrops();
     EXPECT_EQ(stock("premium"), gems + 300);
+}
+
+TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
+    start("grown");
+    const double gems = stock("premium");
+    G::visitMgr->visit("neighbour");
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    wait(2s);
+    openShop("premium");
+    buy("gems_small_pack", Choice::Pay);
+    EXPECT_EQ(stock("premium"), gems + 50);
+    // Killed while still away: the store has been told that the purchase was delivered.
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 50);
+
+    G::visitMgr->goHome();
+    playUntil([] { return G::stateMgr->isInNormalMode(); });
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 50);
 }
 
 TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {

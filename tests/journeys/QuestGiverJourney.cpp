@@ -96,6 +96,10 @@ TEST_F(QuestGiverJourney, RoseOffersHerQuestlinesOneAfterAnother) {
     EXPECT_TRUE(isActive("rose_fish"));
     EXPECT_EQ(offered(), "");
     awaitPopup(QUESTLINE_POPUP);
+    // Her quest's page has her portrait: a page without one misses a picture, which fails the journey.
+    wait(1s);
+    tap(screen::control("rose_fish_catch"));
+    awaitPopup(ui::PopupEnum::QUEST_DETAIL_POPUP);
     closePopups();
     EXPECT_EQ(json::encode(server().last("macro_start")["initializer_id"]), R"("start_questline")");
 
