@@ -34,6 +34,13 @@ Point stageCenter() {
     return {std::trunc(shell::StageUtil::stageWidth() / 2), std::trunc(shell::StageUtil::stageHeight() / 2)};
 }
 
+/// How much a picture that reaches `before` and `after` units either side of its origin, at `scale`, must grow so
+/// that both sides reach `half` pixels.
+double coverFactor(double before, double after, double scale, double half) {
+    const double reach = std::min(before, after) * std::abs(scale);
+    return reach > 0 && reach < half ? (half + 1) / reach : 1;
+}
+
 } // namespace
 
 bool PopupManager::PopupData::isValid() const {
@@ -152,9 +159,20 @@ void PopupManager::makeCurrent(PopupWindow& popup) {
 }
 
 void PopupManager::fitBlend() {
-    _blend->setPosition(stageCenter());
-    _blend->setScaleX(_blendScale.x * G::uiScale->scale());
-    _blend->setScaleY(_blendScale.y * G::uiScale->scale());
+    const Point centre = stageCenter();
+    _blend->setPosition(centre);
+    double scaleX = _blendScale.x * G::uiScale->scale();
+    double scaleY = _blendScale.y * G::uiScale->scale();
+    // A backdrop dims the whole screen whatever its proportions: where the picture at the popup's scale falls short
+    // of two edges, as of a wide screen's sides, it stretches that way alone.
+    if (std::isfinite(_blend->originalImageWidth) && std::isfinite(_blend->originalImageHeight)) {
+        const double right = _blend->originalImageWidth + _blend->offsetX;
+        const double bottom = _blend->originalImageHeight + _blend->offsetY;
+        scaleX *= coverFactor(-_blend->offsetX, right, scaleX, shell::StageUtil::stageWidth() - centre.x);
+        scaleY *= coverFactor(-_blend->offsetY, bottom, scaleY, shell::StageUtil::stageHeight() - centre.y);
+    }
+    _blend->setScaleX(scaleX);
+    _blend->setScaleY(scaleY);
 }
 
 void PopupManager::handleRemoval(PopupWindow& popup) {

@@ -7,6 +7,7 @@
 #include "shell/sound/SoundEnum.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/popups/animals/AnimalNotebook.h"
 #include "ui/popups/animals/LevelUpRewardGrid.h"
 #include "ui/widgets/effects/UIAnimations.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -27,8 +28,9 @@ constexpr Rect kLevelTextBox{-500, -545, 1000, 50};
 constexpr Rect kLevelBox{-500, -480, 1000, 680};
 constexpr Rect kContinueBox{-500, 680, 1000, 50};
 
-// From the middle of the screen's left and right edges.
-constexpr Point kAnimalAt{300, 330};
+// From the middle of the screen's left and right edges. The animal's photo stands in a polaroid frame, clear of the
+// edge.
+constexpr Point kAnimalAt{340, 300};
 constexpr Point kSignAt{-280, 380};
 constexpr double kAnimalScale = 1.5;
 constexpr double kSignScale = 2;
@@ -87,8 +89,12 @@ void AnimalLevelUpPopup::addOrnaments() {
     const auto pictures = add(make<GUIContainer>());
     pictures->setMouseEnabled(false);
     Ornaments::addGreenery(*pictures);
-    ScreenSide::addTo(*pictures, ScreenSide::Side::Left)
-        ->add(gui::icon(_animalDetail["big_img"].textOr()), kAnimalAt, kAnimalScale);
+    const auto photo =
+        ScreenSide::addTo(*pictures, ScreenSide::Side::Left)
+            ->add(make<gui::GUIContainer>(), kAnimalAt - AnimalNotebook::kPictureAt * kAnimalScale, kAnimalScale);
+    photo->add(gui::asset("gui_polaroid_shadow", gui::kWithAlpha));
+    photo->add(gui::asset("gui_polaroid_front", gui::kWithAlpha));
+    photo->add(gui::icon(_animalDetail["big_img"].textOr()), AnimalNotebook::kPictureAt);
     ScreenSide::addTo(*pictures, ScreenSide::Side::Right)
         ->add(gui::asset("popup_level_up_animal_sign"), kSignAt, kSignScale);
     for (int step = 0; step < kPawPrints; ++step) {
