@@ -131,12 +131,15 @@ void Accounts::importFiles(std::int64_t account, const std::string& device, cons
 std::string Accounts::villageToPlay(std::int64_t account, const std::string& deviceName) {
     std::string current;
     std::string sample;
-    _db->forEach("SELECT v.id, v.sample FROM accounts a JOIN villages v ON v.id = a.current_village WHERE a.id = ?",
+    std::string chosenUnder;
+    _db->forEach("SELECT v.id, v.sample, a.chosen_under FROM accounts a JOIN villages v ON v.id = a.current_village "
+                 "WHERE a.id = ?",
                  {account}, [&](Statement& row) {
                      current = row.text(0);
                      sample = row.text(1);
+                     chosenUnder = row.text(2);
                  });
-    if (!current.empty() && (sample == _villageName || _chosen.contains(account)))
+    if (!current.empty() && (sample == _villageName || chosenUnder == _villageName))
         return current;
     std::string village = textOf(_db->scalar("SELECT id FROM villages WHERE account = ? AND sample = ? "
                                              "ORDER BY last_action_time DESC, rowid DESC LIMIT 1",
@@ -285,8 +288,8 @@ bool Accounts::secretMatches(std::int64_t account, std::string_view secret) {
 bool Accounts::chooseVillage(Session& session, const std::string& village) {
     if (!_db->scalar("SELECT 1 FROM villages WHERE id = ? AND account = ?", {village, session.account}))
         return false;
-    _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {village, session.account});
-    _chosen.insert(session.account);
+    _db->execute("UPDATE accounts SET current_village = ?, chosen_under = ? WHERE id = ?",
+                 {village, _villageName, session.account});
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace zanderly::sandbox {
 
@@ -114,8 +113,6 @@ private:
     std::string _sampleVillage;
     std::function<double()> _clock;
     std::unique_ptr<Database> _db;
-    /// Accounts whose player chose a village while this server runs: it stands whatever sample the server was given.
-    std::set<std::int64_t> _chosen;
 };
 
 } // namespace zanderly::sandbox

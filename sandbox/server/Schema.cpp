@@ -86,6 +86,11 @@ const std::vector<std::string_view> kSteps = {
         PRIMARY KEY (account, tier)
     );
     )",
+    // The sample that the server ran when the player chose the village in play: the choice holds for as long as the
+    // server is started on that sample again.
+    R"(
+    ALTER TABLE accounts ADD COLUMN chosen_under TEXT;
+    )",
 };
 
 } // namespace

@@ -282,6 +282,8 @@ TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
     openAccountPage(Side::Profile);
     EXPECT_TRUE(screen::shows("Registered"));
     tapButton(1879);
+    // A login of another kind still waits for its answer: the account's own changes do not wait for it.
+    G::authorization->lock();
     ASSERT_EQ(fields().size(), 4U);
     EXPECT_TRUE(fields()[1]->isLocked());
     fill(0, "Bo");
@@ -303,6 +305,7 @@ TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
     EXPECT_EQ(server().last("secret_change")["secret"], Authorization::secretOf("better1"));
     EXPECT_TRUE(screen::shows("Your account"));
     EXPECT_TRUE(screen::shows("Annabel"));
+    G::authorization->unlock();
 
     restart();
     EXPECT_EQ(G::identity->getProperties().obtain("name"), "Annabel");

@@ -158,6 +158,49 @@ TEST_F(BookJourney, FourQuickSwipesTurnFourSpreads) {
     EXPECT_EQ(pageNumber(book->leftPage()), "1/2") << "the first spread of the second chapter";
 }
 
+/// Two chapters of plain pages, the first of an odd count.
+class OddChapterBook final : public ui::Book {
+public:
+    OddChapterBook() : Book("wishlist", BOOKMARK_ALIGN_RIGHT) {}
+
+    void open(const std::optional<ui::Request>& request = {}) override {
+        create();
+        for (const int pages : {3, 2}) {
+            const auto section = make<ui::Section>();
+            for (int page = 0; page < pages; ++page)
+                section->addPage(ui::Page::createEmpty());
+            const auto chapter = make<ui::Chapter>();
+            chapter->addSection(section);
+            addChapter(chapter, make<ui::Bookmark>(0, "icons/warehouse_goods"));
+        }
+        Book::open(request);
+    }
+};
+
+TEST_F(BookJourney, AnOddChapterGetsABlankPageThatCountsAndStaysOneThroughRebuilds) {
+    start("grown");
+    const auto book = make<OddChapterBook>();
+    book->open();
+    const Ref<ui::Chapter> first = book->getChapters()[0];
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        ASSERT_EQ(book->getNumPages(), 6);
+        EXPECT_EQ(first->getNumPages(), 4);
+        EXPECT_EQ(first->getSections()[0]->getNumPages(), 4) << "the blank page joins the chapter's last section";
+        const Ref<ui::Page> third = book->getPages()[2];
+        EXPECT_EQ(book->getFormattedPageNumber(*third), "3/6");
+        EXPECT_EQ(first->getFormattedPageNumber(*third), "3/4");
+        EXPECT_EQ(book->getChapters()[1]->firstPage(), book->getPages()[4]) << "every chapter begins on a left page";
+        EXPECT_FALSE(book->getNextPage(*book->getPages()[5]));
+        EXPECT_FALSE(first->getPreviousPage(*first->firstPage()));
+        first->update();
+    }
+    // Only a spread beyond lifts a corner: none on the first spread's left page, one on its right.
+    EXPECT_EQ(book->leftPage()->getContent()->numChildren(), 0);
+    EXPECT_EQ(book->rightPage()->getContent()->numChildren(), 1);
+    book->close();
+    book->dispose();
+}
+
 TEST_F(BookJourney, RowsWithoutTheirBookOrCapacityAreContentErrorsAndTheBookStillWorks) {
     startServer("grown");
     launch();
@@ -272,6 +315,14 @@ TEST_F(BookJourney, AReloadDropsTheOpenBookAtOnce) {
     EXPECT_FALSE(books().isBusy());
     tapTab("warehouse");
     EXPECT_TRUE(openBook());
+
+    // A reload while the open book goes down for another: neither stands over the next village.
+    tap(tab("animal"));
+    frame(2);
+    reload();
+    settle();
+    EXPECT_FALSE(openBook());
+    EXPECT_FALSE(books().isBusy());
 }
 
 TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {

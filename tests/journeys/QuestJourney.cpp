@@ -57,16 +57,18 @@ protected:
     }
 
     /// Completes the open requirement on the quest's page with one of its buttons, lets the card hand out the reward,
-    /// and answers the one message that the server heard of it.
-    Value completeOnPage(std::string_view questId, std::string_view button, std::string_view action) {
+    /// and checks that the server heard of it once, for that quest and requirement.
+    void completeOnPage(std::string_view questId, std::string_view button, std::string_view action,
+                        std::string_view requirementId) {
         openPage(questId);
         tap(screen::control(button));
         awaitPopup(kQuestlinePopup);
         wait(kAnimation);
         settle();
         const std::vector<Value> heard = server().heard(action);
-        EXPECT_EQ(heard.size(), 1U);
-        return heard.empty() ? Value() : heard.back();
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard.back()["quest_id"].toText(), questId);
+        EXPECT_EQ(heard.back()["requirement_id"].toText(), requirementId);
     }
 
     static quests::Questline& plotline() { return *G::questMgr->activeQuestline(kPlotline); }
@@ -137,20 +139,16 @@ TEST_F(QuestJourney, ClosingBeforeTheRewardMomentGrantsItOnce) {
 TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
     start();
     const double premium = stock("premium");
-    const Value skip = completeOnPage("walk_1", "skip", "skip_requirement");
+    completeOnPage("walk_1", "skip", "skip_requirement", "clear_a_bush");
     EXPECT_EQ(stock("premium"), premium - 1);
-    EXPECT_EQ(skip["quest_id"], "walk_1");
-    EXPECT_EQ(skip["requirement_id"], "clear_a_bush");
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
 }
 
 TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
     startAtTheCarpenter();
     const double gold = stock("gold");
-    const Value spend = completeOnPage("walk_4", "spend", "spend_requirement");
+    completeOnPage("walk_4", "spend", "spend_requirement", "pay_the_carpenter");
     EXPECT_EQ(stock("gold"), gold - 50);
-    EXPECT_EQ(spend["quest_id"], "walk_4");
-    EXPECT_EQ(spend["requirement_id"], "pay_the_carpenter");
     EXPECT_TRUE(plotline().isQuestActive("walk_5"));
 }
 

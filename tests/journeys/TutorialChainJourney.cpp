@@ -3,6 +3,7 @@
 #include "gui/MobileUIScale.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
+#include "journeys/TutorialJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
 #include "quests/tutorial/Tutorial.h"
@@ -65,27 +66,9 @@ void install(std::string_view chains, std::string_view steps, std::string_view h
 }
 
 /// Chains written by each test over the sample village.
-class TutorialChainJourney : public sample::PanelTouches<Journey> {
+class TutorialChainJourney : public TutorialWatching<sample::PanelTouches<Journey>> {
 protected:
-    /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
-    std::vector<std::string> saves() {
-        wait(2s);
-        std::vector<std::string> said;
-        for (const Value data : server().heard("complete_step"))
-            said.push_back(data["chain_id"].toText() + " " + data["step_num"].toText());
-        return said;
-    }
-
-    static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
-
-    static int analyticsSteps() {
-        const std::string log = platform::storage().readText("analytics.log");
-        int count = 0;
-        for (std::size_t at = log.find("tutorial_step"); at != std::string::npos;
-             at = log.find("tutorial_step", at + 1))
-            ++count;
-        return count;
-    }
+    std::vector<std::string> saves() { return TutorialWatching::saves(2s); }
 };
 
 constexpr std::string_view kFarewell = R"([{"id": "farewell", "steps": ["show", "accept"], "blend": "top"}])";

@@ -1,3 +1,4 @@
+#include "journeys/TutorialJourney.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "journeys/BookJourney.h"
@@ -32,11 +33,9 @@ constexpr int kCollectText = 294;
 constexpr int kLaterText = 2328;
 
 /// A new player on the starter village, led by the tutorial from the first harvest to the farewell and beyond.
-class TutorialJourney : public Reading<Shopping<PanelTouches<Journey>>> {
+class TutorialJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
 protected:
     TutorialJourney() { withTutorial(); }
-
-    static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
 
     /// The step that the chain shows, which must be there.
     static quests::TutorialStep& shown(std::string_view chain) {
@@ -55,23 +54,7 @@ protected:
         wait(1s);
     }
 
-    /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
-    std::vector<std::string> saves() {
-        wait(1s);
-        std::vector<std::string> said;
-        for (const Value data : server().heard("complete_step"))
-            said.push_back(data["chain_id"].toText() + " " + data["step_num"].toText());
-        return said;
-    }
-
-    static int analyticsSteps() {
-        const std::string log = platform::storage().readText("analytics.log");
-        int count = 0;
-        for (std::size_t at = log.find("tutorial_step"); at != std::string::npos;
-             at = log.find("tutorial_step", at + 1))
-            ++count;
-        return count;
-    }
+    std::vector<std::string> saves() { return TutorialWatching::saves(1s); }
 
     void playFirstHarvest() {
         tapTarget("first_harvest");

@@ -9,14 +9,19 @@
 #include "link/Content.h"
 #include "monkey/VillageRules.h"
 #include "platform/gpu/Gpu.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/steps/TutorialStep.h"
+#include "sandbox/network/StandInGamesService.h"
+#include "sandbox/network/StandInNetwork.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"
 #include "ui/hud/shop/ShopPanel.h"
@@ -32,6 +37,7 @@
 #include "world/village/VisitManager.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace zanderly::monkey {
 namespace {
@@ -56,13 +62,11 @@ constexpr Point kOutOfTheShop{400, 0};
 constexpr Rect kBesideTheShop{0.55, 0.2, 0.4, 0.6};
 constexpr Rect kMostOfTheMap{0.1, 0.15, 0.8, 0.7};
 constexpr platform::Millis kLiftingPress = 1200;
-/// Long enough for what a touch sets moving to arrive: a slide, a camera move, a reply.
-constexpr std::chrono::milliseconds kAWhile = 600ms;
 /// Around the tile, so that a bigger object fits too.
 constexpr int kFreeReach = 1;
 
-// TODO(ui/popups): strike each of these once it exists
-constexpr std::string_view kUnbuiltPopups[] = {"warehousePopup"};
+/// The village of a new player, which the tutorial leads.
+constexpr std::string_view kNewVillage = "starter";
 
 /// Tutorial steps that end by themselves: a timer, drops that collect themselves, what the tutorial does on its own.
 constexpr std::string_view kSelfEndingSteps[] = {"time_finish", "action_finish", "wait", "give_reward", "popup_show"};
@@ -79,10 +83,8 @@ std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
     return steps;
 }
 
-/// Whether a step that keeps touches lets one on the screen through, or ends by itself.
-bool leadsOn(quests::TutorialStep& step) {
-    if (std::ranges::find(kSelfEndingSteps, step.row()["type"][0].textOr()) != std::end(kSelfEndingSteps))
-        return true;
+/// The points of the screen, its target first, at which the step lets a touch through.
+std::vector<Point> pointsLetThrough(quests::TutorialStep& step) {
     std::vector<Point> points;
     if (const std::optional<Point> target = step.getTargetPosition())
         points.push_back(*target);
@@ -90,13 +92,27 @@ bool leadsOn(quests::TutorialStep& step) {
         if (const std::optional<Point> point = screen::findPointOn(*element))
             points.push_back(*point);
     }
-    return std::ranges::any_of(points, [&](Point point) {
-        return std::ranges::any_of(
+    std::erase_if(points, [&](Point point) {
+        return std::ranges::all_of(
             std::initializer_list<std::string_view>{platform::TouchEvent::kBegin, platform::TouchEvent::kTap},
             [&](std::string_view type) {
-                return !step.checkLock({type, point});
+                return step.checkLock({type, point});
             });
     });
+    return points;
+}
+
+/// Whether a step that keeps touches lets one on the screen through, or ends by itself.
+bool leadsOn(quests::TutorialStep& step) {
+    if (std::ranges::find(kSelfEndingSteps, step.row()["type"][0].textOr()) != std::end(kSelfEndingSteps))
+        return true;
+    return !pointsLetThrough(step).empty();
+}
+
+/// The social network and the games service of the sandbox, which ask by the system's dialog boxes.
+void installStandIns() {
+    sandbox::StandInNetwork::install(true);
+    sandbox::StandInGamesService::install(true);
 }
 
 void failOn(const std::vector<std::string>& faults) {
@@ -126,6 +142,14 @@ const std::vector<Monkey::Move>& Monkey::moves() {
         {"drop the connection", 4, &Monkey::dropConnection},
         {"visit", 4, &Monkey::visit},
         {"restart", 6, &Monkey::restart},
+        {"follow the tutorial", 60, &Monkey::followTutorial},
+        {"read a book", 90, &Monkey::readBook},
+        {"type in a form", 30, &Monkey::typeInForm},
+        {"log in", 6, &Monkey::logIn},
+        {"buy gems", 12, &Monkey::buyGems},
+        {"answer the store", 10, &Monkey::answerStore},
+        {"open a link", 6, &Monkey::openLink},
+        {"answer a dialog", 10, &Monkey::answerDialog},
     };
     return all;
 }
@@ -133,8 +157,24 @@ const std::vector<Monkey::Move>& Monkey::moves() {
 Monkey::Monkey(std::uint32_t seed, std::string village, const Continuation& from)
     : _random(seed), _village(std::move(village)), _platform(TestGame::withSamples({.storageRoot = from.storage})) {
     _platform.clock.elapsed = from.time;
-    // As a player would find it: a new village is led by the tutorial.
-    _game.withTutorial();
+    // As a player would find it: the new village is led by the tutorial, and the grown one has been through it. Each
+    // has its past: friends who accepted its invitations, and a day of the calendar waiting.
+    if (_village == kNewVillage)
+        _game.withTutorial();
+    _game.withHistory();
+}
+
+void Monkey::start() {
+    installStandIns();
+    _game.start(_village);
+    _secrets.listen();
+    _reach.listWhatExists(_village == kNewVillage);
+}
+
+void Monkey::relaunch() {
+    installStandIns();
+    _game.launch();
+    _secrets.listen();
 }
 
 const Monkey::Move& Monkey::choose() {
@@ -166,27 +206,39 @@ std::string_view Monkey::step() {
 
 void Monkey::playUntil(const std::function<bool()>& condition) {
     _game.playUntil([&] {
+        // Mostly the way out; now and then the first choice, which may be to leave the game.
         if (_game.device().showing)
-            _game.device().dismiss();
-        return condition();
+            oneIn(8) ? _game.device().choose() : _game.device().dismiss();
+        return platform::loop().exitCode() || condition();
     });
 }
 
 void Monkey::awaitLoad() {
-    playUntil([] { return G::main->isLoadingBarCompleted; });
+    try {
+        playUntil([] { return G::main->isLoadingBarCompleted; });
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            text::format("{} The loading screen shows: {}", error.what(), text::join(screen::texts(), " | ")));
+    }
 }
 
 void Monkey::check() {
     awaitLoad();
+    if (platform::loop().exitCode())
+        reopen();
     failOn(_platform.takeErrors());
-    std::vector<std::string> problems = _game.takeProblems();
-    std::erase_if(problems, [](const std::string& problem) {
-        return std::ranges::any_of(kUnbuiltPopups, [&](std::string_view name) {
-            return text::contains(problem, text::format("\"{}\": There is no such popup", name));
-        });
-    });
-    failOn(problems);
+    // A token that the server mails is as secret as a password.
+    const std::vector<std::string> mails = _game.server().mails();
+    for (const std::string& mail : std::span(mails).subspan(std::min(_mailsSeen, mails.size()))) {
+        std::smatch found;
+        if (std::regex_search(mail, found, std::regex("token=([a-z0-9]{8})")))
+            _secrets.keep(found[1].str());
+    }
+    _mailsSeen = mails.size();
+    failOn(_secrets.leaks());
+    failOn(_game.takeProblems());
     failOn(brokenRules());
+    _reach.look();
 
     const auto note = [this](std::string_view kind, const std::string& name, std::string& last) {
         if (std::exchange(last, name) != name && !name.empty())
@@ -196,7 +248,7 @@ void Monkey::check() {
     note("panel", panel ? panel->getDescriptor()->getInteractable()->getData()["id"].textOr() : "", _lastPanel);
     const std::string popup = G::popwMgr->getCurrentPopupType();
     _stepsOnPopup = popup.empty() || popup != _lastPopup ? 0 : _stepsOnPopup + 1;
-    note("popup", popup, _lastPopup);
+    _lastPopup = popup;
     noteActions();
 }
 
@@ -211,6 +263,8 @@ void Monkey::noteActions() {
 
 std::map<std::string, int> Monkey::reached() {
     std::map<std::string, int> counts = _reached;
+    for (const auto& [what, count] : _reach.counts())
+        counts[what] = count;
     for (const auto& [action, count] : _game.server().heardCounts())
         counts["message " + action] = count;
     return counts;
@@ -222,17 +276,6 @@ Point Monkey::anywhere() {
 
 Point Monkey::middle() const {
     return {stage().width() / 2.0, stage().height() / 2.0};
-}
-
-template <class Element>
-Point Monkey::onAny() {
-    for (auto elements = screen::all<Element>(); !elements.empty();) {
-        const auto chosen = elements.begin() + below(elements.size());
-        if (const std::optional<Point> point = screen::findPointOn(**chosen))
-            return *point;
-        elements.erase(chosen);
-    }
-    return anywhere();
 }
 
 bool Monkey::isCovered() {
@@ -290,6 +333,22 @@ Point Monkey::freeGround(const Rect& within) {
 
 void Monkey::tapControl() {
     _platform.tap(onAny<gui::TriggerBase>());
+}
+
+void Monkey::followTutorial() {
+    const std::vector<Ref<quests::TutorialStep>> steps = lockingTutorialSteps();
+    if (steps.empty())
+        return tapControl();
+    quests::TutorialStep& step = *steps[below(steps.size())];
+    const std::vector<Point> points = pointsLetThrough(step);
+    if (points.empty())
+        return idle();
+    // A job is dragged onto what the step points at; anything else is tapped.
+    const Point from = points[below(points.size())];
+    if (step.row()["type"][0] == "initializers")
+        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from)
+            return _platform.drag(from, *target, 4);
+    _platform.tap(from);
 }
 
 void Monkey::dragJob() {
@@ -456,19 +515,34 @@ void Monkey::visit() {
     _platform.wait(2s);
 }
 
+void Monkey::reopen() {
+    ++_reached["closed by the player"];
+    _game.quit();
+    relaunch();
+    awaitLoad();
+}
+
 void Monkey::restart() {
     makeSureInputWorks();
-    _game.quit();
-    const std::vector<std::string> before = census(_game.server().village());
     const platform::Millis away = below(below(2) ? 60'000 : 30'000'000);
+    // A timed questline that runs out meanwhile pays what it owes as the game starts.
+    const double backAt = G::timeMgr->getCurrentTime() + away / 1000.0;
+    const bool paysAtStart = G::questMgr && std::ranges::any_of(G::questMgr->activeQuestlines(), [&](const auto& line) {
+                                 return line->isTimed() && line->getTimeout() <= backAt;
+                             });
+    _game.quit();
+    std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;
-    _game.launch();
+    relaunch();
     // As it stands up, before whatever fell due while the game was closed has happened.
     std::vector<std::string> after;
     const ListenerId listening = G::villageInited.addUnowned(
         [&after] { after = census(sandbox::snapshotPlayerState()); }, ListenOptions().once());
     awaitLoad();
     G::villageInited.remove(listening);
+    if (paysAtStart)
+        for (std::vector<std::string>* lines : {&before, &after})
+            std::erase_if(*lines, [](const std::string& line) { return isPropertyLine(line); });
     std::vector<std::string> changes;
     std::ranges::set_difference(before, after, std::back_inserter(changes));
     for (std::string& line : changes)

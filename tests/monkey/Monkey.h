@@ -1,5 +1,8 @@
 #pragma once
 
+#include "monkey/Reach.h"
+#include "monkey/Secrets.h"
+#include "support/Screen.h"
 #include "support/TestGame.h"
 
 #include <map>
@@ -27,12 +30,14 @@ public:
     Monkey(std::uint32_t seed, std::string village, const Continuation& from = {});
 
     /// Starts the game and waits for the village.
-    void start() { _game.start(_village); }
+    void start();
 
     /// Makes one move and answers its name. Throws if the game has gone wrong.
     std::string_view step();
-    /// How often each panel and popup was seen, and each message heard.
+    /// How often each panel, popup, book, page, form and HUD element was seen, and each message heard. What exists
+    /// and was never seen counts 0.
     std::map<std::string, int> reached();
+    const Reach& reach() const { return _reach; }
 
     TestPlatform& platform() { return _platform; }
     TestGame& game() { return _game; }
@@ -44,6 +49,9 @@ private:
         int weight;
         void (Monkey::*play)();
     };
+    /// Long enough for what a touch sets moving to arrive: a slide, a camera move, a reply.
+    static constexpr std::chrono::milliseconds kAWhile{600};
+
     static const std::vector<Move>& moves();
     const Move& choose();
 
@@ -64,6 +72,8 @@ private:
     Point freeGround(const Rect& within);
 
     void tapControl();
+    /// Does what a tutorial step that holds the input asks: a tap or a drag where it lets one through.
+    void followTutorial();
     void tapObject() { _platform.tap(onAnObject()); }
     void tapAnywhere() { _platform.tap(anywhere()); }
     void dragJob();
@@ -87,6 +97,28 @@ private:
     void dropConnection();
     void visit();
     void restart();
+    /// After the player chose to leave the game, as its question on the back key lets them.
+    void reopen();
+    /// Starts the client again over the same files and server, with the stand-ins of the outside world.
+    void relaunch();
+
+    /// Opens a book by its tab, or turns its pages, picks a bookmark, touches a slot or lowers it.
+    void readBook();
+    /// Types good, bad or hostile text into a field of an account form.
+    void typeInForm();
+    std::string textToType();
+    /// Logs in with the local server's sample account, once its form is on the screen.
+    void logIn();
+    /// Opens the premium shop and taps a pack, which the store then asks about.
+    void buyGems();
+    /// Pays, cancels or refuses what the store asks about, at times quitting between the payment and the delivery,
+    /// and checks that what was paid arrived exactly once.
+    void answerStore();
+    /// Opens the game with a link, as the system does with an address given on the command line.
+    void openLink();
+    void answerDialog();
+    /// The first group that the pattern finds in the newest mail of the server.
+    std::optional<std::string> mailed(const char* pattern);
 
     /// Dismisses the dialog boxes on the way.
     void playUntil(const std::function<bool()>& condition);
@@ -106,6 +138,20 @@ private:
     std::string _lastPopup;
     std::string _lastPanel;
     std::map<std::string, int> _reached;
+    Reach _reach;
+    Secrets _secrets{_platform.system};
+    std::size_t _mailsSeen = 0;
 };
+
+template <class Element>
+Point Monkey::onAny() {
+    for (auto elements = screen::all<Element>(); !elements.empty();) {
+        const auto chosen = elements.begin() + below(elements.size());
+        if (const std::optional<Point> point = screen::findPointOn(**chosen))
+            return *point;
+        elements.erase(chosen);
+    }
+    return anywhere();
+}
 
 } // namespace zanderly::monkey

@@ -50,4 +50,9 @@ std::vector<std::string> census(const Value& playerState) {
     return lines;
 }
 
+bool isPropertyLine(const std::string& line) {
+    // An object's line has its place after its id and uid, even when that is empty.
+    return std::ranges::count(line, ' ') == 1;
+}
+
 } // namespace zanderly::monkey

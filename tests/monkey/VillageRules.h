@@ -12,5 +12,7 @@ std::vector<std::string> brokenRules();
 
 /// What stands where and what the player owns in a player state, in sorted lines. A restart must not change it.
 std::vector<std::string> census(const Value& playerState);
+/// Whether a line of the census says what the player owns, rather than what stands where.
+bool isPropertyLine(const std::string& line);
 
 } // namespace zanderly::monkey

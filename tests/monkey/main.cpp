@@ -12,6 +12,7 @@ int play(int argc, char** argv) {
     int steps = 1000;
     std::string village = "grown";
     bool verbose = false;
+    bool requireReach = false;
     int kills = 0;
     double within = 10;
     int perPlayer = 20;
@@ -20,6 +21,7 @@ int play(int argc, char** argv) {
     app.add_option("--steps", steps, "How many moves to make");
     app.add_option("--village", village, "The sample village");
     app.add_flag("--verbose", verbose, "Print every move");
+    app.add_flag("--require-reach", requireReach, "Fail unless every screen, page, form and HUD element was seen");
     app.add_option("--kills", kills, "Kill the game this often instead, starting it again over the same files");
     app.add_option("--within", within, "The most real seconds before each kill");
     app.add_option("--per-player", perPlayer, "Kills before a new player starts on new files");
@@ -37,6 +39,18 @@ int play(int argc, char** argv) {
                 std::cout << step << ' ' << move << std::endl;
         for (const auto& [what, count] : monkey.reached())
             std::cout << count << '\t' << what << '\n';
+        for (const auto& [what, why] : zanderly::monkey::Reach::neverOpened())
+            std::cout << "Never opened by the game: " << what << ", as " << why << '\n';
+        for (const auto& [what, why] : monkey.reach().elsewhere())
+            std::cout << "Not in this village: " << what << ", as " << why << '\n';
+        if (const std::vector<std::string> missing = monkey.reach().unreached(); !missing.empty()) {
+            std::cout << "Unreached:";
+            for (const std::string& each : missing)
+                std::cout << ' ' << each << ';';
+            std::cout << '\n';
+            if (requireReach)
+                return 1;
+        }
     } catch (const std::exception& error) {
         std::cerr << "Seed " << seed << ", step " << step << ", " << error.what() << '\n';
         return 1;

@@ -115,6 +115,13 @@ TEST_F(AccountServer, RegistersByTheMailedCodeAndLogsInElsewhereToTheSameVillage
     ASSERT_TRUE(second.logIn("second-device"));
     EXPECT_EQ(second.identity()["states"][0]["id"], firstVillage);
     EXPECT_EQ(second.identity()["id"], first.identity()["id"]);
+
+    PlayerServer restarted(saves.path());
+    ASSERT_TRUE(restarted.logIn("second-device"));
+    EXPECT_EQ(restarted.identity()["states"][0]["id"], firstVillage) << "the choice outlasts the server";
+    PlayerServer onAnotherSample(saves.path(), "grown");
+    ASSERT_TRUE(onAnotherSample.logIn("second-device"));
+    EXPECT_NE(onAnotherSample.identity()["states"][0]["id"], firstVillage) << "another sample is played";
 }
 
 TEST_F(AccountServer, ACodeIsSpentOnceBoundToItsAddressAndPurposeAndDiesOfAgeOrMisses) {

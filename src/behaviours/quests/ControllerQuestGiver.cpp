@@ -7,6 +7,7 @@
 #include "quests/core/QuestLock.h"
 #include "quests/core/QuestManager.h"
 #include "script/Kind.h"
+#include "script/ScriptError.h"
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "shell/G.h"
@@ -95,7 +96,13 @@ Result ControllerQuestGiver::setData(const Value& data) {
     for (const std::string& id : questlines()) {
         if (isActiveOrCompleted(*G::questMgr, id))
             continue;
-        const Value locks = G::cnt->getData(T::QUESTLINES, id)["locks"];
+        const Value row = G::cnt->getData(T::QUESTLINES, id);
+        if (!row.isRecord()) {
+            // Offered, it could never start and would hold back the giver's other questlines for good.
+            script::reportScriptError(text::format("Giver {} offers an unknown questline: {}", _giver, id));
+            continue;
+        }
+        const Value locks = row["locks"];
         if (G::unlockMgr->isUnlocked(locks))
             _awaitingQueue.push_back(id);
         else

@@ -17,6 +17,8 @@ public:
 
 protected:
     void constructed() override;
+    /// Its changes go out without the authorization's requests, so one of those in flight holds back nothing here.
+    bool followsLock() const override { return false; }
 
 private:
     void onEdit();

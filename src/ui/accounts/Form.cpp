@@ -121,6 +121,8 @@ void Form::onFailed() {
 }
 
 void Form::refresh() {
+    if (!followsLock())
+        return;
     if (G::authorization->isLocked())
         disableAll();
     else

@@ -34,6 +34,8 @@ protected:
 
     virtual void enableAll();
     virtual void disableAll();
+    /// Whether fields and buttons wait out the authorization's requests; a form that sends on its own does not.
+    virtual bool followsLock() const { return true; }
 
     /// A field under its label, at a point of the form.
     Ref<EditablePropertyContainer> addField(int labelText, Point at);

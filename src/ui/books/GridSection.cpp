@@ -70,11 +70,28 @@ void PageGridContent::open(int alignment) {
         if (_from + slot < static_cast<int>(_items->list.size()))
             container->setContent(_items->list[_from + slot]);
     }
+    showNumber();
+    if (const Ref<Section> section = ownSection())
+        section->onUpdated.add(this, &PageGridContent::showNumber);
 }
 
 void PageGridContent::close() {
+    if (const Ref<Section> section = ownSection())
+        section->onUpdated.removeOwner(this);
     PageContent::close();
     _slots.clear();
+}
+
+Ref<Section> PageGridContent::ownSection() const {
+    const Ref<Page> holder = page.lock();
+    return holder ? holder->section.lock() : nullptr;
+}
+
+void PageGridContent::showNumber() {
+    const Ref<Page> holder = page.lock();
+    const Ref<Section> section = ownSection();
+    if (section && isOpened())
+        setNumber(section->getFormattedPageNumber(*holder));
 }
 
 void PageGridContent::refresh() {
@@ -97,7 +114,7 @@ void PageGridContent::refresh() {
 
 void PageGridContent::updateNextPage() {
     const Ref<Page> holder = page.lock();
-    const Ref<Section> section = holder ? holder->section.lock() : nullptr;
+    const Ref<Section> section = ownSection();
     if (!section)
         return;
     if (const Ref<Page> next = section->getNextPage(*holder); next && next->isOpened())

@@ -70,6 +70,9 @@ protected:
 
 private:
     Point slotAt(int slot) const;
+    Ref<Section> ownSection() const;
+    /// Pages of a grid count within their section, which grows and shrinks as items come and go.
+    void showNumber();
 
     int _from;
     int _to;

@@ -83,8 +83,7 @@ void HudBooks::addAnimalDropDestinations() {
     if (found == _tabsById.end())
         return;
     // Trust and the animals' comeback fly into the animal book, whose tab waits at the bottom edge.
-    const BookIndexSlot& tab = *found->second;
-    const Point at{_tabRow->x() + tab.x(), _main->y() + _tabRow->y() + tab.y()};
+    const Point at = _main->position() + _tabRow->position() + found->second->getDropPoint();
     addDropDestination(behaviours::ControllerAnimal::TRUST, at);
     for (const Value row : G::cnt->getTable(T::ANIMAL_DETAILS).items()) {
         if (!row["extinction_resource"].textOr().empty())
@@ -176,6 +175,8 @@ void HudBooks::cleanBeforeReload() {
     // The calendar of the next village reads the mark of the reload while the book is closing.
     for (const auto& [id, each] : _books)
         each->cleanBeforeReload();
+    // A book that was to follow the one going down would rise over the next village.
+    _nextTab = nullptr;
     if (_currentBook) {
         lower();
         if (_slide)

@@ -239,16 +239,13 @@ void AnimalPageContent::open(int alignment) {
     PageContent::open(alignment);
     const Value row = G::cnt->getData(T::ANIMAL_DETAILS, _animalId);
     setHeader(G::cnt->getLockit(row["name_text_id"]));
-    const Ref<Page> holder = page.lock();
-    Book* owner = book();
-    if (owner && holder)
-        setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     addHelpButton(*this, [this] { onHelp(); });
     const auto info = add(make<AnimalInfoSlot>(row));
     info->watchTouches(info->node());
     addSeparator(kSeparatorY);
     const auto badges = add(make<BadgesViewInfoSlot>(_animalId));
-    if (holder) {
+    if (const Ref<Page> holder = page.lock()) {
         const auto path = make<economy::AlertUri>();
         path->setParent(holder->uri);
         info->setUri(*path);

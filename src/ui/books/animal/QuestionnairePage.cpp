@@ -188,9 +188,7 @@ void QuestionnairePageContent::open(int alignment) {
     PageContent::open(alignment);
     const Value row = G::cnt->getData(T::SURVEYS, _surveyId);
     setHeader(G::cnt->getLockit(row["title_text_id"]));
-    const Ref<Page> holder = page.lock();
-    if (Book* owner = book(); owner && holder)
-        setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     add(make<SurveyHeaderSlot>(row));
     addSeparator(kSeparatorY);
     add(make<SurveyOptionsSlot>(_surveyId), kOptionsAt);

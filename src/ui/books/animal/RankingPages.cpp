@@ -271,9 +271,7 @@ void RankingRewardsPageContent::onRanking(const Value& data) {
 
 void RankingRewardsPageContent::open(int alignment) {
     PageContent::open(alignment);
-    if (Book* owner = book())
-        if (const Ref<Page> holder = page.lock())
-            setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     _holder = add(make<GUIContainer>());
     node().addChild(*_throbber);
     update();
@@ -318,9 +316,8 @@ void RankingPageContent::constructed() {
 
 void RankingPageContent::open(int alignment) {
     PageContent::open(alignment);
+    showBookPageNumber(*this);
     const Ref<Page> holder = page.lock();
-    if (Book* owner = book(); owner && holder)
-        setNumber(owner->getFormattedPageNumber(*holder));
     const auto list =
         add(make<RankingDefaultView>(std::string(RankingsManager::CURRENT), _latest), kListAt, kListScale);
     if (holder) {

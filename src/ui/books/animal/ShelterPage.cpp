@@ -215,12 +215,11 @@ void ShelterPageContent::open(int alignment) {
     PageContent::open(alignment);
     const Value category = G::cnt->getData(T::CATEGORIES, _category);
     setHeader(G::cnt->getLockit(category["behaviour"]["name_text_id"]));
-    const Ref<Page> holder = page.lock();
-    Book* owner = book();
-    if (owner && holder)
-        setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
+    const Ref<Page> holder = page.lock();
     if (holder) {
+        Book* owner = book();
         const auto levels = add(make<SheltersInfoSlot>(_category, holder->uri));
         if (owner)
             levels->watchTouches(owner->node());

@@ -27,9 +27,7 @@ constexpr double kInfoY = -60;
 void InvitationsSocialPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText));
-    if (Book* owner = book())
-        if (const Ref<Page> holder = page.lock())
-            setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
     const Ref<AppInviteView> appInvite = add(make<AppInviteView>(), kAppInviteAt);
     _wrapper = appInvite->getWrapper();
     addSeparator(kSeparatorY);

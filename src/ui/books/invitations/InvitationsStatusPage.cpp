@@ -34,9 +34,7 @@ constexpr std::size_t kThresholds = 5;
 void InvitationsStatusPageContent::open(int alignment) {
     PageContent::open(alignment);
     setHeader(G::cnt->getLockit(kHeaderText), "book_heading_50", kHeaderBox);
-    const Ref<Page> holder = page.lock();
-    if (Book* owner = book(); owner && holder)
-        setNumber(owner->getFormattedPageNumber(*holder));
+    showBookPageNumber(*this);
 
     const Value tiers = G::cnt->getParameter(kTiers);
     const std::size_t count = tiers.isList() ? tiers.size() : 0;
@@ -55,7 +53,7 @@ void InvitationsStatusPageContent::open(int alignment) {
         G::handleContentError(shell::InfoType::MISSING_PROPERTIES,
                               Value::record({{"table", "parameters"}, {"id", kTiers}, {"properties", "five tiers"}}));
     }
-    if (holder)
+    if (const Ref<Page> holder = page.lock())
         _tree->create(*holder->uri);
     updateInvitations();
     G::invitationsMgr->onInvitationsUpdated.add(this, &InvitationsStatusPageContent::updateInvitations);

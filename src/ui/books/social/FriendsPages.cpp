@@ -128,7 +128,6 @@ bool FriendsPageContent::isFirstOfSection() const {
 
 void FriendsPageContent::open(int alignment) {
     PageGridContent::open(alignment);
-    showNumber();
     if (isFirstOfSection()) {
         setHeader(G::cnt->getLockit(kHeaderText));
         addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
@@ -136,16 +135,6 @@ void FriendsPageContent::open(int alignment) {
         G::friendsMgr->onAdded.add(this, [this](social::Identity&) { updateCounter(); });
         G::friendsMgr->onRemoved.add(this, [this](social::Identity&) { updateCounter(); });
     }
-    if (const Ref<Page> holder = page.lock())
-        if (const Ref<Section> section = holder->section.lock())
-            section->onUpdated.add(this, &FriendsPageContent::showNumber);
-}
-
-void FriendsPageContent::showNumber() {
-    const Ref<Page> holder = page.lock();
-    const Ref<Section> section = holder ? holder->section.lock() : nullptr;
-    if (section && isOpened())
-        setNumber(section->getFormattedPageNumber(*holder));
 }
 
 void FriendsPageContent::updateCounter() {
@@ -162,9 +151,6 @@ void FriendsPageContent::close() {
         G::friendsMgr->onAdded.removeOwner(this);
         G::friendsMgr->onRemoved.removeOwner(this);
     }
-    if (const Ref<Page> holder = page.lock())
-        if (const Ref<Section> section = holder->section.lock())
-            section->onUpdated.removeOwner(this);
     PageGridContent::close();
     _counter = nullptr;
 }

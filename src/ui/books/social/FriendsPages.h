@@ -63,7 +63,6 @@ protected:
 
 private:
     bool isFirstOfSection() const;
-    void showNumber();
     void updateCounter();
 
     Ref<gui::GUIContainer> _counter;

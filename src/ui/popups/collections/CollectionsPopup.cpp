@@ -354,22 +354,11 @@ void CollectionsPopup::constructed() {
     if (_schedule)
         G::timeMgr->timer.add(this, &CollectionsPopup::update);
 
-    G::swipeUtil->registerForSwiping(
-        this, COLLECTION_SWIPE_ID, shell::SwipeAxis::Y,
-        {.start =
-             [this](Point stagePoint) {
-                 const double scale = G::uiScale->scale();
-                 const Point at{(stagePoint.x - derivedX()) / scale, (stagePoint.y - derivedY()) / scale};
-                 if (!kSwipeBox.contains(at))
-                     return false;
-                 _scrollView->stop();
-                 return true;
-             },
-         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
-         .end =
-             [this](const shell::Swipe& swipe) {
-                 _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
-             }});
+    G::swipeUtil->registerScrollView(
+        this, COLLECTION_SWIPE_ID, shell::SwipeAxis::Y, *_scrollView, [this](Point stagePoint) {
+            const double scale = G::uiScale->scale();
+            return kSwipeBox.contains(Point{(stagePoint.x - derivedX()) / scale, (stagePoint.y - derivedY()) / scale});
+        });
 }
 
 void CollectionsPopup::setupList() {

@@ -8,7 +8,6 @@
 #include "shell/G.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEntry.h"
-#include "ui/popups/ScreenSide.h"
 #include "ui/popups/trade/SpeedUpSlots.h"
 #include "ui/widgets/controls/Slider.h"
 
@@ -31,7 +30,6 @@ constexpr double kBackdropScale = 60;
 constexpr platform::Millis kRefreshMillis = 1000;
 constexpr double SLOT_OFFSET = 220;
 
-constexpr Point kCloseAt{-119, -672};
 constexpr Rect kTitleBox{-571, -640, 1142, 52};
 constexpr double kColumnX = 300;
 constexpr Rect kColumnLabelBox{-272, -520, 544, 52};
@@ -79,15 +77,12 @@ private:
     Ref<gui::GUIContainer> _speedUpTimeTextContainer;
     Ref<gui::GUITextField> _speedUpTimeText;
     Ref<platform::Timeline> _speedUpTimeTextAnim;
-    Ref<gui::GUITrigger> _triggerClose;
     Ref<gui::GUITrigger> _triggerConfirm;
 };
 
 void SpeedUpPopup::constructed() {
     PopupWindow::constructed();
-    _triggerClose = ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(gui::closeButton(), kCloseAt);
-    _triggerClose->containerId = "close";
-    _triggerClose->tapped.add(this, &SpeedUpPopup::handleClose);
+    addCloseButton();
     if (const std::uint32_t title = _speedUpBoost->getInitializerTextId(); title > 0)
         add(gui::label(static_cast<int>(title), "buttons_40", kTitleBox.size()), kTitleBox.topLeft());
     addDecoration();
@@ -200,7 +195,6 @@ void SpeedUpPopup::onUseTap() {
 }
 
 void SpeedUpPopup::dispose() {
-    _triggerClose->tapped.remove(this, &SpeedUpPopup::handleClose);
     if (const Ref<platform::Timer> timer = std::exchange(_timer, nullptr)) {
         timer->ticked.remove(this, &SpeedUpPopup::onTimerEvent);
         timer->stop();
