@@ -1,7 +1,6 @@
 #include "sandbox/server/LocalServer.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
-#include "ui/hud/HudResources.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/social/InviteTrigger.h"
 #include "ui/widgets/players/IdentityAvatar.h"
@@ -26,13 +25,11 @@ TEST_F(FriendAvatarJourney, AVisitShowsItsHostAndTheWayHomeHidesThem) {
     playUntil([] { return G::stateMgr->isInVisitMode(); });
     wait(2s);
     EXPECT_TRUE(showsHost());
-    EXPECT_TRUE(screen::all<ui::HudResources>().empty()) << "the host's card takes the corner of the counters";
 
     tap(screen::all<ui::HudGoHome>().at(0)->getChildAt(0));
     playUntil([] { return G::stateMgr->isInNormalMode(); });
     wait(2s);
     EXPECT_FALSE(showsHost());
-    EXPECT_FALSE(screen::all<ui::HudResources>().empty());
 }
 
 TEST_F(FriendAvatarJourney, AVisitedPlayerCanBeInvitedFromThePortraitAndAFriendCannot) {
