@@ -12,6 +12,7 @@
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
+#include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
@@ -170,8 +171,15 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     tap(screen::control("sell"));
     settle();
     EXPECT_EQ(stock("wheat"), 4);
+    // The book's own tab closes it, and the last step shows its summary and points there.
+    EXPECT_EQ(shown("warehouse").getStepId(), "store_close");
+    EXPECT_TRUE(overlayShown());
+    const Ref<gui::GUIContainer> closing = quests::GUIElementFinder::find("close", *G::gui);
+    ASSERT_TRUE(closing) << "the open book's tab is its close control";
+    EXPECT_EQ(closing.get(), tab("warehouse").get());
     tapTab("warehouse");
     EXPECT_FALSE(G::tutorial->chain("warehouse"));
+    EXPECT_FALSE(quests::GUIElementFinder::find("close", *G::gui)) << "a tab closes only the book that is up";
 
     // The story's first tasks: a quest opened from its questline, and both popups closed by their buttons.
     tap(screen::control("village_walk"));
@@ -193,6 +201,34 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     EXPECT_THAT(std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
                 ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
                             "quests 1", "quests 2"));
+}
+
+TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerClear) {
+    start("starter");
+    const auto expectClear = [](std::string_view wording) {
+        const Ref<gui::GUIContainer> words = screen::text(wording);
+        const Ref<gui::GUIContainer> cloud = gui::GUIContainer::of(*words->node().parent());
+        ASSERT_TRUE(cloud && cloud->getBounds());
+        const Rect around = *cloud->getBounds();
+        for (const Ref<gui::GUIContainer>& element : screen::elements()) {
+            if (!element.as<gui::IText>() && element->containerId.empty())
+                continue;
+            bool overlay = false;
+            for (Ref<vexlin::Node> up = element->node().parent(); up && !overlay; up = up->parent())
+                overlay = up.get() == G::layers->tutorialLayer.get();
+            const std::optional<Rect> bounds = element->getBounds();
+            if (!overlay && bounds && !bounds->isEmpty())
+                EXPECT_FALSE(around.intersects(*bounds))
+                    << "\"" << wording << "\" covers \"" << element->containerId << "\" at " << bounds->x << ", "
+                    << bounds->y << " of " << around.x << ", " << around.y;
+        }
+    };
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    expectClear("Put your finger on the wheat and keep it there.");
+    dragIn("sow_wheat");
+    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
+    expectClear("The wheat grows by itself. Or spend an hourglass!");
 }
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {

@@ -34,6 +34,8 @@ namespace {
 
 constexpr double kHalfway = (HudBooks::BOTTOM_MOST_POSITION + HudBooks::UP_MOST_POSITION) / 2;
 constexpr double kFullSlideSeconds = 0.5;
+/// The id by which the tutorial and hints find the control that closes a screen: while a book is up, its own tab.
+constexpr std::string_view kCloseControl = "close";
 /// The book waits below the screen's bottom edge, and rises with the tab row into the middle.
 constexpr Point kBookAt{0, 480};
 constexpr double kTabsAbove = 60;
@@ -241,6 +243,8 @@ void HudBooks::raise() {
     book->setPosition(kBookAt);
 
     const Ref<BookIndexSlot> tab = _currentTab.lock();
+    if (tab)
+        tab->containerId = kCloseControl;
     std::optional<Request> request = tab ? std::exchange(tab->request, std::nullopt) : std::nullopt;
     try {
         book->open(request);
@@ -283,7 +287,8 @@ void HudBooks::onLowered() {
         takeOffBook(*book);
     _busy = false;
     _currentBook = nullptr;
-    _currentTab = nullptr;
+    if (const Ref<BookIndexSlot> tab = std::exchange(_currentTab, nullptr).lock())
+        tab->containerId.clear();
     _main->setY(BOTTOM_MOST_POSITION);
     onSlide();
     G::eventBus->dispatchEvent(ClosedEvent(ClosedEvent::TYPE_HUD, BOOK_TARGET));

@@ -74,7 +74,11 @@ void TutorialSummary::constructed() {
 
 void TutorialSummary::buildHorizontal() {
     const auto border = add(gui::asset(kHorizontalBorder), kHorizontalBorderAt, kBorderScale);
-    add(gui::label(_row["text_id"].toInt32(), kTitleStyle, kHorizontalTitleBox), kHorizontalTitleAt);
+    // The box starts just below the screen's top edge, over which the frame reaches: a title that hung from the
+    // box's top would touch the edge, so it stands in the box's middle.
+    const auto title = gui::label(_row["text_id"].toInt32(), kTitleStyle, kHorizontalTitleBox);
+    title->setVAlign(gui::VAlign::Middle);
+    add(title, kHorizontalTitleAt);
     const Value steps = _row["steps"];
     const double x0 = -181 * (static_cast<double>(steps.size()) - 1) - 166;
     // A chain longer than the frame holds widens it evenly about the middle.

@@ -221,7 +221,9 @@ bool CloseStep::isOpen() const {
 bool CloseStep::isPossible() {
     if (!isOpen())
         return false;
-    if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !steps::isLive(_element) && lookup)
+    // A book's tab is its close control only while the book is up.
+    const bool held = steps::isLive(_element) && _element.lock()->containerId == TutorialUIConstants::CLOSE;
+    if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !held && lookup)
         _element = GUIElementFinder::find(TutorialUIConstants::CLOSE, *lookup);
     return steps::isLive(_element);
 }
