@@ -242,6 +242,15 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     EXPECT_EQ(G::identity->getState().id(), firstVillage);
 }
 
+TEST_P(AccountJourney, TheNameTakenFromALongAddressKeepsToTheNameFieldsLettersAndLength) {
+    start();
+    openAccountPage(Side::Profile);
+    fill(0, "anna.maria-1990_bellweather.longname@example.com");
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    EXPECT_EQ(fields()[0]->getText(), "annamariabellweatherlongn");
+}
+
 TEST_P(AccountJourney, AResetLinkOpensTheProfileOnTheNewPasswordAndTheTabOnTheRegistration) {
     start();
     registerAs(kAddress, "Annie", "secret1");

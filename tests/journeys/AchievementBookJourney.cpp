@@ -4,8 +4,10 @@
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementManager.h"
 #include "sandbox/server/LocalServer.h"
+#include "ui/books/Book.h"
 #include "ui/books/achievements/AchievementGroupSlot.h"
 #include "ui/books/achievements/AchievementsPageContent.h"
+#include "ui/social/WrapperViews.h"
 
 namespace zanderly {
 namespace {
@@ -116,6 +118,27 @@ TEST_F(AchievementBookJourney, ATapAfterTheRewardWentCollectsNothing) {
     awaitTurn();
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_TRUE(collected().empty());
+}
+
+/// Where the games service's caption and button stand, from the left.
+std::vector<double> serviceRow() {
+    const std::vector<Ref<ui::AchievementsView>> views = screen::all<ui::AchievementsView>();
+    std::vector<double> lefts;
+    if (views.size() == 1)
+        for (const Ref<gui::GUIContainer>& child : views.front()->children())
+            lefts.push_back(child->x());
+    return lefts;
+}
+
+TEST_F(AchievementBookJourney, TheGamesServicesCaptionSitsBesideItsButtonFromTheFirstOpening) {
+    openProfile();
+    const std::vector<double> first = serviceRow();
+    ASSERT_EQ(first.size(), 2U);
+    ui::Book::closeCurrent();
+    settle();
+    tapTab("user_profile");
+    awaitTurn();
+    EXPECT_EQ(serviceRow(), first);
 }
 
 using AchievementBookScreens = AchievementPages<ScreenJourney>;

@@ -8,6 +8,7 @@
 #include "sandbox/server/LocalServer.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::sample {
 namespace {
@@ -75,6 +76,14 @@ TEST_F(DailyQuestJourney, TheEndOfTheWindowPaysWhatIsLeftOnceAndBringsTheNext) {
     EXPECT_EQ(stock("gold"), gold + 30);
     EXPECT_FALSE(G::questMgr->isQuestlineCompleted(kDaily));
     EXPECT_TRUE(daily()) << "the next window has begun";
+}
+
+TEST_F(DailyQuestJourney, ItsCompletedPopupShowsItsBadgeAndNothingMissing) {
+    startWithWindow(600);
+    // The daily badge is a popup asset, where a story questline's picture is a plain image.
+    G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP, daily()->data(), daily()->getQuestIcon());
+    awaitPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP);
+    settle();
 }
 
 } // namespace

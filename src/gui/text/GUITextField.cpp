@@ -188,6 +188,16 @@ double GUITextField::getProperTextHeight() const {
     return Value(span->height).truthy() ? span->height : _box.height;
 }
 
+void GUITextField::whenLaidOut(Object& owner, std::function<void()> callback) {
+    const Ref<vexlin::Font>& font = _textFront->font();
+    if (!font || font->isLoaded()) {
+        callback();
+        return;
+    }
+    // After the text's own listener, which lays it out.
+    font->addSingleTimeListener(vexlin::events::kFontLoaded, &owner, std::move(callback));
+}
+
 int GUITextField::getNumLines() const {
     return _textFront->numLines();
 }

@@ -2,6 +2,8 @@
 
 #include "gui/text/IText.h"
 
+#include <functional>
+
 namespace zanderly::vexlin {
 class MaterialDistanceFieldOutline;
 class Text;
@@ -37,6 +39,9 @@ public:
     double getProperTextWidth() const override;
     double getProperTextHeight() const;
     int getNumLines() const override;
+    /// Calls back once the text is laid out in its font: at once if the font is there, else when it arrives. A layout
+    /// by the text's measures waits for it.
+    void whenLaidOut(Object& owner, std::function<void()> callback);
 
     void strikeThrough(std::uint32_t color = 0xFF0000);
     void clearStrikeThrough();

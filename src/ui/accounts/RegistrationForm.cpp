@@ -41,7 +41,8 @@ void RegistrationForm::constructed() {
     setHeader(kHeaderText);
     _name = addField(NAME_TEXT, kNameAt);
     limit(*_name, social::CharactersSet::NAME, NAME_LENGTH);
-    _name->input->setStrippedText(social::CharactersSet::NAME, namePart(process().processedEmail()));
+    // As if typed, so that the field's letters and length hold for it too.
+    _name->input->setTypedText(namePart(process().processedEmail()));
     std::vector<Ref<social::Validator>> validators = addTokenAndPasswordFields(kTokenAt, kPasswordAt, kRepetitionAt);
     _repetition->input->setKeyboardMargin(0);
     validators.insert(validators.begin(),

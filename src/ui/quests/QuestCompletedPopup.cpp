@@ -39,7 +39,7 @@ void QuestCompletedPopup::constructed() {
 void QuestCompletedPopup::setupGraphics() {
     add(gui::label(kHeadlineText, "vignette_yellow_95", kHeadlineBox.size()), kHeadlineBox.topLeft());
     _completeText = add(gui::label(kCompleteText, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
-    _img = add(gui::icon(_data["img"].textOr()), kPictureAt);
+    addPicture();
     // Keeps the blue name readable over the dimmed village.
     add(gui::asset("quest_completed_name_plate"), kNameBox.center())->setMouseEnabled(false);
     _completeNameText = add(gui::label(G::cnt->getLockit(_data["title_text_id"]), "describe_blue_92", kNameBox.size()),
@@ -49,6 +49,10 @@ void QuestCompletedPopup::setupGraphics() {
     add(rewardRow(_data["rewards"], kRewardRow), kRewardRowAt);
     add(gui::button("button_green", kButtonWidth, kCollectText), kButtonAt)
         ->tapped.add(this, &PopupWindow::handleClose);
+}
+
+void QuestCompletedPopup::addPicture() {
+    add(gui::icon(_data["img"].textOr()), kPictureAt);
 }
 
 Ref<gui::GUIImage> QuestCompletedPopup::getBlend() {

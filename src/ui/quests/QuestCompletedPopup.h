@@ -16,6 +16,8 @@ public:
 
     /// Everything but the beams; a subclass changes what it builds.
     virtual void setupGraphics();
+    /// Places the large picture above the name: the record's own `img`.
+    virtual void addPicture();
 
     Ref<gui::GUIImage> getBlend() override;
     bool isBlendSwipeActive() const override { return false; }
@@ -24,7 +26,6 @@ protected:
     void constructed() override;
 
     Value _data;
-    Ref<gui::GUIImage> _img;
     Ref<gui::GUITextField> _completeText;
     Ref<gui::GUITextField> _completeNameText;
 };

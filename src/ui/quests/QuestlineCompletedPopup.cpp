@@ -24,10 +24,14 @@ public:
         _completeText->setText(G::cnt->getLockit(kCompleteText));
         const Value title = G::cnt->getLockit(_data["title_text_id"]);
         add(make<ShareView>("questline_completed", Value::list({title})), kShareAt);
-        if (!_imgContainer)
-            return;
-        _img->setVisible(false);
-        add(_imgContainer, quest_completed_layout::kPictureAt, kIconScale);
+    }
+
+    /// A questline's `img` may name a picture of either folder; only its icon knows which.
+    void addPicture() override {
+        if (_imgContainer)
+            add(_imgContainer, quest_completed_layout::kPictureAt, kIconScale);
+        else
+            QuestCompletedPopup::addPicture();
     }
 
 private:

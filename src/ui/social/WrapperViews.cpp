@@ -167,13 +167,23 @@ void AchievementsView::updateView() {
     trigger->setStyle(kAchievementsStyle).setIcon(look["icon"].textOr()).allowAlpha();
     trigger->create();
 
-    const auto caption = gui::label(text::toUpper(G::cnt->getLockit(look["lockit"])), kCaptionStyle, kCaptionBox);
-    caption->setHAlign(gui::HAlign::Left);
-    caption->setVAlign(gui::VAlign::Middle);
-    const double captionWidth = caption->getProperTextWidth();
+    _trigger = trigger;
+    _caption = gui::label(text::toUpper(G::cnt->getLockit(look["lockit"])), kCaptionStyle, kCaptionBox);
+    _caption->setHAlign(gui::HAlign::Left);
+    _caption->setVAlign(gui::VAlign::Middle);
+    add(_caption);
+    add(_trigger);
+    // The caption's width is known only once its font has come, which on the first opening may be later.
+    _caption->whenLaidOut(*this, [this] { placeRow(); });
+}
+
+void AchievementsView::placeRow() {
+    if (!_caption || !_trigger)
+        return;
+    const double captionWidth = _caption->getProperTextWidth();
     const double left = -(captionWidth + kCaptionGap + kSquareButtonWidth) / 2;
-    add(caption, {left, -kCaptionBox.height / 2});
-    add(trigger, {left + captionWidth + kCaptionGap + kSquareButtonWidth / 2, 0});
+    _caption->setPosition({left, -kCaptionBox.height / 2});
+    _trigger->setPosition({left + captionWidth + kCaptionGap + kSquareButtonWidth / 2, 0});
 }
 
 } // namespace zanderly::ui

@@ -11,8 +11,13 @@ class ISocialNetwork;
 class IWrapper;
 } // namespace zanderly::social
 
+namespace zanderly::gui {
+class GUITextField;
+}
+
 namespace zanderly::ui {
 
+class AchievementsTrigger;
 class LoginTrigger;
 class ShareTrigger;
 
@@ -88,6 +93,13 @@ public:
 
 protected:
     void updateView() override;
+
+private:
+    /// Centres the caption and the button together, by the caption's width.
+    void placeRow();
+
+    Ref<gui::GUITextField> _caption;
+    Ref<AchievementsTrigger> _trigger;
 };
 
 } // namespace zanderly::ui
