@@ -5,6 +5,7 @@
 #include "extensions/PlayPayment.h"
 #include "sandbox/store/StandInStore.h"
 #include "shell/Config.h"
+#include "shell/Enums.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
@@ -134,7 +135,9 @@ TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
     G::visitMgr->visit("neighbour");
     playUntil([] { return G::stateMgr->isInVisitMode(); });
     wait(2s);
-    openShop("premium");
+    // The visit's HUD has no counters, so the shop comes as any other opener would bring it.
+    G::popwMgr->addPopup(kShop, shell::GameEnum::IAP_TAB_PREMIUM);
+    awaitPopup(kShop);
     buy("gems_small_pack", Choice::Pay);
     EXPECT_EQ(stock("premium"), gems + 50);
     // Killed while still away: the store has been told that the purchase was delivered.
