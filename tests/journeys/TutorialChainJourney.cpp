@@ -39,6 +39,7 @@ struct Broken : ui::PopupWindow {
 const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
 constexpr Point kAside{30, 400};
+constexpr int kLaterText = 2328;
 
 /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
 /// chain counts as done.
@@ -369,6 +370,30 @@ TEST_F(TutorialStepJourney, AnInputThatAlreadyHoldsItsValueKeepsNoTouchOnceItIsP
     settle();
     EXPECT_EQ(currentPopup(), "");
     EXPECT_THAT(saves(), ElementsAre("sale 2"));
+}
+
+TEST_F(TutorialStepJourney, AControlThatCannotBeTappedYetIsNotAskedForAndKeepsNoTouch) {
+    // A new player cannot sell before the second level, and the sample's warehouse chain begins with the sale.
+    start("starter");
+    install("[]", "[]", "[]", R"({"warehouse": 0})");
+    tapTab("warehouse");
+    ASSERT_TRUE(screen::has("wheat"));
+    EXPECT_EQ(shownId("warehouse"), "");
+    EXPECT_FALSE(overlayShown());
+    tapTab("warehouse");
+    EXPECT_FALSE(openBook()) << "the tab that opened the book closes it";
+
+    runOnServer(R"([{"type": "action", "name": "property", "target": "game",
+                     "args": [["level", 2], ["operator", ["level", "set"]]]}])");
+    // The second level asks for a rating.
+    awaitPopup("ratePopup");
+    tap(screen::text(kLaterText));
+    settle();
+    tapTab("warehouse");
+    EXPECT_EQ(shownId("warehouse"), "store_sell");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    EXPECT_EQ(shownId("warehouse"), "store_amount");
 }
 
 TEST_F(TutorialStepJourney, TheLastPossibleFallbackIsShownAndItsCompletionLeavesTheChainWhereItWas) {

@@ -62,7 +62,8 @@ bool HoldStep::isPossible() {
         return false;
     if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !steps::isLive(_element) && lookup)
         _element = GUIElementFinder::find(row()["target"].textOr(), *lookup);
-    return steps::isLive(_element);
+    // A control that is there but takes no touch would leave a locked step with nothing to touch.
+    return steps::takesTouches(_element);
 }
 
 void HoldStep::checkCompletion() {
@@ -101,7 +102,7 @@ bool HudPerformStep::isPossible() {
         if (_element)
             _element->addListener(TouchEvent::kTap, this, &HudPerformStep::onTapped);
     }
-    return steps::isLive(_element);
+    return steps::takesTouches(_element);
 }
 
 Ref<gui::GUIContainer> HudPerformStep::getLookupContainer() const {

@@ -22,6 +22,9 @@ Ref<gui::GUIContainer> ingameHud();
 Ref<gui::GUIContainer> currentPopup();
 
 bool isLive(const Weak<gui::GUIContainer>& element);
+/// Whether the element is live and can take a touch now: neither it nor what holds it is hidden or turned off, as a
+/// control is while the player may not use it yet.
+bool takesTouches(const Weak<gui::GUIContainer>& element);
 /// Whether the touch lands on the element where it can be hit.
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch);
 /// Whether a stage point lands on the element where it can be hit.

@@ -103,6 +103,16 @@ bool isLive(const Weak<gui::GUIContainer>& element) {
     return element && !element->disposed();
 }
 
+bool takesTouches(const Weak<gui::GUIContainer>& element) {
+    if (!isLive(element))
+        return false;
+    for (Ref<vexlin::Node> node(element->node()); node; node = node->parent()) {
+        if (!node->touchEnabled())
+            return false;
+    }
+    return true;
+}
+
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch) {
     return hits(element, touch.position);
 }
