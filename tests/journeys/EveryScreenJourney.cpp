@@ -90,9 +90,10 @@ protected:
         G::popwMgr->addPopupWithList(opening.popup, opening.arguments());
         awaitPopup(opening.popup);
         wait(1s);
-        if (const Ref<gui::GUIImage> dim = backdrop())
+        if (const Ref<gui::GUIImage> dim = backdrop()) {
             EXPECT_TRUE(dim->getBounds().value_or(Rect{}).contains(stage()))
                 << opening.shot << " dims the whole screen";
+        }
         shoot(opening.shot);
         G::popwMgr->clearPopupQueue();
         G::popwMgr->removeAllVisiblePopups();

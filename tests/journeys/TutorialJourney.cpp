@@ -217,10 +217,11 @@ TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerCle
             for (Ref<vexlin::Node> up = element->node().parent(); up && !overlay; up = up->parent())
                 overlay = up.get() == G::layers->tutorialLayer.get();
             const std::optional<Rect> bounds = element->getBounds();
-            if (!overlay && bounds && !bounds->isEmpty())
+            if (!overlay && bounds && !bounds->isEmpty()) {
                 EXPECT_FALSE(around.intersects(*bounds))
                     << "\"" << wording << "\" covers \"" << element->containerId << "\" at " << bounds->x << ", "
                     << bounds->y << " of " << around.x << ", " << around.y;
+            }
         }
     };
     tapTarget("first_harvest");

@@ -176,10 +176,12 @@ TEST_F(Isolation, AnotherAccountsIdsGetNothingOfItsAndChangeNothingOfIts) {
         const std::string answer = json::encode(replies);
         for (const std::string& secret : secrets())
             EXPECT_THAT(answer, Not(HasSubstr(secret))) << each.what;
-        if (!each.reply.empty())
+        if (!each.reply.empty()) {
             EXPECT_TRUE(replies[each.reply].isRecord()) << each.what << ": " << answer;
-        if (!each.status.empty())
+        }
+        if (!each.status.empty()) {
             EXPECT_EQ(replies[each.reply]["status"], each.status) << each.what;
+        }
     }
 
     const Value publicRecord = player.send(kId, "identities", Value::record({{"data", ids({owner})}}))["identities"];
