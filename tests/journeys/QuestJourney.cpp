@@ -9,6 +9,9 @@
 #include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/WrapperViews.h"
 #include "world/categories/CategoryCache.h"
 
 namespace zanderly {
@@ -240,6 +243,20 @@ TEST_F(QuestJourney, FinishingARestoredQuestlineHandsOutEveryRewardOnceAndCongra
     EXPECT_EQ(stock("gold"), gold + 40 + 200);
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("old_friends"));
     EXPECT_FALSE(screen::has("old_friends"));
+}
+
+TEST_F(QuestJourney, TheQuestlineCompletedPopupOffersAShareOnlyWithTheQuestlinesIcon) {
+    start("grown");
+    const Ref<quests::Questline> questline = G::questMgr->activeQuestline("old_friends");
+    for (const bool withIcon : {true, false}) {
+        SCOPED_TRACE(withIcon ? "with its icon" : "with its picture");
+        const Value icon = withIcon ? Value::handle(*questline->getQuestIcon()) : Value(nullptr);
+        G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP, questline->data(), icon);
+        awaitPopup("questlineCompletedPopup");
+        EXPECT_EQ(screen::all<ui::ShareView>().size(), withIcon ? 1U : 0U);
+        tap(screen::text(294));
+        settle();
+    }
 }
 
 TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {

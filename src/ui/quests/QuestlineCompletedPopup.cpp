@@ -22,6 +22,9 @@ public:
     void setupGraphics() override {
         QuestCompletedPopup::setupGraphics();
         _completeText->setText(G::cnt->getLockit(kCompleteText));
+        // Only a questline's own icon comes with something to share.
+        if (!_imgContainer)
+            return;
         const Value title = G::cnt->getLockit(_data["title_text_id"]);
         add(make<ShareView>("questline_completed", Value::list({title})), kShareAt);
     }
