@@ -6,7 +6,9 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,25 @@ namespace {
 
 using simdjson::dom::element;
 using simdjson::dom::element_type;
+
+/// Documents up to this length are read by a parser kept for the process, whose buffers are then taken from the
+/// system and filled by it once rather than at each call; a longer one, or one read while another thread holds the
+/// kept parser, gets a parser of its own, freed after it.
+constexpr std::size_t kLongestKeptDocument = std::size_t{4} << 20;
+/// The kept parser is made again, small, for a document of a quarter or less of what it holds, so that one large
+/// document leaves its buffers resident only until the next small one.
+constexpr std::size_t kShrinkFactor = 4;
+/// What the kept parser may hold whatever follows: buffers of a megabyte or so.
+constexpr std::size_t kAlwaysKeptCapacity = std::size_t{256} << 10;
+
+std::mutex keptParserMutex;
+simdjson::dom::parser keptParser;
+
+simdjson::dom::parser& keptParserFor(std::size_t length) {
+    if (keptParser.capacity() > std::max(length * kShrinkFactor, kAlwaysKeptCapacity))
+        keptParser = simdjson::dom::parser();
+    return keptParser;
+}
 
 /// Turns the parser's tree into values. Members gather at the end of one list for the whole document and then move
 /// into their container's own block, whose size is known by then.
@@ -113,7 +134,10 @@ void write(std::string& out, const Value& value) {
 Value decode(std::string_view text) {
     if (text.size() > kLongestDocument)
         throw DecodeError("Invalid JSON: the document is too long");
-    simdjson::dom::parser parser;
+    std::unique_lock kept(keptParserMutex, std::try_to_lock);
+    simdjson::dom::parser ownParser;
+    simdjson::dom::parser& parser =
+        kept.owns_lock() && text.size() <= kLongestKeptDocument ? keptParserFor(text.size()) : ownParser;
     element root;
     if (const auto error = parser.parse(text.empty() ? "" : text.data(), text.size()).get(root))
         throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
