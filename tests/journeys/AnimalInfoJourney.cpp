@@ -63,7 +63,7 @@ protected:
 
 using AnimalInfoJourney = Notebook<Journey>;
 using AnimalInfoScreens = Notebook<ScreenJourney>;
-INSTANTIATE_SCREENS(AnimalInfoScreens);
+INSTANTIATE_WIDE_SCREENS(AnimalInfoScreens);
 
 TEST_P(AnimalInfoScreens, EveryTabLooksFinished) {
     start("grown");

@@ -442,7 +442,7 @@ TEST_F(AnimalJourney, MoodsListedAfterTheirAnimalAreAContentErrorThatNamesTheObj
 }
 
 using AnimalScreens = Keeper<ScreenJourney>;
-INSTANTIATE_SCREENS(AnimalScreens);
+INSTANTIATE_WIDE_SCREENS(AnimalScreens);
 
 TEST_P(AnimalScreens, PanelAndRelease) {
     start("grown");

@@ -17,7 +17,7 @@ namespace {
 
 using CollectionJourney = Journey;
 using CollectionScreens = ScreenJourney;
-INSTANTIATE_SCREENS(CollectionScreens);
+INSTANTIATE_WIDE_SCREENS(CollectionScreens);
 
 constexpr std::string_view kShip = ui::PopupEnum::COLLECTIONS_POPUP;
 constexpr std::string_view kBanner = ui::PopupEnum::COLLECTION_DROP_POPUP;

@@ -278,7 +278,7 @@ TEST_F(MarketJourney, AStallClosedWhilePurchasesSettleStaysClosed) {
 }
 
 using MarketScreens = ScreenJourney;
-INSTANTIATE_SCREENS(MarketScreens);
+INSTANTIATE_WIDE_SCREENS(MarketScreens);
 
 TEST_P(MarketScreens, EveryViewOfTheStall) {
     start("grown");

@@ -97,7 +97,7 @@ TEST_F(MissingRequirementsJourney, ASkipThatCannotBePaidGivesNothing) {
 }
 
 using MissingRequirementsScreens = ScreenJourney;
-INSTANTIATE_SCREENS(MissingRequirementsScreens);
+INSTANTIATE_WIDE_SCREENS(MissingRequirementsScreens);
 
 TEST_P(MissingRequirementsScreens, TwoThingsMissing) {
     start();

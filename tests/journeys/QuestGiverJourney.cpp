@@ -203,7 +203,7 @@ protected:
         settle();
     }
 };
-INSTANTIATE_SCREENS(QuestGiverScreens);
+INSTANTIATE_WIDE_SCREENS(QuestGiverScreens);
 
 TEST_P(QuestGiverScreens, HerMarkAndHerIntroductions) {
     start();

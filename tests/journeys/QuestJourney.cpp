@@ -272,7 +272,7 @@ TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
 }
 
 using QuestScreens = ScreenJourney;
-INSTANTIATE_SCREENS(QuestScreens);
+INSTANTIATE_WIDE_SCREENS(QuestScreens);
 
 TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     start();

@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 using TradeScreens = ScreenJourney;
-INSTANTIATE_SCREENS(TradeScreens);
+INSTANTIATE_WIDE_SCREENS(TradeScreens);
 
 TEST_P(TradeScreens, TheSlotMachineSpinsAndRests) {
     start("grown");

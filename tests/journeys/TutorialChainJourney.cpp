@@ -396,6 +396,66 @@ TEST_F(TutorialStepJourney, AControlThatCannotBeTappedYetIsNotAskedForAndKeepsNo
     EXPECT_EQ(shownId("warehouse"), "store_amount");
 }
 
+TEST_F(TutorialStepJourney, ASwitchedOffControlOfAPopupIsNotAskedForUntilItTakesTouchesAgain) {
+    start("grown");
+    for (const bool closing : {true, false}) {
+        const std::string_view control = closing ? "close" : "sell";
+        if (closing) {
+            tap(screen::control("premium"));
+            awaitPopup("premiumShopPopup");
+        } else {
+            openSale();
+        }
+        // Taken up once the popup is open, since a close step is done while its popup is not.
+        install(R"([{"id": "shut", "steps": ["shut"]}])",
+                closing
+                    ? R"([{"id": "shut", "type": ["close"], "target": ["popup", "premiumShopPopup"], "locked": true}])"
+                    : R"([{"id": "shut", "type": ["popup_perform"], "target": ["sellPropertyPopup", "sell"],
+                               "locked": true}])",
+                "[]", R"({"shut": 0})");
+        ASSERT_EQ(shownId("shut"), "shut") << control;
+        // As a popup does with a control that the player may not use yet.
+        const Ref<gui::GUIContainer> element = screen::control(control);
+        element->setMouseEnabled(false);
+        G::tutorial->context()->notifyUpdated();
+        EXPECT_EQ(shownId("shut"), "") << control;
+        EXPECT_FALSE(G::camera->isLocked()) << control;
+        element->setMouseEnabled(true);
+        G::tutorial->context()->notifyUpdated();
+        EXPECT_EQ(shownId("shut"), "shut") << control;
+        tap(element);
+        settle();
+        if (!closing) {
+            G::popwMgr->removeAllVisiblePopups();
+            tapTab("warehouse");
+            settle();
+        }
+    }
+}
+
+TEST_F(TutorialStepJourney, TheCameraStaysLockedWhileAnyChainHoldsItsLock) {
+    start("grown");
+    constexpr std::string_view kFirst = R"({"id": "first", "steps": ["give", "pick_up", "linger"]})";
+    constexpr std::string_view kSecond = R"({"id": "second", "steps": ["hold_premium"]})";
+    // Whichever of the two chains hears the pick-up first.
+    for (const auto& [one, other] : {std::pair{kFirst, kSecond}, {kSecond, kFirst}}) {
+        install(text::format("[{}, {}]", one, other), R"([
+            {"id": "give", "type": ["give_reward"], "target": [["gold", 5]]},
+            {"id": "pick_up", "type": ["wait"], "target": ["drop"], "locked": true},
+            {"id": "linger", "type": ["wait"], "target": ["rain"]},
+            {"id": "hold_premium", "type": ["hud_hold"], "target": "premium", "locked": true}
+        ])",
+                "[]", R"({"first": 0, "second": 0})");
+        frame();
+        ASSERT_EQ(shownId("first"), "pick_up");
+        wait(10s);
+        settle();
+        ASSERT_EQ(shownId("first"), "linger");
+        EXPECT_EQ(shownId("second"), "hold_premium");
+        EXPECT_TRUE(G::camera->isLocked()) << "the second chain still holds the map";
+    }
+}
+
 TEST_F(TutorialStepJourney, TheLastPossibleFallbackIsShownAndItsCompletionLeavesTheChainWhereItWas) {
     start("grown");
     install(R"([{"id": "hold", "steps": ["nowhere"]}])", R"([

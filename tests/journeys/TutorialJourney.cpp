@@ -12,6 +12,7 @@
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
+#include "quests/tutorial/hud/TutorialHints.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
@@ -284,6 +285,43 @@ TEST_F(TutorialJourney, AVisitAndAReloadMidChainLeaveNothingBehind) {
     ASSERT_TRUE(G::tutorial->chain("first_harvest"));
     EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U);
     EXPECT_TRUE(overlayShown());
+}
+
+/// The first lesson at every width, with its hands and clouds where the player can see them.
+class TutorialLessonScreens : public TutorialWatching<PanelTouches<ScreenJourney>> {
+protected:
+    TutorialLessonScreens() { withTutorial(); }
+
+    /// Each hint of the step on the screen lies whole on the stage.
+    static void expectOnStage(std::string_view step) {
+        const auto hints = screen::control(step).as<quests::TutorialHints>();
+        ASSERT_TRUE(hints) << step;
+        const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
+                         static_cast<double>(platform::stage().height())};
+        for (const Ref<quests::TutorialHint>& hint : hints->hints()) {
+            const std::optional<Rect> bounds = hint->getBounds();
+            ASSERT_TRUE(bounds) << step;
+            EXPECT_TRUE(stage.contains(*bounds)) << step << " has a hint at " << bounds->x << ", " << bounds->y
+                                                 << " of " << bounds->width << " by " << bounds->height;
+        }
+    }
+};
+INSTANTIATE_WIDE_SCREENS(TutorialLessonScreens);
+
+TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
+    start("starter");
+    settle();
+    expectOnStage("harvest_tap");
+    screenshot("tutorial-lesson-tap");
+    tap(*G::tutorial->chain("first_harvest")->shownStep()->getTargetPosition());
+    wait(1s);
+    ASSERT_TRUE(isPanelOpen());
+    expectOnStage("harvest_hold");
+    screenshot("tutorial-lesson-hold");
+    dragIn("sow_wheat");
+    settle();
+    expectOnStage("harvest_grow");
+    screenshot("tutorial-lesson-grow");
 }
 
 } // namespace

@@ -49,19 +49,21 @@ private:
     bool _hasPixels;
 };
 
-/// A journey with real pixels, run at 4:3 and at 16:9.
+/// A journey with real pixels, run at 4:3 and at 16:9; a popup that only a live object opens is also shot at 21:9,
+/// so that every screen of the game is seen at all three.
 ///
 ///     using ShopScreens = ScreenJourney;
-///     INSTANTIATE_SCREENS(ShopScreens);
+///     INSTANTIATE_SCREENS(ShopScreens);         // or INSTANTIATE_WIDE_SCREENS
 ///     TEST_P(ShopScreens, Opens) { ... screenshot("shop"); }
 class ScreenJourney : public Journey, public testing::WithParamInterface<int> {
 public:
-    static constexpr platform::WindowSize kSizes[] = {{1024, 768}, {1920, 1080}};
+    static constexpr platform::WindowSize kSizes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
 
 protected:
     ScreenJourney() : Journey({.size = kSizes[GetParam()], .realPixels = true}) {}
 };
 
 #define INSTANTIATE_SCREENS(Suite) INSTANTIATE_TEST_SUITE_P(Screens, Suite, testing::Values(0, 1))
+#define INSTANTIATE_WIDE_SCREENS(Suite) INSTANTIATE_TEST_SUITE_P(Screens, Suite, testing::Values(0, 1, 2))
 
 } // namespace zanderly

@@ -53,8 +53,9 @@ void TutorialChainStep::watch(TutorialStep& step) {
     step.completedSignal.add(this, &TutorialChainStep::onStepCompleted);
     if (!step.locksInput())
         return;
-    _holdsLock = true;
-    G::camera->lock();
+    // Each chain step holds the camera's counted lock at most once, so that its release is always its own.
+    if (!std::exchange(_holdsLock, true))
+        G::camera->lock();
     G::inputMgr->lock(
         *this, [shown = Weak(step)](const platform::TouchEvent& touch) { return shown && shown->checkLock(touch); });
 }
@@ -85,7 +86,7 @@ std::string TutorialChainStep::getStepId() const {
 }
 
 void TutorialChainStep::releaseLock() {
-    // The camera's lock is one for all chains: a step that holds none leaves another chain's alone.
+    // A step that holds no lock leaves another chain's alone.
     if (!std::exchange(_holdsLock, false))
         return;
     if (G::camera)

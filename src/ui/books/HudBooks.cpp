@@ -51,11 +51,13 @@ constexpr double kOrnamentFade = 30;
 constexpr Point kBlendAt{0, -768};
 constexpr double kBlendScaleX = 51.35;
 constexpr double kBlendScaleY = 55;
-// The ornament and the title crown the book's top edge, level with the tab row.
+// The title and the sprig that follows it crown the book's top edge, level with the tab row.
 constexpr Point kOrnamentAt{-kRaisedTabsShift, -120};
 constexpr Size kTitleBox{928, 125};
-/// Left of the middle, so that a long title ends before the first tab of the raised row.
-constexpr Point kTitleAt{-kTitleBox.width / 2 - 90 - kRaisedTabsShift, -190};
+/// Left of the middle, so that the longest title and its sprig end before the first tab of the raised row.
+constexpr Point kTitleAt{-kTitleBox.width / 2 - 210 - kRaisedTabsShift, -190};
+/// From the end of the title's text to the middle of its sprig, so that every book's title looks the same.
+constexpr double kSprigAfterTitle = 80;
 
 } // namespace
 
@@ -119,12 +121,19 @@ void HudBooks::setupGraphics() {
     _topOrnaments->setMouseEnabled(false);
     _bottomOrnaments->setMouseEnabled(false);
     for (const Ref<GUIContainer>& layer : {_bottomOrnaments, _topOrnaments})
-        layer->add(asset("windows_ornament_leaf_02", kWithAlpha), kOrnamentAt);
+        _sprigs.push_back(layer->add(asset("windows_ornament_leaf_02", kWithAlpha), kOrnamentAt));
     _title = _topOrnaments->add(label("", "vignette_yellow_95", kTitleBox), kTitleAt);
     _title->setHAlign(HAlign::Center);
     _title->setVAlign(VAlign::Middle);
     _topOrnaments->setAlpha(0);
     onSlide();
+}
+
+void HudBooks::showTitle(std::string_view title) {
+    _title->setText(title);
+    const double end = kTitleAt.x + (kTitleBox.width + _title->getProperTextWidth()) / 2;
+    for (const Ref<GUIImage>& sprig : _sprigs)
+        sprig->setX(end + kSprigAfterTitle);
 }
 
 void HudBooks::createTabs() {
@@ -218,7 +227,7 @@ void HudBooks::onTabTriggered(BookIndexSlot& tab) {
     }
     _busy = true;
     if (_main->y() > kHalfway) {
-        _title->setText(G::cnt->getLockit(_currentBook->getTitleId()));
+        showTitle(G::cnt->getLockit(_currentBook->getTitleId()));
         if (const Ref<BookIndexSlot> current = _currentTab.lock()) {
             _tabRow->removeChild(*current);
             _tabRow->add(current, current->position());

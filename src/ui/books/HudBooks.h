@@ -65,6 +65,8 @@ private:
     void raise();
     void lower();
     void onLowered();
+    /// Shows the current book's title with its sprig just after the text.
+    void showTitle(std::string_view title);
     void takeOffBook(Book& book);
     void slideTo(double target, bool up);
     void onSlide();
@@ -94,6 +96,8 @@ private:
     Ref<gui::GUIContainer> _topOrnaments;
     Ref<gui::GUIImage> _blend;
     Ref<gui::GUITextField> _title;
+    /// The ornament in each ornament layer, which follows the title's text.
+    std::vector<Ref<gui::GUIImage>> _sprigs;
     Ref<platform::Tween> _slide;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "world/camera/ZoomLimits.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zanderly::world {
@@ -48,10 +49,11 @@ public:
     void reset();
     void updateSize();
 
-    // The lock only tells the input not to drag the map.
-    void lock() { _locked = true; }
-    void unlock() { _locked = false; }
-    bool isLocked() const { return _locked; }
+    // The lock only tells the input not to drag the map. It is counted: the map stays still while any holder that
+    // locked it has not let go.
+    void lock() { ++_locks; }
+    void unlock() { _locks = std::max(_locks, 1) - 1; }
+    bool isLocked() const { return _locks > 0; }
 
     bool inFullscreen() const { return _inFullscreen; }
     void toggleFullscreen();
@@ -71,7 +73,7 @@ private:
     Size _size;
     Ref<Tweener> _cameraPositionTweener;
     Ref<Tweener> _cameraZoomTweener;
-    bool _locked = false;
+    int _locks = 0;
     bool _inFullscreen = false;
 };
 

@@ -11,7 +11,9 @@
 #include "vexlin/clips/ClipDataManager.h"
 #include "vexlin/materials/MaterialManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace zanderly::quests {
 namespace {
@@ -44,22 +46,60 @@ double sign(std::string_view part) {
     return part == "right" || part == "bottom" ? -1 : 1;
 }
 
-/// A pointing hand that plays one gesture, mirrored when it points from the left.
+/// Where the first frame of a clip's animation draws, from the clip's origin; empty while the clip is not loaded.
+Rect drawnArea(const vexlin::ClipData& data, std::string_view animation) {
+    if (!data.isLoaded() || !data.hasAnimation(animation))
+        return {};
+    const std::span<const vexlin::Vertex> vertices = data.verticesOf(data.getAnimationData(animation).frame(0));
+    if (vertices.empty())
+        return {};
+    Point least{vertices.front().x, vertices.front().y};
+    Point most = least;
+    for (const vexlin::Vertex& vertex : vertices) {
+        least = {std::min<double>(least.x, vertex.x), std::min<double>(least.y, vertex.y)};
+        most = {std::max<double>(most.x, vertex.x), std::max<double>(most.y, vertex.y)};
+    }
+    return Rect::fromEdges(least.x, least.y, most.x, most.y);
+}
+
+/// A pointing hand that plays one gesture, mirrored when it points from the left. A hand that would hang over the
+/// screen's bottom edge points from above instead, so that it is always seen whole.
 class HandHint final : public TutorialHint {
 public:
     using TutorialHint::TutorialHint;
+
+    std::optional<Rect> getBounds() const override {
+        const Rect area = drawnArea(_clip->clipData(), _animation);
+        if (area.isEmpty() || std::isnan(derivedScaleX()))
+            return TutorialHint::getBounds();
+        const Point at = node().derivedPosition();
+        const double sx = derivedScaleX();
+        const double sy = derivedScaleY();
+        return Rect::fromEdges(
+            at.x + std::min(area.left() * sx, area.right() * sx), at.y + std::min(area.top() * sy, area.bottom() * sy),
+            at.x + std::max(area.left() * sx, area.right() * sx), at.y + std::max(area.top() * sy, area.bottom() * sy));
+    }
 
 private:
     void constructed() override {
         TutorialHint::constructed();
         const std::vector<std::string> parts = partsOf(row()["type"].textOr());
-        const auto clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kHandClip),
-                                             G::device->materialMgr().materialBasicAlphaDefault());
-        clip->playAnimation(std::string(kGesturePrefix) + parts[0]);
-        node().addRenderable(*clip);
+        _clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kHandClip),
+                                   G::device->materialMgr().materialBasicAlphaDefault());
+        _animation = std::string(kGesturePrefix) + parts[0];
+        _clip->playAnimation(_animation);
+        node().addRenderable(*_clip);
         if (parts.size() > 1 && parts[1] == kLeft)
             setScaleX(-1);
     }
+
+    void placed() override {
+        const Rect area = drawnArea(_clip->clipData(), _animation);
+        setScaleY(y() + area.bottom() > kReferenceHeight && y() - area.bottom() >= 0 ? -1 : 1);
+    }
+
+    Ref<vexlin::Clip> _clip;
+    std::string _animation;
 };
 
 /// A speech cloud whose border points the way its type's direction parts say.
@@ -164,6 +204,7 @@ void TutorialHint::updatePosition() {
         y = std::fmod(y + kReferenceHeight, kReferenceHeight);
     }
     setPosition({x, y});
+    placed();
     setVisible(visible);
 }
 

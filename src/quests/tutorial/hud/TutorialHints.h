@@ -19,6 +19,8 @@ public:
 
 protected:
     const Value& row() const { return _row; }
+    /// Called at each new position, in the hints' reference units.
+    virtual void placed() {}
 
 private:
     Weak<TutorialStep> _step;

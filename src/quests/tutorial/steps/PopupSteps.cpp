@@ -71,7 +71,8 @@ bool PopupPerformStep::isPossible() {
             element->addListener(TouchEvent::kTap, this, &PopupPerformStep::onTapped);
         }
     }
-    return !_elements.empty();
+    // Only a control that takes a touch is asked for; a locked step could not be passed otherwise.
+    return std::ranges::any_of(_elements, steps::takesTouches);
 }
 
 void PopupPerformStep::release() {
@@ -225,7 +226,8 @@ bool CloseStep::isPossible() {
     const bool held = steps::isLive(_element) && _element.lock()->containerId == TutorialUIConstants::CLOSE;
     if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !held && lookup)
         _element = GUIElementFinder::find(TutorialUIConstants::CLOSE, *lookup);
-    return steps::isLive(_element);
+    // A close control that is turned off cannot take the touch that the step would wait for.
+    return steps::takesTouches(_element);
 }
 
 void CloseStep::checkCompletion() {

@@ -45,7 +45,7 @@ constexpr gui::GUIUtil::Decoration kTopOrnaments[] = {
     {"window_plots_map_paper_roll", {0, -700}, {1, -1}},
     {"window_plots_map_paper_roll_left", {-960, -700}, {1, -1}},
     {"window_plots_map_paper_roll_right", {960, -700}, {1, -1}},
-    {"window_plots_map_leaves", {820, -668}, {-1, 1}},
+    {"window_plots_map_leaves", {680, -668}, {-1, 1}},
 };
 
 /// The rows of "expansions" by their cells: by row, then by column.
