@@ -1,5 +1,7 @@
 #include "monkey/Monkey.h"
 
+#include "behaviours/animals/ControllerAnimal.h"
+#include "behaviours/economy/ControllerOwnership.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/buttons/TriggerBase.h"
@@ -17,6 +19,7 @@
 #include "sandbox/network/StandInGamesService.h"
 #include "sandbox/network/StandInNetwork.h"
 #include "sandbox/snapshot/Snapshot.h"
+#include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -28,6 +31,8 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/Events.h"
+#include "vexlin/scene/Node.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -64,6 +69,9 @@ constexpr Rect kMostOfTheMap{0.1, 0.15, 0.8, 0.7};
 constexpr platform::Millis kLiftingPress = 1200;
 /// Around the tile, so that a bigger object fits too.
 constexpr int kFreeReach = 1;
+/// Now and then a player puts the game aside for longer than the longest timed questline lasts.
+constexpr platform::Millis kAWeekAndMore = 8LL * 24 * 3600 * 1000;
+constexpr int kWeeksAwayOneIn = 12;
 
 /// The village of a new player, which the tutorial leads.
 constexpr std::string_view kNewVillage = "starter";
@@ -71,16 +79,20 @@ constexpr std::string_view kNewVillage = "starter";
 /// Tutorial steps that end by themselves: a timer, drops that collect themselves, what the tutorial does on its own.
 constexpr std::string_view kSelfEndingSteps[] = {"time_finish", "action_finish", "wait", "give_reward", "popup_show"};
 
-/// The tutorial's steps on the screen that keep touches from the game.
-std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
+/// The tutorial's steps on the screen, or only those that keep touches from the game.
+std::vector<Ref<quests::TutorialStep>> shownTutorialSteps(bool onlyLocking) {
     std::vector<Ref<quests::TutorialStep>> steps;
     if (!G::tutorial)
         return steps;
     for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
-        if (const Ref<quests::TutorialStep> step = chain->shownStep(); step && step->locksInput())
+        if (const Ref<quests::TutorialStep> step = chain->shownStep(); step && (step->locksInput() || !onlyLocking))
             steps.push_back(step);
     }
     return steps;
+}
+
+std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
+    return shownTutorialSteps(true);
 }
 
 /// The points of the screen, its target first, at which the step lets a touch through.
@@ -109,6 +121,28 @@ bool leadsOn(quests::TutorialStep& step) {
     return !pointsLetThrough(step).empty();
 }
 
+/// What a touch can work: a button, or anything else that answers a tap, as the card of a quest does.
+bool isControl(const Ref<gui::GUIContainer>& element) {
+    return element.as<gui::TriggerBase>() || element->node().hasListeners(vexlin::events::kTouchTap);
+}
+
+std::string controlName(const gui::GUIContainer& control) {
+    return control.containerId.empty() ? std::string() : "control " + control.containerId;
+}
+
+std::string objectName(const world::WorldObject& object) {
+    return "object " + object.getData()["id"].textOr();
+}
+
+std::string jobName(const ui::InitializerButton& button) {
+    return button.getInitializer() ? "job " + button.getInitializer()->getId().textOr() : std::string();
+}
+
+/// An animal that a shelter keeps, which can be cared for and, once it trusts the village, released.
+bool isSheltered(const world::WorldObject& object) {
+    return object.controller<behaviours::ControllerAnimal>() && object.controller<behaviours::ControllerOwnership>();
+}
+
 /// The social network and the games service of the sandbox, which ask by the system's dialog boxes.
 void installStandIns() {
     sandbox::StandInNetwork::install(true);
@@ -128,6 +162,7 @@ const std::vector<Monkey::Move>& Monkey::moves() {
         {"tap an object", 200, &Monkey::tapObject},
         {"tap anywhere", 60, &Monkey::tapAnywhere},
         {"drag a job", 160, &Monkey::dragJob},
+        {"care for an animal", 25, &Monkey::careForAnAnimal},
         {"buy from the shop", 60, &Monkey::buyFromShop},
         {"move an object", 30, &Monkey::moveObject},
         {"drag anywhere", 50, &Monkey::dragAnywhere},
@@ -168,7 +203,7 @@ void Monkey::start() {
     installStandIns();
     _game.start(_village);
     _secrets.listen();
-    _reach.listWhatExists(_village == kNewVillage);
+    _reach.listWhatExists(_village, _village == kNewVillage);
 }
 
 void Monkey::relaunch() {
@@ -285,11 +320,15 @@ bool Monkey::isCovered() {
 Point Monkey::onAnObject() {
     if (isCovered())
         return anywhere();
-    // Scenery is plentiful, so objects with controllers are preferred.
+    // Half the time, a kind of object touched least; otherwise, as scenery is plentiful, objects with controllers
+    // are preferred.
     const world::WorldObjects all = G::objects->all();
-    Ref<world::WorldObject> object = all[below(all.size())];
-    for (int tries = 0; tries < 4 && object->getData()["controllers"].empty(); ++tries)
-        object = all[below(all.size())];
+    const world::WorldObjects least = leastTried<world::WorldObject>(all, objectName);
+    Ref<world::WorldObject> object = least[below(least.size())];
+    if (least.size() == all.size())
+        for (int tries = 0; tries < 4 && object->getData()["controllers"].empty(); ++tries)
+            object = all[below(all.size())];
+    tried(objectName(*object));
     return lookAt(object).value_or(anywhere());
 }
 
@@ -332,23 +371,46 @@ Point Monkey::freeGround(const Rect& within) {
 }
 
 void Monkey::tapControl() {
-    _platform.tap(onAny<gui::TriggerBase>());
+    std::vector<Ref<gui::GUIContainer>> controls = screen::elements();
+    std::erase_if(controls, [](const Ref<gui::GUIContainer>& element) { return !isControl(element); });
+    auto found = onOneOf(leastTried<gui::GUIContainer>(controls, controlName));
+    if (!found)
+        found = onOneOf(controls);
+    if (!found)
+        return tapAnywhere();
+    tried(controlName(*found->first));
+    _platform.tap(found->second);
 }
 
 void Monkey::followTutorial() {
-    const std::vector<Ref<quests::TutorialStep>> steps = lockingTutorialSteps();
+    if (!leadOnInTutorial(false))
+        tapControl();
+}
+
+bool Monkey::leadOnInTutorial(bool evenWhereFree) {
+    const std::vector<Ref<quests::TutorialStep>> steps = shownTutorialSteps(!evenWhereFree);
     if (steps.empty())
-        return tapControl();
+        return false;
     quests::TutorialStep& step = *steps[below(steps.size())];
-    const std::vector<Point> points = pointsLetThrough(step);
-    if (points.empty())
-        return idle();
+    // A step that holds no input takes any touch, so only its target leads on.
+    std::vector<Point> points = pointsLetThrough(step);
+    if (!step.locksInput()) {
+        const std::optional<Point> target = step.getTargetPosition();
+        points = target ? std::vector<Point>{*target} : std::vector<Point>{};
+    }
+    if (points.empty()) {
+        idle();
+        return true;
+    }
     // A job is dragged onto what the step points at; anything else is tapped.
     const Point from = points[below(points.size())];
     if (step.row()["type"][0] == "initializers")
-        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from)
-            return _platform.drag(from, *target, 4);
+        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from) {
+            _platform.drag(from, *target, 4);
+            return true;
+        }
     _platform.tap(from);
+    return true;
 }
 
 void Monkey::dragJob() {
@@ -358,7 +420,38 @@ void Monkey::dragJob() {
     }
     const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
     const Point onto = panel && !oneIn(6) ? panel->position() : anywhere();
-    _platform.drag(onAny<ui::InitializerButton>(), onto, 4);
+    // The job tried least, half the time: care that an animal needs is not lost among the rest.
+    const std::vector<Ref<ui::InitializerButton>> jobs = screen::all<ui::InitializerButton>();
+    auto found = onOneOf(leastTried<ui::InitializerButton>(jobs, jobName));
+    if (!found)
+        found = onOneOf(jobs);
+    if (found)
+        tried(jobName(*found->first));
+    _platform.drag(found ? found->second : anywhere(), onto, 4);
+}
+
+void Monkey::careForAnAnimal() {
+    const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+    const Ref<world::WorldObject> animal = panel ? panel->getDescriptor()->getTarget() : nullptr;
+    if (!animal || !isSheltered(*animal)) {
+        if (isCovered())
+            return leavePopup();
+        world::WorldObjects animals = G::objects->all();
+        std::erase_if(animals, [](const Ref<world::WorldObject>& each) { return !isSheltered(*each); });
+        if (animals.empty())
+            return tapObject();
+        if (const std::optional<Point> at = lookAt(animals[below(animals.size())]))
+            _platform.tap(*at);
+        _platform.wait(kAWhile);
+        return;
+    }
+    if (screen::has("release"))
+        if (const std::optional<Point> at = screen::findPointOn(*screen::control("release")))
+            return _platform.tap(*at);
+    if (const auto found = onOneOf(screen::all<ui::InitializerButton>())) {
+        tried(jobName(*found->first));
+        _platform.drag(found->second, panel->position(), 4);
+    }
 }
 
 Ref<ui::ShopPanel> Monkey::shop() {
@@ -493,7 +586,7 @@ void Monkey::resize() {
 
 void Monkey::leaveAndReturn() {
     _platform.setActive(false);
-    _platform.clock.elapsed += below(below(2) ? 10'000 : 3'600'000);
+    _platform.clock.elapsed += oneIn(kWeeksAwayOneIn) ? kAWeekAndMore : below(below(2) ? 10'000 : 3'600'000);
     _platform.setActive(true);
     _platform.wait(kAWhile);
 }
