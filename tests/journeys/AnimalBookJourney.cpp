@@ -183,6 +183,7 @@ TEST_F(AnimalBookJourney, GapsInTheContentDrawWhatThereIs) {
         ["event_end", 1e10], ["ranking", []]])"));
     playUntil([] { return screen::shows("save the most reptiles"); });
     EXPECT_TRUE(screen::shows("2nd")) << "its caption stands alone";
+    EXPECT_FALSE(screen::shows("Ends in -")) << "an end too far ahead to count in seconds still lies ahead";
     int prizes = 0;
     for (const Ref<ui::RewardView>& prize : screen::all<ui::RewardView>())
         prizes += prize->node().derivedPosition().x < onBook({}).x ? 1 : 0;

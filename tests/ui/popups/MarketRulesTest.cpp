@@ -35,5 +35,26 @@ TEST(MarketRulesTest, TheTradersOffersStandCentredOnHisBalloon) {
     EXPECT_EQ(SupplyCenterOffersView::slotX(2, 3), -176 + 282);
 }
 
+TEST(MarketRulesTest, TheTradersGoodsFillRowsOfFiveAndTheTablesEndClosesTheLastRow) {
+    const auto rows = [](int sold, int notSold) {
+        Value table = Value::list();
+        for (int index = 0; index < sold; ++index)
+            table.push(json::decode(R"({"id": "sold", "trader_amount": 1, "regular_cost": [["gold", 5]]})"));
+        for (int index = 0; index < notSold; ++index)
+            table.push(json::decode(R"({"id": "kept", "regular_cost": [["gold", 5]]})"));
+        std::vector<std::size_t> sizes;
+        for (const std::vector<Value>& row : SupplyCenterListView::goodsRows(table))
+            sizes.push_back(row.size());
+        return sizes;
+    };
+    using Sizes = std::vector<std::size_t>;
+    EXPECT_EQ(rows(5, 2), (Sizes{5, 0}));
+    EXPECT_EQ(rows(5, 0), (Sizes{5}));
+    EXPECT_EQ(rows(7, 0), (Sizes{5, 2}));
+    EXPECT_EQ(rows(3, 2), (Sizes{3}));
+    EXPECT_EQ(rows(0, 2), (Sizes{0}));
+    EXPECT_EQ(rows(0, 0), (Sizes{}));
+}
+
 } // namespace
 } // namespace zanderly::ui

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace zanderly::ui {
 
@@ -183,7 +184,9 @@ private:
         const double now = G::timeMgr->getCurrentTime();
         const double left = std::floor(_end - now);
         if (left >= 0 || std::isnan(left)) {
-            const std::int32_t seconds = std::isnan(left) ? 0 : toInt32(left);
+            // An end too far ahead for the clock's seconds shows as the longest wait there is, not a wrapped one.
+            const std::int32_t seconds =
+                std::isnan(left) ? 0 : toInt32(std::min(left, double{std::numeric_limits<std::int32_t>::max()}));
             _countdown->setText(withParameter(kCountdownText, link::LockitUtil::getFormattedTimeText(seconds)));
             return !std::isnan(left);
         }

@@ -45,7 +45,7 @@ constexpr gui::GUIUtil::Decoration kTopDrawings[] = {
     {"window_plots_map_drawing_tree", {800, -1000}, {-1, 1}},
     {"window_plots_map_drawing_tree", {880, -870}},
     {"window_plots_map_drawing_tree", {-280, -1060}, {-1, 1}},
-    {"window_plots_map_drawing_compass", {-860, -1200}},
+    {"window_plots_map_drawing_compass", {-860, -1240}},
 };
 
 // Below them: a river with its bridge, stumps and a grove.
@@ -55,7 +55,7 @@ constexpr gui::GUIUtil::Decoration kBottomDrawings[] = {
     {"window_plots_map_drawing_stump", {640, 890}, {-1, 1}}, {"window_plots_map_drawing_stump", {-230, 1220}},
     {"window_plots_map_drawing_tree", {840, 1010}},          {"window_plots_map_drawing_tree", {760, 1160}, {-1, 1}},
     {"window_plots_map_drawing_tree", {-860, 1140}},         {"window_plots_map_drawing_tree", {-700, 1230}, {-1, 1}},
-    {"window_plots_map_drawing_boat", {520, 1240}},
+    {"window_plots_map_drawing_boat", {520, 1253}},
 };
 
 // Dotted paths that lead from the plots up into the hills and down to the river.

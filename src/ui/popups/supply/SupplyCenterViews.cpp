@@ -25,6 +25,7 @@
 #include "ui/widgets/hints/PopupArrow.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zanderly::ui {
 namespace {
@@ -319,19 +320,12 @@ void SupplyCenterListView::setupRested() {
     for (const int justOutside : {-1, kVisibleRows})
         _list->setPositionParams(justOutside, {.scaleX = -1, .scaleY = -1, .alpha = -2});
 
-    Ref<LineSlot> line;
-    for (const Value row : G::cnt->getTable(T::SUPPLY_CENTER_ITEMS).items()) {
-        if (!line)
-            line = make<LineSlot>();
-        if (eligible(row))
+    for (const std::vector<Value>& goods : goodsRows(G::cnt->getTable(T::SUPPLY_CENTER_ITEMS))) {
+        const auto line = make<LineSlot>();
+        for (const Value& row : goods)
             line->goods.push_back(make<SingleItemSlot>(row, _itemSelected));
-        if (line->goods.size() == kGoodsPerRow) {
-            _list->addScrollableItem(*line);
-            line = nullptr;
-        }
+        _list->addScrollableItem(*line);
     }
-    // The last row goes in even when it holds nothing.
-    _list->addScrollableItem(line ? *line : *make<LineSlot>());
 
     const Ref<gui::GUIImage> topFade =
         _content->add(gui::asset("gui_txt_baloon_big_blende_qtr_size", gui::kCentered), kTopFadeAt);
@@ -352,6 +346,25 @@ void SupplyCenterListView::setupRested() {
              },
          .move = [this](const shell::Swipe& swipe) { _list->moveBy(swipe.swipeOffset); },
          .end = [this](const shell::Swipe& swipe) { _list->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
+}
+
+std::vector<std::vector<Value>> SupplyCenterListView::goodsRows(const Value& table) {
+    std::vector<std::vector<Value>> rows;
+    std::optional<std::vector<Value>> line;
+    const std::size_t count = table.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Value row = table[index];
+        if (!line)
+            line.emplace();
+        if (eligible(row))
+            line->push_back(row);
+        // The table's last row closes the row even when it holds nothing.
+        if (line->size() == kGoodsPerRow || index + 1 == count) {
+            rows.push_back(std::move(*line));
+            line.reset();
+        }
+    }
+    return rows;
 }
 
 void SupplyCenterListView::updateFade() {

@@ -5,6 +5,7 @@
 #include "gui/GUIContainer.h"
 
 #include <functional>
+#include <vector>
 
 namespace zanderly::gui {
 class GUIImage;
@@ -55,6 +56,9 @@ public:
                          std::function<void()> hastenRestCallback, std::uint32_t restFinishTime = 0)
         : _itemSelected(std::move(itemSelectedCallback)), _hastenRest(std::move(hastenRestCallback)),
           _restFinishTime(restFinishTime) {}
+
+    /// The goods that the trader sells, in rows of up to five, from the rows of the goods table in order.
+    static std::vector<std::vector<Value>> goodsRows(const Value& table);
 
     void dispose() override;
 
