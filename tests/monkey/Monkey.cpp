@@ -71,7 +71,9 @@ constexpr platform::Millis kLiftingPress = 1200;
 constexpr int kFreeReach = 1;
 /// Now and then a player puts the game aside for longer than the longest timed questline lasts.
 constexpr platform::Millis kAWeekAndMore = 8LL * 24 * 3600 * 1000;
-constexpr int kWeeksAwayOneIn = 12;
+constexpr int kWeeksAwayOneIn = 6;
+/// The touches of one visit to a sheltered animal: enough to open it, give it its care and let it go.
+constexpr int kCareOnAVisit = 8;
 
 /// The village of a new player, which the tutorial leads.
 constexpr std::string_view kNewVillage = "starter";
@@ -162,7 +164,7 @@ const std::vector<Monkey::Move>& Monkey::moves() {
         {"tap an object", 200, &Monkey::tapObject},
         {"tap anywhere", 60, &Monkey::tapAnywhere},
         {"drag a job", 160, &Monkey::dragJob},
-        {"care for an animal", 25, &Monkey::careForAnAnimal},
+        {"care for an animal", 20, &Monkey::careForAnAnimal},
         {"buy from the shop", 60, &Monkey::buyFromShop},
         {"move an object", 30, &Monkey::moveObject},
         {"drag anywhere", 50, &Monkey::dragAnywhere},
@@ -214,8 +216,12 @@ void Monkey::relaunch() {
 
 const Monkey::Move& Monkey::choose() {
     static const Move leaving{"leave a popup", 0, &Monkey::leavePopup};
+    static const Move reading{"read a book", 0, &Monkey::readBook};
     if (_stepsOnPopup >= kStepsBeforeLeaving && oneIn(2))
         return leaving;
+    // A player who opened a book mostly reads it before doing anything else.
+    if (isReading() && oneIn(2))
+        return reading;
     std::size_t total = 0;
     for (const Move& move : moves())
         total += move.weight;
@@ -431,26 +437,34 @@ void Monkey::dragJob() {
 }
 
 void Monkey::careForAnAnimal() {
-    const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
-    const Ref<world::WorldObject> animal = panel ? panel->getDescriptor()->getTarget() : nullptr;
-    if (!animal || !isSheltered(*animal)) {
-        if (isCovered())
-            return leavePopup();
-        world::WorldObjects animals = G::objects->all();
-        std::erase_if(animals, [](const Ref<world::WorldObject>& each) { return !isSheltered(*each); });
-        if (animals.empty())
-            return tapObject();
-        if (const std::optional<Point> at = lookAt(animals[below(animals.size())]))
-            _platform.tap(*at);
-        _platform.wait(kAWhile);
-        return;
-    }
-    if (screen::has("release"))
-        if (const std::optional<Point> at = screen::findPointOn(*screen::control("release")))
-            return _platform.tap(*at);
-    if (const auto found = onOneOf(screen::all<ui::InitializerButton>())) {
+    if (isCovered())
+        return leavePopup();
+    world::WorldObjects animals = G::objects->all();
+    std::erase_if(animals, [](const Ref<world::WorldObject>& each) { return !isSheltered(*each); });
+    if (animals.empty())
+        return tapObject();
+    // One visit: the animal is opened again whenever a job closes it, given each of its jobs in turn, and let go
+    // once it may.
+    const Ref<world::WorldObject> animal = animals[below(animals.size())];
+    for (int visit = 0; visit < kCareOnAVisit; ++visit) {
+        const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+        if (!panel || panel->getDescriptor()->getTarget() != animal) {
+            if (isCovered())
+                return;
+            if (const std::optional<Point> at = lookAt(animal))
+                _platform.tap(*at);
+            _platform.wait(kAWhile);
+            continue;
+        }
+        if (screen::has("release"))
+            if (const std::optional<Point> at = screen::findPointOn(*screen::control("release")))
+                return _platform.tap(*at);
+        const auto found = onOneOf(leastTried<ui::InitializerButton>(screen::all<ui::InitializerButton>(), jobName));
+        if (!found)
+            return;
         tried(jobName(*found->first));
         _platform.drag(found->second, panel->position(), 4);
+        _platform.wait(kAWhile);
     }
 }
 

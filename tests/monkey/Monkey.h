@@ -95,7 +95,7 @@ private:
     void tapObject() { _platform.tap(onAnObject()); }
     void tapAnywhere() { _platform.tap(anywhere()); }
     void dragJob();
-    /// Opens a sheltered animal, drags its care onto it, and releases it once it may go.
+    /// Visits a sheltered animal: opens it, drags its care onto it, and releases it once it may go.
     void careForAnAnimal();
     static Ref<ui::ShopPanel> shop();
     /// Slides the shop out or in.
@@ -124,6 +124,8 @@ private:
 
     /// Opens a book by its tab, or turns its pages, picks a bookmark, touches a slot or lowers it.
     void readBook();
+    /// Whether a book lies open.
+    static bool isReading();
     /// Types good, bad or hostile text into a field of an account form.
     void typeInForm();
     std::string textToType();
