@@ -216,12 +216,8 @@ void Monkey::relaunch() {
 
 const Monkey::Move& Monkey::choose() {
     static const Move leaving{"leave a popup", 0, &Monkey::leavePopup};
-    static const Move reading{"read a book", 0, &Monkey::readBook};
     if (_stepsOnPopup >= kStepsBeforeLeaving && oneIn(2))
         return leaving;
-    // A player who opened a book mostly reads it before doing anything else.
-    if (isReading() && oneIn(2))
-        return reading;
     std::size_t total = 0;
     for (const Move& move : moves())
         total += move.weight;

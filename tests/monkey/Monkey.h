@@ -124,8 +124,6 @@ private:
 
     /// Opens a book by its tab, or turns its pages, picks a bookmark, touches a slot or lowers it.
     void readBook();
-    /// Whether a book lies open.
-    static bool isReading();
     /// Types good, bad or hostile text into a field of an account form.
     void typeInForm();
     std::string textToType();

@@ -128,10 +128,6 @@ std::size_t waitingInTheStore() {
 
 } // namespace
 
-bool Monkey::isReading() {
-    return static_cast<bool>(openBook());
-}
-
 void Monkey::readBook() {
     const Ref<ui::Book> book = openBook();
     if (!book) {
