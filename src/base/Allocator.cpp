@@ -13,6 +13,7 @@ void tuneAllocator() {
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_MXFAST, 0);
 #endif
 }
 

@@ -4,7 +4,10 @@ namespace zanderly {
 
 /// Tells the C allocator to keep freed small blocks for reuse, and to hand large ones back at once. Decoding content
 /// makes and frees megabytes of small blocks, and returning them each time costs more than the decoding; a decoded
-/// picture, kept among them, would leave its pages resident long after its upload. Every program calls this first.
+/// picture, kept among them, would leave its pages resident long after its upload. Small blocks are joined with their
+/// free neighbours as they are freed rather than all at once when a large block is asked for: a decoded document frees
+/// a hundred thousand of them, and joining those in one sweep cost more than the decoding. Every program calls this
+/// first.
 void tuneAllocator();
 
 } // namespace zanderly

@@ -8,6 +8,7 @@
 #include <bit>
 #include <deque>
 #include <iterator>
+#include <span>
 
 namespace zanderly::amf3 {
 namespace {
@@ -188,13 +189,16 @@ private:
 
     template <class ReadItem>
     Value readList(std::size_t count, ReadItem readItem) {
-        // A count is only a claim: room beyond this much is made as the items really arrive.
-        constexpr std::size_t kTrustedCount = 1024;
-        std::vector<Value> items;
-        items.reserve(std::min(count, kTrustedCount));
-        while (items.size() < count)
-            items.push_back(readItem());
-        return Value::listOf(std::move(items));
+        // Items gather at the end of one list for the whole document, which only grows as they really arrive, since
+        // a count is only a claim, and then move into the new list's own block.
+        const std::size_t first = _pendingItems.size();
+        while (_pendingItems.size() - first < count) {
+            Value item = readItem();
+            _pendingItems.push_back(std::move(item));
+        }
+        Value list = Value::listMovedFrom(std::span(_pendingItems).subspan(first));
+        _pendingItems.resize(first);
+        return list;
     }
 
     Value readVector(Marker marker, std::size_t count) {
@@ -223,10 +227,9 @@ private:
 
     /// Makes a record of the fields read since `first`.
     Value takeRecord(std::size_t first) {
-        const auto begin = _pending.begin() + static_cast<std::ptrdiff_t>(first);
-        std::vector<Field> fields(std::make_move_iterator(begin), std::make_move_iterator(_pending.end()));
+        Value record = Value::recordMovedFrom(std::span(_pending).subspan(first));
         _pending.resize(first);
-        return Value::recordOf(std::move(fields));
+        return record;
     }
 
     Value readArray(std::size_t count) {
@@ -282,6 +285,7 @@ private:
     std::deque<Shared> _shared;
     std::deque<Traits> _traits;
     std::vector<Field> _pending;
+    std::vector<Value> _pendingItems;
     std::size_t _weight = 0;
     std::size_t _depth = 0;
     std::size_t _deepest = 0;

@@ -6,7 +6,11 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <span>
+#include <vector>
 
 namespace zanderly::json {
 namespace {
@@ -14,36 +18,68 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-Value convert(element source, std::size_t depth);
+/// Documents up to this length are read by a parser kept for the process, whose buffers are then taken from the
+/// system and filled by it once rather than at each call; a longer one, or one read while another thread holds the
+/// kept parser, gets a parser of its own, freed after it.
+constexpr std::size_t kLongestKeptDocument = std::size_t{4} << 20;
+/// The kept parser is made again, small, for a document of a quarter or less of what it holds, so that one large
+/// document leaves its buffers resident only until the next small one.
+constexpr std::size_t kShrinkFactor = 4;
+/// What the kept parser may hold whatever follows: buffers of a megabyte or so.
+constexpr std::size_t kAlwaysKeptCapacity = std::size_t{256} << 10;
 
-Value convertList(simdjson::dom::array source, std::size_t depth) {
-    std::vector<Value> items;
-    items.reserve(source.size());
-    for (const element item : source)
-        items.push_back(convert(item, depth));
-    return Value::listOf(std::move(items));
+std::mutex keptParserMutex;
+simdjson::dom::parser keptParser;
+
+simdjson::dom::parser& keptParserFor(std::size_t length) {
+    if (keptParser.capacity() > std::max(length * kShrinkFactor, kAlwaysKeptCapacity))
+        keptParser = simdjson::dom::parser();
+    return keptParser;
 }
 
-Value convertRecord(simdjson::dom::object source, std::size_t depth) {
-    std::vector<Field> fields;
-    fields.reserve(source.size());
-    for (const auto [key, member] : source)
-        fields.push_back({key, convert(member, depth)});
-    return Value::recordOf(std::move(fields));
-}
-
-Value convert(element source, std::size_t depth) {
-    if (depth > kDeepestNesting)
-        throw DecodeError("Invalid JSON: nested too deeply");
-    switch (source.type()) {
-    case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
-    case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
-    case element_type::STRING: return source.get_string().value_unsafe();
-    case element_type::BOOL: return source.get_bool().value_unsafe();
-    case element_type::NULL_VALUE: return nullptr;
-    default: return source.get_double().value_unsafe();
+/// Turns the parser's tree into values. Members gather at the end of one list for the whole document and then move
+/// into their container's own block, whose size is known by then.
+class Converter {
+public:
+    Value convert(element source, std::size_t depth) {
+        if (depth > kDeepestNesting)
+            throw DecodeError("Invalid JSON: nested too deeply");
+        switch (source.type()) {
+        case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
+        case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
+        case element_type::STRING: return source.get_string().value_unsafe();
+        case element_type::BOOL: return source.get_bool().value_unsafe();
+        case element_type::NULL_VALUE: return nullptr;
+        default: return source.get_double().value_unsafe();
+        }
     }
-}
+
+private:
+    Value convertList(simdjson::dom::array source, std::size_t depth) {
+        const std::size_t first = _items.size();
+        for (const element item : source) {
+            Value value = convert(item, depth);
+            _items.push_back(std::move(value));
+        }
+        Value list = Value::listMovedFrom(std::span(_items).subspan(first));
+        _items.resize(first);
+        return list;
+    }
+
+    Value convertRecord(simdjson::dom::object source, std::size_t depth) {
+        const std::size_t first = _fields.size();
+        for (const auto [key, member] : source) {
+            Value value = convert(member, depth);
+            _fields.push_back({key, std::move(value)});
+        }
+        Value record = Value::recordMovedFrom(std::span(_fields).subspan(first));
+        _fields.resize(first);
+        return record;
+    }
+
+    std::vector<Value> _items;
+    std::vector<Field> _fields;
+};
 
 void writeText(std::string& out, std::string_view source) {
     out += '"';
@@ -98,11 +134,14 @@ void write(std::string& out, const Value& value) {
 Value decode(std::string_view text) {
     if (text.size() > kLongestDocument)
         throw DecodeError("Invalid JSON: the document is too long");
-    simdjson::dom::parser parser;
+    std::unique_lock kept(keptParserMutex, std::try_to_lock);
+    simdjson::dom::parser ownParser;
+    simdjson::dom::parser& parser =
+        kept.owns_lock() && text.size() <= kLongestKeptDocument ? keptParserFor(text.size()) : ownParser;
     element root;
     if (const auto error = parser.parse(text.empty() ? "" : text.data(), text.size()).get(root))
         throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
-    return convert(root, 0);
+    return Converter().convert(root, 0);
 }
 
 std::string encode(const Value& value) {

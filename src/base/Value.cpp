@@ -89,8 +89,8 @@ void Value::release() {
         return;
     switch (kind()) {
     case Kind::Bytes: delete static_cast<BytesData*>(_head.shared); break;
-    case Kind::List: delete static_cast<ListData*>(_head.shared); break;
-    case Kind::Record: delete static_cast<RecordData*>(_head.shared); break;
+    case Kind::List: ListData::free(static_cast<ListData*>(_head.shared)); break;
+    case Kind::Record: RecordData::free(static_cast<RecordData*>(_head.shared)); break;
     default: ::operator delete(_head.shared); break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,8 @@ namespace zanderly {
 
 class Value;
 struct Field;
+template <class T>
+class RoomAllocator;
 
 /// Any integer or real type; truth values and characters are not numbers.
 template <class T>
@@ -67,6 +70,9 @@ public:
     static Value listOf(std::vector<Value> items);
     /// Where a key is repeated, its last value stands at its first place.
     static Value recordOf(std::vector<Field> fields);
+    /// The same as `listOf` and `recordOf`, from members moved out of the span into one block with the container.
+    static Value listMovedFrom(std::span<Value> items);
+    static Value recordMovedFrom(std::span<Field> fields);
 
     /// A list of anything that converts to values, such as a vector of texts.
     template <class Items>
@@ -235,7 +241,9 @@ private:
     bool sameCountedText(const Value& other) const;
     /// Fills this value with a text of up to `kInlineCapacity` characters.
     void setInlineText(std::string_view text);
-    std::vector<Value>& listItems() const;
+    using ListItems = std::vector<Value, RoomAllocator<Value>>;
+
+    ListItems& listItems() const;
     RecordData& recordData() const;
     const Value* find(const Key& key) const;
     /// The value of a record's field, valid until the record changes; null if there is none.

@@ -40,6 +40,33 @@ Key::Key(const Value& value) {
     }
 }
 
+Value::ListData::ListData(std::size_t room) : items(RoomAllocator<Value>(reinterpret_cast<Value*>(this + 1), room)) {
+    items.reserve(room);
+}
+
+Value::ListData* Value::ListData::make(std::size_t room) {
+    return new (::operator new(sizeof(ListData) + room * sizeof(Value))) ListData(room);
+}
+
+void Value::ListData::free(ListData* data) {
+    data->~ListData();
+    ::operator delete(data);
+}
+
+Value::RecordData::RecordData(std::size_t room)
+    : fields(RoomAllocator<Field>(reinterpret_cast<Field*>(this + 1), room)) {
+    fields.reserve(room);
+}
+
+Value::RecordData* Value::RecordData::make(std::size_t room) {
+    return new (::operator new(sizeof(RecordData) + room * sizeof(Field))) RecordData(room);
+}
+
+void Value::RecordData::free(RecordData* data) {
+    data->~RecordData();
+    ::operator delete(data);
+}
+
 std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     if (fields.size() >= kIndexedFrom) {
         if (!_slots)
@@ -66,7 +93,7 @@ std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     return kAbsent;
 }
 
-bool Value::RecordData::arePlainlyDistinct(const std::vector<Field>& fields) {
+bool Value::RecordData::arePlainlyDistinct(std::span<const Field> fields) {
     if (fields.size() >= kIndexedFrom)
         return false;
     // One bit for each key seen, so that only a key whose bit is taken needs comparing with those before it.
@@ -118,11 +145,19 @@ void Value::RecordData::addToIndex(std::size_t position) {
 }
 
 Value Value::list(std::initializer_list<Value> items) {
-    return listOf(std::vector<Value>(items));
+    Value list(Kind::List, ListData::make(items.size()));
+    list.listItems().assign(items.begin(), items.end());
+    return list;
 }
 
 Value Value::listOf(std::vector<Value> items) {
-    return {Kind::List, new ListData{{}, std::move(items)}};
+    return listMovedFrom(items);
+}
+
+Value Value::listMovedFrom(std::span<Value> items) {
+    Value list(Kind::List, ListData::make(items.size()));
+    list.listItems().assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return list;
 }
 
 Value Value::record(std::initializer_list<Field> fields) {
@@ -130,18 +165,22 @@ Value Value::record(std::initializer_list<Field> fields) {
 }
 
 Value Value::recordOf(std::vector<Field> fields) {
-    Value record(Kind::Record, new RecordData);
+    return recordMovedFrom(fields);
+}
+
+Value Value::recordMovedFrom(std::span<Field> fields) {
+    Value record(Kind::Record, RecordData::make(fields.size()));
     if (RecordData::arePlainlyDistinct(fields)) {
-        record.recordData().fields = std::move(fields);
+        record.recordData().fields.assign(std::make_move_iterator(fields.begin()),
+                                          std::make_move_iterator(fields.end()));
         return record;
     }
-    record.reserve(fields.size());
     for (Field& field : fields)
         record.set(field.key, std::move(field.value));
     return record;
 }
 
-std::vector<Value>& Value::listItems() const {
+Value::ListItems& Value::listItems() const {
     if (!isList())
         throw TypeError("A value that is no list was used as one");
     return static_cast<ListData*>(_head.shared)->items;
@@ -283,12 +322,17 @@ void Value::setClassName(Value name) const {
 }
 
 Value Value::shallowCopy() const {
-    if (isList())
-        return listOf(listItems());
+    if (isList()) {
+        const ListItems& items = listItems();
+        Value copy(Kind::List, ListData::make(items.size()));
+        copy.listItems().assign(items.begin(), items.end());
+        return copy;
+    }
     if (!isRecord())
         return *this;
-    Value copy = record();
-    copy.recordData().fields = recordData().fields;
+    const RecordData::Fields& fields = recordData().fields;
+    Value copy(Kind::Record, RecordData::make(fields.size()));
+    copy.recordData().fields.assign(fields.begin(), fields.end());
     copy.recordData().className = recordData().className;
     return copy;
 }

@@ -1,4 +1,5 @@
 #include "base/Value.h"
+#include "base/Amf3.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 
@@ -132,6 +133,32 @@ TEST(ValueTest, ALargeRecordKeepsItsOrderThroughErasingAndGrowing) {
         EXPECT_LT(std::exchange(previous, value.toInt32()), value.toInt32());
     for (int i = 0; i < 300; ++i)
         EXPECT_EQ(record[key(i)], i % 3 == 1 ? Value() : Value(i));
+}
+
+TEST(ValueTest, DecodedContainersGrowPastTheirFirstSizeAndCopyApart) {
+    const Value lists[] = {json::decode("[1,2]"), amf3::decode(amf3::encode(Value::list({1, 2})))};
+    for (const Value& list : lists) {
+        const Value copy = list.shallowCopy();
+        for (int i = 3; i <= 40; ++i)
+            list.push(i);
+        list.erase(0);
+        list.insert(0, 1);
+        EXPECT_EQ(list.size(), 40U);
+        EXPECT_EQ(list[39], 40);
+        EXPECT_EQ(json::encode(copy), "[1,2]");
+        list.clear();
+        list.push("again");
+        EXPECT_EQ(json::encode(list), R"(["again"])");
+    }
+    const Value record = json::decode(R"({"a":1,"b":2})");
+    const Value copy = record.clone();
+    for (int i = 0; i < 30; ++i)
+        record.set("key" + std::to_string(i), i);
+    record.erase("a");
+    EXPECT_EQ(record.size(), 31U);
+    EXPECT_EQ(record["key29"], 29);
+    EXPECT_EQ(record["b"], 2);
+    EXPECT_EQ(json::encode(copy), R"({"a":1,"b":2})");
 }
 
 TEST(ValueTest, AWalkSurvivesItsContainerChangingOrGoing) {

@@ -270,9 +270,11 @@ TEST_F(FriendsJourney, AnInviteButtonWaitsForItsAnswerAndTheOthersForTheCoolDown
     EXPECT_NE(rowan->label()->getText(), G::cnt->getLockit(kInviteText)) << "the others count down";
     this->tap(board->onStage({0, 0}));
     EXPECT_EQ(this->server().heard("send_friend_invite").size(), 1U) << "a counting button takes no tap";
+    const double countedTo = G::invitationsMgr->getInvitationTimestamp();
     // The server tells of the new friend with the player's next identity.
     G::c2s->get_identity();
     this->wait(2s);
+    EXPECT_NEAR(G::invitationsMgr->getInvitationTimestamp(), countedTo, 2) << "the cards and the server wait as long";
     EXPECT_FALSE(maple->visible()) << "the sample player accepted at once, and a friend is not invited";
 
     std::vector<std::string> statuses;

@@ -10,6 +10,8 @@
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/ShowMeEvent.h"
 #include "shell/events/WorldEvents.h"
+#include "ui/books/Book.h"
+#include "ui/books/BookIndexSlot.h"
 #include "ui/hud/HUD.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/ResourceElement.h"
@@ -202,6 +204,16 @@ TEST_P(HudScreens, ShowsTheLevelTheWarehouseAndTheShop) {
     touchDown(slot("first_cabin"));
     frame(10);
     screenshot("shop");
+}
+
+TEST_P(HudScreens, KeepsTheBookTabsClearOfTheSettingsButton) {
+    start();
+    settle();
+    const Rect settings = screen::touchArea(*screen::all<ui::HudSettings>().at(0));
+    const std::vector<Ref<ui::BookIndexSlot>> tabs = screen::all<ui::BookIndexSlot>();
+    ASSERT_FALSE(tabs.empty());
+    for (const Ref<ui::BookIndexSlot>& tab : tabs)
+        EXPECT_FALSE(screen::touchArea(*tab).intersects(settings)) << "tab " << tab->index;
 }
 
 } // namespace

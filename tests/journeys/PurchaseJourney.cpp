@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Text.h"
 #include "economy/costs/Packets.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
@@ -6,11 +7,15 @@
 #include "sandbox/store/StandInStore.h"
 #include "shell/Config.h"
 #include "shell/Enums.h"
+#include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/events/ScreenEvents.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
 #include "ui/popups/PopupManager.h"
 #include "world/village/VisitManager.h"
+
+#include <gmock/gmock.h>
 
 namespace zanderly {
 namespace {
@@ -236,6 +241,31 @@ TEST_F(PurchaseJourney, TheTabsRiseFromLeftToRightAndOnlyAFullListScrolls) {
     wait(2s);
     // The list settles on a row: the second offer stands where the first stood.
     EXPECT_EQ(at("builder_offer").y, first.y);
+}
+
+TEST_F(PurchaseJourney, EachTabChangeNamesTheTabLeftAndTheShownTabRebuildsNothing) {
+    start("grown");
+    std::vector<std::string> heard;
+    for (const std::string_view type : {"CE.custom", "CE.popup"})
+        G::eventBus->addEventListener(type, owner.get(), [&heard](const Event& event) {
+            heard.push_back(
+                text::format("{} {}", event.type(), static_cast<const shell::ClosingEvent&>(event).getTarget()));
+        });
+    openShop("premium");
+    const Ref<gui::GUIContainer> gems = screen::control("gems_small_pack");
+
+    tap(screen::control("premium_packs"));
+    wait(1s);
+    EXPECT_EQ(screen::control("gems_small_pack").get(), gems.get()) << "the list shown is kept";
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    tap(screen::control("gold_packs"));
+    wait(1s);
+    tap(screen::control("close"));
+    wait(1s);
+    // The first tab leaves none.
+    EXPECT_THAT(heard, testing::ElementsAre("CE.custom ", "CE.custom premium_packs", "CE.custom special_offer_packs",
+                                            "CE.popup premiumShopPopup"));
 }
 
 using PurchaseScreens = ScreenJourney;

@@ -80,5 +80,33 @@ TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
     EXPECT_EQ(stock("gold"), gold + 8);
 }
 
+TEST_F(SellJourney, TheKnobFollowsTheFingerAndALargeSalePaysInFull) {
+    start("grown");
+    G::property->setValue("carrot", 10);
+    tapTab("warehouse");
+    openBook();
+
+    // The slider is drawn smaller than the popup: half way along its track is still half the stock.
+    tap(sellButtonOf("carrot"));
+    awaitPopup(kSell);
+    const Ref<ui::Slider> slider = screen::control("amount").as<ui::Slider>();
+    ASSERT_TRUE(slider);
+    drag(screen::pointOn(slider->knob()), Point{slider->derivedX(), slider->derivedY()}, 20);
+    EXPECT_EQ(slider->currentValue(), 5);
+    EXPECT_TRUE(screen::shows("20")) << "five carrots pay 4 gold each";
+    tap(screen::control("sell"));
+    settle();
+    EXPECT_EQ(server().last("sell_property")["sell_amount"], 5);
+
+    // A price that no 32-bit integer holds.
+    G::property->setValue("carrot", 600'000'000);
+    tap(sellButtonOf("carrot"));
+    awaitPopup(kSell);
+    const Ref<ui::Slider> again = screen::control("amount").as<ui::Slider>();
+    drag(screen::pointOn(again->knob()), Point{shell::StageUtil::stageWidth() - 1, again->derivedY()}, 20);
+    EXPECT_EQ(again->currentValue(), 600'000'000);
+    EXPECT_TRUE(screen::shows("2400000000"));
+}
+
 } // namespace
 } // namespace zanderly

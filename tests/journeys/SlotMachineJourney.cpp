@@ -11,6 +11,7 @@
 #include "ui/popups/PopupWindow.h"
 #include "ui/popups/draw/SlotMachineParts.h"
 #include "ui/popups/draw/SlotMachineView.h"
+#include "world/camera/Camera.h"
 
 namespace zanderly {
 namespace {
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kSlotMachine = ui::PopupEnum::SLOT_MACHINE_DRAW_POPUP;
 constexpr platform::Millis kFrameAtFive = 200;
+/// Beside the machine, on the backdrop alone.
+constexpr Point kBackdropPoint{300, 30};
 
 class SlotMachineJourney : public Journey {
 protected:
@@ -90,6 +93,13 @@ TEST_F(SlotMachineJourney, TheDrawnPrizeRestsOnTheCentreLineAtAnyPace) {
         SCOPED_TRACE(pace);
         spinTheStall();
         const auto popup = G::popwMgr->currentPopup();
+        if (stall) {
+            // The backdrop lets the village be panned behind the machine.
+            const Point before = G::camera->getCenterPosition();
+            drag(kBackdropPoint, kBackdropPoint + Point{160, 0});
+            EXPECT_NEAR(G::camera->getCenterPosition().x, before.x - 160 / G::camera->currentZoom(), 1);
+            EXPECT_EQ(G::popwMgr->currentPopup(), popup);
+        }
         Ref<economy::RandomDrawItem> drawn =
             machine()->reel().getScrollableItemAt(3).as<ui::SlotMachinePrizeView>()->item();
         if (stall) {

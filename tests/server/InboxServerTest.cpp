@@ -89,9 +89,9 @@ TEST_F(InboxServer, InvitationsKeepTheServersCoolDownAndSayWhyTheyFail) {
     EXPECT_EQ(answer["send_friend_invite"]["status"], "ok");
     EXPECT_EQ(counters(answer), R"([["invite_sent",4],["invite_accepted",1],["invite_rejected",0]])");
     EXPECT_EQ(friends(), std::vector<std::string>{"sample_maple"});
-    EXPECT_EQ(player.identity()["properties"]["next_invitation"], player.now + 600);
+    EXPECT_EQ(player.identity()["properties"]["next_invitation"], player.now + 300);
     EXPECT_EQ(invite(Value::record({{"id", "sample_rowan"}})), "time_limit_exceeded");
-    player.now += 600;
+    player.now += 300;
     EXPECT_EQ(invite(Value::record({{"id", "sample_rowan"}})), "time_limit_exceeded");
     player.now += 1;
     EXPECT_EQ(invite(Value::record({{"id", "sample_rowan"}})), "ok");

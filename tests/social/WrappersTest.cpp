@@ -180,9 +180,13 @@ TEST_F(Wrappers, OnlyAchievementsThatTheNetworkLacksArePosted) {
     sdk.graph["/me/achievements/"] = R"({"data": [{"data": {"url": "links/b"}}]})";
     start();
     flush();
-    network()->submitAchievements({completedGroup(R"([{"id": "a", "group": "friends", "fb_link": "links/a"},
+    const auto group = completedGroup(R"([{"id": "a", "group": "friends", "fb_link": "links/a"},
         {"id": "b", "group": "friends", "fb_link": "links/b"}, {"id": "c", "group": "friends", "fb_link": "links/c"},
-        {"id": "d", "group": "friends", "fb_link": ""}])")});
+        {"id": "d", "group": "friends", "fb_link": ""}, {"id": "e", "group": "friends"}])");
+    network()->submitAchievements({group});
+    flush();
+    // One without a link of its own, as most of the game's are, is not the network's.
+    network()->submitAchievement(*group->getAchievements().at(4));
     flush();
     EXPECT_THAT(callsOf("postRequest"), ElementsAre(R"(["me/achievements",["achievement","links/a"]])",
                                                     R"(["me/achievements",["achievement","links/c"]])"));

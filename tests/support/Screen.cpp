@@ -131,6 +131,10 @@ Ref<GUIContainer> text(int number) {
     return text(G::cnt->getLockit(number));
 }
 
+Rect touchArea(const GUIContainer& element) {
+    return touchArea(element.node());
+}
+
 std::optional<Point> findPointOn(const GUIContainer& element) {
     const Rect area = touchArea(element.node());
     if (dynamic_cast<const gui::IText*>(&element))

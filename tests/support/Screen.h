@@ -38,6 +38,8 @@ Ref<gui::GUIContainer> text(int number);
 /// A point of the stage at which a touch reaches the element; for a text, its middle. Throws if it is covered.
 Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
+/// Around everything of the element that a touch can hit, on the stage.
+Rect touchArea(const gui::GUIContainer& element);
 /// A point of the stage at which a touch reaches the object, if any does; none while it is off the map.
 std::optional<Point> findPointOn(const world::WorldObject& object);
 

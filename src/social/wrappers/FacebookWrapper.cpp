@@ -191,7 +191,7 @@ void FacebookWrapper::endDialog(SocialRequest request) {
 
 void FacebookWrapper::submitAchievement(const quests::Achievement& achievement) {
     if (isLoggedIn() && achievement.isComplete())
-        publish(Value::record({{achievement.getData()["fb_link"].toText(), achievement.getId()}}));
+        publish(Value::record({{achievement.getData()["fb_link"].textOr(), achievement.getId()}}));
 }
 
 void FacebookWrapper::submitAchievements(const Groups& groups) {
@@ -201,7 +201,7 @@ void FacebookWrapper::submitAchievements(const Groups& groups) {
     for (const Ref<quests::AchievementGroup>& group : groups) {
         for (const Ref<quests::Achievement>& achievement : group->getAchievements()) {
             if (achievement->isComplete())
-                links.set(achievement->getData()["fb_link"].toText(), achievement->getId());
+                links.set(achievement->getData()["fb_link"].textOr(), achievement->getId());
         }
     }
     if (!links.empty())

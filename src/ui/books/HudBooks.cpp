@@ -43,8 +43,8 @@ constexpr double kFirstTabX = 884;
 constexpr double kTabSpacing = 175;
 /// Raised, the row stands that much further left, so that its last tab ends inside the book's top right corner.
 constexpr double kRaisedTabsShift = 124;
-/// How far the settings button in the bottom right corner reaches left of the screen's edge.
-constexpr double kSettingsReach = 170;
+/// How far the settings button in the bottom right corner reaches left of the screen's edge, and a little room.
+constexpr double kSettingsReach = 230;
 /// The last stretch of the ornaments' way, over which they pass from behind the book to before it.
 constexpr double kOrnamentFade = 30;
 

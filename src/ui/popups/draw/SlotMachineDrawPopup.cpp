@@ -29,7 +29,6 @@ public:
     explicit SlotMachineDrawPopup(economy::VisualDraw& visualDraw) : _visualDraw(visualDraw) {}
 
     Ref<gui::GUIImage> getBlend() override { return backdrop("window_quests_blende", kBackdropScale); }
-    bool isBlendSwipeActive() const override { return false; }
 
 private:
     void constructed() override;

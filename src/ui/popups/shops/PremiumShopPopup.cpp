@@ -4,6 +4,7 @@
 #include "gui/grids/GUIGridPageContainer.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
+#include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -28,8 +29,6 @@ constexpr std::string_view SLOT_TYPE_DAILY_PREMIUM = "daily_premium";
 constexpr std::string_view SLOT_TYPE_GOOD_DEAL = "good_deal";
 constexpr std::string_view SLOT_TYPE_BEST_DEAL = "best_deal";
 constexpr std::string_view DUMMY_IAP_SHOP_SWIPE_ID = "dummy_iap_shop_swipe_id";
-constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
-constexpr std::string_view kDefaultTab = "gold_packs";
 
 constexpr double kTabStep = 461;
 constexpr double kTabsY = 698;
@@ -149,7 +148,7 @@ private:
 
     void showContent(const std::string& tabId) {
         G::eventBus->dispatchEvent(shell::ClosingEvent(shell::ClosingEvent::TYPE_CUSTOM, _currentName));
-        _currentName = tabId.empty() ? std::string(kDefaultTab) : tabId;
+        _currentName = tabId.empty() ? std::string(shell::GameEnum::IAP_TAB_GOLD) : tabId;
         const Value tab = G::cnt->getData(T::IAP_SHOP_TABS, _currentName);
         std::vector<Value> rows;
         for (const Value row : G::cnt->getTable(T::IAP_SHOP_OBJECTS).items())
@@ -162,7 +161,7 @@ private:
     void setupSlots(const std::vector<Value>& rows) {
         // The old slots go before the new ones are made, so that only one set follows the alerts.
         _scrollView->removeAllChildren(true);
-        const int columns = _currentName == kSpecialOffersTab ? 1 : 2;
+        const int columns = _currentName == shell::GameEnum::IAP_TAB_OFFERS ? 1 : 2;
         std::vector<Ref<GUIGridPageContainer>> lines;
         for (const Value& row : rows) {
             const Ref<PremiumShopStandardSlot> slot = slotOf(row);

@@ -14,6 +14,7 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -39,8 +40,6 @@ constexpr SlotStyle STYLES[] = {
     {"special_offer", "window_premium_shop_slot_special_offers", "book_heading_45", "amount_special_offers_60",
      PremiumShopStandardSlot::BIG_LAYOUT},
 };
-
-constexpr std::string_view kSpecialOffersTab = "special_offer_packs";
 
 const SlotStyle* styleOf(const Value& type) {
     for (const SlotStyle& style : STYLES)
@@ -214,7 +213,7 @@ bool PremiumShopDailyPremiumSlot::grantReward() {
 }
 
 void PremiumShopDailyPremiumSlot::onClose(const ClosingEvent& event) {
-    if (event.getTarget() != kSpecialOffersTab && event.getTarget() != PopupEnum::PREMIUM_SHOP_POPUP)
+    if (event.getTarget() != shell::GameEnum::IAP_TAB_OFFERS && event.getTarget() != PopupEnum::PREMIUM_SHOP_POPUP)
         return;
     stopListening();
     grantReward();

@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/properties/PlayerProperties.h"
@@ -68,6 +69,8 @@ private:
     void updateIncome();
     void onSellTap();
     int amount() const { return toInt32(_slider->currentValue()); }
+    /// Counted as a number: a large stock at a high price would overflow an integer.
+    double income(int sold) const { return static_cast<double>(_price.value) * sold; }
 
     Value _row;
     SellCallback _sell;
@@ -127,12 +130,12 @@ void SellPropertyPopup::animateIn() {
 }
 
 void SellPropertyPopup::updateIncome() {
-    _incomeText->setText(std::to_string(_price.value * amount()));
+    _incomeText->setText(toText(income(amount())));
 }
 
 void SellPropertyPopup::onSellTap() {
     if (const int sold = amount(); sold > 0)
-        _sell(sold, Value::list({Value::list({_price.id, _price.value * sold})}));
+        _sell(sold, Value::list({Value::list({_price.id, income(sold)})}));
     handleClose();
 }
 

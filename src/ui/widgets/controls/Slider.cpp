@@ -19,10 +19,6 @@ constexpr Point kValueAt{-60, -112};
 constexpr double kDraggedScale = 1.2;
 constexpr double kDisabledAlpha = 0.4;
 
-double fingerX() {
-    return platform::stage().pointer().x / G::uiScale->scale();
-}
-
 } // namespace
 
 void Slider::constructed() {
@@ -93,6 +89,12 @@ void Slider::placeKnob() {
 void Slider::updateText() {
     if (_showValue)
         _valueText->setText("x" + toText(_value));
+}
+
+// In the slider's own units, which its knob moves in: a slider may be drawn smaller than the screen around it.
+double Slider::fingerX() const {
+    const double scale = derivedScaleX();
+    return platform::stage().pointer().x / (scale > 0 ? scale : G::uiScale->scale());
 }
 
 void Slider::onDragStart() {

@@ -47,6 +47,7 @@ private:
     void changeTo(double value);
     void placeKnob();
     void updateText();
+    double fingerX() const;
     void onDragStart();
     void onDrag();
     void onDragEnd();
