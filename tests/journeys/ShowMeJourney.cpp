@@ -56,7 +56,7 @@ Ref<world::WorldObject> pointedObject() {
 template <class Base>
 class Hints : public Shopping<PanelTouches<Base>> {
 protected:
-    /// No screen asks for a resource of its own yet, so this pays as one would, and opens the missing-requirements
+    /// Pays for one more than the player owns, as a building's action would, and so opens the missing-requirements
     /// popup.
     void lack(std::string_view property) {
         const Value cost = Value::list({Value::list({property, Journey::stock(property) + 1})});
@@ -74,7 +74,7 @@ protected:
         this->press(screen::control("show"));
     }
 
-    /// The quest screens that ask for a requirement are not built yet, so this sends what their show-me square does.
+    /// The samples hold no quest for every kind of requirement, so this sends what a quest's show-me square sends.
     void askFor(std::string_view type, std::string_view target) {
         this->tap(kAside);
         this->wait(1s);
@@ -204,7 +204,7 @@ TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActio
     for (const auto& each : cases) {
         const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(each.type), Value::list());
         requirement->fillUriDetails();
-        // The tutorial, which picks its target among these, is not built yet.
+        // The tutorial picks its target among these; its chains in the samples ask for none of these requirements.
         const auto applicable = G::showMe->getApplicableObjects(*requirement);
         std::vector<std::string> templates;
         for (const Ref<world::WorldObject>& object : applicable.value_or(std::vector<Ref<world::WorldObject>>()))

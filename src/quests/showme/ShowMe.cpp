@@ -19,6 +19,7 @@
 #include "world/categories/CategoryCache.h"
 #include "world/objects/IInteractable.h"
 
+#include <cmath>
 #include <set>
 
 namespace zanderly::quests {
@@ -85,7 +86,8 @@ void ShowMe::learn(script::InitializerDescriptor& descriptor, const Ref<script::
     std::set<std::string> yielded;
     simulation->explore([&](script::DummyContext& run) {
         for (const auto [property, amount] : run.properties().getValues().fields()) {
-            if (amount.isNumber() && amount.toInt32() > 0)
+            // Cut to a whole number, not wrapped: a yield too large for 32 bits is still a yield.
+            if (amount.isNumber() && std::trunc(amount.toNumber()) > 0)
                 yielded.insert(property.toText());
         }
     });
