@@ -21,9 +21,12 @@
 #include "sandbox/snapshot/Snapshot.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"
@@ -71,6 +74,7 @@ constexpr platform::Millis kLiftingPress = 1200;
 constexpr int kFreeReach = 1;
 /// Now and then a player puts the game aside for longer than the longest timed questline lasts.
 constexpr platform::Millis kAWeekAndMore = 8LL * 24 * 3600 * 1000;
+constexpr platform::Millis kHalfADay = 12LL * 3600 * 1000;
 constexpr int kWeeksAwayOneIn = 6;
 /// The touches of one visit to a sheltered animal: enough to open it, give it its care and let it go.
 constexpr int kCareOnAVisit = 8;
@@ -596,7 +600,10 @@ void Monkey::resize() {
 
 void Monkey::leaveAndReturn() {
     _platform.setActive(false);
-    _platform.clock.elapsed += oneIn(kWeeksAwayOneIn) ? kAWeekAndMore : below(below(2) ? 10'000 : 3'600'000);
+    // Now and then the game is put aside for long: a week for the grown village, so that its timed plotline runs out,
+    // and half a day for the new one, long enough for a neglected animal to be taken, short of what its story waits.
+    const platform::Millis longAway = _village == kNewVillage ? kHalfADay : kAWeekAndMore;
+    _platform.clock.elapsed += oneIn(kWeeksAwayOneIn) ? longAway : below(below(2) ? 10'000 : 3'600'000);
     _platform.setActive(true);
     _platform.wait(kAWhile);
 }
@@ -633,6 +640,14 @@ void Monkey::restart() {
     const bool paysAtStart = G::questMgr && std::ranges::any_of(G::questMgr->activeQuestlines(), [&](const auto& line) {
                                  return line->isTimed() && line->getTimeout() <= backAt;
                              });
+    // Experience earned whose drop was not picked up yet reaches its level as the game starts, with its rewards.
+    const std::int32_t xp = G::property->getValue(shell::GameEnum::XP).toInt32();
+    const std::int32_t levelXp =
+        G::cnt
+            ->getData(T::LEVELS,
+                      std::to_string(G::property->getValue(shell::GameEnum::LEVEL).toInt32()))["next_level_xp"]
+            .toInt32();
+    const bool levelsAtStart = levelXp > 0 && levelXp <= xp;
     _game.quit();
     std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;
@@ -643,7 +658,7 @@ void Monkey::restart() {
         [&after] { after = census(sandbox::snapshotPlayerState()); }, ListenOptions().once());
     awaitLoad();
     G::villageInited.remove(listening);
-    if (paysAtStart)
+    if (paysAtStart || levelsAtStart)
         for (std::vector<std::string>* lines : {&before, &after})
             std::erase_if(*lines, [](const std::string& line) { return isPropertyLine(line); });
     std::vector<std::string> changes;
