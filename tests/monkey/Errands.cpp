@@ -3,9 +3,6 @@
 #include "economy/purchases/IAPManager.h"
 #include "monkey/Monkey.h"
 #include "platform/Storage.h"
-#include "quests/tutorial/Tutorial.h"
-#include "quests/tutorial/TutorialChain.h"
-#include "quests/tutorial/steps/TutorialStep.h"
 #include "sandbox/store/StandInStore.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -106,16 +103,8 @@ std::string_view Errands::account() {
 }
 
 std::string_view Errands::tutorial() {
-    if (!G::tutorial)
-        return "";
-    for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
-        const Ref<quests::TutorialStep> step = chain->shownStep();
-        if (const std::optional<Point> target = step ? step->getTargetPosition() : std::nullopt) {
-            _monkey.platform().tap(*target);
-            return "follow the tutorial";
-        }
-    }
-    return "";
+    // By touch, as random play follows it, but also where the step leaves the rest of the game open.
+    return _monkey.leadOnInTutorial(true) ? "follow the tutorial" : "";
 }
 
 std::string Errands::mailedToken() const {

@@ -1,5 +1,7 @@
 #include "monkey/Monkey.h"
 
+#include "behaviours/animals/ControllerAnimal.h"
+#include "behaviours/economy/ControllerOwnership.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/buttons/TriggerBase.h"
@@ -17,10 +19,14 @@
 #include "sandbox/network/StandInGamesService.h"
 #include "sandbox/network/StandInNetwork.h"
 #include "sandbox/snapshot/Snapshot.h"
+#include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/properties/PlayerProperties.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
+#include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"
@@ -28,6 +34,8 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/Events.h"
+#include "vexlin/scene/Node.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -64,6 +72,12 @@ constexpr Rect kMostOfTheMap{0.1, 0.15, 0.8, 0.7};
 constexpr platform::Millis kLiftingPress = 1200;
 /// Around the tile, so that a bigger object fits too.
 constexpr int kFreeReach = 1;
+/// Now and then a player puts the game aside for longer than the longest timed questline lasts.
+constexpr platform::Millis kAWeekAndMore = 8LL * 24 * 3600 * 1000;
+constexpr platform::Millis kHalfADay = 12LL * 3600 * 1000;
+constexpr int kWeeksAwayOneIn = 6;
+/// The touches of one visit to a sheltered animal: enough to open it, give it its care and let it go.
+constexpr int kCareOnAVisit = 8;
 
 /// The village of a new player, which the tutorial leads.
 constexpr std::string_view kNewVillage = "starter";
@@ -71,16 +85,20 @@ constexpr std::string_view kNewVillage = "starter";
 /// Tutorial steps that end by themselves: a timer, drops that collect themselves, what the tutorial does on its own.
 constexpr std::string_view kSelfEndingSteps[] = {"time_finish", "action_finish", "wait", "give_reward", "popup_show"};
 
-/// The tutorial's steps on the screen that keep touches from the game.
-std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
+/// The tutorial's steps on the screen, or only those that keep touches from the game.
+std::vector<Ref<quests::TutorialStep>> shownTutorialSteps(bool onlyLocking) {
     std::vector<Ref<quests::TutorialStep>> steps;
     if (!G::tutorial)
         return steps;
     for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
-        if (const Ref<quests::TutorialStep> step = chain->shownStep(); step && step->locksInput())
+        if (const Ref<quests::TutorialStep> step = chain->shownStep(); step && (step->locksInput() || !onlyLocking))
             steps.push_back(step);
     }
     return steps;
+}
+
+std::vector<Ref<quests::TutorialStep>> lockingTutorialSteps() {
+    return shownTutorialSteps(true);
 }
 
 /// The points of the screen, its target first, at which the step lets a touch through.
@@ -109,6 +127,28 @@ bool leadsOn(quests::TutorialStep& step) {
     return !pointsLetThrough(step).empty();
 }
 
+/// What a touch can work: a button, or anything else that answers a tap, as the card of a quest does.
+bool isControl(const Ref<gui::GUIContainer>& element) {
+    return element.as<gui::TriggerBase>() || element->node().hasListeners(vexlin::events::kTouchTap);
+}
+
+std::string controlName(const gui::GUIContainer& control) {
+    return control.containerId.empty() ? std::string() : "control " + control.containerId;
+}
+
+std::string objectName(const world::WorldObject& object) {
+    return "object " + object.getData()["id"].textOr();
+}
+
+std::string jobName(const ui::InitializerButton& button) {
+    return button.getInitializer() ? "job " + button.getInitializer()->getId().textOr() : std::string();
+}
+
+/// An animal that a shelter keeps, which can be cared for and, once it trusts the village, released.
+bool isSheltered(const world::WorldObject& object) {
+    return object.controller<behaviours::ControllerAnimal>() && object.controller<behaviours::ControllerOwnership>();
+}
+
 /// The social network and the games service of the sandbox, which ask by the system's dialog boxes.
 void installStandIns() {
     sandbox::StandInNetwork::install(true);
@@ -128,6 +168,7 @@ const std::vector<Monkey::Move>& Monkey::moves() {
         {"tap an object", 200, &Monkey::tapObject},
         {"tap anywhere", 60, &Monkey::tapAnywhere},
         {"drag a job", 160, &Monkey::dragJob},
+        {"care for an animal", 20, &Monkey::careForAnAnimal},
         {"buy from the shop", 60, &Monkey::buyFromShop},
         {"move an object", 30, &Monkey::moveObject},
         {"drag anywhere", 50, &Monkey::dragAnywhere},
@@ -168,7 +209,7 @@ void Monkey::start() {
     installStandIns();
     _game.start(_village);
     _secrets.listen();
-    _reach.listWhatExists(_village == kNewVillage);
+    _reach.listWhatExists(_village, _village == kNewVillage);
 }
 
 void Monkey::relaunch() {
@@ -285,11 +326,15 @@ bool Monkey::isCovered() {
 Point Monkey::onAnObject() {
     if (isCovered())
         return anywhere();
-    // Scenery is plentiful, so objects with controllers are preferred.
+    // Half the time, a kind of object touched least; otherwise, as scenery is plentiful, objects with controllers
+    // are preferred.
     const world::WorldObjects all = G::objects->all();
-    Ref<world::WorldObject> object = all[below(all.size())];
-    for (int tries = 0; tries < 4 && object->getData()["controllers"].empty(); ++tries)
-        object = all[below(all.size())];
+    const world::WorldObjects least = leastTried<world::WorldObject>(all, objectName);
+    Ref<world::WorldObject> object = least[below(least.size())];
+    if (least.size() == all.size())
+        for (int tries = 0; tries < 4 && object->getData()["controllers"].empty(); ++tries)
+            object = all[below(all.size())];
+    tried(objectName(*object));
     return lookAt(object).value_or(anywhere());
 }
 
@@ -332,23 +377,46 @@ Point Monkey::freeGround(const Rect& within) {
 }
 
 void Monkey::tapControl() {
-    _platform.tap(onAny<gui::TriggerBase>());
+    std::vector<Ref<gui::GUIContainer>> controls = screen::elements();
+    std::erase_if(controls, [](const Ref<gui::GUIContainer>& element) { return !isControl(element); });
+    auto found = onOneOf(leastTried<gui::GUIContainer>(controls, controlName));
+    if (!found)
+        found = onOneOf(controls);
+    if (!found)
+        return tapAnywhere();
+    tried(controlName(*found->first));
+    _platform.tap(found->second);
 }
 
 void Monkey::followTutorial() {
-    const std::vector<Ref<quests::TutorialStep>> steps = lockingTutorialSteps();
+    if (!leadOnInTutorial(false))
+        tapControl();
+}
+
+bool Monkey::leadOnInTutorial(bool evenWhereFree) {
+    const std::vector<Ref<quests::TutorialStep>> steps = shownTutorialSteps(!evenWhereFree);
     if (steps.empty())
-        return tapControl();
+        return false;
     quests::TutorialStep& step = *steps[below(steps.size())];
-    const std::vector<Point> points = pointsLetThrough(step);
-    if (points.empty())
-        return idle();
+    // A step that holds no input takes any touch, so only its target leads on.
+    std::vector<Point> points = pointsLetThrough(step);
+    if (!step.locksInput()) {
+        const std::optional<Point> target = step.getTargetPosition();
+        points = target ? std::vector<Point>{*target} : std::vector<Point>{};
+    }
+    if (points.empty()) {
+        idle();
+        return true;
+    }
     // A job is dragged onto what the step points at; anything else is tapped.
     const Point from = points[below(points.size())];
     if (step.row()["type"][0] == "initializers")
-        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from)
-            return _platform.drag(from, *target, 4);
+        if (const std::optional<Point> target = step.getTargetPosition(); target && *target != from) {
+            _platform.drag(from, *target, 4);
+            return true;
+        }
     _platform.tap(from);
+    return true;
 }
 
 void Monkey::dragJob() {
@@ -358,7 +426,46 @@ void Monkey::dragJob() {
     }
     const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
     const Point onto = panel && !oneIn(6) ? panel->position() : anywhere();
-    _platform.drag(onAny<ui::InitializerButton>(), onto, 4);
+    // The job tried least, half the time: care that an animal needs is not lost among the rest.
+    const std::vector<Ref<ui::InitializerButton>> jobs = screen::all<ui::InitializerButton>();
+    auto found = onOneOf(leastTried<ui::InitializerButton>(jobs, jobName));
+    if (!found)
+        found = onOneOf(jobs);
+    if (found)
+        tried(jobName(*found->first));
+    _platform.drag(found ? found->second : anywhere(), onto, 4);
+}
+
+void Monkey::careForAnAnimal() {
+    if (isCovered())
+        return leavePopup();
+    world::WorldObjects animals = G::objects->all();
+    std::erase_if(animals, [](const Ref<world::WorldObject>& each) { return !isSheltered(*each); });
+    if (animals.empty())
+        return tapObject();
+    // One visit: the animal is opened again whenever a job closes it, given each of its jobs in turn, and let go
+    // once it may.
+    const Ref<world::WorldObject> animal = animals[below(animals.size())];
+    for (int visit = 0; visit < kCareOnAVisit; ++visit) {
+        const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+        if (!panel || panel->getDescriptor()->getTarget() != animal) {
+            if (isCovered())
+                return;
+            if (const std::optional<Point> at = lookAt(animal))
+                _platform.tap(*at);
+            _platform.wait(kAWhile);
+            continue;
+        }
+        if (screen::has("release"))
+            if (const std::optional<Point> at = screen::findPointOn(*screen::control("release")))
+                return _platform.tap(*at);
+        const auto found = onOneOf(leastTried<ui::InitializerButton>(screen::all<ui::InitializerButton>(), jobName));
+        if (!found)
+            return;
+        tried(jobName(*found->first));
+        _platform.drag(found->second, panel->position(), 4);
+        _platform.wait(kAWhile);
+    }
 }
 
 Ref<ui::ShopPanel> Monkey::shop() {
@@ -493,7 +600,10 @@ void Monkey::resize() {
 
 void Monkey::leaveAndReturn() {
     _platform.setActive(false);
-    _platform.clock.elapsed += below(below(2) ? 10'000 : 3'600'000);
+    // Now and then the game is put aside for long: a week for the grown village, so that its timed plotline runs out,
+    // and half a day for the new one, long enough for a neglected animal to be taken, short of what its story waits.
+    const platform::Millis longAway = _village == kNewVillage ? kHalfADay : kAWeekAndMore;
+    _platform.clock.elapsed += oneIn(kWeeksAwayOneIn) ? longAway : below(below(2) ? 10'000 : 3'600'000);
     _platform.setActive(true);
     _platform.wait(kAWhile);
 }
@@ -530,6 +640,14 @@ void Monkey::restart() {
     const bool paysAtStart = G::questMgr && std::ranges::any_of(G::questMgr->activeQuestlines(), [&](const auto& line) {
                                  return line->isTimed() && line->getTimeout() <= backAt;
                              });
+    // Experience earned whose drop was not picked up yet reaches its level as the game starts, with its rewards.
+    const std::int32_t xp = G::property->getValue(shell::GameEnum::XP).toInt32();
+    const std::int32_t levelXp =
+        G::cnt
+            ->getData(T::LEVELS,
+                      std::to_string(G::property->getValue(shell::GameEnum::LEVEL).toInt32()))["next_level_xp"]
+            .toInt32();
+    const bool levelsAtStart = levelXp > 0 && levelXp <= xp;
     _game.quit();
     std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;
@@ -540,7 +658,7 @@ void Monkey::restart() {
         [&after] { after = census(sandbox::snapshotPlayerState()); }, ListenOptions().once());
     awaitLoad();
     G::villageInited.remove(listening);
-    if (paysAtStart)
+    if (paysAtStart || levelsAtStart)
         for (std::vector<std::string>* lines : {&before, &after})
             std::erase_if(*lines, [](const std::string& line) { return isPropertyLine(line); });
     std::vector<std::string> changes;

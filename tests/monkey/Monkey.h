@@ -5,6 +5,8 @@
 #include "support/Screen.h"
 #include "support/TestGame.h"
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -39,6 +41,10 @@ public:
     std::map<std::string, int> reached();
     const Reach& reach() const { return _reach; }
 
+    /// Does what a shown step of the tutorial asks: a tap or a drag where it lets one through, or a wait where none
+    /// does. Random play follows only the steps that hold the input. Answers whether there was a step to follow.
+    bool leadOnInTutorial(bool evenWhereFree);
+
     TestPlatform& platform() { return _platform; }
     TestGame& game() { return _game; }
     const std::string& village() const { return _village; }
@@ -61,7 +67,19 @@ private:
     Point middle() const;
     /// A place where one of them can be touched, or else anywhere.
     template <class Element>
-    Point onAny();
+    Point onAny() {
+        const auto found = onOneOf(screen::all<Element>());
+        return found ? found->second : anywhere();
+    }
+    /// One of them that can be touched, and where, if any can.
+    template <class Element>
+    std::optional<std::pair<Ref<Element>, Point>> onOneOf(std::vector<Ref<Element>> elements);
+    /// Half the time, as a player tries what they have tried least: of those named, the ones least tried, if any.
+    template <class Element>
+    std::vector<Ref<Element>> leastTried(std::vector<Ref<Element>> all,
+                                         const std::function<std::string(const Element&)>& name);
+    /// Counts one more try of what bears that name.
+    void tried(const std::string& name) { ++_tries[name]; }
     /// Whether something covers the village.
     static bool isCovered();
     /// Brings an object into view and answers where it can be touched, unless something covers the village.
@@ -72,11 +90,13 @@ private:
     Point freeGround(const Rect& within);
 
     void tapControl();
-    /// Does what a tutorial step that holds the input asks: a tap or a drag where it lets one through.
+    /// Follows a tutorial step that holds the input, or else taps a control.
     void followTutorial();
     void tapObject() { _platform.tap(onAnObject()); }
     void tapAnywhere() { _platform.tap(anywhere()); }
     void dragJob();
+    /// Visits a sheltered animal: opens it, drags its care onto it, and releases it once it may go.
+    void careForAnAnimal();
     static Ref<ui::ShopPanel> shop();
     /// Slides the shop out or in.
     void toggleShop();
@@ -138,20 +158,44 @@ private:
     std::string _lastPopup;
     std::string _lastPanel;
     std::map<std::string, int> _reached;
+    /// How often each object, control and job was touched, by name.
+    std::map<std::string, int> _tries;
     Reach _reach;
     Secrets _secrets{_platform.system};
     std::size_t _mailsSeen = 0;
 };
 
 template <class Element>
-Point Monkey::onAny() {
-    for (auto elements = screen::all<Element>(); !elements.empty();) {
+std::optional<std::pair<Ref<Element>, Point>> Monkey::onOneOf(std::vector<Ref<Element>> elements) {
+    while (!elements.empty()) {
         const auto chosen = elements.begin() + below(elements.size());
         if (const std::optional<Point> point = screen::findPointOn(**chosen))
-            return *point;
+            return std::pair{*chosen, *point};
         elements.erase(chosen);
     }
-    return anywhere();
+    return std::nullopt;
+}
+
+template <class Element>
+std::vector<Ref<Element>> Monkey::leastTried(std::vector<Ref<Element>> all,
+                                             const std::function<std::string(const Element&)>& name) {
+    if (oneIn(2))
+        return all;
+    std::vector<Ref<Element>> least;
+    int fewest = std::numeric_limits<int>::max();
+    for (const Ref<Element>& each : all) {
+        const std::string named = name(*each);
+        if (named.empty())
+            continue;
+        const auto found = _tries.find(named);
+        const int tries = found == _tries.end() ? 0 : found->second;
+        if (tries < fewest)
+            least.clear();
+        if (tries <= fewest)
+            least.push_back(each);
+        fewest = std::min(fewest, tries);
+    }
+    return least.empty() ? all : least;
 }
 
 } // namespace zanderly::monkey

@@ -31,6 +31,28 @@ std::string kindOf(const Object& object) {
     return colons == std::string::npos ? full : full.substr(colons + 2);
 }
 
+/// What the content of a sample village never opens, with the reason.
+const std::map<std::string, std::string>& cannotShow(const std::string& village) {
+    static const std::map<std::string, std::map<std::string, std::string>> byVillage = {
+        {"starter",
+         {
+             {"popup animalLevelUpPopup", "only the hedgehog's present opens it, which lies in the grown villages"},
+             {"popup collectionsPopup", "only the collector opens it, who stands in the grown villages"},
+             {"popup collectionDropPopup", "only the finds of the grown village drop what a collection holds"},
+             {"popup slotMachineDrawPopup", "only the fortune stall opens it, which stands in the grown village"},
+             {"popup supplyCenterPopup", "only the market opens it, which stands in the grown villages"},
+         }},
+        {"grown",
+         {
+             {"popup questCompletedPopup", "only the lost parcel opens it, which lies in the new village"},
+             {"popup questlineDialogPopup", "only Rose opens it, the quest giver of the new village"},
+         }},
+    };
+    static const std::map<std::string, std::string> none;
+    const auto found = byVillage.find(village);
+    return found == byVillage.end() ? none : found->second;
+}
+
 } // namespace
 
 Ref<ui::HudBooks> hudBooks() {
@@ -49,7 +71,8 @@ const std::map<std::string, std::string>& Reach::neverOpened() {
     return reasons;
 }
 
-void Reach::listWhatExists(bool withTutorial) {
+void Reach::listWhatExists(const std::string& village, bool withTutorial) {
+    _elsewhere = cannotShow(village);
     for (const std::string& name : ui::PopupClass::names())
         _existing.insert("popup " + name);
     if (const Ref<ui::HudBooks> books = hudBooks()) {

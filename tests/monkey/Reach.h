@@ -22,8 +22,9 @@ Ref<ui::HudBooks> hudBooks();
 /// added later shows as unreached.
 class Reach {
 public:
-    /// Lists what exists, once the first village stands. Only a village that the tutorial leads has its chains.
-    void listWhatExists(bool withTutorial);
+    /// Lists what exists, once the first village stands, and what that sample village cannot show. Only a village
+    /// that the tutorial leads has its chains.
+    void listWhatExists(const std::string& village, bool withTutorial);
     /// Looks at the screen after a move.
     void look();
     /// Counts one more sight of it, and lists it if it was not known.

@@ -138,6 +138,8 @@ void Monkey::readBook() {
     const double scale = G::uiScale->scale();
     const auto onBook = [&](Point local) { return book->node().derivedPosition() + local * scale; };
     const int side = oneIn(2) ? 1 : -1;
+    // A reader mostly reads on, and so comes to a chapter's last pages.
+    const int onwards = oneIn(3) ? -1 : 1;
     const Point middle = onBook({});
     switch (below(6)) {
     case 0: {
@@ -145,8 +147,8 @@ void Monkey::readBook() {
         _platform.tap(onBook({kBookmarkX * side, kFirstBookmarkY + kBookmarkSpacing * chapter}));
         break;
     }
-    case 1: _platform.tap(onBook({kLiftedCorner.x * side, kLiftedCorner.y})); break;
-    case 2: _platform.drag(middle, middle + Point{kSwipe * side * scale, 0}, 3); break;
+    case 1: _platform.tap(onBook({kLiftedCorner.x * onwards, kLiftedCorner.y})); break;
+    case 2: _platform.drag(middle, middle - Point{kSwipe * onwards * scale, 0}, 3); break;
     case 3: _platform.tap(kDim); break;
     default: tapControl();
     }
