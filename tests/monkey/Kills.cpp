@@ -166,9 +166,11 @@ public:
             write(text::format("restored {}\n", now));
         }
         const std::uint64_t saves = _monkey.game().server().saveCount();
+        // A save made while a level waits for its experience to be picked up starts at that level: it is not compared.
         if (std::exchange(_saves, saves) != saves)
             write(text::format("save {} {} {}\n", now, savedFile(_storage, _monkey.village()).value(),
-                               stands && _stood ? keepCensus(_storage) : std::string(kUncounted)));
+                               stands && _stood && !levelWaitsForPickup() ? keepCensus(_storage)
+                                                                          : std::string(kUncounted)));
         const std::uint64_t requests = _monkey.game().server().requestCount();
         if (std::exchange(_requests, requests) != requests && stands)
             write(text::format("heard {}\n", now));

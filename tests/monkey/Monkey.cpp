@@ -22,11 +22,9 @@
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
-#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Main.h"
-#include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"
@@ -641,13 +639,7 @@ void Monkey::restart() {
                                  return line->isTimed() && line->getTimeout() <= backAt;
                              });
     // Experience earned whose drop was not picked up yet reaches its level as the game starts, with its rewards.
-    const std::int32_t xp = G::property->getValue(shell::GameEnum::XP).toInt32();
-    const std::int32_t levelXp =
-        G::cnt
-            ->getData(T::LEVELS,
-                      std::to_string(G::property->getValue(shell::GameEnum::LEVEL).toInt32()))["next_level_xp"]
-            .toInt32();
-    const bool levelsAtStart = levelXp > 0 && levelXp <= xp;
+    const bool levelsAtStart = levelWaitsForPickup();
     _game.quit();
     std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;

@@ -2,8 +2,11 @@
 
 #include "base/Json.h"
 #include "behaviours/slots/IPositioning.h"
+#include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/ObjectMask.h"
@@ -48,6 +51,12 @@ std::vector<std::string> census(const Value& playerState) {
             lines.push_back(text::format("{} {}", name, amount));
     std::ranges::sort(lines);
     return lines;
+}
+
+bool levelWaitsForPickup() {
+    const std::int32_t level = G::property->getValue(shell::GameEnum::LEVEL).toInt32();
+    const std::int32_t needed = G::cnt->getData(T::LEVELS, std::to_string(level))["next_level_xp"].toInt32();
+    return needed > 0 && needed <= G::property->getValue(shell::GameEnum::XP).toInt32();
 }
 
 bool isPropertyLine(const std::string& line) {
