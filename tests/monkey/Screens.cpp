@@ -12,7 +12,9 @@
 #include "sandbox/store/StandInStore.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/BuildConfig.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "support/Screen.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/accounts/LoginForm.h"
@@ -261,6 +263,7 @@ void Monkey::answerStore() {
     std::map<std::string, double> before;
     for (const Value reward : rewards.items())
         before[reward[0].toText()] += stock(reward[0].textOr());
+    std::int32_t levelBefore = G::property->getValue(shell::GameEnum::LEVEL).toInt32();
 
     const int choice = below(4);
     const bool paid = choice < 2;
@@ -274,6 +277,7 @@ void Monkey::answerStore() {
         // The last moments of play may be lost with the game: what counts is what the server kept.
         for (auto& [property, amount] : before)
             amount = _game.server().village()["properties"][property].orElse(0).toNumber();
+        levelBefore = _game.server().village()["properties"][shell::GameEnum::LEVEL].toInt32();
         relaunch();
         awaitLoad();
     }
@@ -284,6 +288,11 @@ void Monkey::answerStore() {
     std::map<std::string, double> wanted;
     for (const Value reward : rewards.items())
         wanted[reward[0].toText()] += paid ? reward[1].toNumber() : 0;
+    // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards.
+    for (std::int32_t level = levelBefore; level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
+        for (const Value reward : G::cnt->getData(T::LEVELS, std::to_string(level))["rewards"].items())
+            if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
+                it->second += reward[1].toNumber();
     for (const auto& [property, amount] : wanted)
         if (const double got = stock(property) - before[property]; got != amount)
             faults.push_back(text::format("A purchase of {} {} brought {} {}, not {}", question->product, how, got,
