@@ -2,11 +2,13 @@
 // dialog boxes.
 #include "base/Json.h"
 #include "economy/drops/DropManager.h"
+#include "economy/purchases/IAPManager.h"
 #include "economy/purchases/StoreId.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "monkey/Monkey.h"
 #include "platform/Storage.h"
 #include "sandbox/store/StandInStore.h"
@@ -14,6 +16,7 @@
 #include "shell/BuildConfig.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/GameState.h"
 #include "shell/T.h"
 #include "support/Screen.h"
 #include "ui/accounts/EditablePropertyContainer.h"
@@ -119,6 +122,21 @@ Value rewardsOf(const std::string& product) {
                 return item["rewards"];
     }
     return Value::list();
+}
+
+/// What the daily reward chains left waiting in the alerts that the game starts with, which it claims at once: pairs
+/// of a property and its amount, from the steps of the calendar and of a bought chain.
+Value claimedAtStart(const Value& alerts) {
+    const Value offers = alerts["children"]["premium_shop"]["children"]["special_offer"]["children"];
+    std::vector<Value> steps = {offers["daily_premium"]};
+    for (const auto [step, node] : alerts["children"]["profile"]["children"]["daily_rewards"]["children"].fields())
+        steps.push_back(node);
+    Value rewards = Value::list();
+    for (const Value& node : steps)
+        if (node.isRecord() && !node["virtual"].truthy())
+            for (const Value reward : node["rewards"].items())
+                rewards.push(reward);
+    return rewards;
 }
 
 /// The purchases that the store has been paid for and that the game has not yet taken delivery of.
@@ -270,6 +288,7 @@ void Monkey::answerStore() {
     _game.store().answer(paid ? StandInStore::Choice::Pay
                               : (choice == 2 ? StandInStore::Choice::Cancel : StandInStore::Choice::Refuse));
     std::string how = paid ? "paid" : "given up";
+    Value claimed = Value::list();
     if (paid && oneIn(2)) {
         // Gone before the store could tell the game; the next start takes delivery.
         how = "paid, and the game gone before the store could tell it,";
@@ -279,15 +298,30 @@ void Monkey::answerStore() {
             amount = _game.server().village()["properties"][property].orElse(0).toNumber();
         levelBefore = _game.server().village()["properties"][shell::GameEnum::LEVEL].toInt32();
         relaunch();
+        const ListenerId listening = G::villageInited.addUnowned(
+            [&claimed] { claimed = claimedAtStart(G::playerState["alerts"]); }, ListenOptions().once());
         awaitLoad();
+        G::villageInited.remove(listening);
     }
     _platform.wait(2s);
-    playUntil([] { return G::dropMgr->numFlying() == 0; });
-
+    // A purchase paid while the connection is down is delivered once it is back.
     std::vector<std::string> faults;
+    try {
+        playUntil([paid] { return G::dropMgr->numFlying() == 0 && (!paid || waitingInTheStore() == 0); });
+    } catch (const std::exception& error) {
+        faults.push_back(text::format("A purchase of {} {} was never delivered, {}, {}reconnecting, with {} purchases "
+                                      "queued: {}",
+                                      question->product, how, G::stateMgr->isInVisitMode() ? "visiting" : "at home",
+                                      G::c2s->isReconnecting() ? "" : "not ", G::iapMgr->state()->queue.size(),
+                                      error.what()));
+    }
     std::map<std::string, double> wanted;
     for (const Value reward : rewards.items())
         wanted[reward[0].toText()] += paid ? reward[1].toNumber() : 0;
+    // The day's steps of the daily reward chains that waited as the game started, claimed as it did.
+    for (const Value reward : claimed.items())
+        if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
+            it->second += reward[1].toNumber();
     // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards.
     for (std::int32_t level = levelBefore; level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
         for (const Value reward : G::cnt->getData(T::LEVELS, std::to_string(level))["rewards"].items())
