@@ -17,4 +17,10 @@ void tuneAllocator() {
 #endif
 }
 
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace zanderly

@@ -10,4 +10,8 @@ namespace zanderly {
 /// first.
 void tuneAllocator();
 
+/// Hands the system every free page that the allocator keeps, which the tuning above would hold on to: a loading
+/// frees tens of megabytes that play does not ask for again soon. Takes a few milliseconds.
+void releaseFreedMemory();
+
 } // namespace zanderly

@@ -1,5 +1,6 @@
 #include "gui/loading/MobileLoader.h"
 
+#include "base/Allocator.h"
 #include "gui/loading/LoaderLayouts.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
@@ -81,6 +82,8 @@ void MobileLoader::destroy() {
     endSubscriptions();
     removeFromParent();
     G::inputMgr->resetTouchPoints();
+    // What the loading decoded and let go, play does not ask for again soon.
+    releaseFreedMemory();
     G::main->isLoadingBarCompleted = true;
     G::main->loadingBarCompleted.dispatch();
     G::analyticsMgr->sendGameLoadEnd();
