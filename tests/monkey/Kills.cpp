@@ -73,8 +73,8 @@ std::filesystem::path censusFile(const std::filesystem::path& storage, std::stri
 }
 
 /// Keeps the census of the running village, and answers its digest.
-std::string keepCensus(const std::filesystem::path& storage) {
-    const std::string lines = text::join(census(sandbox::snapshotPlayerState()), "\n");
+std::string keepCensus(const std::filesystem::path& storage, const Value& snapshot) {
+    const std::string lines = text::join(census(snapshot), "\n");
     std::string digest = crypto::md5Hex(asBytes(lines));
     std::ofstream(censusFile(storage, digest)) << lines;
     return digest;
@@ -167,10 +167,13 @@ public:
         }
         const std::uint64_t saves = _monkey.game().server().saveCount();
         // A save made while a level waits for its experience to be picked up starts at that level: it is not compared.
-        if (std::exchange(_saves, saves) != saves)
+        if (std::exchange(_saves, saves) != saves) {
+            const Value snapshot = stands && _stood ? sandbox::snapshotPlayerState() : Value();
             write(text::format("save {} {} {}\n", now, savedFile(_storage, _monkey.village()).value(),
-                               stands && _stood && !levelWaitsForPickup() ? keepCensus(_storage)
-                                                                          : std::string(kUncounted)));
+                               stands && _stood && !levelWaitsForPickup(snapshot["properties"])
+                                   ? keepCensus(_storage, snapshot)
+                                   : std::string(kUncounted)));
+        }
         const std::uint64_t requests = _monkey.game().server().requestCount();
         if (std::exchange(_requests, requests) != requests && stands)
             write(text::format("heard {}\n", now));

@@ -639,7 +639,7 @@ void Monkey::restart() {
                                  return line->isTimed() && line->getTimeout() <= backAt;
                              });
     // Experience earned whose drop was not picked up yet reaches its level as the game starts, with its rewards.
-    const bool levelsAtStart = levelWaitsForPickup();
+    const bool levelsAtStart = levelWaitsForPickup(sandbox::snapshotPlayerState()["properties"]);
     _game.quit();
     std::vector<std::string> before = census(_game.server().village());
     _platform.clock.elapsed += away;

@@ -53,10 +53,10 @@ std::vector<std::string> census(const Value& playerState) {
     return lines;
 }
 
-bool levelWaitsForPickup() {
-    const std::int32_t level = G::property->getValue(shell::GameEnum::LEVEL).toInt32();
+bool levelWaitsForPickup(const Value& properties) {
+    const std::int32_t level = properties[shell::GameEnum::LEVEL].toInt32();
     const std::int32_t needed = G::cnt->getData(T::LEVELS, std::to_string(level))["next_level_xp"].toInt32();
-    return needed > 0 && needed <= G::property->getValue(shell::GameEnum::XP).toInt32();
+    return needed > 0 && needed <= properties[shell::GameEnum::XP].toInt32();
 }
 
 bool isPropertyLine(const std::string& line) {

@@ -12,9 +12,9 @@ std::vector<std::string> brokenRules();
 
 /// What stands where and what the player owns in a player state, in sorted lines. A restart must not change it.
 std::vector<std::string> census(const Value& playerState);
-/// Whether the player has the experience of the next level while its drop waits to be picked up: the level is then
-/// reached as the game starts again, with its rewards.
-bool levelWaitsForPickup();
+/// Whether a player state's properties hold the experience of the next level, as a snapshot does while the drop that
+/// brings it waits to be picked up: the level is then reached as the game starts again, with its rewards.
+bool levelWaitsForPickup(const Value& properties);
 /// Whether a line of the census says what the player owns, rather than what stands where.
 bool isPropertyLine(const std::string& line);
 
