@@ -289,11 +289,10 @@ void Monkey::answerStore() {
                               : (choice == 2 ? StandInStore::Choice::Cancel : StandInStore::Choice::Refuse));
     std::string how = paid ? "paid" : "given up";
     Value claimed = Value::list();
-    if (paid && oneIn(2)) {
-        // Gone before the store could tell the game; the next start takes delivery.
-        how = "paid, and the game gone before the store could tell it,";
+    // Starts the game again as the player would, and counts from what the server kept: the last moments of play may
+    // be lost with the game.
+    const auto startAgain = [&] {
         _game.quit();
-        // The last moments of play may be lost with the game: what counts is what the server kept.
         for (auto& [property, amount] : before)
             amount = _game.server().village()["properties"][property].orElse(0).toNumber();
         levelBefore = _game.server().village()["properties"][shell::GameEnum::LEVEL].toInt32();
@@ -302,18 +301,32 @@ void Monkey::answerStore() {
             [&claimed] { claimed = claimedAtStart(G::playerState["alerts"]); }, ListenOptions().once());
         awaitLoad();
         G::villageInited.remove(listening);
+    };
+    if (paid && oneIn(2)) {
+        // Gone before the store could tell the game; the next start takes delivery.
+        how = "paid, and the game gone before the store could tell it,";
+        startAgain();
     }
     _platform.wait(2s);
-    // A purchase paid while the connection is down is delivered once it is back.
     std::vector<std::string> faults;
-    try {
-        playUntil([paid] { return G::dropMgr->numFlying() == 0 && (!paid || waitingInTheStore() == 0); });
-    } catch (const std::exception& error) {
-        faults.push_back(text::format("A purchase of {} {} was never delivered, {}, {}reconnecting, with {} purchases "
-                                      "queued: {}",
-                                      question->product, how, G::stateMgr->isInVisitMode() ? "visiting" : "at home",
-                                      G::c2s->isReconnecting() ? "" : "not ", G::iapMgr->state()->queue.size(),
-                                      error.what()));
+    // A purchase paid while the connection is down is delivered once it is back. Meanwhile the first choice of a
+    // dialog box may leave the game before it took delivery; the next start takes it.
+    constexpr int kStartsToDeliver = 3;
+    for (int start = 0;; ++start) {
+        try {
+            playUntil([paid] { return G::dropMgr->numFlying() == 0 && (!paid || waitingInTheStore() == 0); });
+        } catch (const std::exception& error) {
+            faults.push_back(text::format(
+                "A purchase of {} {} was never delivered, {}, {}reconnecting, with {} purchases queued: {}",
+                question->product, how, G::stateMgr->isInVisitMode() ? "visiting" : "at home",
+                G::c2s->isReconnecting() ? "" : "not ", G::iapMgr->state()->queue.size(), error.what()));
+            break;
+        }
+        if (!platform::loop().exitCode() || waitingInTheStore() == 0 || start == kStartsToDeliver)
+            break;
+        if (start == 0)
+            how += ", and the game left before it took delivery,";
+        startAgain();
     }
     std::map<std::string, double> wanted;
     for (const Value reward : rewards.items())
