@@ -1,5 +1,6 @@
 #include "sandbox/VillageKeeper.h"
 
+#include "base/Allocator.h"
 #include "base/Json.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
@@ -50,6 +51,7 @@ void VillageKeeper::save() {
         _server.saveProperties(json::encode(snapshotProperties()));
     else
         _server.saveVillage(json::encode(snapshotPlayerState()));
+    releaseFreedMemory();
 }
 
 } // namespace zanderly::sandbox

@@ -131,6 +131,12 @@ void write(std::string& out, const Value& value) {
 
 } // namespace
 
+void releaseKeptBuffers() {
+    const std::unique_lock kept(keptParserMutex, std::try_to_lock);
+    if (kept.owns_lock() && keptParser.capacity() > kAlwaysKeptCapacity)
+        keptParser = simdjson::dom::parser();
+}
+
 Value decode(std::string_view text) {
     if (text.size() > kLongestDocument)
         throw DecodeError("Invalid JSON: the document is too long");

@@ -8,6 +8,10 @@ namespace zanderly::json {
 /// Reads one JSON document. Throws `DecodeError` if it is malformed, too deep or too long.
 Value decode(std::string_view text);
 
+/// Lets go of the buffers that a large document left to the parser kept for the next one. A parser that another
+/// thread is using keeps them.
+void releaseKeptBuffers();
+
 /// Writes compact JSON with fields in insertion order. An undefined field is left out; an undefined item, NaN and the
 /// infinities become null. Throws `TypeError` for bytes and handles.
 std::string encode(const Value& value);
