@@ -77,7 +77,8 @@ platform::HttpRequest BaseMediator::createRequest(std::string body) const {
 }
 
 void BaseMediator::handleCompletion() {
-    onComplete(_loader->text());
+    // The loader would otherwise hold the reply, the whole village at the start, until the next one arrives.
+    onComplete(std::string(asText(_loader->takeData())));
     if (_loader->isLoading())
         return; // A handler has started the next request.
 
