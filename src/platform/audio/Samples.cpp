@@ -3,6 +3,8 @@
 #include "base/Errors.h"
 #include "platform/media/MediaReader.h"
 
+#include <utility>
+
 extern "C" {
 #include <libswresample/swresample.h>
 }
@@ -23,16 +25,18 @@ public:
         swr_free(&_resampler);
     }
 
-    /// Without a frame, appends what the resampler has held back.
-    void append(const AVFrame* frame, std::vector<std::int16_t>& values) {
+    /// Without a frame, appends what the resampler has held back. The first frame settles the channels.
+    void append(const AVFrame* frame, Samples& samples) {
+        if (frame && !std::exchange(_settled, true))
+            samples.channels = frame->ch_layout.nb_channels == 1 ? 1 : Samples::kChannels;
         av_frame_unref(_converted);
-        av_channel_layout_default(&_converted->ch_layout, Samples::kChannels);
+        av_channel_layout_default(&_converted->ch_layout, samples.channels);
         _converted->sample_rate = Samples::kRate;
         _converted->format = AV_SAMPLE_FMT_S16;
-        if (convert(frame) < 0 || values.size() > kMaxValues)
+        if (convert(frame) < 0 || samples.values.size() > kMaxValues)
             throw DecodeError("A sound is damaged or too long");
         const auto* first = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
-        values.insert(values.end(), first, first + _converted->nb_samples * Samples::kChannels);
+        samples.values.insert(samples.values.end(), first, first + _converted->nb_samples * samples.channels);
     }
 
 private:
@@ -49,6 +53,7 @@ private:
     }
 
     SwrContext* _resampler = swr_alloc();
+    bool _settled = false;
     AVFrame* _converted = av_frame_alloc();
 };
 
@@ -59,8 +64,8 @@ Samples Samples::decode(const std::filesystem::path& file) {
     Converter converter;
     Samples samples;
     while (const AVFrame* frame = reader.nextFrame())
-        converter.append(frame, samples.values);
-    converter.append(nullptr, samples.values);
+        converter.append(frame, samples);
+    converter.append(nullptr, samples);
     return samples;
 }
 

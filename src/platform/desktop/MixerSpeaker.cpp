@@ -9,79 +9,113 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <mutex>
+#include <span>
+#include <vector>
 
 namespace zanderly::platform {
 namespace {
 
 constexpr int kBufferFrames = 1024;
 /// More than there are channels, as a voice rings on for a moment after its channel has completed.
-constexpr int kNumSlots = 2 * Audio::kMaxChannels;
+constexpr std::size_t kMaxVoices = 2 * Audio::kMaxChannels;
 
-int mixerVolume(double volume) {
-    return toInt32(roundHalfUp(volume * MIX_MAX_VOLUME));
+int gainOf(double volume) {
+    return toInt32(roundHalfUp(volume * SDL_MIX_MAXVOLUME));
 }
 
+/// Mixes the voices itself, into the stream that the mixer leaves to one hook, since the mixer's own channels take
+/// only sound of the device's layout and a sound of one channel would have to be kept at twice its size.
 class MixerSpeaker final : public Speaker {
 public:
-    MixerSpeaker() { Mix_AllocateChannels(kNumSlots); }
+    MixerSpeaker() { Mix_HookMusic(&MixerSpeaker::fill, this); }
 
     ~MixerSpeaker() override {
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     VoiceId play(std::shared_ptr<const Samples> samples, Millis start, int plays, double volume) override {
-        const int index = freeSlot();
-        const auto skipped = static_cast<std::size_t>(start * Samples::kRate / 1000 * Samples::kChannels);
-        if (index < 0 || skipped >= samples->values.size())
+        const auto first = static_cast<std::size_t>(start * Samples::kRate / 1000 * samples->channels);
+        const std::lock_guard lock(_mutex);
+        // Ended voices are let go here rather than on the device's thread, which should not free their samples.
+        std::erase_if(_voices, [](const Voice& voice) { return voice.plays <= 0; });
+        if (first + samples->channels > samples->values.size() || _voices.size() >= kMaxVoices)
             return {};
-
-        Slot& slot = _slots[index];
-        slot.voice = VoiceId{++_lastVoice};
-        slot.samples = std::move(samples);
-        slot.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(&slot.samples->values[skipped]));
-        slot.chunk.alen = static_cast<Uint32>((slot.samples->values.size() - skipped) * sizeof(std::int16_t));
-        Mix_Volume(index, mixerVolume(volume));
-        Mix_PlayChannel(index, &slot.chunk, plays - 1);
-        return slot.voice;
+        const VoiceId id{++_lastVoice};
+        _voices.push_back({id, std::move(samples), first, first, std::max(plays, 1), gainOf(volume)});
+        return id;
     }
 
     void setVolume(VoiceId voice, double volume) override {
-        if (const int index = slotOf(voice); index >= 0)
-            Mix_Volume(index, mixerVolume(volume));
+        const std::lock_guard lock(_mutex);
+        if (Voice* found = find(voice))
+            found->gain = gainOf(volume);
     }
 
     void stop(VoiceId voice) override {
-        if (const int index = slotOf(voice); index >= 0)
-            Mix_HaltChannel(index);
+        const std::lock_guard lock(_mutex);
+        if (Voice* found = find(voice))
+            found->plays = 0;
     }
 
 private:
-    /// Keeps what the mixer's thread reads.
-    struct Slot {
-        VoiceId voice{};
+    /// What the device's thread reads and moves on.
+    struct Voice {
+        VoiceId id{};
         std::shared_ptr<const Samples> samples;
-        Mix_Chunk chunk{0, nullptr, 0, MIX_MAX_VOLUME};
+        /// Where each play begins, and where the next value is, in values.
+        std::size_t first = 0;
+        std::size_t next = 0;
+        int plays = 0;
+        int gain = 0;
     };
 
-    /// Lets go of all that has ended, too.
-    int freeSlot() {
-        int free = -1;
-        for (int index = 0; index < kNumSlots; ++index) {
-            if (!Mix_Playing(index)) {
-                _slots[index] = {};
-                free = index;
+    Voice* find(VoiceId id) {
+        const auto found = std::ranges::find(_voices, id, &Voice::id);
+        return found == _voices.end() ? nullptr : &*found;
+    }
+
+    /// Called on the device's thread with a stream of 16-bit stereo frames.
+    static void fill(void* self, Uint8* stream, int length) {
+        static_cast<MixerSpeaker*>(self)->mix(std::span(reinterpret_cast<std::int16_t*>(stream),
+                                                        static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+    }
+
+    void mix(std::span<std::int16_t> out) {
+        const std::lock_guard lock(_mutex);
+        for (std::size_t done = 0; done < out.size(); done += _sums.size()) {
+            const std::span<std::int16_t> block = out.subspan(done, std::min(_sums.size(), out.size() - done));
+            std::fill(_sums.begin(), _sums.end(), 0);
+            for (Voice& voice : _voices)
+                add(voice, std::span(_sums).first(block.size()));
+            for (std::size_t i = 0; i < block.size(); ++i)
+                block[i] = static_cast<std::int16_t>(
+                    std::clamp(block[i] + _sums[i] / SDL_MIX_MAXVOLUME, INT16_MIN, INT16_MAX));
+        }
+    }
+
+    static void add(Voice& voice, std::span<std::int32_t> sums) {
+        const std::vector<std::int16_t>& values = voice.samples->values;
+        const bool mono = voice.samples->channels == 1;
+        for (std::size_t i = 0; i + 1 < sums.size() && voice.plays > 0; i += Samples::kChannels) {
+            const std::int32_t left = values[voice.next];
+            const std::int32_t right = mono ? left : values[voice.next + 1];
+            sums[i] += left * voice.gain;
+            sums[i + 1] += right * voice.gain;
+            voice.next += voice.samples->channels;
+            if (voice.next + voice.samples->channels > values.size()) {
+                voice.next = voice.first;
+                --voice.plays;
             }
         }
-        return free;
     }
 
-    int slotOf(VoiceId voice) const {
-        const auto slot = std::ranges::find(_slots, voice, &Slot::voice);
-        return slot == _slots.end() ? -1 : static_cast<int>(slot - _slots.begin());
-    }
-
-    std::array<Slot, kNumSlots> _slots;
+    std::mutex _mutex;
+    std::vector<Voice> _voices;
+    std::array<std::int32_t, std::size_t{kBufferFrames} * Samples::kChannels> _sums{};
     std::uint64_t _lastVoice = 0;
 };
 

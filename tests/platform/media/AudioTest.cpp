@@ -81,8 +81,10 @@ TEST_F(SpeakerTest, HearsAChannelOnceItsSoundIsDecodedAndFollowsIt) {
     channel->setVolume(7);
     channel->stop();
     EXPECT_THAT(calls, testing::ElementsAre("play 100 3 0.5", "volume 1", "stop"));
-    EXPECT_NEAR(samples->values.size(), Samples::kRate * Samples::kChannels, 100);
-    EXPECT_GT(samples->values[Samples::kRate], kLevel / 2);
+    // The beep has one channel, and is kept so.
+    EXPECT_EQ(samples->channels, 1);
+    EXPECT_NEAR(samples->values.size(), Samples::kRate, 100);
+    EXPECT_GT(samples->values[Samples::kRate / 2], kLevel / 2);
 }
 
 TEST_F(AudioTest, TheMixerWritesTheSamplesAtTheirVolumeAndNoDeviceIsNoError) {
@@ -96,8 +98,16 @@ TEST_F(AudioTest, TheMixerWritesTheSamplesAtTheirVolumeAndNoDeviceIsNoError) {
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(speaker);
 
-    speaker->play(std::make_shared<Samples>(Samples{std::vector<std::int16_t>(Samples::kRate, 0x2222)}), 0, 9, 0.5);
-    EXPECT_TRUE(runUntil([&] { return text::contains(asText(files.read("heard")), "\x11\x11\x11\x11"); }));
+    // Both play the same two values by turns: the stereo one as left and right, the other, of one channel, as a frame
+    // heard on both sides and then the next. Mixed, at half their volume, frames of 0x2222 and 0x3333 follow frames of
+    // 0x3333 and 0x4444.
+    std::vector<std::int16_t> byTurns;
+    for (int i = 0; i < Samples::kRate; ++i)
+        byTurns.insert(byTurns.end(), {0x2222, 0x4444});
+    speaker->play(std::make_shared<Samples>(Samples{byTurns, 2}), 0, 9, 0.5);
+    speaker->play(std::make_shared<Samples>(Samples{byTurns, 1}), 0, 9, 0.5);
+    EXPECT_TRUE(
+        runUntil([&] { return text::contains(asText(files.read("heard")), "\x22\x22\x33\x33\x33\x33\x44\x44"); }));
 }
 
 } // namespace
