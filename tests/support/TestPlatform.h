@@ -72,6 +72,8 @@ public:
     platform::Folder packageFiles() const;
     /// A new runtime over the same files, as after closing the application. Let go of the old one's objects first.
     void restartPlatform();
+    /// With real pixels, whether frames fill them, across restarts: see `Gpu::setFillingPixels`.
+    void fillPixels(bool filling);
 
     /// The messages of the uncaught errors so far, which then count as expected.
     std::vector<std::string> takeErrors();
