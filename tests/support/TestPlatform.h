@@ -11,6 +11,16 @@
 #include "support/ScriptedHttp.h"
 
 #include <chrono>
+#include <ostream>
+
+namespace zanderly::platform {
+
+/// Names a test of each window size after it (1024x768), and not after its bytes.
+inline void PrintTo(WindowSize size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
+
+} // namespace zanderly::platform
 
 namespace zanderly {
 
