@@ -151,10 +151,10 @@ TEST_P(GuiJourney, TheGalleryAnswersTouchesAndKeysAndSurvivesAContextLoss) {
     pressKey(KeyCode::Enter);
     screenshot("gui-gallery");
 
-    const platform::Bitmap before = platform::gpu().screenshot();
+    const platform::Bitmap before = picture();
     platform::gpu().loseContext();
     awaitLoad();
-    EXPECT_TRUE(platform::gpu().screenshot() == before);
+    EXPECT_TRUE(picture() == before);
 
     tap(screen::control("close"));
     EXPECT_TRUE(gallery->disposed());

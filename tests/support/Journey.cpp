@@ -15,7 +15,9 @@ namespace zanderly {
 
 Journey::Journey(PlatformOptions options)
     : PlatformTest(withSamples(options)), TestGame(static_cast<TestPlatform&>(*this), options.realHttp),
-      _hasPixels(options.realPixels) {}
+      _hasPixels(options.realPixels) {
+    fillPixels(false);
+}
 
 Journey::~Journey() {
     EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "Unexpected content errors or missing files";
@@ -73,10 +75,16 @@ void Journey::awaitPopup(std::string_view name) {
 void Journey::screenshot(std::string_view name) {
     if (!_hasPixels)
         return;
-    frame();
     const platform::Folder folder(withSamples().packageRoot.parent_path() / "screenshots");
     folder.write(text::format("{}-{}x{}.png", name, platform::stage().width(), platform::stage().height()),
-                 platform::encodePng(platform::gpu().screenshot()));
+                 platform::encodePng(picture()));
+}
+
+platform::Bitmap Journey::picture() {
+    fillPixels(true);
+    frame();
+    fillPixels(false);
+    return platform::gpu().screenshot();
 }
 
 } // namespace zanderly

@@ -5,6 +5,9 @@
 #include "support/Screen.h"
 #include "support/TestGame.h"
 
+namespace zanderly::platform {
+class Bitmap;
+}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -40,6 +43,9 @@ public:
 
     /// Saves the screen as build/<preset>/screenshots/<name>-<width>x<height>.png. Does nothing without real pixels.
     void screenshot(std::string_view name);
+    /// What the screen shows after one more frame. Only the frames that these two look at fill the real pixels: the
+    /// others make the same calls, which keeps the tests fast on a software renderer.
+    platform::Bitmap picture();
 
 protected:
     explicit Journey(PlatformOptions options = {});

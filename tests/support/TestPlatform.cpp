@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/Workers.h"
 #include "platform/desktop/SdlWindow.h"
+#include "platform/gpu/Gpu.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/tween/Tweens.h"
 #include "support/TemporaryFolder.h"
@@ -50,6 +51,7 @@ struct TestPlatform::State {
     std::vector<std::string> errors;
     FramePacer pacer{0};
     std::optional<Runtime> runtime;
+    bool isFillingPixels = true;
 };
 
 TestPlatform::TestPlatform(PlatformOptions options) : _state(std::make_unique<State>(std::move(options))) {
@@ -75,6 +77,12 @@ void TestPlatform::startRuntime() {
     });
     loop().uncaughtError.addUnowned([this](const UncaughtError& error) { _state->errors.push_back(error.message); },
                                     std::numeric_limits<std::int32_t>::max());
+    gpu().setFillingPixels(_state->isFillingPixels);
+}
+
+void TestPlatform::fillPixels(bool filling) {
+    _state->isFillingPixels = filling;
+    gpu().setFillingPixels(filling);
 }
 
 void TestPlatform::restartPlatform() {

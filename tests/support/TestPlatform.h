@@ -11,6 +11,16 @@
 #include "support/ScriptedHttp.h"
 
 #include <chrono>
+#include <ostream>
+
+namespace zanderly::platform {
+
+/// Names a test of each window size after it (1024x768), and not after its bytes.
+inline void PrintTo(WindowSize size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
+
+} // namespace zanderly::platform
 
 namespace zanderly {
 
@@ -72,6 +82,8 @@ public:
     platform::Folder packageFiles() const;
     /// A new runtime over the same files, as after closing the application. Let go of the old one's objects first.
     void restartPlatform();
+    /// With real pixels, whether frames fill them, across restarts: see `Gpu::setFillingPixels`.
+    void fillPixels(bool filling);
 
     /// The messages of the uncaught errors so far, which then count as expected.
     std::vector<std::string> takeErrors();

@@ -173,6 +173,31 @@ TEST_F(DrawingTest, ATextureCanBeRenderedInto) {
     EXPECT_EQ(picture().pixel(8, 8), kGreen);
 }
 
+TEST_F(DrawingTest, FramesThatFillNoPixelsKeepTheLastPictureAndStillRenderIntoTextures) {
+    const Ref<Node> red = show(*square(kRed), {10, 10});
+    ASSERT_EQ(picture().pixel(12, 12), kRed);
+
+    fillPixels(false);
+    red->setPosition({50, 50});
+    const auto target = square(kRed);
+    device->renderState().pushRTT(target->textureResource());
+    device->setClearColor(0, 1, 0);
+    device->clear();
+    device->renderState().popRTT();
+    device->setClearColor(0, 0, 0);
+    show(*target, {90, 10});
+    const platform::Bitmap unfilled = picture();
+    EXPECT_EQ(unfilled.pixel(12, 12), kRed);
+    EXPECT_EQ(unfilled.pixel(52, 52), kBlack);
+    EXPECT_EQ(unfilled.pixel(92, 12), kBlack);
+
+    fillPixels(true);
+    const platform::Bitmap filled = picture();
+    EXPECT_EQ(filled.pixel(12, 12), kBlack);
+    EXPECT_EQ(filled.pixel(52, 52), kRed);
+    EXPECT_EQ(filled.pixel(92, 12), kGreen) << "the texture was filled in a frame that filled no pixel of the screen";
+}
+
 TEST_F(DrawingTest, ADebugSpriteFollowsItsNodeOverEverythingElse) {
     const auto marker = make<DebugSprite>();
     marker->sprite().graphics().drawRect({0, 0, 10, 10}, {});

@@ -27,7 +27,11 @@ class GlBackend final : public GpuBackend {
 public:
     ~GlBackend() override { _screen->dispose(); }
 
-    Ref<GpuContext> createContext() override { return _scene = make<GlContext>(); }
+    Ref<GpuContext> createContext() override {
+        _scene = make<GlContext>();
+        _scene->setFillingBackBuffer(_isFilling);
+        return _scene;
+    }
 
     void setOverlay(const Overlay& overlay) override {
         if (overlay.picture.empty()) {
@@ -44,13 +48,17 @@ public:
     }
 
     void compose(int width, int height, std::uint32_t background) override {
+        _screen->setFillingBackBuffer(_isFilling);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        if (hasScene())
-            _scene->copyBackBuffer();
-        else
+        // A copy is no draw, so leaving the pixels unfilled would not spare it.
+        if (hasScene()) {
+            if (_isFilling)
+                _scene->copyBackBuffer();
+        } else {
             _screen->clear((background >> 16 & 0xFF) / 255.0, (background >> 8 & 0xFF) / 255.0,
                            (background & 0xFF) / 255.0, 1);
+        }
         if (_overlay)
             drawOverlay(height);
         if (_scene)
@@ -58,6 +66,12 @@ public:
     }
 
     Bitmap readScene() override { return hasScene() ? _scene->readBackBuffer() : Bitmap(); }
+
+    void setFillingPixels(bool filling) override {
+        _isFilling = filling;
+        if (_scene)
+            _scene->setFillingBackBuffer(filling);
+    }
 
 private:
     struct Area {
@@ -89,6 +103,7 @@ private:
     Ref<GpuTexture> _spareOverlay;
     Area _overlayArea{};
     Ref<GpuProgram> _overlayProgram;
+    bool _isFilling = true;
 };
 
 } // namespace

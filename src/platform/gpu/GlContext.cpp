@@ -232,6 +232,18 @@ void GlContext::setRenderTarget(GpuTexture* texture) {
     glViewport(0, 0, target ? target->width : _width, target ? target->height : _height);
     if (target)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name, 0);
+    _isDrawingToTexture = target != nullptr;
+    setFillingBackBuffer(_isFillingBackBuffer);
+}
+
+void GlContext::setFillingBackBuffer(bool filling) {
+    _isFillingBackBuffer = filling;
+    if (!_isValid)
+        return;
+    if (filling || _isDrawingToTexture)
+        glDisable(GL_RASTERIZER_DISCARD);
+    else
+        glEnable(GL_RASTERIZER_DISCARD);
 }
 
 void GlContext::setTextureAt(int sampler, GpuTexture* texture, Sampling sampling) {

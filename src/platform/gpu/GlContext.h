@@ -37,6 +37,8 @@ public:
     void finish() override;
 
     bool hasPicture() const { return _hasPicture; }
+    /// See `Gpu::setFillingPixels`; only the back buffer is left unfilled.
+    void setFillingBackBuffer(bool filling);
     /// Into the framebuffer that is bound for drawing.
     void copyBackBuffer() const;
     Bitmap readBackBuffer() const;
@@ -53,6 +55,8 @@ private:
     int _fragmentConstantsAt = -1;
     bool _isValid = true;
     bool _hasPicture = false;
+    bool _isFillingBackBuffer = true;
+    bool _isDrawingToTexture = false;
 };
 
 } // namespace zanderly::platform

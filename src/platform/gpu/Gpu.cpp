@@ -44,6 +44,10 @@ Bitmap Gpu::screenshot() {
     return picture;
 }
 
+void Gpu::setFillingPixels(bool filling) {
+    _backend->setFillingPixels(filling);
+}
+
 void Gpu::createContext() {
     if (_context)
         _context->dispose();

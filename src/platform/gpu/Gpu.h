@@ -31,6 +31,10 @@ public:
 
     /// What the screen shows.
     Bitmap screenshot();
+    /// Without, frames make every call as usual but fill no pixel of the screen (drawing into textures still does),
+    /// which spares a software renderer nearly all of its work in a frame that nobody will look at. A screenshot
+    /// then shows the last frame that was drawn while filling.
+    void setFillingPixels(bool filling);
 
 private:
     void createContext();

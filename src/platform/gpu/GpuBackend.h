@@ -19,6 +19,8 @@ public:
     virtual void compose(int width, int height, std::uint32_t background) = 0;
     /// The last presented back buffer; empty if there is none.
     virtual Bitmap readScene() = 0;
+    /// See `Gpu::setFillingPixels`.
+    virtual void setFillingPixels(bool filling) = 0;
 };
 
 /// Needs an OpenGL ES 3 context that is current for as long as it exists.

@@ -46,6 +46,7 @@ struct NullBackend final : GpuBackend {
     void setOverlay(const Overlay&) override {}
     void compose(int, int, std::uint32_t) override {}
     Bitmap readScene() override { return {}; }
+    void setFillingPixels(bool) override {}
 };
 
 } // namespace
