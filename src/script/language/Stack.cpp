@@ -35,7 +35,11 @@ Value Stack::pop(const Value& key) {
     if (position < 0)
         return nullptr;
     Value value = std::move(_entries[position].value);
-    _entries.erase(_entries.begin() + position);
+    // The value asked for is nearly always the one pushed last.
+    if (position == std::ssize(_entries) - 1)
+        _entries.pop_back();
+    else
+        _entries.erase(_entries.begin() + position);
     return value;
 }
 

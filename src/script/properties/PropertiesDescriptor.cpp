@@ -4,6 +4,8 @@
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetObject.h"
 
+#include <memory>
+
 namespace zanderly::script {
 
 namespace {
@@ -20,19 +22,41 @@ Value asText(const Value& value) {
     return value.isText() ? value : Value(value.toText());
 }
 
-/// Without an "operator" list there is no request.
-std::optional<Request> popRequest(Stack& stack) {
-    static const Value kOperator = "operator";
-    const Value request = stack.pop(kOperator);
-    if (!request.isList())
-        return std::nullopt;
-    const Value key = request[0];
-    const Value valueKey = request[2];
-    return Request{asText(key), request[1], stack.pop(valueKey.truthy() ? valueKey : key)};
-}
+/// Takes requests off the stack. An "operator" list is made whole and never changed afterwards, and a script gives
+/// the same list on every run, so the reader keeps what it read of the last one and reads a list only when another
+/// comes. It holds that list, so that no other can take its address.
+class RequestReader {
+public:
+    /// Without an "operator" list there is no request.
+    std::optional<Request> pop(Stack& stack) {
+        static const Value kOperator = "operator";
+        const Value request = stack.pop(kOperator);
+        if (!request.isList())
+            return std::nullopt;
+        if (request.identity() != _list.identity())
+            read(request);
+        return Request{_key, _operation, stack.pop(_valueKey)};
+    }
 
-Result changeProperty(Action& action, ExecutionContext& context) {
-    const auto request = popRequest(context.getDataStack());
+private:
+    void read(const Value& request) {
+        const Value key = request[0];
+        const Value valueKey = request[2];
+        _list = request;
+        _key = asText(key);
+        _operation = request[1];
+        _valueKey = valueKey.truthy() ? valueKey : key;
+    }
+
+    Value _list;
+    Value _key;
+    Value _operation;
+    /// Where the value lies on the stack: under the key itself unless the list names another.
+    Value _valueKey;
+};
+
+Result changeProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
+    const auto request = reader.pop(context.getDataStack());
     if (!request)
         return Result::Ok;
     Properties& properties = *action.getProperties();
@@ -68,9 +92,9 @@ Value compare(const Properties& properties, const Request& request) {
     return Operators::evaluate(operation, properties.getValue(key), request.value);
 }
 
-Result testProperty(Action& action, ExecutionContext& context) {
+Result testProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
     Stack& stack = context.getDataStack();
-    const Value answer = compare(*action.getProperties(), popRequest(stack).value_or(Request{}));
+    const Value answer = compare(*action.getProperties(), reader.pop(stack).value_or(Request{}));
     if (answer.isUndefined())
         return Result::Failed;
     stack.push("satisfies", answer);
@@ -83,9 +107,14 @@ public:
     static constexpr std::string_view kKind = "properties";
 
     PropertiesDescriptor() : BehaviourDescriptor(kKind) {
-        addAction("property", changeProperty);
+        addAction("property", [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
+            return changeProperty(action, context, *reader);
+        });
         addObtain("property", obtainProperty);
-        addSatisfies("property", testProperty);
+        addSatisfies("property",
+                     [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
+                         return testProperty(action, context, *reader);
+                     });
     }
 
 private:
