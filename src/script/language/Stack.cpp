@@ -30,16 +30,12 @@ Value Stack::peek(const Value& key) const {
     return position < 0 ? Value::null() : _entries[position].value;
 }
 
-Value Stack::pop(const Value& key) {
+Value Stack::popBelow(const Value& key) {
     const std::ptrdiff_t position = find(key);
     if (position < 0)
         return nullptr;
     Value value = std::move(_entries[position].value);
-    // The value asked for is nearly always the one pushed last.
-    if (position == std::ssize(_entries) - 1)
-        _entries.pop_back();
-    else
-        _entries.erase(_entries.begin() + position);
+    _entries.erase(_entries.begin() + position);
     return value;
 }
 
