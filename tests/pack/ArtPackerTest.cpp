@@ -138,6 +138,22 @@ TEST(SheetsTest, RastersOfMixedHeightsArePackedTightlyAndNeverOverlap) {
     }
 }
 
+TEST(SheetsTest, RastersThatEachFitBelowTheFirstStillFillASheetNearlySquare) {
+    // Each raster costs least below the one before it, so that a sheet grown by that alone becomes a narrow strip
+    // with most of its room beside the column of small rasters left empty.
+    const Raster first = Raster::blank(0, 0, 300, 300);
+    const Raster bar = Raster::blank(0, 0, 568, 60);
+    const std::vector<Raster> icons(24, Raster::blank(0, 0, 150, 140));
+    std::vector<Sheets::Group> groups{{&first}, {&bar}};
+    for (const Raster& raster : icons)
+        groups.push_back({&raster});
+    const Sheets sheets(groups);
+    ASSERT_EQ(sheets.rasters().size(), 1U);
+    const Raster& sheet = sheets.rasters()[0];
+    constexpr int kHeld = 304 * 304 + 572 * 64 + 24 * 154 * 144;
+    EXPECT_LE(sheet.width * sheet.height, kHeld * 6 / 5) << sheet.width << " x " << sheet.height;
+}
+
 TEST(SampleArtTest, PiecesLieWhereTheToolkitExpectsThem) {
     const Value images = amf3::decode(Output(ZANDERLY_PACKAGE_DIR).read("popups_assets/image_map.amf").value());
     const auto areaOf = [&](const std::string& name) {

@@ -13,6 +13,10 @@ constexpr int kBorder = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kUsualSide = 2048;
 constexpr int kLargestSide = 4096;
+/// How many widths a sheet that holds everything is tried at, with each measure of growth, since placing each raster
+/// where it grows the sheet least can run down one edge into a long strip.
+constexpr int kWidthTrials = 8;
+constexpr int kBlock = 4;
 
 using Places = std::vector<Sheets::Place>;
 
@@ -25,11 +29,14 @@ std::vector<std::size_t> tallestFirst(std::size_t count, HeightOf heightOf) {
     return order;
 }
 
-/// One square sheet, with the rectangles that are still free, overlapping. A raster goes wherever it grows the used
-/// part least, so that the room beside a tall raster goes to shorter ones instead of being left as a gap in a row.
+/// What a place costs: how much it grows the used part's area, or first its longer side, which keeps it square.
+enum class Growth { Area, LongerSide };
+
+/// One sheet, with the rectangles that are still free, overlapping. A raster goes wherever it grows the used part
+/// least, so that the room beside a tall raster goes to shorter ones instead of being left as a gap in a row.
 class Sheet {
 public:
-    explicit Sheet(int side) : _free{{0, 0, side, side}} {}
+    Sheet(int width, int height, Growth growth = Growth::Area) : _free{{0, 0, width, height}}, _growth(growth) {}
 
     /// Takes all of the group, or none of it.
     std::optional<Places> add(const Sheets::Group& group) {
@@ -45,13 +52,13 @@ public:
 
     /// Only as large as what it holds, since the GPU keeps every texel of it. Whole blocks of four, so that the sheet
     /// could also be block-compressed.
-    Raster blank() const {
-        constexpr int kBlock = 4;
-        const auto side = [](int used) { return (std::max(used, 1) + kBlock - 1) / kBlock * kBlock; };
-        return Raster::blank(0, 0, side(_right), side(_bottom));
-    }
+    Raster blank() const { return Raster::blank(0, 0, wholeBlocks(_right), wholeBlocks(_bottom)); }
+
+    long area() const { return static_cast<long>(wholeBlocks(_right)) * wholeBlocks(_bottom); }
 
 private:
+    static int wholeBlocks(int used) { return (std::max(used, 1) + kBlock - 1) / kBlock * kBlock; }
+
     struct Area {
         int x;
         int y;
@@ -71,13 +78,14 @@ private:
     bool add(int width, int height, Sheets::Place& place) {
         // The place that grows the used part of the sheet least, since only that part is kept; then the highest.
         const Area* best = nullptr;
-        std::tuple<long, int, int> bestFit;
+        std::tuple<int, long, int, int> bestFit;
         for (const Area& area : _free) {
             if (area.width < width || area.height < height)
                 continue;
-            const long grownTo =
-                static_cast<long>(std::max(_right, area.x + width)) * std::max(_bottom, area.y + height);
-            const std::tuple fit{grownTo, area.y, area.x};
+            const int right = std::max(_right, area.x + width);
+            const int bottom = std::max(_bottom, area.y + height);
+            const int longerSide = _growth == Growth::LongerSide ? std::max(right, bottom) : 0;
+            const std::tuple fit{longerSide, static_cast<long>(right) * bottom, area.y, area.x};
             if (!best || fit < bestFit) {
                 best = &area;
                 bestFit = fit;
@@ -124,6 +132,7 @@ private:
     }
 
     std::vector<Area> _free;
+    Growth _growth;
     int _right = 0;
     int _bottom = 0;
 };
@@ -134,15 +143,25 @@ int sideFor(const std::vector<Sheets::Group>& groups) {
     for (const Sheets::Group& group : groups)
         all.insert(all.end(), group.begin(), group.end());
     int side = kSmallestSide;
-    while (side < kUsualSide && !Sheet(side).add(all))
+    while (side < kUsualSide && !Sheet(side, side).add(all))
         side *= 2;
     return side;
 }
 
-Places addToAny(std::vector<Sheet>& sheets, const Sheets::Group& group, int side) {
+struct Bounds {
+    int width;
+    int height;
+    Growth growth;
+};
+
+Places addToAny(std::vector<Sheet>& sheets, const Sheets::Group& group, const Bounds& bounds) {
     for (std::size_t sheet = 0;; ++sheet) {
-        if (sheet == sheets.size())
-            sheets.emplace_back(Sheet(side).add(group) ? side : kLargestSide);
+        if (sheet == sheets.size()) {
+            if (Sheet(bounds.width, bounds.height).add(group))
+                sheets.emplace_back(bounds.width, bounds.height, bounds.growth);
+            else
+                sheets.emplace_back(kLargestSide, kLargestSide, bounds.growth);
+        }
         if (std::optional<Places> places = sheets[sheet].add(group)) {
             for (Sheets::Place& place : *places)
                 place.sheet = sheet;
@@ -151,10 +170,22 @@ Places addToAny(std::vector<Sheet>& sheets, const Sheets::Group& group, int side
     }
 }
 
+struct Packing {
+    std::vector<Sheet> sheets;
+    std::vector<Places> places;
+};
+
+Packing pack(const std::vector<Sheets::Group>& groups, const std::vector<std::size_t>& order, const Bounds& bounds) {
+    Packing packing{{}, std::vector<Places>(groups.size())};
+    for (const std::size_t group : order)
+        packing.places[group] = addToAny(packing.sheets, groups[group], bounds);
+    return packing;
+}
+
 } // namespace
 
 bool Sheets::fits(const Group& group) {
-    return Sheet(kLargestSide).add(group).has_value();
+    return Sheet(kLargestSide, kLargestSide).add(group).has_value();
 }
 
 Sheets::Sheets(const std::vector<Group>& groups) : _places(groups.size()), _regions(groups.size()) {
@@ -162,10 +193,17 @@ Sheets::Sheets(const std::vector<Group>& groups) : _places(groups.size()), _regi
         return groups[group].empty() ? 0 : std::ranges::max(groups[group], {}, &Raster::height)->height;
     };
     const int side = sideFor(groups);
-    std::vector<Sheet> sheets;
-    for (const std::size_t group : tallestFirst(groups.size(), heightOf))
-        _places[group] = addToAny(sheets, groups[group], side);
-    for (const Sheet& sheet : sheets)
+    const std::vector<std::size_t> order = tallestFirst(groups.size(), heightOf);
+    Packing best = pack(groups, order, {side, side, Growth::Area});
+    for (const Growth growth : {Growth::Area, Growth::LongerSide}) {
+        for (int trial = 1; trial <= kWidthTrials && best.sheets.size() == 1; ++trial) {
+            Packing other = pack(groups, order, {side * trial / kWidthTrials, side, growth});
+            if (other.sheets.size() == 1 && other.sheets[0].area() < best.sheets[0].area())
+                best = std::move(other);
+        }
+    }
+    _places = std::move(best.places);
+    for (const Sheet& sheet : best.sheets)
         _rasters.push_back(sheet.blank());
 
     for (std::size_t group = 0; group < groups.size(); ++group) {
