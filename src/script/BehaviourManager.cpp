@@ -67,6 +67,7 @@ void BehaviourManager::init() {
 void BehaviourManager::initGameBehaviours() {
     const auto game = make<TargetGame>();
     _gameBehaviours.clear();
+    _keptGameAction = {};
     for (const std::string_view kind : kGameBehaviours) {
         if (const auto descriptor = behaviour(kind))
             _gameBehaviours.push_back(descriptor->create(*game));
@@ -158,13 +159,24 @@ Ref<const Sequence> BehaviourManager::macroScript(const Value& id) {
 
 Ref<Action> BehaviourManager::getAction(const Ref<ITarget>& target, const ActionKey& key) const {
     if (target && target->type() == TargetGame::TYPE)
-        return firstAction(_gameBehaviours, key);
+        return getGameAction(key);
     if (const auto object = target ? target->worldObject() : nullptr)
         return firstAction(object->behaviours, key);
     if (const auto ownBehaviour = target.as<BaseTargetBehaviour>())
         return ownBehaviour->getAction(key);
     shell::Logger::debug("No behaviours for target!");
     return nullptr;
+}
+
+Ref<Action> BehaviourManager::getGameAction(const ActionKey& key) const {
+    // Scripts mostly ask the game for the same action again and again.
+    KeptAction& kept = _keptGameAction;
+    if (kept.key == key && kept.descriptorsVersion == IBehaviour::descriptorsVersion())
+        return kept.action;
+    Ref<Action> found = firstAction(_gameBehaviours, key);
+    if (found)
+        kept = {key, found, IBehaviour::descriptorsVersion()};
+    return found;
 }
 
 Result BehaviourManager::execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {

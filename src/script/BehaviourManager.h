@@ -54,7 +54,15 @@ private:
         Ref<Sequence> sequence;
     };
 
+    /// The action of the game's behaviours that was found last, while no behaviour changed its descriptor.
+    struct KeptAction {
+        std::optional<ActionKey> key;
+        Ref<Action> action;
+        std::uint64_t descriptorsVersion = 0;
+    };
+
     void initGameBehaviours();
+    Ref<Action> getGameAction(const ActionKey& key) const;
     Ref<Action> getAction(const Ref<ITarget>& target, const ActionKey& key) const;
     Result execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context);
     Result execClient(Action& action, ExecutionContext& context);
@@ -62,6 +70,7 @@ private:
     std::vector<Ref<BehaviourDescriptor>> _behaviourDescriptors;
     std::vector<Ref<ControllerDescriptor>> _controllerDescriptors;
     std::vector<Ref<IBehaviour>> _gameBehaviours;
+    mutable KeptAction _keptGameAction;
     std::unordered_map<const void*, ParsedScript> _contentScripts;
     /// How many actions are under way, one inside the other.
     int _depth = 0;

@@ -1,4 +1,5 @@
 #include "link/session/ClientToServer.h"
+#include "script/language/ReusableContext.h"
 #include "script/uris/Listener.h"
 #include "support/ScriptTest.h"
 
@@ -39,6 +40,29 @@ TEST_F(PlayerBag, ScriptsChangeThePlayerStateInPlace) {
     EXPECT_THAT(call("satisfies", R"([["wood", 1], ["operator", ["wood", "exists"]]])")->contentsRaw(),
                 IsJson(R"([["satisfies", false]])"));
     EXPECT_EQ(call("satisfies", R"([["gold", 60], ["operator", ["gold", "not_smaller"]]])")->peek("satisfies"), true);
+}
+
+TEST_F(PlayerBag, ScriptsRunAgainChangeTheBagOfTheirTime) {
+    const auto script = [](std::string_view args) {
+        return ReusableContext::of(
+            parse(text::format(R"([{{"type": "action", "name": "property", "target": "game", "args": {}}}])", args)));
+    };
+    const auto addGold = script(R"([["gold", 5], ["operator", ["gold", "add"]]])");
+    const auto payWood = script(R"([["price", 2], ["operator", ["wood", "subtract", "price"]]])");
+    for (int round = 0; round < 2; ++round) {
+        addGold->execute();
+        payWood->execute();
+    }
+    EXPECT_THAT(G::property->getRaw(), IsJson(R"({"gold": 25, "wood": 146, "shelves": 200})"));
+
+    G::playerState = parse(R"({"properties": {"gold": 1}})");
+    G::behaviours->init();
+    addGold->execute();
+    EXPECT_THAT(G::property->getRaw(), IsJson(R"({"gold": 6})"));
+
+    G::property->destroy();
+    addGold->execute();
+    EXPECT_THAT(G::property->getRaw(), IsJson("{}"));
 }
 
 TEST_F(PlayerBag, ChangesAreAnnouncedInWholeNumbers) {

@@ -3,6 +3,8 @@
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/language/ExecutionContext.h"
 #include "script/targets/IDummy.h"
+#include "script/uris/Uris.h"
+#include "shell/G.h"
 
 namespace zanderly::script {
 
@@ -25,7 +27,10 @@ ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key
 
 Notification ActionDescriptor::getNotification(ExecutionContext& context) const {
     ITarget& target = *context.getCurrentTarget();
-    const auto* dummy = context.isSimulation() ? dynamic_cast<const IDummy*>(&target) : nullptr;
+    // Most actions go unheard, and then nothing need be chosen.
+    if (!context.isSimulation() && G::uris->unheard(_unheard, {target.type(), segmentOf(getType()), getName()}))
+        return {};
+    const auto* dummy = dynamic_cast<const IDummy*>(&target);
     return context.notification(target, {dummy ? dummy->mockType() : target.type(), segmentOf(getType()), getName()},
                                 _unheard);
 }

@@ -7,6 +7,7 @@ namespace zanderly::script {
 
 void IBehaviour::setDescriptor(Ref<BehaviourDescriptor> descriptor) {
     _descriptor = std::move(descriptor);
+    ++descriptorsChanged;
 }
 
 Ref<Action> IBehaviour::getAction(const ActionKey& key) {

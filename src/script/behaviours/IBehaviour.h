@@ -15,6 +15,8 @@ class IBehaviour : public virtual Object {
 public:
     const Ref<BehaviourDescriptor>& getDescriptor() const { return _descriptor; }
     void setDescriptor(Ref<BehaviourDescriptor> descriptor);
+    /// Changes whenever any behaviour is given another descriptor, and so may answer `getAction` otherwise.
+    static std::uint64_t descriptorsVersion() { return descriptorsChanged; }
 
     /// The action of that type and name, or none. It is bound when first asked for, and stays the same from then on.
     virtual Ref<Action> getAction(const ActionKey& key);
@@ -30,6 +32,9 @@ protected:
     virtual Ref<Properties> actionProperties() { return nullptr; }
 
 private:
+    /// Counts up only, and is no state of the game.
+    static inline std::uint64_t descriptorsChanged = 0;
+
     Ref<BehaviourDescriptor> _descriptor;
     std::vector<Ref<Action>> _actions;
 };

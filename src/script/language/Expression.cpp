@@ -118,9 +118,7 @@ Result Expression::execute(ExecutionContext& context) const {
 }
 
 void Expression::pushArgs(ExecutionContext& context) const {
-    Stack& stack = context.getDataStack();
-    for (const auto& [key, value] : _args)
-        stack.push(key, value);
+    context.getDataStack().pushAll(_args);
 }
 
 } // namespace zanderly::script

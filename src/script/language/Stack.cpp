@@ -30,7 +30,7 @@ Value Stack::peek(const Value& key) const {
     return position < 0 ? Value::null() : _entries[position].value;
 }
 
-Value Stack::pop(const Value& key) {
+Value Stack::popBelow(const Value& key) {
     const std::ptrdiff_t position = find(key);
     if (position < 0)
         return nullptr;

@@ -24,12 +24,25 @@ public:
     Value contentsRaw() const;
 
     void push(Value key, Value value) { _entries.emplace_back(std::move(key), std::move(value)); }
+    /// Pushes each pair in order; the last ends on top.
+    void pushAll(std::span<const Field> pairs) {
+        for (const auto& [key, value] : pairs)
+            _entries.emplace_back(key, value);
+    }
     /// Pushes a list of [key, value]; the last pair ends on top.
     void pushMultiple(const Value& pairs);
 
     /// Null when there is no such entry.
     Value peek(const Value& key) const;
-    Value pop(const Value& key);
+    Value pop(const Value& key) {
+        // The value asked for is nearly always the one pushed last.
+        if (!_entries.empty() && _entries.back().key == key) {
+            Value value = std::move(_entries.back().value);
+            _entries.pop_back();
+            return value;
+        }
+        return popBelow(key);
+    }
     /// Pops each key of a list into a record, leaving out those whose value is null.
     Value popMultiple(const Value& keys);
     void clear() { _entries.clear(); }
@@ -42,6 +55,7 @@ public:
     Ref<ITarget> popTarget(const Value& key) { return Converter::toTarget(pop(key)); }
 
 private:
+    Value popBelow(const Value& key);
     /// The position of the newest entry with that key, or -1.
     std::ptrdiff_t find(const Value& key) const;
 

@@ -4,49 +4,82 @@
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetObject.h"
 
+#include <memory>
+
 namespace zanderly::script {
 
 namespace {
-
-/// What a script asks of a property: the stack's "operator" [key, operation, key of the value if that is another],
-/// and the value.
-struct Request {
-    Value key;
-    Value operation;
-    Value value;
-};
 
 Value asText(const Value& value) {
     return value.isText() ? value : Value(value.toText());
 }
 
-/// Without an "operator" list there is no request.
-std::optional<Request> popRequest(Stack& stack) {
-    static const Value kOperator = "operator";
-    const Value request = stack.pop(kOperator);
-    if (!request.isList())
-        return std::nullopt;
-    const Value key = request[0];
-    const Value valueKey = request[2];
-    return Request{asText(key), request[1], stack.pop(valueKey.truthy() ? valueKey : key)};
+/// The changes that an action asks for by name.
+enum class Change { Add, Subtract, Set, Delete, None };
+
+Change changeNamed(std::string_view operation) {
+    if (operation == "add")
+        return Change::Add;
+    if (operation == "subtract")
+        return Change::Subtract;
+    if (operation == "set")
+        return Change::Set;
+    return operation == "delete" ? Change::Delete : Change::None;
 }
 
-Result changeProperty(Action& action, ExecutionContext& context) {
-    const auto request = popRequest(context.getDataStack());
+/// What a script asks of a property: the stack's "operator" [key, operation, key of the value if that is another].
+struct Request {
+    Value key;
+    Value operation;
+    Change change = Change::None;
+    /// Where the value lies on the stack: under the key itself unless the list names another.
+    Value valueKey;
+};
+
+/// Takes requests off the stack. An "operator" list is made whole and never changed afterwards, and a script gives
+/// the same list on every run, so the reader keeps what it read of the last one and reads a list only when another
+/// comes. It holds that list, so that no other can take its address.
+class RequestReader {
+public:
+    /// Pops the request and its value; none without an "operator" list.
+    const Request* pop(Stack& stack, Value& value) {
+        static const Value kOperator = "operator";
+        const Value list = stack.pop(kOperator);
+        if (!list.isList())
+            return nullptr;
+        if (list.identity() != _list.identity())
+            read(list);
+        value = stack.pop(_request.valueKey);
+        return &_request;
+    }
+
+private:
+    void read(const Value& list) {
+        const Value key = list[0];
+        const Value operation = list[1];
+        const Value valueKey = list[2];
+        _list = list;
+        _request = {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key};
+    }
+
+    Value _list;
+    Request _request;
+};
+
+Result changeProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
+    Value value;
+    const Request* request = reader.pop(context.getDataStack(), value);
     if (!request)
         return Result::Ok;
     Properties& properties = *action.getProperties();
     const std::string_view key = request->key.text();
-    const std::string_view operation = request->operation.text();
-    const double amount = request->value.orElse(0).toNumber();
-    if (operation == "add")
-        properties.add(key, amount);
-    else if (operation == "subtract")
-        properties.subtract(key, amount);
-    else if (operation == "set")
-        properties.setValue(key, request->value);
-    else if (operation == "delete")
-        properties.deleteKey(key);
+    switch (request->change) {
+    case Change::Add: properties.add(key, value.orElse(0).toNumber()); break;
+    case Change::Subtract: properties.subtract(key, value.orElse(0).toNumber()); break;
+    case Change::Set: properties.setValue(key, value); break;
+    case Change::Delete: properties.deleteKey(key); break;
+    case Change::None: break;
+    }
     return Result::Ok;
 }
 
@@ -58,19 +91,21 @@ Result obtainProperty(Action& action, ExecutionContext& context) {
 }
 
 /// Undefined for an unknown operator.
-Value compare(const Properties& properties, const Request& request) {
+Value compare(const Properties& properties, const Request& request, const Value& value) {
     const std::string_view key = request.key.text();
     const std::string_view operation = request.operation.text();
     if (operation == "exists")
         return properties.hasKey(key);
     if (operation == "not_exists")
         return !properties.hasKey(key);
-    return Operators::evaluate(operation, properties.getValue(key), request.value);
+    return Operators::evaluate(operation, properties.getValue(key), value);
 }
 
-Result testProperty(Action& action, ExecutionContext& context) {
+Result testProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
     Stack& stack = context.getDataStack();
-    const Value answer = compare(*action.getProperties(), popRequest(stack).value_or(Request{}));
+    Value value;
+    const Request* request = reader.pop(stack, value);
+    const Value answer = compare(*action.getProperties(), request ? *request : Request{}, value);
     if (answer.isUndefined())
         return Result::Failed;
     stack.push("satisfies", answer);
@@ -83,9 +118,14 @@ public:
     static constexpr std::string_view kKind = "properties";
 
     PropertiesDescriptor() : BehaviourDescriptor(kKind) {
-        addAction("property", changeProperty);
+        addAction("property", [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
+            return changeProperty(action, context, *reader);
+        });
         addObtain("property", obtainProperty);
-        addSatisfies("property", testProperty);
+        addSatisfies("property",
+                     [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
+                         return testProperty(action, context, *reader);
+                     });
     }
 
 private:

@@ -28,6 +28,9 @@ public:
         return unheard.holds(path, _version) ? Notification() : walk(unheard, path, dispatcher, amount, context);
     }
 
+    /// Whether every path that begins with these segments goes unheard, as the place that announces them last found.
+    bool unheard(const UnheardPath& unheard, UriPath beginning) const { return unheard.holds(beginning, _version); }
+
     PersistentSet& persistingAt(UriPath path);
     /// Persisting a target again has the listeners test it anew.
     void persist(UriPath path, ITarget& target);
