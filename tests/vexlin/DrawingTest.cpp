@@ -173,6 +173,32 @@ TEST_F(DrawingTest, ATextureCanBeRenderedInto) {
     EXPECT_EQ(picture().pixel(8, 8), kGreen);
 }
 
+TEST_F(DrawingTest, AnOpaqueGreyPictureDrawsItsOwnShadesAndKeepsThemOnceRenderedInto) {
+    // Held as one channel of shades, it must still read as the same grey, not as red.
+    constexpr std::uint32_t kDark = 0xFF404040;
+    constexpr std::uint32_t kLight = 0xFFC8C8C8;
+    platform::Bitmap shades(16, 16, kDark);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x)
+            shades.setPixel(x, y, kLight);
+    const auto image = square(0);
+    image->setTextureResource(device->textureMgr().createTextureBitmapData(6, shades));
+    show(*image);
+    const platform::Bitmap drawn = picture();
+    EXPECT_EQ(drawn.pixel(4, 4), kDark);
+    EXPECT_EQ(drawn.pixel(12, 12), kLight);
+
+    device->renderState().pushRTT(image->textureResource());
+    device->renderState().popRTT();
+    EXPECT_EQ(picture(), drawn) << "becoming a target lost the picture";
+    device->renderState().pushRTT(image->textureResource());
+    device->setClearColor(0, 1, 0);
+    device->clear();
+    device->renderState().popRTT();
+    device->setClearColor(0, 0, 0);
+    EXPECT_EQ(picture().pixel(12, 12), kGreen);
+}
+
 TEST_F(DrawingTest, FramesThatFillNoPixelsKeepTheLastPictureAndStillRenderIntoTextures) {
     const Ref<Node> red = show(*square(kRed), {10, 10});
     ASSERT_EQ(picture().pixel(12, 12), kRed);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zanderly::platform {
 
@@ -64,8 +65,11 @@ struct GlTexture final : GpuTexture {
         : name(context, generate(glGenTextures), [](GLuint texture) { glDeleteTextures(1, &texture); }) {}
 
     void upload(const Bitmap& bitmap) override {
-        if (beginUpload(bitmap.width(), bitmap.height()))
-            uploadTexels(bitmap.pixels().data());
+        if (!beginUpload(bitmap.width(), bitmap.height()))
+            return;
+        if (std::vector<std::uint8_t> shades = shadesOf(bitmap); !shades.empty())
+            return uploadShades(shades.data());
+        uploadTexels(bitmap.pixels().data());
     }
 
     void upload(const TextureContainer& container) override {
@@ -77,6 +81,7 @@ struct GlTexture final : GpuTexture {
                                                                       : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, static_cast<GLsizei>(container.data.size()),
                                container.data.data());
+        unshade();
     }
 
     void dispose() override { name.release(); }
@@ -91,8 +96,65 @@ struct GlTexture final : GpuTexture {
         return true;
     }
 
-    void uploadTexels(const void* texels) const {
+    void uploadTexels(const void* texels) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, texels);
+        unshade();
+    }
+
+    /// The texture must be bound.
+    void unshade() {
+        if (std::exchange(shaded, false))
+            swizzle(GL_GREEN, GL_BLUE, GL_ALPHA);
+    }
+
+    /// An opaque picture in shades of grey, such as a font's distance field, as one byte a texel. It reads as the
+    /// same colours: each shade stands for red, green and blue, and the alpha is whole.
+    void uploadShades(const std::uint8_t* shades) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, shades);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        swizzle(GL_RED, GL_RED, GL_ONE);
+        shaded = true;
+    }
+
+    /// Every texel of an opaque grey bitmap, or nothing for any other.
+    static std::vector<std::uint8_t> shadesOf(const Bitmap& bitmap) {
+        const auto isShade = [](std::uint32_t argb) {
+            const std::uint32_t blue = argb & 0xFF;
+            return argb >> 24 == 0xFF && (argb >> 16 & 0xFF) == blue && (argb >> 8 & 0xFF) == blue;
+        };
+        const std::span<const std::uint32_t> pixels = bitmap.pixels();
+        if (pixels.empty() || !std::ranges::all_of(pixels, isShade))
+            return {};
+        std::vector<std::uint8_t> shades(pixels.size());
+        std::ranges::transform(pixels, shades.begin(), [](std::uint32_t argb) { return argb & 0xFF; });
+        return shades;
+    }
+
+    /// The texture must be bound.
+    static void swizzle(GLint green, GLint blue, GLint alpha) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+    }
+
+    /// Only a texture of four channels can be drawn into: one of shades reads its red channel back through `target`
+    /// and takes four again.
+    void makeDrawable(GLuint target) {
+        if (!shaded || !name)
+            return;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        // Read as red, nothing, nothing, whole: the bytes of each texel from the first.
+        for (std::uint32_t& texel : texels) {
+            const std::uint32_t shade = texel & 0xFF;
+            texel = 0xFF000000 | shade << 16 | shade << 8 | shade;
+        }
+        glActiveTexture(kUploadSampler);
+        glBindTexture(GL_TEXTURE_2D, name);
+        uploadTexels(texels.data());
     }
 
     /// The texture must be bound.
@@ -109,6 +171,8 @@ struct GlTexture final : GpuTexture {
     int width = 0;
     int height = 0;
     std::optional<Sampling> sampling;
+    /// Held as one channel of shades.
+    bool shaded = false;
 };
 
 struct GlBuffer final : GpuBuffer {
@@ -227,7 +291,9 @@ void GlContext::configureBackBuffer(int width, int height) {
 void GlContext::setRenderTarget(GpuTexture* texture) {
     if (!_isValid)
         return;
-    const auto* target = static_cast<GlTexture*>(texture);
+    auto* target = static_cast<GlTexture*>(texture);
+    if (target)
+        target->makeDrawable(_textureTarget);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? _textureTarget : _backBuffer);
     glViewport(0, 0, target ? target->width : _width, target ? target->height : _height);
     if (target)
