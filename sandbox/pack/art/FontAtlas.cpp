@@ -121,6 +121,11 @@ FontAtlas::FontAtlas(const std::vector<const Node*>& recipes, std::uint32_t text
         recipes.front()->refuse("the glyphs are too many for one texture");
     const Sheets sheets({fields});
     raster = sheets.rasters().front();
+    // Between the glyphs lies what is farthest outside any: no distance, as opaque as the fields, so that the atlas is
+    // all shades of grey, which the GPU holds in one channel instead of four.
+    for (std::uint32_t& pixel : raster.pixels)
+        if (pixel >> 24 == 0)
+            pixel = 0xFF000000;
 
     std::size_t member = 0;
     for (std::size_t font = 0; font < recipes.size(); ++font) {
