@@ -21,8 +21,10 @@ add_custom_command(OUTPUT sample-package.stamp
     COMMENT "Packing the sample art and content")
 add_custom_target(sample-package ALL DEPENDS sample-package.stamp)
 
-# The programs that play the sample.
-foreach(program IN ITEMS zanderly-sandbox game-tests pack-tests journey-tests zanderly-bench)
+# The programs that play the sample, the monkey and the fuzz targets that run the whole game among them.
+foreach(program IN ITEMS zanderly-sandbox game-tests pack-tests journey-tests zanderly-bench zanderly-monkey
+                         fuzz-atlas fuzz-content fuzz-form fuzz-link fuzz-player-state fuzz-reply
+                         fuzz-server-request fuzz-store)
     if(TARGET ${program})
         add_dependencies(${program} sample-package)
     endif()
