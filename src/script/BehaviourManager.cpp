@@ -68,6 +68,7 @@ void BehaviourManager::initGameBehaviours() {
     const auto game = make<TargetGame>();
     _gameBehaviours.clear();
     _keptGameAction = {};
+    ++gameBehavioursMade;
     for (const std::string_view kind : kGameBehaviours) {
         if (const auto descriptor = behaviour(kind))
             _gameBehaviours.push_back(descriptor->create(*game));
@@ -105,7 +106,8 @@ std::vector<Ref<ActionDescriptor>> BehaviourManager::getActionDescriptors(const 
     return actions;
 }
 
-Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {
+template <class Run>
+Result BehaviourManager::guarded(Run run) {
     if (_depth == kMaxDepth && !std::exchange(_unwinding, true))
         reportScriptError("Actions set each other off without end");
     if (_unwinding)
@@ -115,15 +117,28 @@ Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key, 
         if (--_depth == 0)
             _unwinding = false;
     });
-    if (!context.isSimulation())
-        return execTarget(target, key, context);
+    return run();
+}
 
-    auto& simulation = static_cast<DummyContext&>(context);
-    const Ref<IDummy> dummy = simulation.getDummyFor(target);
-    if (!dummy)
-        return execTarget(target, key, context);
-    const Ref<ITarget> real = isForRealTarget(key) ? dummy->mock() : nullptr;
-    return real ? execTarget(real, key, context) : simulation.execDummy(*dummy, key);
+Result BehaviourManager::exec(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context) {
+    return guarded([&] {
+        if (!context.isSimulation())
+            return execTarget(target, key, context);
+
+        auto& simulation = static_cast<DummyContext&>(context);
+        const Ref<IDummy> dummy = simulation.getDummyFor(target);
+        if (!dummy)
+            return execTarget(target, key, context);
+        const Ref<ITarget> real = isForRealTarget(key) ? dummy->mock() : nullptr;
+        return real ? execTarget(real, key, context) : simulation.execDummy(*dummy, key);
+    });
+}
+
+Result BehaviourManager::execGameAction(const Ref<ITarget>& game, Action& action, ExecutionContext& context) {
+    return guarded([&] {
+        context.setCurrentTarget(game);
+        return action.exec(context);
+    });
 }
 
 Result BehaviourManager::action(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context) {
@@ -159,7 +174,7 @@ Ref<const Sequence> BehaviourManager::macroScript(const Value& id) {
 
 Ref<Action> BehaviourManager::getAction(const Ref<ITarget>& target, const ActionKey& key) const {
     if (target && target->type() == TargetGame::TYPE)
-        return getGameAction(key);
+        return gameAction(key);
     if (const auto object = target ? target->worldObject() : nullptr)
         return firstAction(object->behaviours, key);
     if (const auto ownBehaviour = target.as<BaseTargetBehaviour>())
@@ -168,14 +183,14 @@ Ref<Action> BehaviourManager::getAction(const Ref<ITarget>& target, const Action
     return nullptr;
 }
 
-Ref<Action> BehaviourManager::getGameAction(const ActionKey& key) const {
+Ref<Action> BehaviourManager::gameAction(const ActionKey& key) const {
     // Scripts mostly ask the game for the same action again and again.
     KeptAction& kept = _keptGameAction;
-    if (kept.key == key && kept.descriptorsVersion == IBehaviour::descriptorsVersion())
+    if (kept.key == key && kept.version == gameActionsVersion())
         return kept.action;
     Ref<Action> found = firstAction(_gameBehaviours, key);
     if (found)
-        kept = {key, found, IBehaviour::descriptorsVersion()};
+        kept = {key, found, gameActionsVersion()};
     return found;
 }
 

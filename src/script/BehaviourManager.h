@@ -2,6 +2,7 @@
 
 #include "script/Result.h"
 #include "script/behaviours/ActionKey.h"
+#include "script/behaviours/IBehaviour.h"
 
 #include <unordered_map>
 
@@ -19,6 +20,8 @@ class Sequence;
 /// Knows every kind of behaviour and controller, and is the one way in which an action is run.
 class BehaviourManager final : public virtual Object {
 public:
+    BehaviourManager() { ++gameBehavioursMade; }
+
     /// Makes all descriptors and the game's behaviours anew from the content and the player state, and sets
     /// `G::property`.
     void init();
@@ -39,6 +42,15 @@ public:
     Result action(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context);
     Result satisfies(const Ref<ITarget>& target, std::string_view name, ExecutionContext& context);
 
+    /// The action that `exec` runs on the game for that key, or none. It stays the one while `gameActionsVersion`
+    /// stays the same, so that a caller may keep it.
+    Ref<Action> gameAction(const ActionKey& key) const;
+    /// Changes whenever `gameAction` may answer otherwise: the game's behaviours are made anew, any behaviour is
+    /// given another descriptor, or another manager is made.
+    std::uint64_t gameActionsVersion() const { return gameBehavioursMade + IBehaviour::descriptorsVersion(); }
+    /// What `exec` does outside a simulation with an action of the game that `gameAction` gave, and is not a client's.
+    Result execGameAction(const Ref<ITarget>& game, Action& action, ExecutionContext& context);
+
     // The same in a context of their own.
     Result exec(const Ref<ITarget>& target, const ActionKey& key);
     Result action(const Ref<ITarget>& target, std::string_view name);
@@ -58,11 +70,13 @@ private:
     struct KeptAction {
         std::optional<ActionKey> key;
         Ref<Action> action;
-        std::uint64_t descriptorsVersion = 0;
+        std::uint64_t version = 0;
     };
 
     void initGameBehaviours();
-    Ref<Action> getGameAction(const ActionKey& key) const;
+    /// Runs `run` unless actions went too deep, one inside the other.
+    template <class Run>
+    Result guarded(Run run);
     Ref<Action> getAction(const Ref<ITarget>& target, const ActionKey& key) const;
     Result execTarget(const Ref<ITarget>& target, const ActionKey& key, ExecutionContext& context);
     Result execClient(Action& action, ExecutionContext& context);
@@ -76,6 +90,9 @@ private:
     int _depth = 0;
     /// Set when they went too deep: every action fails until the outermost has returned.
     bool _unwinding = false;
+
+    /// Counts up only, and is no state of the game.
+    static inline std::uint64_t gameBehavioursMade = 0;
 };
 
 } // namespace zanderly::script

@@ -7,6 +7,7 @@ namespace zanderly::script {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PlayerBag : public ScriptTest {
 protected:
@@ -63,6 +64,17 @@ TEST_F(PlayerBag, ScriptsRunAgainChangeTheBagOfTheirTime) {
     G::property->destroy();
     addGold->execute();
     EXPECT_THAT(G::property->getRaw(), IsJson("{}"));
+}
+
+TEST_F(PlayerBag, AChangeThatSetsItselfOffIsCutOff) {
+    const auto addGold = ReusableContext::of(parse(R"([
+        {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}
+    ])"));
+    const auto heard = make<Listener>("l", Uri{"properties", "add", "gold"});
+    heard->updated.add(owner.get(), [&] { addGold->execute(); });
+    addGold->execute();
+    EXPECT_THAT(takeContentErrors(), ElementsAre(HasSubstr("without end")));
+    EXPECT_EQ(G::property->getValue("gold"), 15 + 64);
 }
 
 TEST_F(PlayerBag, ChangesAreAnnouncedInWholeNumbers) {

@@ -1,6 +1,7 @@
 #include "script/language/Expression.h"
 
 #include "script/BehaviourManager.h"
+#include "script/behaviours/Action.h"
 #include "script/language/ExecutionContext.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -28,7 +29,7 @@ public:
         pushArgs(context);
         if (!_action)
             return Result::Failed;
-        const Result result = G::behaviours->exec(target, *_action, context);
+        const Result result = run(target, context);
         if (target && changesAnIdentity()) {
             if (const auto object = target->worldObject())
                 object->sync();
@@ -37,6 +38,22 @@ public:
     }
 
 private:
+    Result run(const Ref<ITarget>& target, ExecutionContext& context) const {
+        BehaviourManager& behaviours = *G::behaviours;
+        // Outside a simulation the game's target always stands for the game's behaviours, whose action is kept.
+        if (_target.kind != TargetDescription::Kind::Game || _action->type() == ActionType::Client ||
+            context.isSimulation())
+            return behaviours.exec(target, *_action, context);
+        const std::uint64_t version = behaviours.gameActionsVersion();
+        if (_keptVersion != version) {
+            _keptGameAction = behaviours.gameAction(*_action);
+            _keptVersion = version;
+        }
+        Action* const action = _keptGameAction.get();
+        return action ? behaviours.execGameAction(target, *action, context)
+                      : behaviours.exec(target, *_action, context);
+    }
+
     /// Such an object is no member, so its macro will not sync it.
     bool changesAnIdentity() const {
         return _target.kind == TargetDescription::Kind::Identity && _action->type() == ActionType::Action;
@@ -45,6 +62,10 @@ private:
     TargetDescription _target;
     /// None for a type of action that does not exist.
     std::optional<ActionKey> _action;
+    /// The game's action of that key, while the behaviour manager's version stays the one it was found at. Weak, so
+    /// that a script kept over a reload holds nothing of the game before.
+    mutable Weak<Action> _keptGameAction;
+    mutable std::uint64_t _keptVersion = 0;
 };
 
 /// Starts a row of the table "macros", with the record's target as its one member.

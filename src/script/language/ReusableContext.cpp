@@ -25,7 +25,8 @@ ExecutionContext& ReusableContext::execute() {
     if (_running)
         return copyForNestedRun()->execute();
     _running = true;
-    _reusableMacroStack = _macroStack;
+    if (std::exchange(_macrosAdded, false))
+        _reusableMacroStack = _macroStack;
     const ScopeGuard readyAgain([this] { rewind(); });
     getDataStack().clear();
     return ExecutionContext::execute();
@@ -36,12 +37,19 @@ void ReusableContext::clean() {
     ExecutionContext::clean();
 }
 
+Ref<Macro> ReusableContext::createMacro() {
+    if (!_running)
+        _macrosAdded = true;
+    return ExecutionContext::createMacro();
+}
+
 void ReusableContext::rewind() {
     _running = false;
-    _macroStack.swap(_reusableMacroStack);
-    _reusableMacroStack.clear();
-    for (const Ref<Macro>& macro : _macroStack)
+    _macroStack.clear();
+    for (const Ref<Macro>& macro : _reusableMacroStack) {
+        _macroStack.push_back(macro);
         macro->reset();
+    }
 }
 
 Ref<ReusableContext> ReusableContext::copyForNestedRun() const {

@@ -22,14 +22,17 @@ public:
     void clean() override;
 
 private:
+    Ref<Macro> createMacro() override;
     void reset() override {}
     /// Makes ready for the next run, however this one ended.
     void rewind();
     /// A script may set off its own test, which must not disturb the run under way.
     Ref<ReusableContext> copyForNestedRun() const;
 
-    /// The macros that the run under way began with; those it starts itself are dropped at its end.
+    /// The macros that every run begins with; those a run starts itself are dropped at its end. Taken from the macro
+    /// stack at the first run after a macro was added outside a run.
     std::vector<Ref<Macro>> _reusableMacroStack;
+    bool _macrosAdded = true;
     bool _running = false;
 };
 
