@@ -46,9 +46,10 @@ void VillageKeeper::save() {
     _savedAtRequest = _server.requestCount();
     _nextSaveAt = platform::clock().now() + kShortestGap;
     // Away in another's village the player still earns and buys, and a purchase, once delivered, is not delivered
-    // again: what the player has is kept even then.
+    // again; a questline may run out or pay too, and must not do so again at the next start: what the player owns is
+    // kept even then.
     if (G::stateMgr->isInVisitMode())
-        _server.saveProperties(json::encode(snapshotProperties()));
+        _server.saveOwnState(json::encode(snapshotOwnState()));
     else
         _server.saveVillage(json::encode(snapshotPlayerState()));
     releaseFreedMemory();

@@ -214,14 +214,15 @@ void LocalServer::saveVillage(std::string_view json) {
     ++_saveCount;
 }
 
-void LocalServer::saveProperties(std::string_view json) {
+void LocalServer::saveOwnState(std::string_view json) {
     const std::lock_guard lock(_mutex);
     if (!_session || _stateDeleted)
         return;
     const Value stored = _accounts.loadVillage(_session->village);
     if (!stored.isRecord())
         return;
-    stored.set("properties", json::decode(json));
+    for (const auto [field, value] : json::decode(json).fields())
+        stored.set(field, value);
     _accounts.saveVillage(_session->village, json::encode(stored));
     ++_saveCount;
 }

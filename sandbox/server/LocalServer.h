@@ -71,8 +71,9 @@ public:
     std::uint64_t requestCount() const;
     /// Stores a player state for whoever logged in last.
     void saveVillage(std::string_view json);
-    /// Stores the player's properties alone in that player state, as while the player is away in another's village.
-    void saveProperties(std::string_view json);
+    /// Stores some fields of a player state over those of the stored one, as while the player is away in another's
+    /// village and only what the player owns can be told.
+    void saveOwnState(std::string_view json);
     /// The player state stored for whoever logged in last; undefined before anyone has.
     Value village();
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.

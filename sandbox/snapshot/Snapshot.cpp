@@ -173,10 +173,12 @@ Value snapshotPlayerState() {
     return storable(state);
 }
 
-Value snapshotProperties() {
+Value snapshotOwnState() {
     const Value state = Value::record({{"properties", G::property->getRaw()}});
+    state.set("achievements", achievementsState(G::playerState["achievements"]));
     creditDelayedDrops(state);
-    return storable(state["properties"]);
+    storeQuestlines(state);
+    return storable(state);
 }
 
 } // namespace zanderly::sandbox

@@ -6,6 +6,8 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/GameState.h"
+#include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -13,6 +15,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/social/WrapperViews.h"
 #include "world/categories/CategoryCache.h"
+#include "world/village/VisitManager.h"
 
 namespace zanderly {
 namespace {
@@ -269,6 +272,30 @@ TEST_F(QuestJourney, ATimedQuestlineRunsOutIntoItsPopupAndDropsTheConsolation) {
     settle();
     EXPECT_EQ(stock("gold"), gold + 50);
     EXPECT_FALSE(screen::has("harvest_rush"));
+}
+
+TEST_F(QuestJourney, AQuestlineThatRunsOutOnAVisitPaysItsConsolationOnce) {
+    start("grown");
+    // Back shortly before the timed questline runs out, which it then does away in the neighbour's village.
+    const double runsOutAt = G::questMgr->activeQuestline("harvest_rush")->getTimeout();
+    restart(
+        std::chrono::milliseconds(static_cast<std::int64_t>((runsOutAt - G::timeMgr->getCurrentTime() - 30) * 1000)));
+    const double gold = stock("gold");
+    G::visitMgr->visit("neighbour");
+    playUntil([] { return G::stateMgr->isInVisitMode(); });
+    wait(1min);
+    awaitPopup("questlineTimeoutPopup");
+    tap(screen::text(53));
+    settle();
+    EXPECT_EQ(stock("gold"), gold + 50);
+
+    // Killed while still away: it does not run out again at the next start.
+    restart();
+    wait(5s);
+    settle();
+    EXPECT_NE(currentPopup(), "questlineTimeoutPopup");
+    EXPECT_FALSE(G::popwMgr->isPopupQueued("questlineTimeoutPopup"));
+    EXPECT_EQ(stock("gold"), gold + 50);
 }
 
 using QuestScreens = ScreenJourney;
