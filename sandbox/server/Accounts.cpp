@@ -337,7 +337,7 @@ std::optional<std::string> Accounts::normalAddress(std::string_view written) {
     for (const char each : address)
         if (static_cast<unsigned char>(each) <= ' ' || each == 0x7f)
             return std::nullopt;
-    return address;
+    return address; // NOLINT(performance-no-automatic-move): one address a request, copied once
 }
 
 void Accounts::forgetVillage(const std::string& village) {

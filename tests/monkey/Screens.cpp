@@ -26,6 +26,7 @@
 #include "ui/books/HudBooks.h"
 #include "ui/hud/HUD.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/scene/Node.h"
 
@@ -335,8 +336,12 @@ void Monkey::answerStore() {
     for (const Value reward : claimed.items())
         if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
             it->second += reward[1].toNumber();
-    // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards.
-    for (std::int32_t level = levelBefore; level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
+    // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards
+    // once the first of the level-up popups closes; until then they are still to come.
+    const bool levelRewardsWait = G::popwMgr->getCurrentPopupType() == ui::PopupEnum::LEVEL_UP_POPUP ||
+                                  G::popwMgr->isPopupQueued(ui::PopupEnum::LEVEL_UP_POPUP);
+    for (std::int32_t level = levelBefore;
+         !levelRewardsWait && level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
         for (const Value reward : G::cnt->getData(T::LEVELS, std::to_string(level))["rewards"].items())
             if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
                 it->second += reward[1].toNumber();

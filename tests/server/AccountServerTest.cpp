@@ -136,7 +136,7 @@ TEST_F(AccountServer, ACodeIsSpentOnceBoundToItsAddressAndPurposeAndDiesOfAgeOrM
     };
 
     const std::string old = mailCode("a@example.org");
-    const std::string fresh = mailCode("a@example.org");
+    mailCode("a@example.org"); // a newer code takes the place of the first
     EXPECT_EQ(tryCode("a@example.org", old), "invalid_token");
 
     const std::string aged = mailCode("b@example.org");

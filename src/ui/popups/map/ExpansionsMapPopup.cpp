@@ -126,7 +126,7 @@ std::optional<std::string> ExpansionsMapPopup::lastUnlockedExpansion() const {
     for (std::size_t index = _expansions.size(); index-- > 0;) {
         const std::string id = _expansions[index]["id"].textOr();
         if (G::expansions->isUnlocked(id))
-            return id;
+            return id; // NOLINT(performance-no-automatic-move): a short id, copied once as the map opens
     }
     return std::nullopt;
 }
