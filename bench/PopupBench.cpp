@@ -1,11 +1,18 @@
 #include "Screens.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "behaviours/animals/ControllerAnimal.h"
+#include "economy/costs/CostUtil.h"
+#include "economy/draws/VisualDraw.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "link/Content.h"
+#include "platform/Workers.h"
+#include "platform/tween/Tweens.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
+#include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/language/Stack.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "shell/G.h"
@@ -15,6 +22,7 @@
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/general/MissingRequirementsPopup.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -43,13 +51,58 @@ std::string firstDialog() {
     return G::cnt->getTable(T::DIALOGS)[0]["id"].toText();
 }
 
-/// A boost of the first schedule of the village that is waiting for its time to run out.
-Ref<ui::SpeedUpBoost> firstBoost() {
+/// The first schedule of the village that is waiting for its time to run out.
+Ref<script::Schedule> firstWaiting() {
     for (const Ref<world::WorldObject>& each : G::objects->all())
         if (const Ref<script::Schedule> schedule = G::macros->getScheduleForTarget(each->getUId());
             schedule && schedule->getTimeout())
-            return make<ui::SpeedUpBoost>(*schedule);
+            return schedule;
     throw std::runtime_error("Nothing in the village waits for its time");
+}
+
+/// An action as the screen of an object of the village offers it.
+struct Offer {
+    Ref<script::IInterfaceDescriptor> descriptor;
+    Ref<script::Initializer> initializer;
+};
+
+/// The first object whose screen offers that action now, tried one of each kind.
+Offer firstOffer(std::string_view initializerId) {
+    std::set<std::string> tried;
+    for (const Ref<world::WorldObject>& each : G::objects->all()) {
+        if (!tried.insert(each->getData()["id"].toText()).second)
+            continue;
+        if (const Ref<script::IInterfaceDescriptor> descriptor = each->getInterfaceDescriptor())
+            for (const Ref<script::Initializer>& initializer : descriptor->getActiveInitializers())
+                if (initializer->getId() == initializerId)
+                    return {descriptor, initializer};
+    }
+    throw std::runtime_error(text::format("Nothing in the village offers \"{}\"", initializerId));
+}
+
+/// The first warehouse upgrade that the village cannot pay for. Only a shortfall that the player can buy keeps the
+/// popup up: one beyond the player's gems sends them on to the premium shop.
+Value unaffordableUpgrade() {
+    for (const Value row : G::cnt->getTable(T::WAREHOUSE_UPGRADES).items())
+        if (!economy::CostUtil::canAffordList(row["cost"]))
+            return row["cost"];
+    throw std::runtime_error("The village can pay for every warehouse upgrade");
+}
+
+/// A draw of the first action of content that the slot machine presents, made from the action's arguments as the
+/// script makes it once the action has started.
+Ref<economy::VisualDraw> slotMachineDraw() {
+    for (const Value action : G::cnt->getTable(T::USER_ACTIONS).items()) {
+        const Ref<script::Stack> stack = make<script::Stack>();
+        stack->pushMultiple(action["args"]);
+        const auto popup = economy::VisualDraw::popupFor(stack->peek("visual").textOr());
+        if (popup && *popup == ui::PopupEnum::SLOT_MACHINE_DRAW_POPUP) {
+            const Value definition = stack->pop("draws");
+            stack->pop("visual");
+            return make<economy::VisualDraw>(definition, *stack);
+        }
+    }
+    throw std::runtime_error("No action of content draws on the slot machine");
 }
 
 /// The popup that a controller of that kind of object opens, as content gives it.
@@ -105,11 +158,48 @@ const std::map<std::string, Opener, std::less<>>& argumentOpeners() {
         {std::string(Popup::DIALOG_POPUP), [] { G::popwMgr->addPopup(Popup::DIALOG_POPUP, firstDialog()); }},
         {std::string(Popup::QUESTLINE_DIALOG_POPUP),
          [] { G::popwMgr->addPopup(Popup::QUESTLINE_DIALOG_POPUP, firstDialog()); }},
-        {std::string(Popup::SPEED_UP_POPUP), [] { G::popwMgr->addPopup(Popup::SPEED_UP_POPUP, firstBoost()); }},
+        {std::string(Popup::MISSING_REQUIREMENTS_POPUP),
+         [] { ui::MissingRequirementsPopup::fromCost(unaffordableUpgrade()); }},
+        {std::string(Popup::SLOT_MACHINE_DRAW_POPUP),
+         [] { G::popwMgr->addPopup(Popup::SLOT_MACHINE_DRAW_POPUP, slotMachineDraw()); }},
         {std::string(Popup::SELL_PROPERTY_POPUP),
          [] {
              G::popwMgr->addPopup(Popup::SELL_PROPERTY_POPUP, std::string("wheat"),
                                   std::function<void(int, const Value&)>([](int, const Value&) {}));
+         }},
+    };
+    return openers;
+}
+
+using Preparation = std::function<Opener(TestPlatform&)>;
+
+/// Popups whose arguments the village holds only once something has been done in it, the way a player would: each
+/// does that once, outside the measured openings, and opens the popup with what it holds then.
+const std::map<std::string, Preparation, std::less<>>& preparedOpeners() {
+    namespace Popup = ui::PopupEnum;
+    static const std::map<std::string, Preparation, std::less<>> openers{
+        // As the release button of a sheltered animal's panel opens it.
+        {std::string(Popup::ANIMAL_RELEASE_POPUP),
+         [](TestPlatform&) -> Opener {
+             const Offer release = firstOffer(behaviours::ControllerAnimal::RELEASE_ANIMAL);
+             const Weak<world::WorldObject> animal = release.descriptor->getTarget();
+             return [animal, initializer = release.initializer] {
+                 G::popwMgr->addPopup(Popup::ANIMAL_RELEASE_POPUP, animal.lock(), initializer);
+             };
+         }},
+        // Nothing in the game opens it, but heroes' panels make boosts of their jobs' waits: a hero is sent on the
+        // longest of them, which outlasts the measuring.
+        {std::string(Popup::SPEED_UP_POPUP),
+         [](TestPlatform& platform) -> Opener {
+             const Offer job = firstOffer("do_the_rounds");
+             job.initializer->perform(job.descriptor->getInteractable());
+             platform.settle();
+             const Weak<script::Schedule> schedule = firstWaiting();
+             return [schedule] {
+                 if (!schedule || !schedule->getTimeout())
+                     throw std::runtime_error("The job is done before the measuring ends");
+                 G::popwMgr->addPopup(Popup::SPEED_UP_POPUP, make<ui::SpeedUpBoost>(*schedule.lock()));
+             };
          }},
     };
     return openers;
@@ -144,9 +234,26 @@ Opener objectOpening(std::string_view name, TestPlatform& platform) {
 Opener openerOf(const std::string& name, TestPlatform& platform) {
     if (const auto found = argumentOpeners().find(name); found != argumentOpeners().end())
         return found->second;
+    if (const auto found = preparedOpeners().find(name); found != preparedOpeners().end())
+        return found->second(platform);
     if (ui::PopupClass::find(name)->accepts(Value::list()))
         return [name] { G::popwMgr->addPopup(name); };
     return objectOpening(name, platform);
+}
+
+/// As many frames as an entrance may take: ten seconds of them, counted once the pictures are decoded.
+constexpr int kMostEntranceFrames = 300;
+
+/// Runs frames until the popup has loaded its pictures and come to rest; but a popup that animates until the player
+/// acts, such as a spinning reel, is left animating once it has had the frames of an entrance.
+void letItShow(TestPlatform& platform) {
+    for (int frames = 0; frames < kMostEntranceFrames; ++frames) {
+        if (!platform.runUntil([] { return !platform::workers().isBusy(); }))
+            throw std::runtime_error("Its pictures are not decoded");
+        platform.frame();
+        if (!platform::tweens().isBusy() && !platform::workers().isBusy())
+            return;
+    }
 }
 
 /// Builds a popup of `grown` and draws its first frame; closing it is not measured. The game decodes pictures on its
@@ -156,13 +263,15 @@ void open(benchmark::State& state, const std::string& name) {
     TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
     TestGame game{platform};
     game.start("grown");
-    const Opener show = openerOf(name, platform);
-    if (!show) {
-        state.SkipWithError("Nothing in the village opens it: give it an opener");
-        return;
-    }
-    const auto started = std::chrono::steady_clock::now();
+    Opener show;
+    std::chrono::steady_clock::time_point started;
     try {
+        show = openerOf(name, platform);
+        if (!show) {
+            state.SkipWithError("Nothing in the village opens it: give it an opener");
+            return;
+        }
+        started = std::chrono::steady_clock::now();
         show();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -171,18 +280,28 @@ void open(benchmark::State& state, const std::string& name) {
     platform.frame();
     state.counters["first_ms"] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    platform.settle();
+    letItShow(platform);
     for (const Ref<gui::GUITexture>& texture : G::guiTextureManager->loadedTextures())
         texture->keepForever();
     closeEverything(platform);
     for (auto _ : state) {
-        show();
+        try {
+            show();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
         platform.frame();
         state.PauseTiming();
         const std::string shown = G::popwMgr->getCurrentPopupType();
         closeEverything(platform);
         if (shown != name) {
             state.SkipWithError(("It showed \"" + shown + "\" instead").c_str());
+            break;
+        }
+        // A popup that asks for itself again once closed would be built at the next opening, or not at all.
+        if (const std::string left = G::popwMgr->getCurrentPopupType(); !left.empty()) {
+            state.SkipWithError(("\"" + left + "\" shows again once closed").c_str());
             break;
         }
         state.ResumeTiming();
