@@ -73,7 +73,7 @@ int play(int argc, char** argv) {
     BuildConfig::settings().assetsUrl = front.url() + "assets/";
     platform::DesktopApp app(options);
     AnalyticsLog::install();
-    StandInStore::install(storeKeys, server.setting("store")["prices"], true);
+    StandInStore::install(storeKeys, server.setting("store"), true);
     StandInNetwork::install(true);
     StandInGamesService::install(true);
     return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });

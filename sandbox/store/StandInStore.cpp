@@ -7,10 +7,8 @@
 #include "extensions/PlayPayment.h"
 #include "platform/Loop.h"
 #include "platform/Storage.h"
-#include "platform/desktop/EndOnSignal.h"
+#include "sandbox/network/AskBox.h"
 #include "sandbox/store/StoreKeys.h"
-
-#include <SDL.h>
 
 namespace zanderly::sandbox {
 namespace {
@@ -34,42 +32,29 @@ private:
     }
 
     void show(const Question& question) {
-        constexpr int kCancelled = -1;
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(Choice::Pay), "Pay"},
-            {0, static_cast<int>(Choice::Refuse), "Refuse"},
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(Choice::Cancel), "Cancel"},
-        };
-        const std::string message = text::format("Buy {} for {}?", shortIdOf(question.product), question.price);
-        const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                     .window = SDL_GL_GetCurrentWindow(),
-                                     .title = "Store",
-                                     .message = message.c_str(),
-                                     .numbuttons = static_cast<int>(std::size(buttons)),
-                                     .buttons = buttons};
-        int chosen = kCancelled;
-        {
-            const platform::EndOnSignal meanwhile;
-            if (SDL_ShowMessageBox(&box, &chosen) != 0)
-                chosen = kCancelled;
-        }
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
-        answer(chosen < 0 ? Choice::Cancel : static_cast<Choice>(chosen));
+        const std::optional<int> chosen =
+            showBox("Store", text::format("Buy “{}” for {}?", question.title, question.price),
+                    {{static_cast<int>(Choice::Pay), "Pay", true, false},
+                     {static_cast<int>(Choice::Refuse), "Refuse", false, false},
+                     {static_cast<int>(Choice::Cancel), "Cancel", false, true}});
+        // A box closed by its window's own cross chooses no button.
+        const bool picked = chosen && *chosen >= 0 && *chosen <= static_cast<int>(Choice::Refuse);
+        answer(picked ? static_cast<Choice>(*chosen) : Choice::Cancel);
     }
 };
 
 } // namespace
 
-Ref<StandInStore> StandInStore::install(std::shared_ptr<const StoreKeys> keys, Value prices, bool withDialog) {
-    Ref<StandInStore> store = withDialog ? Ref<StandInStore>(make<DialogStore>(std::move(keys), std::move(prices)))
-                                         : make<StandInStore>(std::move(keys), std::move(prices));
+Ref<StandInStore> StandInStore::install(std::shared_ptr<const StoreKeys> keys, const Value& products, bool withDialog) {
+    Ref<StandInStore> store = withDialog ? Ref<StandInStore>(make<DialogStore>(std::move(keys), products))
+                                         : make<StandInStore>(std::move(keys), products);
     platform::extensions().install(Store::kIdentifier, store);
     return store;
 }
 
-StandInStore::StandInStore(std::shared_ptr<const StoreKeys> keys, Value prices)
-    : _keys(std::move(keys)), _prices(prices.isRecord() ? std::move(prices) : Value::record()) {}
+StandInStore::StandInStore(std::shared_ptr<const StoreKeys> keys, const Value& products)
+    : _keys(std::move(keys)), _prices(products["prices"].isRecord() ? products["prices"] : Value::record()),
+      _titles(products["titles"].isRecord() ? products["titles"] : Value::record()) {}
 
 Value StandInStore::call(std::string_view function, Value arguments) {
     if (function == "init")
@@ -119,7 +104,8 @@ bool StandInStore::purchase(const std::string& product) {
             return true;
         }
     }
-    _question = Question{product, priceOf(product).toText()};
+    const std::string shortId = shortIdOf(product);
+    _question = Question{product, priceOf(product).toText(), _titles[shortId].textOr(shortId)};
     ask(*_question);
     return true;
 }

@@ -21,14 +21,17 @@ public:
     struct Question {
         std::string product;
         std::string price;
+        /// The name under which the store sells it.
+        std::string title;
     };
 
     static constexpr std::string_view kFileName = "store.json";
 
-    /// `prices` holds the price text of each store product id. Where `withDialog`, the system's dialog box asks.
-    static Ref<StandInStore> install(std::shared_ptr<const StoreKeys> keys, Value prices, bool withDialog);
+    /// `products` holds, by store product id, the price text of each in `prices` and its name in `titles`. Where
+    /// `withDialog`, a dialog box asks.
+    static Ref<StandInStore> install(std::shared_ptr<const StoreKeys> keys, const Value& products, bool withDialog);
 
-    StandInStore(std::shared_ptr<const StoreKeys> keys, Value prices);
+    StandInStore(std::shared_ptr<const StoreKeys> keys, const Value& products);
 
     Value call(std::string_view function, Value arguments) override;
 
@@ -55,6 +58,7 @@ private:
 
     std::shared_ptr<const StoreKeys> _keys;
     Value _prices;
+    Value _titles;
     std::string _player;
     std::optional<Question> _question;
 };

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Text.h"
 #include "behaviours/animals/CareActions.h"
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
@@ -45,6 +46,9 @@ protected:
     }
     static std::string stateOf(std::string_view mood) { return moods().getMood(mood)->currentState()->id(); }
     static std::string condition() { return moods().getCondition() ? moods().getCondition()->id() : ""; }
+    static std::int32_t releaseTrust() {
+        return G::cnt->getData(T::ANIMAL_DETAILS, "wild_dog")["release_trust"].toInt32();
+    }
 
     void closePanel() {
         ui::IngameHud::destroyCurrent();
@@ -123,7 +127,8 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_EQ(condition(), "perfect");
     wait(125s);
     EXPECT_EQ(condition(), "");
-    EXPECT_GE(animal()->getCurrentTrust(), 38);
+    // The first meal and drink are all the care that the first animal needs before it may go free.
+    EXPECT_GE(animal()->getCurrentTrust(), releaseTrust());
 
     tapDog();
     const double gold = stock("gold") + animal()->getCurrentDonation();
@@ -132,10 +137,6 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_EQ(animal()->getCurrentDonation(), 0);
 
-    closePanel();
-    wait(12min); // until it is hungry again, by when the first tap claims a full donation at once
-    tapDog();
-    careFor("feed_animal");
     tapDog();
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
@@ -164,10 +165,6 @@ protected:
         wait(125s);
         tapDog();
         tap(screen::text(kClaimText));
-        closePanel();
-        wait(12min);
-        tapDog();
-        careFor("feed_animal");
         tapDog();
         tap(screen::control("release"));
         awaitPopup("animalReleasePopup");
@@ -377,9 +374,9 @@ TEST_F(AnimalJourney, AFreshGainFillsTheBarBeforeTheReleaseIsOffered) {
     rescue();
     closePanel();
     animal()->addTrust(50);
-    EXPECT_EQ(animal()->getTrustIncome(), 30) << "from 10 up to the 40 that a release takes";
+    EXPECT_EQ(animal()->getTrustIncome(), releaseTrust() - 10) << "from 10 up to what a release takes";
     dog()->getInterfaceDescriptor()->perform();
-    playUntil([] { return screen::shows("22/40"); });
+    playUntil([] { return screen::shows(text::format("22/{}", releaseTrust())); });
     EXPECT_EQ(animal()->getTrustIncome(), 0);
     EXPECT_FALSE(screen::has("release"));
 
@@ -388,7 +385,7 @@ TEST_F(AnimalJourney, AFreshGainFillsTheBarBeforeTheReleaseIsOffered) {
     awaitPopup("animalReleasePopup");
     tap(screen::control("close"));
     EXPECT_EQ(currentPopup(), "");
-    EXPECT_EQ(animal()->getTrust(), 40) << "closing the popup releases nothing";
+    EXPECT_EQ(animal()->getTrust(), releaseTrust()) << "closing the popup releases nothing";
 }
 
 TEST_F(AnimalJourney, CareThatEarnsExtraTrustIsMarked) {

@@ -390,7 +390,10 @@ TEST_F(BookJourney, AVisitShowsTheWishListAndClosesTheOpenBook) {
     EXPECT_FALSE(books().isBusy());
     EXPECT_THROW(tab("warehouse"), std::runtime_error) << "the warehouse stays at home";
 
-    tapTab("wishlist");
+    EXPECT_THROW(tab("wishlist"), std::runtime_error) << "no tab offers the wish list while it has no wishes";
+    // Asked for as a link would ask for it.
+    ui::openBook(ui::Request::openRequest("wishlist", 0));
+    settle();
     const Ref<ui::Book> book = openBook();
     ASSERT_TRUE(book);
     EXPECT_EQ(book->getNumPages(), 2);

@@ -3,6 +3,8 @@
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "journeys/BookJourney.h"
+#include "link/Content.h"
+#include "shell/T.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
 #include "ui/popups/PopupEnum.h"
@@ -135,8 +137,14 @@ TEST_F(DailyChainJourney, AMissedDayBreaksTheCalendarUntilItIsRestoredOrReset) {
 TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
     start();
     playUntil([] { return static_cast<bool>(calendar()); });
-    // Bought as the premium shop sells it.
+    // Bought as the premium shop sells it, whose pack promises a week of equal days.
     server().startDailyChain("daily_premium");
+    const Value week = G::cnt->getData(T::DAILY_REWARD_CHAINS, "daily_premium")["rewards"];
+    ASSERT_EQ(week.size(), 7U);
+    double total = 0;
+    for (const Value step : week.items())
+        total += step[1].toNumber();
+    const double promised = total / 7;
     for (int day = 1; day <= 7; ++day) {
         comeBack(1);
         settle();
@@ -145,7 +153,7 @@ TEST_F(DailyChainJourney, TheBoughtWeekOpensTheShopEachDayAndEnds) {
         EXPECT_EQ(premium()->currentStep(), day);
         const double gems = stock("premium");
         claim(kPremiumPath);
-        EXPECT_EQ(stock("premium"), gems + (day < 7 ? 5 : 12)) << day;
+        EXPECT_EQ(stock("premium"), gems + promised) << day;
     }
     EXPECT_FALSE(premium());
     comeBack(1);
@@ -170,12 +178,14 @@ TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOr
         ASSERT_TRUE(screen::shows("Collect"));
     };
 
+    // What the pack promises for each day.
+    constexpr double kDay = 6;
     nextDay();
     double gems = stock("premium");
     tap(screen::text("Collect"));
     wait(2s);
     EXPECT_EQ(currentPopup(), "");
-    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(stock("premium"), gems + kDay);
     EXPECT_EQ(premiumClaims(), 1);
     EXPECT_EQ(json::encode(server().last("alert_triggered")["path"]),
               R"(["premium_shop","special_offer","daily_premium"])");
@@ -192,7 +202,7 @@ TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOr
     EXPECT_TRUE(screen::shows("Come back tomorrow"));
     tap(screen::control("close"));
     wait(2s);
-    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(stock("premium"), gems + kDay);
     EXPECT_EQ(premiumClaims(), 1);
 
     nextDay();
@@ -200,7 +210,7 @@ TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOr
     tap(screen::control("premium_packs"));
     wait(2s);
     EXPECT_EQ(currentPopup(), kShop);
-    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(stock("premium"), gems + kDay);
     EXPECT_EQ(premiumClaims(), 2);
     tap(screen::control("close"));
     wait(1s);
@@ -209,7 +219,7 @@ TEST_F(DailyChainJourney, TheShopPaysTheBoughtDayByItsButtonByLeavingTheOffersOr
     gems = stock("premium");
     tap(screen::control("close"));
     wait(2s);
-    EXPECT_EQ(stock("premium"), gems + 5);
+    EXPECT_EQ(stock("premium"), gems + kDay);
     EXPECT_EQ(premium()->currentStep(), 3);
     EXPECT_EQ(premiumClaims(), 3);
 }

@@ -64,7 +64,7 @@ constexpr std::string_view kEnteredByTests[] = {"brokenPopup", "busy", "first", 
 
 /// The books of the player's own village, then those of a visit.
 constexpr std::string_view kHomeBooks[] = {"warehouse", "user_profile", "animal", "social"};
-constexpr std::string_view kVisitBooks[] = {"wishlist", "friends"};
+constexpr std::string_view kVisitBooks[] = {"friends"};
 
 class WideScreens : public Journey, public testing::WithParamInterface<platform::WindowSize> {
 protected:
@@ -142,8 +142,10 @@ TEST_P(EveryScreen, OfTheGrownVillage) {
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(entered)) << "every popup is listed here";
 
     std::vector<std::string> books;
-    for (const Value tab : G::cnt->getTable("book_tabs").items())
-        books.push_back(tab["id"].toText());
+    for (const Value tab : G::cnt->getTable("book_tabs").items()) {
+        if (!tab["states"].empty())
+            books.push_back(tab["id"].toText());
+    }
     std::vector<std::string> read(std::begin(kHomeBooks), std::end(kHomeBooks));
     read.insert(read.end(), std::begin(kVisitBooks), std::end(kVisitBooks));
     EXPECT_THAT(read, testing::UnorderedElementsAreArray(books)) << "every book is read here";

@@ -324,7 +324,7 @@ TEST_F(FriendsJourney, SuggestionsAreAskedOnceAndAgainAfterAReload) {
 
 TEST_F(FriendsJourney, ALinkWaitsForTheTutorialThroughAReloadAndIsReadOnce) {
     this->start();
-    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "rate_prompt"})");
+    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "selling_goods"})");
     std::vector<std::string> types;
     std::vector<std::string> args;
     // Before the social book, which takes the arguments into its code field.
@@ -339,7 +339,7 @@ TEST_F(FriendsJourney, ALinkWaitsForTheTutorialThroughAReloadAndIsReadOnce) {
     this->wait(1s);
     EXPECT_THAT(types, ElementsAre()) << "the tutorial's lock is closed";
     this->reload();
-    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "rate_prompt"})");
+    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "selling_goods"})");
     this->invoke("");
     G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 20]])"));
     this->playUntil([] { return Journey::stock("level") >= 2; });
@@ -378,7 +378,7 @@ TEST_F(FriendsJourney, TheGamesServiceSignsInQuietlyAndTheNetworkLoginTicksItsBu
 
 TEST_F(FriendsJourney, AShareButtonWaitsForTheEndOfTheTutorial) {
     this->start();
-    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "rate_prompt"})");
+    putRow(T::PARAMETERS, R"({"id": "tutorial_unlock", "value": "selling_goods"})");
     const auto board = make<WidgetBoard>();
     const auto share = board->add(make<ShareView>("level_up", Value::list({1})));
     const Ref<ShareTrigger> trigger = share->trigger();

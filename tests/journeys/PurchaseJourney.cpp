@@ -4,6 +4,7 @@
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
 #include "extensions/PlayPayment.h"
+#include "link/Content.h"
 #include "sandbox/store/StandInStore.h"
 #include "shell/Config.h"
 #include "shell/Enums.h"
@@ -12,6 +13,7 @@
 #include "shell/events/ScreenEvents.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupManager.h"
 #include "world/village/VisitManager.h"
 
@@ -90,19 +92,32 @@ TEST_F(PurchaseJourney, ARejectedReceiptDeliversNothingAndTheNextPurchaseWorks) 
     EXPECT_EQ(currentPopup(), "");
 }
 
+TEST_F(PurchaseJourney, TheStoreAsksForEachProductByItsTitle) {
+    start("grown");
+    openShop("premium");
+    for (const std::string_view pack : {"gems_small_pack", "gems_chest_pack"}) {
+        tap(screen::control(pack));
+        playUntil([&] { return store().question().has_value(); });
+        const std::string name = G::cnt->getLockit(G::cnt->getData("iap_shop_objects", pack)["name_text_id"]);
+        EXPECT_THAT(store().question()->title, testing::StartsWith(name)) << pack;
+        store().answer(Choice::Cancel);
+        wait(1s);
+    }
+}
+
 TEST_F(PurchaseJourney, ALateDeliveryClosesOnlyTheShop) {
     start("grown");
     openShop("premium");
     tap(screen::control("gems_small_pack"));
     playUntil([&] { return store().question().has_value(); });
-    // The player leaves for the gifts while the store still asks.
+    // The player leaves for the settings while the store still asks.
     tap(screen::control("close"));
     wait(1s);
-    tap(screen::control("gift"));
-    awaitPopup("giftsShopPopup");
+    tap(screen::all<ui::HudSettings>().front());
+    awaitPopup("settingsPopup");
     store().answer(Choice::Pay);
     wait(2s);
-    EXPECT_EQ(currentPopup(), "giftsShopPopup");
+    EXPECT_EQ(currentPopup(), "settingsPopup");
 }
 
 TEST_F(PurchaseJourney, TwoTapsBuyOnce) {
@@ -175,7 +190,7 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     tap(screen::text("Collect"));
     settleDrops();
     EXPECT_EQ(currentPopup(), "");
-    EXPECT_EQ(stock("premium"), gems + 45);
+    EXPECT_EQ(stock("premium"), gems + 46) << "the first day pays the 6 that the pack promises for each";
     ASSERT_EQ(server().heard("alert_triggered").size(), 1U);
     EXPECT_EQ(json::encode(server().last("alert_triggered")["path"]),
               R"(["premium_shop","special_offer","daily_premium"])");
@@ -183,14 +198,14 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     // Claimed, a start on the same day pays it no more; until tomorrow the claim takes no touch.
     restart();
     settle();
-    EXPECT_EQ(stock("premium"), gems + 45);
+    EXPECT_EQ(stock("premium"), gems + 46);
     openShop("premium");
     tap(screen::control("special_offer_packs"));
     wait(1s);
     EXPECT_TRUE(screen::shows("Come back tomorrow"));
     tap(screen::control("close"));
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 45);
+    EXPECT_EQ(stock("premium"), gems + 46);
     EXPECT_EQ(server().heard("alert_triggered").size(), 1U);
 }
 
@@ -293,9 +308,7 @@ TEST_P(PurchaseScreens, TheShopsLookFinished) {
     screenshot("premium-shop-coins");
     tap(screen::control("close"));
     wait(1s);
-    tap(screen::control("gift"));
-    awaitPopup("giftsShopPopup");
-    screenshot("gifts-shop");
+    EXPECT_FALSE(screen::has("gift")) << "the HUD offers no gifts' shop while it has nothing to give";
 }
 
 } // namespace

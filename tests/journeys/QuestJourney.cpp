@@ -56,7 +56,7 @@ protected:
     }
 
     /// Starts the village and skips the plotline's first three quests, up to the one that asks for gold.
-    void startAtTheCarpenter() {
+    void startAtTheFences() {
         start();
         for (const std::string_view quest : {"walk_1", "walk_2", "walk_3"})
             skipOnPage(quest);
@@ -150,16 +150,16 @@ TEST_F(QuestJourney, ASkipOnThePageCompletesTheQuestAndTellsTheServerOnce) {
     EXPECT_TRUE(plotline().isQuestRewarded("walk_1"));
 }
 
-TEST_F(QuestJourney, PayingTheCarpenterSpendsTheMissingGoldAndTellsTheServerOnce) {
-    startAtTheCarpenter();
+TEST_F(QuestJourney, PayingForTheFencesSpendsTheMissingGoldAndTellsTheServerOnce) {
+    startAtTheFences();
     const double gold = stock("gold");
-    completeOnPage("walk_4", "spend", "spend_requirement", "pay_the_carpenter");
+    completeOnPage("walk_4", "spend", "spend_requirement", "pay_for_the_fences");
     EXPECT_EQ(stock("gold"), gold - 50);
     EXPECT_TRUE(plotline().isQuestActive("walk_5"));
 }
 
 TEST_F(QuestJourney, AnUnaffordableSpendOpensTheMissingRequirementsAndChargesNothing) {
-    startAtTheCarpenter();
+    startAtTheFences();
     G::property->add("gold", 30 - stock("gold"));
     openPage("walk_4");
     tap(screen::control("spend"));

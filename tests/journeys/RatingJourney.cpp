@@ -16,6 +16,8 @@ constexpr int kCollectText = 294;
 constexpr int kRateText = 2327;
 constexpr int kLaterText = 2328;
 constexpr int kLikeText = 2329;
+/// The first levels come within minutes: a rating is asked for only later.
+constexpr int kPromptLevel = 4;
 
 template <class Base>
 struct WithLevels : Base {
@@ -31,6 +33,14 @@ struct WithLevels : Base {
         this->wait(2s);
     }
 
+    /// Levels up, as a player who has played a while has, until the level that opens the prompt's lock.
+    void playAWhile() {
+        for (int level = 1; level < kPromptLevel; ++level) {
+            EXPECT_NE(Journey::currentPopup(), "ratePopup") << "asked at level " << level;
+            levelUp();
+        }
+    }
+
     Value schedule() const { return G::identity->getProperties().obtain("rate_us"); }
     std::vector<std::string> savedSchedules() {
         std::vector<std::string> saved;
@@ -44,9 +54,9 @@ using RatingJourney = WithLevels<Journey>;
 using RatingScreens = WithLevels<ScreenJourney>;
 INSTANTIATE_SCREENS(RatingScreens);
 
-TEST_P(RatingScreens, TheFirstLevelUpOpensThePromptWhoseLikeLeavesItOpen) {
+TEST_P(RatingScreens, ALaterLevelUpOpensThePromptWhoseLikeLeavesItOpen) {
     this->start();
-    this->levelUp();
+    this->playAWhile();
     this->awaitPopup("ratePopup");
     this->wait(1s);
     this->screenshot("rate-popup");
@@ -64,7 +74,7 @@ TEST_P(RatingScreens, TheFirstLevelUpOpensThePromptWhoseLikeLeavesItOpen) {
 
 TEST_F(RatingJourney, LaterWaitsOneSessionLongerEachTime) {
     start();
-    levelUp();
+    playAWhile();
     awaitPopup("ratePopup");
     const std::uint32_t session = G::identity->getProperties().obtain("session_count").toUint32();
     tap(screen::text(kLaterText));
@@ -87,7 +97,7 @@ TEST_F(RatingJourney, LaterWaitsOneSessionLongerEachTime) {
 
 TEST_F(RatingJourney, ALevelReachedWhileThePromptShowsAsksNoSecondTime) {
     start();
-    levelUp();
+    playAWhile();
     awaitPopup("ratePopup");
     restart();
     levelUp();

@@ -23,7 +23,6 @@ namespace {
 
 constexpr Point kOpenGround{500, 200};
 constexpr int kCollectText = 294;
-constexpr int kLaterText = 2328;
 
 void dropRewards(std::string_view rewards) {
     G::dropMgr->dropAtScreenCenter(json::decode(rewards));
@@ -178,9 +177,6 @@ TEST_F(RewardJourney, TwoLevelsShowTwoPopupsInTurn) {
     tap(screen::text(kCollectText));
     EXPECT_EQ(stock("gold"), 750);
     EXPECT_EQ(currentPopup(), "");
-    // The second level has opened the rating prompt, which waits its turn with them.
-    awaitPopup("ratePopup");
-    tap(screen::text(kLaterText));
     awaitPopup("levelUpPopup");
     EXPECT_EQ(G::dropMgr->numFlying(), 0u);
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"3", "x150"}));

@@ -4,15 +4,77 @@
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "quests/requirements/RequirementSpend.h"
+#include "shell/T.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 
 namespace zanderly::sample {
 namespace {
 
-using StarterPlotlineJourney = Journey;
+constexpr int kNothingToShowText = 878;
+constexpr int kCollectText = 294;
+
+class StarterPlotlineJourney : public Journey {
+protected:
+    /// The quests of a questline, in the order in which they open.
+    static std::vector<std::string> questsOf(std::string_view questline) {
+        std::vector<std::string> quests;
+        for (const Value row : G::cnt->getTable(T::QUESTS).items()) {
+            if (row["questline"] == questline)
+                quests.push_back(row["id"].toText());
+        }
+        return quests;
+    }
+
+    /// Opens the quest's page from the quest column, as the player does.
+    void openPage(std::string_view questline, std::string_view quest) {
+        tap(screen::control(questline));
+        awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+        wait(1s);
+        tap(screen::control(quest));
+        awaitPopup("questDetailPopup");
+    }
+
+    /// Closes every popup that the news of a finished quest opened.
+    void closePopups() {
+        for (int popup = 0; popup < 8; ++popup) {
+            wait(2s);
+            playUntil([] { return !G::popwMgr->getLocked(); });
+            settle();
+            if (currentPopup().empty())
+                return;
+            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
+        }
+    }
+};
 
 Ref<quests::Questline> walk() {
     return G::questMgr->activeQuestline("village_walk");
+}
+
+TEST_F(StarterPlotlineJourney, EveryHintOfTheFirstQuestlinesLeadsSomewhere) {
+    start();
+    const std::string nothing = G::cnt->getLockit(kNothingToShowText);
+    for (const std::string_view questline : {"village_walk", "village_harvest"}) {
+        for (const std::string& quest : questsOf(questline)) {
+            const Ref<quests::Questline> line = G::questMgr->activeQuestline(questline);
+            ASSERT_TRUE(line) << questline;
+            ASSERT_TRUE(line->isQuestActive(quest)) << quest;
+            for (const auto& [id, requirement] : line->getQuest(quest)->getRequirements()) {
+                openPage(questline, quest);
+                tap(screen::control(id));
+                wait(3s);
+                EXPECT_FALSE(screen::shows(nothing)) << "the hint of " << quest << " finds nothing to show";
+                // Whatever the hint opened goes with a new start.
+                restart();
+            }
+            // Done at once: the hint is what this is about.
+            for (const auto& [id, requirement] :
+                 G::questMgr->activeQuestline(questline)->getQuest(quest)->getRequirements())
+                requirement->setProgress(requirement->getRequired());
+            closePopups();
+        }
+    }
 }
 
 TEST_F(StarterPlotlineJourney, OpensAtOnceAndGoesOnAQuestAtATime) {
@@ -41,12 +103,12 @@ TEST_F(StarterPlotlineJourney, ASpendIsPaidAndTold) {
             requirement->setProgress(requirement->getRequired());
     }
     settle();
-    const auto spend = walk()->getQuest("walk_4")->getRequirement("pay_the_carpenter").as<quests::RequirementSpend>();
+    const auto spend = walk()->getQuest("walk_4")->getRequirement("pay_for_the_fences").as<quests::RequirementSpend>();
     ASSERT_TRUE(spend);
     EXPECT_EQ(spend->getPropertyId(), "gold");
     spend->paid();
     EXPECT_TRUE(walk()->isQuestUnrewarded("walk_4"));
-    EXPECT_EQ(server().last("spend_requirement")["requirement_id"], "pay_the_carpenter");
+    EXPECT_EQ(server().last("spend_requirement")["requirement_id"], "pay_for_the_fences");
     EXPECT_EQ(server().last("spend_requirement")["quest_id"], "walk_4");
 }
 

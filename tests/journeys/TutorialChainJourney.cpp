@@ -39,7 +39,6 @@ struct Broken : ui::PopupWindow {
 const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
 constexpr Point kAside{30, 400};
-constexpr int kLaterText = 2328;
 
 /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
 /// chain counts as done.
@@ -385,9 +384,6 @@ TEST_F(TutorialStepJourney, AControlThatCannotBeTappedYetIsNotAskedForAndKeepsNo
 
     runOnServer(R"([{"type": "action", "name": "property", "target": "game",
                      "args": [["level", 2], ["operator", ["level", "set"]]]}])");
-    // The second level asks for a rating.
-    awaitPopup("ratePopup");
-    tap(screen::text(kLaterText));
     settle();
     tapTab("warehouse");
     EXPECT_EQ(shownId("warehouse"), "store_sell");

@@ -32,7 +32,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr int kCollectText = 294;
-constexpr int kLaterText = 2328;
 
 /// A new player on the starter village, led by the tutorial from the first harvest to the farewell and beyond.
 class TutorialJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
@@ -139,9 +138,8 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     playFarewell();
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     tap(screen::text(kCollectText));
-    awaitPopup("ratePopup");
-    tap(screen::text(kLaterText));
     wait(3s);
+    EXPECT_EQ(currentPopup(), "") << "the first level-up asks for no rating: the player has only just begun";
     const std::size_t heard = saves().size();
 
     // The stray dog: its panel starts the chain, and the rescue dragged onto the map ends it once the dog is home.

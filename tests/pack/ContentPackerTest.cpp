@@ -95,6 +95,13 @@ TEST(ContentPacker, RefusesFaultsWithFileAndLine) {
         {"texts: {7: [No, Nein]}", "text 7 is already worded at base.yaml:2"},
         {"texts: {8: [Well, well, Na]}", "a text is a list of 2 wordings"},
         {"texts: {8: ['%p{0}', none]}", "the wordings differ in their parameters"},
+        {"texts: {8: ['%p{0} of %p{1}', '%p{0} von %p{2}']}", "the wordings differ in their parameters"},
+        {"texts: {8: ['%p{0} for %p{1} days', '%p{1} Tage lang %p{0}']}",
+         "a wording's parameters stand in the order of their numbers"},
+        {"texts: {8: ['%p{1} and %p{0}', '%P{1} und %p{0}']}",
+         "a wording's parameters stand in the order of their numbers"},
+        {"tables: {shop: [{name: !text ['%p{0}, %p{0}', '%p{0}, %p{0}']}]}",
+         "a wording's parameters stand in the order of their numbers"},
         {"tabels: {}", "'tabels' is no section"},
         {"tables: ]", ""},
     };

@@ -95,7 +95,7 @@ void TestGame::launch() {
     platform::extensions().install(TestDevice::kIdentifier, _device);
     platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
     sandbox::AnalyticsLog::install();
-    _store = sandbox::StandInStore::install(_storeKeys, _server->setting("store")["prices"], false);
+    _store = sandbox::StandInStore::install(_storeKeys, _server->setting("store"), false);
     platform::loop().frameEnter.addUnowned([this] {
         if (_heldPoll)
             _heldPoll();

@@ -3,14 +3,27 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace zanderly::pack {
 
 namespace {
 
 constexpr std::string_view kSeparator = "#+#";
 
-std::size_t parameterCount(std::string_view wording) {
-    return text::split(wording, "%p{").size() - 1;
+/// The numbers of a wording's parameter markers ("%p{0}", either case of "p"), in the order in which they stand.
+std::vector<int> parameterNumbers(std::string_view wording) {
+    std::vector<int> numbers;
+    for (std::size_t at = wording.find('%'); at != wording.npos; at = wording.find('%', at + 1)) {
+        if (at + 2 >= wording.size() || (wording[at + 1] != 'p' && wording[at + 1] != 'P') || wording[at + 2] != '{')
+            continue;
+        const std::size_t digits = at + 3;
+        const std::size_t end = wording.find_first_not_of("0123456789", digits);
+        if (end != wording.npos && end > digits && wording[end] == '}')
+            numbers.push_back(wholeOrZero(parseNumber(wording.substr(digits, end - digits))));
+    }
+    return numbers;
 }
 
 } // namespace
@@ -54,7 +67,12 @@ TextBook::Wordings TextBook::wordingsOf(const Node& node) const {
         const std::string wording = child.expect(Node::Kind::Scalar).scalar.textOr();
         if (wording.empty() || text::contains(wording, kSeparator))
             child.refuse(text::format("a wording is not empty and holds no {}", kSeparator));
-        if (!wordings.empty() && parameterCount(wording) != parameterCount(wordings.front()))
+        // Some screens fill the markers by their numbers and others in the order in which they stand, so the two
+        // must agree in every language.
+        const std::vector<int> numbers = parameterNumbers(wording);
+        if (std::ranges::adjacent_find(numbers, std::greater_equal<>()) != numbers.end())
+            child.refuse("a wording's parameters stand in the order of their numbers, each once");
+        if (!wordings.empty() && numbers != parameterNumbers(wordings.front()))
             child.refuse("the wordings differ in their parameters");
         wordings.push_back(text::replaceAll(wording, "\n", "\\n"));
     }

@@ -12,6 +12,15 @@
 namespace zanderly::platform {
 namespace {
 
+/// Paper, ink and green buttons, as the game's own dialogs have, in place of the system's grey.
+constexpr SDL_MessageBoxColorScheme kGameColours{{
+    {0xfb, 0xef, 0xd0}, // background
+    {0x5a, 0x34, 0x1a}, // text
+    {0x4f, 0x94, 0x22}, // button border
+    {0x6c, 0xc2, 0x34}, // button background
+    {0x8d, 0xd6, 0x5a}, // button selected
+}};
+
 std::vector<std::string> textsOf(const Value& list) {
     std::vector<std::string> texts;
     for (const Value item : list.items())
@@ -65,7 +74,8 @@ void DesktopDevice::show(const Dialog& dialog) {
                                  .title = dialog.title.c_str(),
                                  .message = dialog.message.c_str(),
                                  .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
+                                 .buttons = buttons.data(),
+                                 .colorScheme = &kGameColours};
     int chosen = kDismissed;
     int shown = 0;
     {
