@@ -45,8 +45,8 @@ constexpr std::string_view kTakeOverPurpose = "sns_take_over";
 constexpr double kRegisterTokenLife = 24 * 3600;
 constexpr double kResetTokenLife = 3600;
 constexpr double kTakeOverLife = 600;
-/// How long an address gets no further mail of a purpose after one, whoever asks: a request in between is answered as if mailed,
-/// and the code already sent stays good.
+/// How long an address gets no further mail of a purpose after one, whoever asks: a request in between is answered as
+/// if mailed, and the code already sent stays good.
 constexpr double kMailPause = 60;
 constexpr std::size_t kSecretLength = 32;
 constexpr std::string_view kMailFolder = "mail";
