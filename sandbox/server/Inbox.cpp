@@ -176,7 +176,13 @@ void invite(Exchange& exchange) {
     if (!byToken)
         accounts.setProperty(sender, "next_invitation",
                              whole(exchange.now + setting(exchange, "invitation_timeout", kDay)));
-    if (!areFriends(accounts, sender, *receiver)) {
+    // One invitation at a time waits for its answer, however often it is sent.
+    const bool waiting = accounts.database()
+                             .scalar("SELECT 1 FROM messages WHERE type = ? AND sender = ? AND receiver = ? "
+                                     "AND status = 'waiting' AND expires > ?",
+                                     {std::string(kInvitation), sender, *receiver, whole(exchange.now)})
+                             .has_value();
+    if (!waiting && !areFriends(accounts, sender, *receiver)) {
         const bool sample = accounts.database()
                                 .scalar("SELECT 1 FROM accounts WHERE id = ? AND sample IS NOT NULL", {*receiver})
                                 .has_value();
