@@ -66,6 +66,7 @@ LocalServer::LocalServer(ServerOptions options)
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
         _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
+        _settings["store"].set("app_id", _options.appId);
     }
 }
 

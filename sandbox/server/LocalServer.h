@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "platform/AppDescriptor.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
 
@@ -23,6 +24,9 @@ struct ServerOptions {
     std::function<double()> clock;
     /// The public key of the store whose receipts the server accepts, in its DER form; none if empty.
     Bytes storeKey{};
+    /// The application that the store's key is sealed for, as the clients know themselves; a server of its own has no
+    /// runtime to ask.
+    std::string appId = platform::AppDescriptor{}.id;
     /// Starts the village as a player who has been through the tutorial, as the samples say such a player stands.
     bool finishedTutorial = false;
     /// Gives a new player of a sample village the past that the settings tell of it: the players who have accepted its
