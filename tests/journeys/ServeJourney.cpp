@@ -47,6 +47,7 @@ public:
         _pid = ::fork();
         if (_pid == 0) {
             ::dup2(output[1], STDOUT_FILENO);
+            ::dup2(output[1], STDERR_FILENO);
             ::close(output[0]);
             const std::string portText = std::to_string(port);
             ::execl(program.c_str(), program.c_str(), "--serve", "--village", "grown", "--port", portText.c_str(),
@@ -65,6 +66,13 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& firstLine() const { return _said; }
+
+    /// How the process ended, once it has.
+    int exitStatus() {
+        int status = 0;
+        ::waitpid(std::exchange(_pid, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     /// As a kill at any moment would.
     void stop() {
@@ -157,6 +165,16 @@ TEST_F(ServeJourney, LogsInBuysAndComesBackAfterTheServerRestarts) {
     awaitPlay();
     EXPECT_EQ(accounts(), before) << "the client came back to its own account";
     EXPECT_GT(stock("gold"), 0);
+}
+
+TEST_F(ServeJourney, ASecondGameOnTheSameStorageSaysThatItIsInUseAndStops) {
+    serve();
+    ServerProcess second(_serverStorage.path(), freePort());
+    ASSERT_THAT(second.firstLine(), testing::HasSubstr("is in use by another game"));
+    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
+
+    _process->stop();
+    serve();
 }
 
 } // namespace
