@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <signal.h>
 #include <unistd.h>
@@ -83,7 +84,49 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    return withFaults(message["action"].textOr(), [&] { return answerMessage(message); });
+    return withFaults(message["action"].textOr(), [&] {
+        return withStorage([&] {
+            keepUnsaved();
+            return answerMessage(message);
+        });
+    });
+}
+
+LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer) {
+    try {
+        Reply reply = answer();
+        _storageFailing = false;
+        return reply;
+    } catch (const DatabaseError& error) {
+        tellOfStorage(error);
+        // The client offers to try again; by then there may be room.
+        return {.status = kUnavailable};
+    }
+}
+
+void LocalServer::tellOfStorage(const DatabaseError& error) {
+    if (std::exchange(_storageFailing, true))
+        return;
+    const std::string file = (_options.saves / "server.db").string();
+    std::cerr << (error.full() ? text::format("The disk of the server's database {} is full. The game keeps what is "
+                                              "played and tries again when asked; free some space before quitting.\n",
+                                              file)
+                               : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
+}
+
+void LocalServer::keepUnsaved() {
+    if (const auto unsaved = std::exchange(_unsaved, nullptr))
+        keepOrHold(unsaved);
+}
+
+void LocalServer::keepOrHold(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const DatabaseError&) {
+        // Played, but not kept: the next message tries again, and fails until it can.
+        _unsaved = save;
+        throw;
+    }
 }
 
 LocalServer::Reply LocalServer::get(std::string_view path) {
@@ -202,6 +245,21 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view json) {
     const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        keepOrHold([this, json = std::string(json)] { storeVillage(json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::saveOwnState(std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        keepOrHold([this, json = std::string(json)] { storeOwnState(json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::storeVillage(std::string_view json) {
     if (!_session || _stateDeleted)
         return;
     Value alerts;
@@ -215,8 +273,7 @@ void LocalServer::saveVillage(std::string_view json) {
     ++_saveCount;
 }
 
-void LocalServer::saveOwnState(std::string_view json) {
-    const std::lock_guard lock(_mutex);
+void LocalServer::storeOwnState(std::string_view json) {
     if (!_session || _stateDeleted)
         return;
     const Value stored = _accounts.loadVillage(_session->village);

@@ -14,6 +14,8 @@
 
 namespace zanderly::sandbox {
 
+class DatabaseError;
+
 /// Where the local server finds its files and keeps its players.
 struct ServerOptions {
     /// The built package. The packer's files for the server lie beside it, in "server".
@@ -116,6 +118,14 @@ private:
     };
 
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
+    /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
+    Reply withStorage(const std::function<Reply()>& answer);
+    void tellOfStorage(const DatabaseError& error);
+    /// A player state that could not be stored is stored before anything else is answered.
+    void keepUnsaved();
+    void keepOrHold(const std::function<void()>& save);
+    void storeVillage(std::string_view json);
+    void storeOwnState(std::string_view json);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
     void changeState(const Value& data);
@@ -140,6 +150,8 @@ private:
     bool _stateDeleted = false;
     std::vector<Fault> _faults;
     bool _crashing = false;
+    std::function<void()> _unsaved;
+    bool _storageFailing = false;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;
 };
