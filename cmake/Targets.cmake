@@ -43,6 +43,8 @@ zanderly_tests(extensions-tests extensions platform-support PkgConfig::HttpServe
 zanderly_tests(game-tests game-support)
 zanderly_tests(pack-tests pack vexlin-support sample-paths)
 zanderly_tests(journey-tests journey-support)
+# A journey plays against a server of its own, started as a program.
+add_dependencies(journey-tests zanderly-sandbox)
 
 zanderly_program(zanderly-monkey journey-support)
 add_test(NAME Monkey COMMAND zanderly-monkey --seed 1 --steps 300)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <signal.h>
 #include <unistd.h>
@@ -68,6 +69,7 @@ LocalServer::LocalServer(ServerOptions options)
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
         _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
+        _settings["store"].set("app_id", _options.appId);
     }
 }
 
@@ -84,7 +86,49 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    return withFaults(message["action"].textOr(), [&] { return answerMessage(message); });
+    return withFaults(message["action"].textOr(), [&] {
+        return withStorage([&] {
+            keepUnsaved();
+            return answerMessage(message);
+        });
+    });
+}
+
+LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer) {
+    try {
+        Reply reply = answer();
+        _storageFailing = false;
+        return reply;
+    } catch (const DatabaseError& error) {
+        tellOfStorage(error);
+        // The client offers to try again; by then there may be room.
+        return {.status = kUnavailable};
+    }
+}
+
+void LocalServer::tellOfStorage(const DatabaseError& error) {
+    if (std::exchange(_storageFailing, true))
+        return;
+    const std::string file = (_options.saves / "server.db").string();
+    std::cerr << (error.full() ? text::format("The disk of the server's database {} is full. The game keeps what is "
+                                              "played and tries again when asked; free some space before quitting.\n",
+                                              file)
+                               : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
+}
+
+void LocalServer::keepUnsaved() {
+    if (const auto unsaved = std::exchange(_unsaved, nullptr))
+        keepOrHold(unsaved);
+}
+
+void LocalServer::keepOrHold(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const DatabaseError&) {
+        // Played, but not kept: the next message tries again, and fails until it can.
+        _unsaved = save;
+        throw;
+    }
 }
 
 LocalServer::Reply LocalServer::get(std::string_view path) {
@@ -239,6 +283,25 @@ std::uint64_t LocalServer::requestCount() const {
 
 void LocalServer::saveVillage(std::string_view session, std::string_view json) {
     const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeVillage(session, json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::saveVillage(std::string_view json) {
+    saveVillage(latestSession(), json);
+}
+
+void LocalServer::saveOwnState(std::string_view session, std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeOwnState(session, json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::storeVillage(std::string_view session, std::string_view json) {
     Live* const live = liveSession(session);
     if (live == nullptr || live->stateDeleted)
         return;
@@ -253,12 +316,7 @@ void LocalServer::saveVillage(std::string_view session, std::string_view json) {
     ++_saveCount;
 }
 
-void LocalServer::saveVillage(std::string_view json) {
-    saveVillage(latestSession(), json);
-}
-
-void LocalServer::saveOwnState(std::string_view session, std::string_view json) {
-    const std::lock_guard lock(_mutex);
+void LocalServer::storeOwnState(std::string_view session, std::string_view json) {
     Live* const live = liveSession(session);
     if (live == nullptr || live->stateDeleted)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "platform/AppDescriptor.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
 
@@ -13,6 +14,8 @@
 
 namespace zanderly::sandbox {
 
+class DatabaseError;
+
 /// Where the local server finds its files and keeps its players.
 struct ServerOptions {
     /// The built package. The packer's files for the server lie beside it, in "server".
@@ -23,6 +26,9 @@ struct ServerOptions {
     std::function<double()> clock;
     /// The public key of the store whose receipts the server accepts, in its DER form; none if empty.
     Bytes storeKey{};
+    /// The application that the store's key is sealed for, as the clients know themselves; a server of its own has no
+    /// runtime to ask.
+    std::string appId = platform::AppDescriptor{}.id;
     /// Starts the village as a player who has been through the tutorial, as the samples say such a player stands.
     bool finishedTutorial = false;
     /// Gives a new player of a sample village the past that the settings tell of it: the players who have accepted its
@@ -134,6 +140,14 @@ private:
     };
 
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
+    /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
+    Reply withStorage(const std::function<Reply()>& answer);
+    void tellOfStorage(const DatabaseError& error);
+    /// A player state that could not be stored is stored before anything else is answered.
+    void keepUnsaved();
+    void keepOrHold(const std::function<void()>& save);
+    void storeVillage(std::string_view session, std::string_view json);
+    void storeOwnState(std::string_view session, std::string_view json);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
     void openSession(Session session, const std::string& id);
@@ -162,6 +176,8 @@ private:
     std::uint64_t _saveCount = 0;
     std::vector<Fault> _faults;
     bool _crashing = false;
+    std::function<void()> _unsaved;
+    bool _storageFailing = false;
     std::deque<Heard> _heard;
     std::map<std::string, int> _heardCounts;
 };

@@ -4,7 +4,6 @@
 #include "base/Json.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
-#include "shell/Common.h"
 
 namespace zanderly::sandbox {
 namespace {
@@ -71,8 +70,8 @@ std::string storeKeyLine(const std::string& playerId, const Value& settings) {
     plain.insert(plain.end(), key.begin(), key.end());
     plain.resize((plain.size() + kCipherBlock - 1) / kCipherBlock * kCipherBlock, 0);
     const BuildConfig::Settings& build = BuildConfig::settings();
-    const Bytes cipherKey =
-        crypto::md5(asBytes(playerId + build.decoderSeparator + shell::Common::getAppId() + build.decoderSuffix));
+    const Bytes cipherKey = crypto::md5(
+        asBytes(playerId + build.decoderSeparator + settings["store"]["app_id"].textOr() + build.decoderSuffix));
     const Bytes cipher =
         crypto::aesEncrypt(plain, cipherKey, crypto::fromHex(build.decoderVector), crypto::Padding::None);
     return replyLine("public_key", Value::record({{"key", crypto::toBase64(cipher)}}));
