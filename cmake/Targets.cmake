@@ -49,5 +49,6 @@ add_dependencies(journey-tests zanderly-sandbox)
 zanderly_program(zanderly-monkey journey-support)
 add_test(NAME Monkey COMMAND zanderly-monkey --seed 1 --steps 300)
 add_test(NAME Kills COMMAND zanderly-monkey --seed 1 --kills 4 --within 6)
+set_tests_properties(Monkey Kills PROPERTIES TIMEOUT ${ZANDERLY_HUNG_TEST})
 
 zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson PkgConfig::Lua)
