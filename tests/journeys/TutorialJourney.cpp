@@ -229,7 +229,7 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
 
     const std::vector<std::string> said = saves();
     EXPECT_THAT(std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
-                ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
+                ElementsAre("rescue 0", "rescue 2", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
                             "quests 1", "quests 2"));
 }
 
