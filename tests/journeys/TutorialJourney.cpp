@@ -229,8 +229,8 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
 
     const std::vector<std::string> said = saves();
     EXPECT_THAT(std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
-                ElementsAre("rescue 0", "rescue 2", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
-                            "quests 1", "quests 2"));
+                ElementsAre("rescue 0", "rescue 2", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0", "quests 1",
+                            "quests 2"));
 }
 
 TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerClear) {
