@@ -7,6 +7,7 @@
 #include "sandbox/server/Inbox.h"
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
+#include "sandbox/server/RequestLimits.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
 #include "sandbox/server/Tutorials.h"
@@ -27,6 +28,10 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 constexpr std::size_t kMostRemembered = 2000;
+/// What the record of heard messages may hold of their data, all together.
+constexpr std::size_t kMostRememberedBytes = std::size_t{32} << 20;
+/// Actions beyond so many different ones are heard uncounted.
+constexpr std::size_t kMostCountedActions = 1000;
 constexpr std::string_view kDownload = "GET";
 
 std::string readSampleVillage(const Folder& package, const Folder& samples, const std::string& name) {
@@ -75,17 +80,33 @@ void LocalServer::setBaseUrl(std::string url) {
 }
 
 LocalServer::Reply LocalServer::post(std::string_view body) {
-    const std::lock_guard lock(_mutex);
+    // A message outside a session costs a look at its envelope, and the rest of it is decoded outside the lock.
+    const std::optional<Envelope> envelope = readEnvelope(body);
+    if (!envelope)
+        return {.status = kBadRequest};
+    if (envelope->action != "login" && !inSession(envelope->sid))
+        return {.status = kForbidden};
     Value message;
     try {
         message = json::decode(body);
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
+    const std::lock_guard lock(_mutex);
     return withFaults(message["action"].textOr(), [&] { return answerMessage(message); });
 }
 
+bool LocalServer::inSession(std::string_view sid) const {
+    const std::lock_guard lock(_mutex);
+    return !_sessionId.empty() && sid == _sessionId;
+}
+
 LocalServer::Reply LocalServer::get(std::string_view path) {
+    // Only what lies in the folders below is served, whatever steps a path takes.
+    for (const std::string& segment : text::split(path, "/"))
+        if (segment.empty() || segment == "." || segment == ".." ||
+            segment.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
+            return {.status = kNotFound};
     const std::lock_guard lock(_mutex);
     remember(std::string(kDownload), std::string(path));
     return withFaults(path, [&] { return serveFile(path); });
@@ -120,14 +141,18 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
         changeState(message["data"]);
     Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
-    _accounts.database().transaction([&] {
-        route(message["type"].textOr(), action, exchange);
-        for (const std::string& chain : exchange.boughtChains)
-            _dailyChains.startBought(exchange, Value(chain));
-        _dailyChains.hear(message["type"].textOr(), action, exchange);
-        if (std::exchange(_crashing, false))
-            ::kill(::getpid(), SIGKILL);
-    });
+    try {
+        _accounts.database().transaction([&] {
+            route(message["type"].textOr(), action, exchange);
+            for (const std::string& chain : exchange.boughtChains)
+                _dailyChains.startBought(exchange, Value(chain));
+            _dailyChains.hear(message["type"].textOr(), action, exchange);
+            if (std::exchange(_crashing, false))
+                ::kill(::getpid(), SIGKILL);
+        });
+    } catch (const Refusal&) {
+        return {.status = kBadRequest};
+    }
     return {.body = exchange.lines + std::exchange(_pushes, {})};
 }
 
@@ -274,10 +299,14 @@ void LocalServer::setDailyQuestlineWindow(double seconds) {
 }
 
 void LocalServer::remember(std::string action, std::string data, std::string type) {
-    ++_heardCounts[action];
-    if (_heard.size() == kMostRemembered)
-        _heard.pop_front();
+    if (_heardCounts.size() < kMostCountedActions || _heardCounts.contains(action))
+        ++_heardCounts[action];
+    _heardBytes += action.size() + data.size() + type.size();
     _heard.push_back({std::move(action), std::move(data), std::move(type)});
+    while (_heard.size() > kMostRemembered || _heardBytes > kMostRememberedBytes) {
+        _heardBytes -= _heard.front().action.size() + _heard.front().data.size() + _heard.front().type.size();
+        _heard.pop_front();
+    }
 }
 
 std::vector<Value> LocalServer::heard(std::string_view action) const {

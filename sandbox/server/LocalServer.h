@@ -111,6 +111,7 @@ private:
         std::string type{};
     };
 
+    bool inSession(std::string_view sid) const;
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
@@ -137,6 +138,8 @@ private:
     std::vector<Fault> _faults;
     bool _crashing = false;
     std::deque<Heard> _heard;
+    /// Of the heard messages' texts.
+    std::size_t _heardBytes = 0;
     std::map<std::string, int> _heardCounts;
 };
 

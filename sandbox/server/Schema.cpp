@@ -91,6 +91,15 @@ const std::vector<std::string_view> kSteps = {
     R"(
     ALTER TABLE accounts ADD COLUMN chosen_under TEXT;
     )",
+    // The store's orders that have been delivered, each once.
+    R"(
+    CREATE TABLE orders (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        item TEXT NOT NULL,
+        delivered INTEGER NOT NULL
+    );
+    )",
 };
 
 } // namespace
