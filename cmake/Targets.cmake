@@ -22,7 +22,7 @@ target_compile_definitions(sample-paths INTERFACE
 zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
 zanderly_program(zanderly-pack pack)
 # The stand-in store asks by the system's dialog box.
-zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer
+zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer simdjson::simdjson
     PkgConfig::ServerStore PkgConfig::PlatformLibraries)
 zanderly_program(zanderly-sandbox sandbox)
 

@@ -117,7 +117,10 @@ std::int64_t Accounts::createAccount(const std::string& device, const std::strin
     const auto created = static_cast<std::int64_t>(std::floor(_clock()));
     _db->execute("INSERT INTO accounts (identity, created) VALUES (?, ?)", {identity, created});
     const std::int64_t account = _db->lastInsert();
-    _db->execute("INSERT INTO aliases (alias, account) VALUES (?, ?), (?, ?)", {identity, account, device, account});
+    // Any device may call itself anything, another account's id among them: the account's own id takes its alias from
+    // such a device, and a device keeps none that another account has.
+    _db->execute("INSERT OR REPLACE INTO aliases (alias, account) VALUES (?, ?)", {identity, account});
+    _db->execute("INSERT OR IGNORE INTO aliases (alias, account) VALUES (?, ?)", {device, account});
     _db->execute("INSERT INTO devices (id, account, secret, created) VALUES (?, ?, ?, ?)",
                  {device, account, secrets::seal(secret, secrets::kRandomRounds), created});
     if (!returning)

@@ -212,8 +212,13 @@ void suggestFriends(Exchange& exchange) {
     exchange.reply("suggested_friends", Value::record({{"suggestions", suggestions}, {"refresh", refresh}}));
 }
 
+/// A tier's id is a short name of the content's.
+constexpr std::size_t kLongestTier = 64;
+
 void collectTier(Exchange& exchange) {
     const Value tier = exchange.data["tier_id"];
+    if (tier.isText() && tier.text().size() > kLongestTier)
+        throw Refusal("No tier has so long an id");
     if (tier.isText() || tier.isNumber())
         exchange.accounts.database().execute("INSERT OR IGNORE INTO collected_tiers (account, tier) VALUES (?, ?)",
                                              {exchange.session.account, tier.toText()});

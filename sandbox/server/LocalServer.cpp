@@ -7,6 +7,7 @@
 #include "sandbox/server/Inbox.h"
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
+#include "sandbox/server/RequestLimits.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
 #include "sandbox/server/Tutorials.h"
@@ -30,6 +31,10 @@ constexpr int kUnavailable = 503;
 constexpr std::size_t kMostRemembered = 2000;
 /// Past this many sessions, the one heard from least lately ends. A game that runs keeps its own fresh with its polls.
 constexpr std::size_t kMostSessions = 256;
+/// What the record of heard messages may hold of their data, all together.
+constexpr std::size_t kMostRememberedBytes = std::size_t{32} << 20;
+/// Actions beyond so many different ones are heard uncounted.
+constexpr std::size_t kMostCountedActions = 1000;
 constexpr std::string_view kDownload = "GET";
 
 std::string readSampleVillage(const Folder& package, const Folder& samples, const std::string& name) {
@@ -79,13 +84,19 @@ void LocalServer::setBaseUrl(std::string url) {
 }
 
 LocalServer::Reply LocalServer::post(std::string_view body) {
-    const std::lock_guard lock(_mutex);
+    // A message outside a session costs a look at its envelope, and the rest of it is decoded outside the lock.
+    const std::optional<Envelope> envelope = readEnvelope(body);
+    if (!envelope)
+        return {.status = kBadRequest};
+    if (envelope->action != "login" && !inSession(envelope->sid))
+        return {.status = kForbidden};
     Value message;
     try {
         message = json::decode(body);
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
+    const std::lock_guard lock(_mutex);
     return withFaults(message["action"].textOr(), [&] {
         return withStorage([&] {
             keepUnsaved();
@@ -131,7 +142,17 @@ void LocalServer::keepOrHold(const std::function<void()>& save) {
     }
 }
 
+bool LocalServer::inSession(std::string_view sid) {
+    const std::lock_guard lock(_mutex);
+    return liveSession(sid) != nullptr;
+}
+
 LocalServer::Reply LocalServer::get(std::string_view path) {
+    // Only what lies in the folders below is served, whatever steps a path takes.
+    for (const std::string& segment : text::split(path, "/"))
+        if (segment.empty() || segment == "." || segment == ".." ||
+            segment.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
+            return {.status = kNotFound};
     const std::lock_guard lock(_mutex);
     remember(std::string(kDownload), std::string(path));
     return withFaults(path, [&] { return serveFile(path); });
@@ -170,14 +191,18 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
         changeState(*live, message["data"]);
     Exchange exchange{message["data"], live->session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
-    _accounts.database().transaction([&] {
-        route(message["type"].textOr(), action, exchange);
-        for (const std::string& chain : exchange.boughtChains)
-            _dailyChains.startBought(exchange, Value(chain));
-        _dailyChains.hear(message["type"].textOr(), action, exchange);
-        if (std::exchange(_crashing, false))
-            ::kill(::getpid(), SIGKILL);
-    });
+    try {
+        _accounts.database().transaction([&] {
+            route(message["type"].textOr(), action, exchange);
+            for (const std::string& chain : exchange.boughtChains)
+                _dailyChains.startBought(exchange, Value(chain));
+            _dailyChains.hear(message["type"].textOr(), action, exchange);
+            if (std::exchange(_crashing, false))
+                ::kill(::getpid(), SIGKILL);
+        });
+    } catch (const Refusal&) {
+        return {.status = kBadRequest};
+    }
     return {.body = exchange.lines + std::exchange(live->pushes, {})};
 }
 
@@ -383,10 +408,14 @@ void LocalServer::setDailyQuestlineWindow(double seconds) {
 }
 
 void LocalServer::remember(std::string action, std::string data, std::string type) {
-    ++_heardCounts[action];
-    if (_heard.size() == kMostRemembered)
-        _heard.pop_front();
+    if (_heardCounts.size() < kMostCountedActions || _heardCounts.contains(action))
+        ++_heardCounts[action];
+    _heardBytes += action.size() + data.size() + type.size();
     _heard.push_back({std::move(action), std::move(data), std::move(type)});
+    while (_heard.size() > kMostRemembered || _heardBytes > kMostRememberedBytes) {
+        _heardBytes -= _heard.front().action.size() + _heard.front().data.size() + _heard.front().type.size();
+        _heard.pop_front();
+    }
 }
 
 std::vector<Value> LocalServer::heard(std::string_view action) const {

@@ -139,6 +139,7 @@ private:
         std::uint64_t heardAt = 0;
     };
 
+    bool inSession(std::string_view sid);
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
     /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
     Reply withStorage(const std::function<Reply()>& answer);
@@ -179,6 +180,8 @@ private:
     std::function<void()> _unsaved;
     bool _storageFailing = false;
     std::deque<Heard> _heard;
+    /// Of the heard messages' texts.
+    std::size_t _heardBytes = 0;
     std::map<std::string, int> _heardCounts;
 };
 

@@ -106,6 +106,15 @@ const std::vector<std::string_view> kSteps = {
         last INTEGER NOT NULL
     );
     )",
+    // The store's orders that have been delivered, each once.
+    R"(
+    CREATE TABLE orders (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        item TEXT NOT NULL,
+        delivered INTEGER NOT NULL
+    );
+    )",
 };
 
 } // namespace
