@@ -40,6 +40,10 @@ constexpr std::size_t kMostArriving = 1024;
 constexpr std::size_t kMostWaiting = 256;
 /// Each holds a request until it is answered, a long poll for up to two minutes.
 constexpr std::size_t kAnsweringThreads = 16;
+/// Polls held at once, at most, since any program may open sessions and poll in each: past this many, the one held
+/// longest is answered with nothing, as a poll with nothing to push is, and its client polls again. The other threads
+/// stay free for requests that are answered at once.
+constexpr std::size_t kMostHeldPolls = kAnsweringThreads / 2;
 /// An answer that the other side does not take up in this time is abandoned.
 constexpr auto kLongestAnswer = 30s;
 constexpr std::size_t kReadPiece = std::size_t{64} << 10;
@@ -360,7 +364,7 @@ struct HttpFront::Listener : httplib::Server {
         new_task_queue = [] { return new AtOnce; };
     }
 
-    void send(LocalServer::Reply reply, httplib::Response& response) const {
+    void send(LocalServer::Reply reply, httplib::Response& response) {
         std::this_thread::sleep_for(reply.delay);
         if (reply.heldPoll)
             reply.body = awaitPush(*reply.heldPoll);
@@ -370,13 +374,35 @@ struct HttpFront::Listener : httplib::Server {
         response.set_content(reply.body, "application/octet-stream");
     }
 
-    std::string awaitPush(std::uint64_t poll) const {
-        for (auto waited = 0ms; waited < kLongestPoll && !closing; waited += kPollGlance) {
-            if (std::optional<std::string> body = server.answerPoll(poll))
-                return std::move(*body);
+    std::string awaitPush(std::uint64_t poll) {
+        hold(poll);
+        std::string pushed;
+        for (auto waited = 0ms; waited < kLongestPoll && !closing && isHeld(poll); waited += kPollGlance) {
+            if (std::optional<std::string> body = server.answerPoll(poll)) {
+                pushed = std::move(*body);
+                break;
+            }
             std::this_thread::sleep_for(kPollGlance);
         }
-        return {};
+        letGo(poll);
+        return pushed;
+    }
+
+    void hold(std::uint64_t poll) {
+        const std::lock_guard lock(heldMutex);
+        held.push_back(poll);
+        if (held.size() > kMostHeldPolls)
+            held.pop_front();
+    }
+
+    bool isHeld(std::uint64_t poll) {
+        const std::lock_guard lock(heldMutex);
+        return std::ranges::find(held, poll) != held.end();
+    }
+
+    void letGo(std::uint64_t poll) {
+        const std::lock_guard lock(heldMutex);
+        std::erase(held, poll);
     }
 
     void open(int port) {
@@ -433,6 +459,9 @@ struct HttpFront::Listener : httplib::Server {
     std::mutex arrivedMutex;
     std::condition_variable arrivedChanged;
     std::deque<Arrived> waiting;
+    std::mutex heldMutex;
+    /// The polls that wait for something to push, the one held longest first.
+    std::deque<std::uint64_t> held;
     std::vector<std::thread> answering;
     std::thread thread;
 

@@ -316,6 +316,43 @@ TEST_F(RequestAttack, ConnectionsThatSendNothingOrByteByByteKeepNoLoginWaiting) 
     EXPECT_TRUE(idle.front()->closedByServer() || statusOf(idle.front()->answer(1s)) == 408);
 }
 
+TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
+    // Sessions are free to any program: each new device gets one.
+    std::vector<std::unique_ptr<Connection>> polls;
+    for (int each = 0; each < 24; ++each) {
+        const std::string body =
+            player.server()
+                .post(json::encode(Value::record({{"action", "login"},
+                                                  {"id", text::format("polling-device-{}", each)},
+                                                  {"data", Value::record({{"secret", "s"}})}})))
+                .body;
+        const std::string polling = json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
+        polls.push_back(std::make_unique<Connection>(front.port()));
+        polls.back()->send(post(json::encode(
+            Value::record({{"type", "long_poll"}, {"action", "long_poll"}, {"sid", polling}, {"data", Value::record()}}))));
+    }
+    std::this_thread::sleep_for(200ms);
+    const Connection login(front.port());
+    login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+    const std::string answer = login.answer(kPatience / 2);
+    ASSERT_EQ(statusOf(answer), 200);
+    EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
+    // The polls let go to make room were answered with nothing, as a poll with nothing to push is, and the player's
+    // own poll is held until there is something for it.
+    const Value inited = json::decode(text::split(bodyOf(answer), "\r\n").at(0))["data"];
+    const std::string own = json::encode(Value::record(
+        {{"type", "long_poll"}, {"action", "long_poll"}, {"sid", inited["session_id"]}, {"data", Value::record()}}));
+    const Connection playersPoll(front.port());
+    playersPoll.send(post(own));
+    std::this_thread::sleep_for(100ms);
+    player.server().push("alerts_update", Value::record({{"virtual", true}}));
+    EXPECT_THAT(bodyOf(playersPoll.answer(kPatience / 2)), HasSubstr("alerts_update"));
+    int emptied = 0;
+    for (const auto& each : polls)
+        emptied += statusOf(each->answer(50ms)) == 200 ? 1 : 0;
+    EXPECT_GT(emptied, 0);
+}
+
 class RewardAttack : public PlatformTest {
 protected:
     RewardAttack() { EXPECT_TRUE(player.logIn(std::string(kDevice))); }
@@ -406,6 +443,13 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
     const auto [status, answer] = post(kPayments, "purchased", unpaid);
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(answer["payment_failed"].isRecord()) << json::encode(answer);
+    // The pack named under another table, or none, as a purchase in game currency would be.
+    for (const Value& table : {Value("shop_objects"), Value()}) {
+        const Value elsewhere = Value::record({{"item_id", "daily_premium"}, {"timezone_offset", 0}});
+        if (!table.isUndefined())
+            elsewhere.set("item_table", table);
+        EXPECT_FALSE(post(kPayments, "purchased", elsewhere).second.has("payment_succeeded")) << json::encode(elsewhere);
+    }
     EXPECT_THAT(chains(), Not(HasSubstr("daily_premium")));
 
     const Value paid = unpaid.clone();
