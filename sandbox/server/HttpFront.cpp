@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/server/RequestLimits.h"
-#include "shell/logging/Logger.h"
 
 #include <httplib.h>
 
@@ -12,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <iostream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -489,16 +489,18 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
     listener.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
         listener.send(listener.server.get(request.matches.str(1)), response);
     });
-    // What went wrong stays in the log: an answer that carried it would tell any program on the machine.
+    // What went wrong stays on the server's terminal: an answer that carried it would tell any program on the machine.
+    // The game's log is not for these threads, since the game's loggers run on its own.
     listener.set_exception_handler(
         [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+            std::string what = "an unknown error";
             try {
                 std::rethrow_exception(std::move(error));
             } catch (const std::exception& escaped) {
-                shell::Logger::warn("The local server failed to answer {}: {}", request.path, escaped.what());
-            } catch (...) {
-                shell::Logger::warn("The local server failed to answer {}", request.path);
+                what = escaped.what();
+            } catch (...) { // NOLINT(bugprone-empty-catch): it is told as unknown
             }
+            std::cerr << text::format("The local server failed to answer {}: {}\n", request.path.substr(0, 200), what);
             response.status = 500;
         });
     listener.set_tcp_nodelay(true);
