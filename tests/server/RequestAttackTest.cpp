@@ -6,7 +6,9 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/server/HttpFront.h"
+#include "sandbox/server/Routes.h"
 #include "sandbox/store/StoreKeys.h"
+#include "shell/logging/Logger.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -353,6 +356,28 @@ TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
     EXPECT_GT(emptied, 0);
 }
 
+/// Where its lines were logged from.
+struct ThreadsOfLines : shell::ILogger {
+    void log(shell::LogLevel, const std::string&) override {
+        const std::lock_guard lock(mutex);
+        threads.push_back(std::this_thread::get_id());
+    }
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(RequestAttack, TheServersThreadsLeaveTheGamesLogAlone) {
+    // The game's loggers draw on its screen and belong to its thread.
+    const Ref<ThreadsOfLines> lines = make<ThreadsOfLines>();
+    shell::Logger::addLogger(lines);
+    for (const Value& step : {Value::record({{"chain_id", 5}, {"step_num", 1}}),
+                              Value::record({{"chain_id", "intro"}, {"step_num", "many"}})})
+        EXPECT_EQ(statusOf(ask(post(message("tutorial", "complete_step", step)))), 200) << json::encode(step);
+    shell::Logger::removeLoggerByType<ThreadsOfLines>();
+    for (const std::thread::id thread : lines->threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
 class RewardAttack : public PlatformTest {
 protected:
     RewardAttack() { EXPECT_TRUE(player.logIn(std::string(kDevice))); }
@@ -468,6 +493,35 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
     }
     EXPECT_EQ(chains(), started);
     EXPECT_EQ(rows("orders"), 1);
+}
+
+// Each names a row of the content, and the server keeps what it names.
+TEST_F(RewardAttack, AContentIdIsKeptOnlyShortAndAmongFew) {
+    const struct {
+        std::string_view type;
+        std::string_view action;
+        std::string_view field;
+    } kept[] = {
+        {"player", "collect_invitation_reward", "tier_id"},
+        {"animal_article", "unlock", "article_id"},
+        {"tutorial", "complete_step", "chain_id"},
+    };
+    const auto named = [](const auto& each, const std::string& id) {
+        return Value::record({{each.field, id}, {"step_num", 1}});
+    };
+    for (const auto& each : kept)
+        player.send(each.type, each.action, named(each, "first"));
+    // As many articles as one player may have unlocked.
+    for (std::size_t each = 1; each < sandbox::kMostKeptIds; ++each)
+        player.send("animal_article", "unlock", Value::record({{"article_id", text::format("article_{}", each)}}));
+    const std::string before = json::encode(player.server().village()) + chains();
+    const std::int64_t tiers = rows("collected_tiers");
+    for (const auto& each : kept)
+        EXPECT_EQ(post(each.type, each.action, named(each, std::string(65, 'x'))).first, 400) << each.action;
+    EXPECT_EQ(post("animal_article", "unlock", Value::record({{"article_id", "first"}})).first, 200);
+    EXPECT_EQ(post("animal_article", "unlock", Value::record({{"article_id", "one_more"}})).first, 400);
+    EXPECT_TRUE(json::encode(player.server().village()) + chains() == before) << "the refused ids were kept";
+    EXPECT_EQ(rows("collected_tiers"), tiers);
 }
 
 TEST_F(RewardAttack, AnInvitationTierIsKeptOnlyAsAShortName) {
