@@ -48,7 +48,10 @@ constexpr auto kLongestWait = 20s;
 /// A connection to the front, which sends bytes as they stand and reads what comes back.
 class Connection {
 public:
-    explicit Connection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A receiving buffer of that size, if one is given, makes a reader that soon takes up nothing more.
+    explicit Connection(int port, int receiving = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiving > 0)
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiving, sizeof(receiving));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -287,9 +290,11 @@ TEST_F(RequestAttack, ADeviceNamedAsAnotherAccountsIdLogsInAndTakesNothingOfIt) 
 
 TEST_F(RequestAttack, ConnectionsThatSendNothingOrByteByByteKeepNoLoginWaiting) {
     std::vector<std::unique_ptr<Connection>> idle;
+    idle.reserve(300);
     for (int each = 0; each < 300; ++each)
         idle.push_back(std::make_unique<Connection>(front.port()));
     std::vector<std::unique_ptr<Connection>> slow;
+    slow.reserve(16);
     const std::string request = post(R"({"action":"login","id":"slow-device","data":{"secret":"s"}})");
     for (int each = 0; each < 16; ++each)
         slow.push_back(std::make_unique<Connection>(front.port()));
@@ -323,16 +328,15 @@ TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
     // Sessions are free to any program: each new device gets one.
     std::vector<std::unique_ptr<Connection>> polls;
     for (int each = 0; each < 24; ++each) {
-        const std::string body =
-            player.server()
-                .post(json::encode(Value::record({{"action", "login"},
-                                                  {"id", text::format("polling-device-{}", each)},
-                                                  {"data", Value::record({{"secret", "s"}})}})))
-                .body;
+        const std::string body = player.server()
+                                     .post(json::encode(Value::record({{"action", "login"},
+                                                                       {"id", text::format("polling-device-{}", each)},
+                                                                       {"data", Value::record({{"secret", "s"}})}})))
+                                     .body;
         const std::string polling = json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
         polls.push_back(std::make_unique<Connection>(front.port()));
-        polls.back()->send(post(json::encode(
-            Value::record({{"type", "long_poll"}, {"action", "long_poll"}, {"sid", polling}, {"data", Value::record()}}))));
+        polls.back()->send(post(json::encode(Value::record(
+            {{"type", "long_poll"}, {"action", "long_poll"}, {"sid", polling}, {"data", Value::record()}}))));
     }
     std::this_thread::sleep_for(200ms);
     const Connection login(front.port());
@@ -354,6 +358,26 @@ TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
     for (const auto& each : polls)
         emptied += statusOf(each->answer(50ms)) == 200 ? 1 : 0;
     EXPECT_GT(emptied, 0);
+}
+
+TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
+    // The largest file that the server has, asked for by programs that read none of it.
+    std::vector<std::unique_ptr<Connection>> readers;
+    for (int each = 0; each < 20; ++each) {
+        readers.push_back(std::make_unique<Connection>(front.port(), 4096));
+        readers.back()->send(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host()));
+    }
+    std::this_thread::sleep_for(500ms);
+    const Connection login(front.port());
+    login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+    const std::string answer = login.answer(kPatience / 2);
+    EXPECT_EQ(statusOf(answer), 200);
+    EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
+    // A reader that takes its answer up gets it whole.
+    const std::string file = ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host()));
+    EXPECT_EQ(statusOf(file), 200);
+    EXPECT_EQ(bodyOf(file).size(),
+              std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip"));
 }
 
 /// Where its lines were logged from.
@@ -473,7 +497,8 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
         const Value elsewhere = Value::record({{"item_id", "daily_premium"}, {"timezone_offset", 0}});
         if (!table.isUndefined())
             elsewhere.set("item_table", table);
-        EXPECT_FALSE(post(kPayments, "purchased", elsewhere).second.has("payment_succeeded")) << json::encode(elsewhere);
+        EXPECT_FALSE(post(kPayments, "purchased", elsewhere).second.has("payment_succeeded"))
+            << json::encode(elsewhere);
     }
     EXPECT_THAT(chains(), Not(HasSubstr("daily_premium")));
 
