@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "extensions/Device.h"
+#include "extensions/Preferences.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/GUIAssets.h"
 #include "gui/loading/MobileLoader.h"
@@ -12,6 +13,7 @@
 #include "gui/text/TextUtil.h"
 #include "link/LanguageManager.h"
 #include "link/LoadingManager.h"
+#include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetsDownloadManager.h"
 #include "link/session/AppActivationMonitor.h"
@@ -101,6 +103,9 @@ void Main::start() {
 void Main::readConfiguration() {
     G::cfg->setExternalConfiguration(Common::loadFromAMF(Config::FLASH_VARS_PATH).value_or(Value()));
     G::analyticsMgr->sendPlayerId(G::cfg->getPlayerId());
+    // The terminal has heard it already; a player who starts the game from a menu sees only the screen.
+    if (const std::string damage = extensions::Device::preferences().readDamage(); !damage.empty())
+        link::showNotice(Common::getAppName(), damage, "OK", [] {});
 }
 
 void Main::startCommunication() {

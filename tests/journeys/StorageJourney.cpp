@@ -1,4 +1,6 @@
 #include "journeys/ShopJourney.h"
+#include "platform/Storage.h"
+#include "shell/Config.h"
 
 #include <sqlite3.h>
 
@@ -87,6 +89,41 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     EXPECT_LT(stock("gold"), gold);
     restart();
     EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    platform::storage().writeText("app_preferences", "abc");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string told = device().showing->message;
+    EXPECT_THAT(told, testing::AllOf(testing::HasSubstr(platform::storage().nativePath("app_preferences.backup").string()),
+                                     testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string())));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(told));
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_EQ(G::cfg->getPlayerId(), player);
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, PreferencesLostWithTheirCopyMakeANewPlayerWhoIsTold) {
+    start();
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    for (const char* file : {"app_preferences", "app_preferences.backup"})
+        platform::storage().writeText(file, "abc");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string told = device().showing->message;
+    EXPECT_THAT(told, testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string()));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(told));
+    device().choose();
+    awaitLoad();
+    EXPECT_NE(G::cfg->getPlayerId(), player);
 }
 
 } // namespace
