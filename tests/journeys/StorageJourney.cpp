@@ -22,6 +22,7 @@ public:
     }
     ~FullDisk() {
         sqlite3_vfs_register(_real, 1);
+        sqlite3_vfs_unregister(&_shim);
         full = false;
     }
     FullDisk(const FullDisk&) = delete;
@@ -124,6 +125,26 @@ TEST_F(StorageJourney, PreferencesLostWithTheirCopyMakeANewPlayerWhoIsTold) {
     device().choose();
     awaitLoad();
     EXPECT_NE(G::cfg->getPlayerId(), player);
+}
+
+TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    quit();
+    ASSERT_TRUE(platform::storage().remove("server/server.db"));
+    startServer("grown");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_THAT(device().showing->message, testing::HasSubstr(platform::storage().nativePath("server/server.db").string()));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(device().showing->message));
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_FALSE(objectAt(44, 44)) << "the sample village, new";
+    system.noticed.clear();
+    restart();
+    EXPECT_FALSE(device().showing);
+    EXPECT_TRUE(system.noticed.empty());
 }
 
 } // namespace
