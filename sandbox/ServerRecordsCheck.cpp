@@ -1,11 +1,13 @@
 #include "sandbox/ServerRecordsCheck.h"
 
 #include "base/Text.h"
-#include "link/Notice.h"
 #include "platform/OperatingSystem.h"
 #include "platform/PreferencesFile.h"
 #include "sandbox/server/Accounts.h"
-#include "shell/Common.h"
+#include "shell/G.h"
+#include "shell/Main.h"
+
+#include <algorithm>
 
 namespace zanderly::sandbox {
 namespace {
@@ -33,16 +35,18 @@ ServerRecordsCheck::ServerRecordsCheck(const fs::path& storage) {
         fs::exists(storage / PreferencesFile::kFileName) || fs::exists(storage / PreferencesFile::kCopyName);
     if (!hasCredentials || fs::exists(database) || hasOlderFiles(server))
         return;
-    _lost = text::format("The local server's records {} are missing, so it no longer knows this device's player nor "
-                         "the village it kept for them. The game goes on as a new player in a new village.",
+    _lost = text::format("The local server's records {} are missing,\nso it no longer knows this device's player nor "
+                         "the village it kept for them.\nThe game goes on as a new player in a new village.",
                          database.string());
 }
 
 void ServerRecordsCheck::tell() const {
     if (_lost.empty())
         return;
-    platform::notice(_lost);
-    link::showNotice(shell::Common::getAppName(), _lost, "OK", [] {});
+    std::string line = _lost;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    platform::notice(line);
+    G::main->tellBeforeStart(_lost);
 }
 
 } // namespace zanderly::sandbox

@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 
+#include <algorithm>
+
 namespace zanderly::platform {
 namespace {
 
@@ -32,6 +34,12 @@ Value decipher(std::string_view file, ByteView key) {
 
 std::string pathOf(std::string_view file) {
     return storage().nativePath(file).string();
+}
+
+/// The terminal hears in one line what the screen shows in several.
+std::string oneLine(std::string told) {
+    std::replace(told.begin(), told.end(), '\n', ' ');
+    return told;
 }
 
 } // namespace
@@ -126,17 +134,17 @@ PreferencesFile::Reading PreferencesFile::read(const Pair& pair) {
 void PreferencesFile::recover(const Reading& original, const Reading& copy) {
     _document = *copy.document;
     _key = copy.key;
-    _damage = text::format("The file that lets this device into its village, {}, {}; the game goes on in the same "
+    _damage = text::format("The file that lets this device into its village, {},\n{}.\nThe game goes on in the same "
                            "village from its copy {}.",
                            pathOf(kFileName), original.fault, pathOf(kCopyName));
     try {
         if (const std::string kept = setAside({kFileName, kKeyFileName}); !kept.empty())
-            _damage += text::format(" The damaged file is kept as {}.", kept);
+            _damage += text::format("\nThe damaged file is kept as {}.", kept);
         write({kFileName, kKeyFileName}, copy.text);
     } catch (const FileError& error) {
         trace(error.what());
     }
-    notice(_damage);
+    notice(oneLine(_damage));
 }
 
 /// Nothing holds the credentials any more, so the next read makes new ones: a new player in a new village. Unless this
@@ -153,14 +161,14 @@ void PreferencesFile::startAnew(const Reading& original, const Reading& copy) {
     for (const Pair& pair : {Pair{kFileName, kKeyFileName}, Pair{kCopyName, kKeyCopyName}})
         if (std::string path = setAside(pair); !path.empty())
             kept.push_back(std::move(path));
-    _damage = text::format("The file that lets this device into its village, {}, {}, and its copy {}. The game goes "
+    _damage = text::format("The file that lets this device into its village, {},\n{}, and its copy {}.\nThe game goes "
                            "on as a new player in a new village.",
                            pathOf(kFileName), original.fault, copy.fault);
     if (kept.size() == 1)
-        _damage += text::format(" The damaged file is kept, with its key, as {}.", kept[0]);
+        _damage += text::format("\nThe damaged file is kept, with its key, as {}.", kept[0]);
     else if (kept.size() > 1)
-        _damage += text::format(" The damaged files are kept, with their keys, as {}.", text::join(kept, " and "));
-    notice(_damage);
+        _damage += text::format("\nThe damaged files are kept, with their keys, as {}.", text::join(kept, "\nand "));
+    notice(oneLine(_damage));
 }
 
 std::string PreferencesFile::setAside(const Pair& pair) {

@@ -102,9 +102,9 @@ TEST_F(DeviceTest, APreferencesFileOrKeyThatIsLostOrDamagedComesBackFromItsCopy)
         EXPECT_EQ(idAfterRestart(), id) << file;
         EXPECT_THAT(system.noticed, testing::ElementsAre(testing::AllOf(
                                         testing::HasSubstr(storage().nativePath("app_preferences").string()),
-                                        testing::HasSubstr("app_preferences.backup"))))
+                                        testing::HasSubstr("app_preferences.backup"), testing::Not(testing::HasSubstr("\n")))))
             << file;
-        EXPECT_THAT(system.noticed, testing::ElementsAre(Device::preferences().readDamage())) << "and on the screen";
+        EXPECT_THAT(Device::preferences().readDamage(), testing::HasSubstr("app_preferences.backup")) << "for the screen";
         storage().remove("app_preferences.backup");
         system.noticed.clear();
         EXPECT_EQ(idAfterRestart(), id) << "the file itself came back, and its copy with it";
@@ -125,7 +125,9 @@ TEST_F(DeviceTest, PreferencesThatCannotBeReadAtAllGiveANewPlayerAndSaySo) {
     const std::string damage = Device::preferences().readDamage();
     EXPECT_THAT(damage, testing::HasSubstr(storage().nativePath("app_preferences.damaged").string()));
     EXPECT_THAT(damage, testing::HasSubstr(storage().nativePath("app_preferences.backup.damaged").string()));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(damage));
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("app_preferences.backup.damaged"),
+                                                    testing::Not(testing::HasSubstr("\n")))));
     EXPECT_EQ(storage().readText("app_preferences.damaged"), "abc");
     EXPECT_EQ(storage().readText("app_preferences.backup.damaged"), "def");
     EXPECT_TRUE(storage().exists("app_preferences.key.damaged") && storage().exists("app_preferences.key.backup.damaged"));

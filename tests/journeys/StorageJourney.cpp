@@ -92,18 +92,25 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     EXPECT_TRUE(objectAt(44, 44));
 }
 
+/// The terminal's one line that names the file.
+testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
+}
+
 TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {
     startOnFreeLand();
     ASSERT_TRUE(buy("lantern", 44, 44));
     const std::string player = G::cfg->getPlayerId();
     quit();
     platform::storage().writeText("app_preferences", "abc");
+    const std::size_t asked = http.exchanges.size();
     launch();
     playUntil([this] { return device().showing.has_value(); });
     const std::string told = device().showing->message;
     EXPECT_THAT(told, testing::AllOf(testing::HasSubstr(platform::storage().nativePath("app_preferences.backup").string()),
                                      testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string())));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(told));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
+    EXPECT_EQ(http.exchanges.size(), asked) << "a request would time out while the box holds the game";
     device().choose();
     awaitLoad();
     lookAtFreeLand();
@@ -121,7 +128,7 @@ TEST_F(StorageJourney, PreferencesLostWithTheirCopyMakeANewPlayerWhoIsTold) {
     playUntil([this] { return device().showing.has_value(); });
     const std::string told = device().showing->message;
     EXPECT_THAT(told, testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string()));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(told));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
     device().choose();
     awaitLoad();
     EXPECT_NE(G::cfg->getPlayerId(), player);
@@ -133,10 +140,12 @@ TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
     quit();
     ASSERT_TRUE(platform::storage().remove("server/server.db"));
     startServer("grown");
+    const std::size_t asked = http.exchanges.size();
     launch();
     playUntil([this] { return device().showing.has_value(); });
     EXPECT_THAT(device().showing->message, testing::HasSubstr(platform::storage().nativePath("server/server.db").string()));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(device().showing->message));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("server/server.db"))));
+    EXPECT_EQ(http.exchanges.size(), asked);
     device().choose();
     awaitLoad();
     lookAtFreeLand();
