@@ -117,7 +117,8 @@ void mailToken(Exchange& exchange, const std::string& address, std::string_view 
     for (std::size_t more = number + 1; folder.exists(name); ++more)
         name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
     folder.writeText(name, body);
-    std::cout << text::format("The local server mailed {}: {}\n", address, folder.nativePath(name).string());
+    // At once, also where the output goes to a pipe or a file rather than a terminal.
+    std::cout << text::format("The local server mailed {}: {}", address, folder.nativePath(name).string()) << std::endl;
 }
 
 void checkAvailable(Exchange& exchange) {
