@@ -13,6 +13,7 @@
 #include "script/properties/Storage.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -168,7 +169,7 @@ void WarehouseCapacity::buildExpandGroup() {
         .allowAlpha();
     _expandButton->create();
     _expandButton->setText(text::format("+{}", gained));
-    _expandButton->containerId = "upgrade";
+    _expandButton->containerId = ControlIds::UPGRADE;
     _expandGroup->add(_expandButton, kButtonAt);
     _expandButton->tapped.add(this, &WarehouseCapacity::expand);
 }

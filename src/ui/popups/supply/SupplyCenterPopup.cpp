@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
@@ -185,7 +186,7 @@ void SupplyCenterPopup::addCloud() {
     _cloud->add(gui::asset("gui_txt_baloon_arrow"), kCloudPointerAt);
     _cloudText = gui::GUIUtil::addLabel(*_cloud, "", "describe_black_36", kCloudTextBox);
     _hireButton = _cloud->add(gui::button("button_orange", kHireWidth, kHireButtonText, "buttons_40"), kHireAt);
-    _hireButton->containerId = "hire";
+    _hireButton->containerId = ControlIds::HIRE;
     _cloudTime = gui::GUIUtil::addLabel(*_cloud, "", "title_and_time_65", kCloudTimeBox);
     for (const auto& id : {SupplyCenter::HIRE_TRADER, SupplyCenter::BUY_TRADER_ITEM, SupplyCenter::HASTEN_TRADER}) {
         if (_arrow.showArrow({std::string(id)}, _cloud->node(), {.at = kCloudArrowAt}))
@@ -235,7 +236,7 @@ void SupplyCenterPopup::showHireTraderView() {
                       .buttonStyle = "button_orange",
                       .buttonText = link::LockitUtil::getCostText(packet->getRawCost())},
             [this, seconds, cost](Point) { return traderContractSelected(seconds, cost); });
-        slot->buttonId = "hire_" + toText(seconds);
+        slot->buttonId = ControlIds::named(ControlIds::CONTRACT_PREFIX, toText(seconds));
         slot->containerId = cost.toText();
         slot->show();
         slots.push_back(slot);
@@ -258,7 +259,7 @@ void SupplyCenterPopup::showTraderOffersView(const Value& itemId) {
         const auto slot = make<SupplyCenterItemSlot>(
             offer, std::string(SupplyCenter::BUY_TRADER_ITEM),
             [this, itemId, position](Point at) { return traderOfferSelected(at, itemId, position); });
-        slot->buttonId = "buy_trader";
+        slot->buttonId = ControlIds::BUY_TRADER;
         slot->show();
         slots.push_back(slot);
         ++position;
@@ -274,7 +275,7 @@ std::vector<Ref<SupplyCenterBaseSlot>> SupplyCenterPopup::getSupplyCenterSlots()
         const auto slot =
             make<SupplyCenterItemSlot>(offer, std::string(SupplyCenter::BUY_ITEM),
                                        [this, offer](Point at) { return offer && chooseItem(at, *offer); });
-        slot->buttonId = "buy";
+        slot->buttonId = ControlIds::BUY;
         slots.push_back(slot);
     }
     if (!nextSlotCost.isNullish())
