@@ -41,8 +41,8 @@ std::optional<int> showBox(const std::string& title, const std::string& question
                            const std::vector<BoxButton>& buttons) {
     std::vector<SDL_MessageBoxButtonData> data;
     for (const BoxButton& button : buttons) {
-        const Uint32 flags = (button.onReturn ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0U) |
-                             (button.onEscape ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0U);
+        const Uint32 flags = (button.onReturn ? Uint32{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT} : 0U) |
+                             (button.onEscape ? Uint32{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT} : 0U);
         data.push_back({flags, button.id, button.text.c_str()});
     }
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,

@@ -80,10 +80,14 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings, bool history)
+DailyChains::DailyChains(platform::Folder saves, const Value& settings)
     : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]),
-      _firstDayWaits(history ? settings["daily_rewards"]["first_day_waits"].orElse(Value::list()) : Value::list()) {}
+      _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())) {}
+
+DailyChains DailyChains::of(const Exchange& exchange) {
+    return DailyChains(exchange.accounts.folder(), exchange.settings);
+}
 
 std::string DailyChains::pathOf(const std::string& village) {
     return text::format("daily_rewards/{}.json", village);
@@ -105,21 +109,21 @@ void DailyChains::save(const std::string& village, const Value& chains) const {
     _saves.writeText(pathOf(village), json::encode(chains));
 }
 
-void DailyChains::hear(std::string_view type, std::string_view action, Exchange& exchange) {
-    const bool chainMessage = type == kDailyRewards;
-    if (!chainMessage && action != "alert_triggered")
-        return;
+void DailyChains::restore(Exchange& exchange) const {
+    changeChain(exchange, restoreSteps);
+}
+
+void DailyChains::reset(Exchange& exchange) const {
+    changeChain(exchange, resetToMilestone);
+}
+
+void DailyChains::changeChain(Exchange& exchange,
+                              void (*change)(const Value& chain, const Value& row, double day)) const {
     const Value chains = load(exchange.session.village);
     const Value chain = chains[exchange.data["type"].textOr()];
     const Value row = _rows[chain["id"].textOr()];
-    if (action == "alert_triggered")
-        claim(chains, exchange.data["path"]);
-    else if (action == "daily_rewards_restore" && chain.isRecord() && row.isRecord())
-        restore(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
-    else if (action == "daily_rewards_reset" && chain.isRecord() && row.isRecord())
-        reset(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
-    else if (action == "daily_rewards_update")
-        update(exchange, chains);
+    if (chain.isRecord() && row.isRecord())
+        change(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
     save(exchange.session.village, chains);
 }
 
@@ -170,7 +174,8 @@ void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
     exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
 }
 
-void DailyChains::update(Exchange& exchange, const Value& chains) const {
+void DailyChains::update(Exchange& exchange) const {
+    const Value chains = load(exchange.session.village);
     const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
     if (!chains.has(kDailyRewards) && _rows.has(_profileChain.textOr()))
         chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day));
@@ -189,6 +194,7 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
     if (given)
         exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
+    save(exchange.session.village, chains);
 }
 
 bool DailyChains::advance(const Value& chain, double day) const {
@@ -224,7 +230,7 @@ bool DailyChains::advance(const Value& chain, double day) const {
     return true;
 }
 
-void DailyChains::restore(const Value& chain, const Value& row, double day) {
+void DailyChains::restoreSteps(const Value& chain, const Value& row, double day) {
     const std::int32_t skipped = chain["skipped_steps"].toInt32();
     for (std::int32_t each = 0; each < skipped && chain["current_step"].toInt32() < lengthOf(row); ++each)
         give(chain, row, chain["current_step"].toInt32() + 1);
@@ -233,7 +239,7 @@ void DailyChains::restore(const Value& chain, const Value& row, double day) {
     settle(chain, day);
 }
 
-void DailyChains::reset(const Value& chain, const Value& row, double day) {
+void DailyChains::resetToMilestone(const Value& chain, const Value& row, double day) {
     // Only a broken chain goes back to its milestone: another would pay its steps since again.
     if (chain["skipped_steps"].toInt32() <= 0)
         return;
@@ -246,9 +252,10 @@ void DailyChains::reset(const Value& chain, const Value& row, double day) {
     settle(chain, day);
 }
 
-void DailyChains::claim(const Value& chains, const Value& path) {
+void DailyChains::claim(Exchange& exchange) const {
+    const Value chains = load(exchange.session.village);
     std::vector<std::string> segments;
-    for (const Value segment : path.items())
+    for (const Value segment : exchange.data["path"].items())
         segments.push_back(segment.toText());
     const std::string joined = text::join(segments, "/");
     for (const auto [type, chain] : chains.fields()) {
@@ -262,6 +269,7 @@ void DailyChains::claim(const Value& chains, const Value& path) {
         }
         chain.set("pending", kept);
     }
+    save(exchange.session.village, chains);
 }
 
 Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) const {
@@ -291,6 +299,37 @@ Value DailyChains::stateOf(const Value& chains) {
                                               {"current_step", chain["current_step"]},
                                               {"skipped_steps", chain["skipped_steps"]}}));
     return state;
+}
+
+namespace {
+
+void updateChains(Exchange& exchange) {
+    DailyChains::of(exchange).update(exchange);
+}
+
+void restoreChain(Exchange& exchange) {
+    DailyChains::of(exchange).restore(exchange);
+}
+
+void resetChain(Exchange& exchange) {
+    DailyChains::of(exchange).reset(exchange);
+}
+
+void claimStep(Exchange& exchange) {
+    DailyChains::of(exchange).claim(exchange);
+}
+
+constexpr Route kRoutes[] = {
+    {kDailyRewards, "daily_rewards_update", updateChains},
+    {kDailyRewards, "daily_rewards_restore", restoreChain},
+    {kDailyRewards, "daily_rewards_reset", resetChain},
+    {"player", "alert_triggered", claimStep},
+};
+
+} // namespace
+
+std::span<const Route> dailyChainRoutes() {
+    return kRoutes;
 }
 
 } // namespace zanderly::sandbox
