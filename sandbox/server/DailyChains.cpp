@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace zanderly::sandbox {
 namespace {
@@ -97,12 +98,49 @@ Value DailyChains::load(const std::string& village) const {
     const std::string path = pathOf(village);
     if (!_saves.exists(path))
         return Value::record();
+    Value read;
     try {
-        const Value chains = json::decode(_saves.readText(path));
-        return chains.isRecord() ? chains : Value::record();
+        read = json::decode(_saves.readText(path));
     } catch (const DecodeError&) {
-        return Value::record();
     }
+    const Value chains = Value::record();
+    if (read.isRecord())
+        for (const auto [type, chain] : read.fields())
+            if (isSound(type.text(), chain))
+                chains.set(type.text(), chain);
+    if (!read.isRecord() || chains.size() != read.size())
+        setAside(village, chains);
+    return chains;
+}
+
+/// Whether a chain has what the steps are counted from, as `save` writes it.
+bool DailyChains::isSound(std::string_view type, const Value& chain) {
+    const auto isCount = [](const Value& value) {
+        return value.isNumber() && value.wholeOrZero() == value.toNumber() && value.toNumber() >= 0;
+    };
+    if (!chain.isRecord() || !chain["id"].isText() || !(chain["type"] == type) || !chain["pending"].isList() ||
+        !(chain["last_day"].isNumber() || chain["last_day"].isNull()))
+        return false;
+    for (const Value step : chain["pending"].items())
+        if (!isCount(step))
+            return false;
+    return isCount(chain["current_step"]) && isCount(chain["current_milestone"]) && isCount(chain["skipped_steps"]);
+}
+
+/// A file that cannot be read whole is kept for a look, and the chains that could be read go on.
+void DailyChains::setAside(const std::string& village, const Value& kept) const {
+    const std::string path = pathOf(village);
+    std::string copy = path + ".damaged";
+    for (int count = 2; _saves.exists(copy); ++count)
+        copy = text::format("{}.damaged{}", path, count);
+    _saves.move(path, copy);
+    if (!kept.empty())
+        save(village, kept);
+    std::cerr << text::format("The daily rewards {} were damaged and are kept as {}; {}.",
+                              _saves.nativePath(path).string(), _saves.nativePath(copy).string(),
+                              kept.empty() ? "the calendar starts again from its first day"
+                                           : "the chains that could be read go on")
+              << std::endl;
 }
 
 void DailyChains::save(const std::string& village, const Value& chains) const {

@@ -37,7 +37,10 @@ public:
     void startBought(Exchange& exchange, const Value& chainId);
 
 private:
+    /// The village's chains; a damaged file is set aside, and only its sound chains are kept.
     Value load(const std::string& village) const;
+    static bool isSound(std::string_view type, const Value& chain);
+    void setAside(const std::string& village, const Value& kept) const;
     void save(const std::string& village, const Value& chains) const;
     static std::string pathOf(const std::string& village);
 
