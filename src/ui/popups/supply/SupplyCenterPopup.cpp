@@ -53,6 +53,8 @@ constexpr double kItemBoughtDelay = 0.5;
 constexpr double kTraderOfferBoughtDelay = 0.2;
 constexpr double kSecondsPerDay = 86400;
 
+/// The title reads from the box's left, so that the warehouse bar, which rises over the popup while bought goods fly
+/// into it, leaves it free.
 constexpr Rect kTitleBox{-760, -735, 1020, 120};
 constexpr Rect kTraderArea{500, -550, 500, 1300};
 constexpr Point kPortraitAt{760, 380};
@@ -170,7 +172,7 @@ void SupplyCenterPopup::addStall() {
     const auto stall = add(make<GUIContainer>());
     stall->setMouseEnabled(false);
     gui::GUIUtil::addDecorations(*stall, kStall);
-    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
+    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox, gui::HAlign::Left);
     addCloseButton();
 }
 
