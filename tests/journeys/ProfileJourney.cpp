@@ -290,6 +290,36 @@ TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption
     }
 }
 
+TEST_F(ProfileJourney, TheGamesServiceCaptionKeepsItsGapToTheButtonInEitherLanguage) {
+    start("grown");
+    for (const std::string_view language : {"English", "Deutsch"}) {
+        if (language != "English") {
+            G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+            awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+            tap(screen::text("English"));
+            wait(1s);
+            tap(screen::text(language));
+            wait(1s);
+            tap(screen::text("OK"));
+            awaitLoad();
+        }
+        openProfile();
+        tap(bookmark(1));
+        awaitTurn();
+        settle();
+        const auto views = screen::all<ui::AchievementsView>();
+        ASSERT_EQ(views.size(), 1U) << language;
+        const ui::AchievementsView& view = *views[0];
+        const gui::GUITextField& caption = *view.caption();
+        const double captionEnd =
+            caption.x() + caption.getCharBoundaries(static_cast<int>(caption.getText().size()) - 1).right();
+        const double buttonLeft = (view.trigger()->getBounds()->left() - view.derivedX()) / view.derivedScaleX();
+        EXPECT_GE(buttonLeft - captionEnd, 10) << "the button lies on the caption in " << language;
+        ui::Book::closeCurrent();
+        settle();
+    }
+}
+
 TEST_P(ProfileScreens, EverySpreadLooksFinished) {
     start("grown");
     openProfile();
