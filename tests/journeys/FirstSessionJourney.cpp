@@ -76,8 +76,8 @@ protected:
         });
         EXPECT_TRUE(pointed || task) << where << ": nothing shows the way on";
         if (played() < kAWhile) {
-            EXPECT_NE(currentPopup(), "ratePopup") << where << ": asked for a rating after " << played().count() / 1000
-                                                   << " s";
+            EXPECT_NE(currentPopup(), "ratePopup")
+                << where << ": asked for a rating after " << played().count() / 1000 << " s";
             // Also while a popup that the prompt would queue behind stands, or was closed before a look.
             EXPECT_FALSE(G::unlockMgr->isUnlocked(G::cnt->getParameter("rate_unlock")))
                 << where << ": the rating may be asked for after " << played().count() / 1000 << " s";

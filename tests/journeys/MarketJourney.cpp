@@ -11,9 +11,9 @@
 #include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
+#include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupWindow.h"
 
 #include <algorithm>
