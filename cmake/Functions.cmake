@@ -52,12 +52,17 @@ function(zanderly_program name)
     endif()
 endfunction()
 
+# How long a test may run before it counts as hung. The tests play on a manual clock, so a busy machine only makes them
+# slower; this catches a test that never ends, and must not be what a loaded machine fails.
+set(ZANDERLY_HUNG_TEST 1800)
+
 # zanderly_tests(<name> <library>...)
 function(zanderly_tests name)
     zanderly_program(${name} ${ARGN} GTest::gmock_main)
     if(TARGET ${name})
         target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.h)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${ZANDERLY_HUNG_TEST}
+            PROPERTIES TIMEOUT ${ZANDERLY_HUNG_TEST})
     endif()
 endfunction()
 

@@ -22,7 +22,7 @@ target_compile_definitions(sample-paths INTERFACE
 zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE PkgConfig::PackLibraries)
 zanderly_program(zanderly-pack pack)
 # The stand-in store asks by the system's dialog box.
-zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer
+zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer simdjson::simdjson
     PkgConfig::ServerStore PkgConfig::PlatformLibraries)
 zanderly_program(zanderly-sandbox sandbox)
 
@@ -43,9 +43,12 @@ zanderly_tests(extensions-tests extensions platform-support PkgConfig::HttpServe
 zanderly_tests(game-tests game-support)
 zanderly_tests(pack-tests pack vexlin-support sample-paths)
 zanderly_tests(journey-tests journey-support)
+# A journey plays against a server of its own, started as a program.
+add_dependencies(journey-tests zanderly-sandbox)
 
 zanderly_program(zanderly-monkey journey-support)
 add_test(NAME Monkey COMMAND zanderly-monkey --seed 1 --steps 300)
 add_test(NAME Kills COMMAND zanderly-monkey --seed 1 --kills 4 --within 6)
+set_tests_properties(Monkey Kills PROPERTIES TIMEOUT ${ZANDERLY_HUNG_TEST})
 
 zanderly_program(zanderly-bench journey-support benchmark::benchmark simdjson::simdjson PkgConfig::Lua)

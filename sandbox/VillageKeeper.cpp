@@ -48,10 +48,12 @@ void VillageKeeper::save() {
     // Away in another's village the player still earns and buys, and a purchase, once delivered, is not delivered
     // again; a questline may run out or pay too, and must not do so again at the next start: what the player owns is
     // kept even then.
+    // The snapshot goes to the session that this game logged in with, and so only to its own account.
+    const std::string& session = G::c2s->session_id();
     if (G::stateMgr->isInVisitMode())
-        _server.saveOwnState(json::encode(snapshotOwnState()));
+        _server.saveOwnState(session, json::encode(snapshotOwnState()));
     else
-        _server.saveVillage(json::encode(snapshotPlayerState()));
+        _server.saveVillage(session, json::encode(snapshotPlayerState()));
     releaseFreedMemory();
 }
 

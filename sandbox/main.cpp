@@ -1,5 +1,6 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/StorageLock.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/network/StandInGamesService.h"
@@ -59,6 +60,7 @@ int play(int argc, char** argv) {
         return 0;
 
     const platform::DesktopOptions& options = commandLine.options();
+    const platform::StorageLock lock(options.storage);
     const auto storeKeys = std::make_shared<const StoreKeys>();
     LocalServer server({.package = options.package,
                         .saves = options.storage / "server",

@@ -1,5 +1,6 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/StorageLock.h"
 #include "shell/BuildConfig.h"
 #include "shell/startup/DesktopClient.h"
 
@@ -27,6 +28,7 @@ int play(int argc, char** argv) {
     if (!settings.assetsUrl.ends_with('/'))
         settings.assetsUrl += '/';
 
+    const platform::StorageLock lock(commandLine.options().storage);
     platform::DesktopApp app(commandLine.options());
     return shell::DesktopClient::run(app);
 }

@@ -1,11 +1,13 @@
 #include "base/Text.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Guesses.h"
 #include "sandbox/server/Identities.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/Secrets.h"
 #include "sandbox/server/Tokens.h"
 #include "shell/BuildConfig.h"
 
+#include <functional>
 #include <iostream>
 
 namespace zanderly::sandbox {
@@ -43,6 +45,9 @@ constexpr std::string_view kTakeOverPurpose = "sns_take_over";
 constexpr double kRegisterTokenLife = 24 * 3600;
 constexpr double kResetTokenLife = 3600;
 constexpr double kTakeOverLife = 600;
+/// How long an address gets no further mail of a purpose after one, whoever asks: a request in between is answered as
+/// if mailed, and the code already sent stays good.
+constexpr double kMailPause = 60;
 constexpr std::size_t kSecretLength = 32;
 constexpr std::string_view kMailFolder = "mail";
 
@@ -65,6 +70,34 @@ bool isRegistered(Exchange& exchange) {
     return exchange.accounts.loginOf(exchange.session.account).has_value();
 }
 
+Tokens tokensOf(Exchange& exchange) {
+    return {exchange.accounts.database(), exchange.now};
+}
+
+/// What a guess of a password answers for: the address it is about, if any, and the device that makes it.
+std::vector<std::string> guessedFor(const Exchange& exchange, const std::optional<std::string>& address) {
+    std::vector<std::string> keys{Guesses::ofDevice(exchange.session.device)};
+    if (address)
+        keys.push_back(Guesses::ofAddress(*address));
+    return keys;
+}
+
+/// Checks a guess of a password unless its address or device must wait; a miss makes the next wait longer. Codes
+/// need no such guard: each dies after a few misses, and a new one takes a mail.
+bool guess(Exchange& exchange, const std::optional<std::string>& address, const std::function<bool()>& check) {
+    Guesses guesses(exchange.accounts.database(), exchange.now);
+    const std::vector<std::string> keys = guessedFor(exchange, address);
+    if (!guesses.mayGuess(keys))
+        return false;
+    if (!check()) {
+        guesses.missed(keys);
+        return false;
+    }
+    if (address)
+        guesses.forget(Guesses::ofAddress(*address));
+    return true;
+}
+
 /// Writes the mail as a file of the server's, named by its number alone, with the link that opens the game at the
 /// form that takes the code.
 void mailToken(Exchange& exchange, const std::string& address, std::string_view purpose, const std::string& token) {
@@ -84,7 +117,8 @@ void mailToken(Exchange& exchange, const std::string& address, std::string_view 
     for (std::size_t more = number + 1; folder.exists(name); ++more)
         name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
     folder.writeText(name, body);
-    std::cout << text::format("The local server mailed {}: {}\n", address, folder.nativePath(name).string());
+    // At once, also where the output goes to a pipe or a file rather than a terminal.
+    std::cout << text::format("The local server mailed {}: {}", address, folder.nativePath(name).string()) << std::endl;
 }
 
 void checkAvailable(Exchange& exchange) {
@@ -110,9 +144,12 @@ void verifyAddress(Exchange& exchange) {
     if (!registering && !taken)
         return answer(exchange, kRegistrationReply, Status::kNoLogin);
     const std::string purpose(registering ? kRegisterPurpose : kResetPurpose);
-    const std::string token = Tokens(exchange.accounts.database(), exchange.now)
-                                  .issue(*address, purpose, registering ? kRegisterTokenLife : kResetTokenLife);
-    mailToken(exchange, *address, purpose, token);
+    Tokens tokens = tokensOf(exchange);
+    // An address can be mailed for one purpose alone at a time: registration while nobody has it, reset after.
+    if (!tokens.issuedWithin(*address, purpose, kMailPause))
+        mailToken(exchange, *address, purpose,
+                  tokens.issue(*address, purpose, exchange.session.device,
+                               registering ? kRegisterTokenLife : kResetTokenLife));
     answer(exchange, kRegistrationReply, registering ? Status::kRegistrationTokenSent : Status::kResetTokenSent,
            Value::record({{"email", *address}}));
 }
@@ -123,36 +160,40 @@ void registerAccount(Exchange& exchange) {
         return answer(exchange, kRegistrationReply, Status::kEmailAlreadyRegistered);
     const Value token = exchange.data["token"];
     if (!address || !isSecret(exchange.data["secret"]) || !token.isText() ||
-        !Tokens(exchange.accounts.database(), exchange.now)
-             .spend(*address, std::string(kRegisterPurpose), token.text()))
+        !tokensOf(exchange).spend(*address, std::string(kRegisterPurpose), exchange.session.device, token.text()))
         return answer(exchange, kRegistrationReply, Status::kInvalidToken);
-    exchange.accounts.registerLogin(exchange.session.account, *address, exchange.data["secret"].textOr());
+    exchange.accounts.registerLogin(exchange.session.account, *address, exchange.data["secret"].textOr(),
+                                    exchange.session.device);
     answer(exchange, kRegistrationReply, Status::kRegistered, Value::record({{"email", *address}}));
 }
 
-/// A code that misses gets the same refusal whether or not the address has an account, so that guessing tells nobody
-/// which addresses are registered.
+/// A code that misses gets the same refusal, after the same work, whether or not the address has an account, so that
+/// guessing tells nobody which addresses are registered. The new password logs every other device out.
 void resetSecret(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
     if (!isSecret(exchange.data["secret"]))
         return answer(exchange, kRegistrationReply, Status::kSecretChangeFailed);
     const Value token = exchange.data["token"];
-    if (!account || !token.isText() ||
-        !Tokens(exchange.accounts.database(), exchange.now).spend(*address, std::string(kResetPurpose), token.text()))
+    if (!address || !token.isText() ||
+        !tokensOf(exchange).spend(*address, std::string(kResetPurpose), exchange.session.device, token.text()) ||
+        !account)
         return answer(exchange, kRegistrationReply, Status::kResetTokenInvalid);
-    exchange.accounts.changeSecret(*account, exchange.data["secret"].textOr());
+    exchange.accounts.resetSecret(*account, exchange.data["secret"].textOr(), exchange.session.device);
     answer(exchange, kRegistrationReply, Status::kSecretReset, Value::record({{"email", *address}}));
 }
 
-/// Only the session's own account, and only under its own address. Success has no answer.
+/// Only the session's own account, under its own address, and only from a device that has shown the present password:
+/// the client sends the new password alone, so the old one must have been shown before, by a login with it, the
+/// registration or an earlier change. Success has no answer.
 void changeSecret(Exchange& exchange) {
     const std::optional<std::string> login = exchange.accounts.loginOf(exchange.session.account);
     if (!login)
         return answer(exchange, kRegistrationReply, Status::kSecretChangeFailedNoLogin);
-    if (addressOf(exchange) != login || !isSecret(exchange.data["secret"]))
+    if (addressOf(exchange) != login || !isSecret(exchange.data["secret"]) ||
+        !exchange.accounts.knowsSecret(exchange.session.account, exchange.session.device))
         return answer(exchange, kRegistrationReply, Status::kSecretChangeFailed);
-    exchange.accounts.changeSecret(exchange.session.account, exchange.data["secret"].textOr());
+    exchange.accounts.changeSecret(exchange.session.account, exchange.data["secret"].textOr(), exchange.session.device);
 }
 
 void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::record()) {
@@ -161,15 +202,17 @@ void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::reco
     answer(exchange, kLoginReply, Status::kLoggedIn, more);
 }
 
-/// An address that nobody has gets the refusal of a wrong password, so that a login tells nobody which addresses are
-/// registered.
+/// An address that nobody has gets the refusal of a wrong password, after the same work, so that a login tells nobody
+/// which addresses are registered.
 void logInByAddress(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
-    if (!account || !exchange.data["secret"].isText() ||
-        !exchange.accounts.secretMatches(*account, exchange.data["secret"].textOr()))
+    if (!exchange.data["secret"].isText() || !guess(exchange, address, [&] {
+            return exchange.accounts.secretMatches(account, exchange.data["secret"].textOr());
+        }))
         return answer(exchange, kLoginReply, Status::kInvalidSecret);
     loggedIn(exchange, *account);
+    exchange.accounts.proveSecret(*account, exchange.session.device);
 }
 
 /// A network account id is its network's alias twice and the id there, joined by hyphens. The id may hold hyphens.
@@ -202,13 +245,13 @@ void logInByNetwork(Exchange& exchange) {
     if (!id.isText())
         return answer(exchange, kLoginReply, Status::kInvalidLogin);
     const std::string networkId(id.text());
-    Tokens tokens(exchange.accounts.database(), exchange.now);
+    Tokens tokens = tokensOf(exchange);
     const std::string takeOverAddress = networkId + "/" + exchange.session.identity;
     const bool forced = exchange.data["force"] == true;
     if (forced) {
         // The token is then the confirmation that a collision handed out, which stands for the checked access token.
-        if (!exchange.data["token"].isText() ||
-            !tokens.spend(takeOverAddress, std::string(kTakeOverPurpose), exchange.data["token"].textOr()))
+        if (!exchange.data["token"].isText() || !tokens.spend(takeOverAddress, std::string(kTakeOverPurpose),
+                                                              exchange.session.device, exchange.data["token"].textOr()))
             return answer(exchange, kLoginReply, Status::kInvalidLogin);
     } else if (const std::optional<std::string_view> refused =
                    checkNetworkLogin(exchange, networkId, exchange.data["token"])) {
@@ -225,7 +268,8 @@ void logInByNetwork(Exchange& exchange) {
     const std::int64_t account = std::get<std::int64_t>(*owner);
     if (account == exchange.session.account || forced)
         return loggedIn(exchange, account, more);
-    const std::string confirmation = tokens.issue(takeOverAddress, std::string(kTakeOverPurpose), kTakeOverLife);
+    const std::string confirmation =
+        tokens.issue(takeOverAddress, std::string(kTakeOverPurpose), exchange.session.device, kTakeOverLife);
     answer(exchange, kLoginReply, Status::kLoginCollision, Value::record({{"id", networkId}, {"token", confirmation}}));
 }
 

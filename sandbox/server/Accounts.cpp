@@ -99,18 +99,32 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
 /// files for it.
 std::int64_t Accounts::createAccount(const std::string& device, const std::string& secret,
                                      const std::string& deviceName) {
-    const std::string identity = identityOf(device);
+    std::string identity = identityOf(device);
     const std::string oldSecret = identity + "/secret.md5";
     if (_folder.exists(oldSecret) &&
         !secrets::sameText(_folder.readText(oldSecret), crypto::md5Hex(asBytes(device + '\n' + secret))))
         return 0;
+    // A device that a password reset logged out of an account left its id with that account, and its files were
+    // taken in then: it starts again under a new id.
+    const auto taken = [this](const std::string& id) {
+        return _db
+            ->scalar("SELECT 1 FROM aliases WHERE alias = ?1 UNION SELECT 1 FROM accounts WHERE identity = ?1", {id})
+            .has_value();
+    };
+    const bool returning = taken(identity);
+    while (taken(identity))
+        identity = crypto::toHex(crypto::strongRandom(kIdentityLength / 2));
     const auto created = static_cast<std::int64_t>(std::floor(_clock()));
     _db->execute("INSERT INTO accounts (identity, created) VALUES (?, ?)", {identity, created});
     const std::int64_t account = _db->lastInsert();
-    _db->execute("INSERT INTO aliases (alias, account) VALUES (?, ?), (?, ?)", {identity, account, device, account});
+    // Any device may call itself anything, another account's id among them: the account's own id takes its alias from
+    // such a device, and a device keeps none that another account has.
+    _db->execute("INSERT OR REPLACE INTO aliases (alias, account) VALUES (?, ?)", {identity, account});
+    _db->execute("INSERT OR IGNORE INTO aliases (alias, account) VALUES (?, ?)", {device, account});
     _db->execute("INSERT INTO devices (id, account, secret, created) VALUES (?, ?, ?, ?)",
                  {device, account, secrets::seal(secret, secrets::kRandomRounds), created});
-    importFiles(account, device, deviceName);
+    if (!returning)
+        importFiles(account, device, deviceName);
     return account;
 }
 
@@ -270,19 +284,55 @@ std::string Accounts::invitationToken(std::int64_t account) {
     return token;
 }
 
-void Accounts::registerLogin(std::int64_t account, const std::string& address, std::string_view secret) {
+std::optional<std::int64_t> Accounts::accountOfDevice(const std::string& device) {
+    const std::optional<Field> account = _db->scalar("SELECT account FROM devices WHERE id = ?", {device});
+    return account ? std::optional(std::get<std::int64_t>(*account)) : std::nullopt;
+}
+
+void Accounts::registerLogin(std::int64_t account, const std::string& address, std::string_view secret,
+                             const std::string& device) {
     _db->execute("UPDATE accounts SET login = ?, secret = ? WHERE id = ?",
                  {address, secrets::seal(secret, secrets::kChosenRounds), account});
+    proveSecret(account, device);
 }
 
-void Accounts::changeSecret(std::int64_t account, std::string_view secret) {
+void Accounts::changeSecret(std::int64_t account, std::string_view secret, const std::string& device) {
     _db->execute("UPDATE accounts SET secret = ? WHERE id = ?",
                  {secrets::seal(secret, secrets::kChosenRounds), account});
+    proveSecret(account, device);
 }
 
-bool Accounts::secretMatches(std::int64_t account, std::string_view secret) {
-    const std::optional<Field> sealed = _db->scalar("SELECT secret FROM accounts WHERE id = ?", {account});
-    return sealed && std::holds_alternative<std::string>(*sealed) && secrets::matches(textOf(sealed), secret);
+void Accounts::resetSecret(std::int64_t account, std::string_view secret, const std::string& device) {
+    changeSecret(account, secret, device);
+    // The ids of the devices go with them, so that each can start again as a guest of its own; the account keeps
+    // the ids that others know it by.
+    _db->execute("DELETE FROM aliases WHERE alias IN (SELECT id FROM devices WHERE account = ?1 AND id != ?2)",
+                 {account, device});
+    _db->execute("DELETE FROM devices WHERE account = ? AND id != ?", {account, device});
+}
+
+bool Accounts::secretMatches(std::optional<std::int64_t> account, std::string_view secret) {
+    const std::optional<Field> sealed =
+        account ? _db->scalar("SELECT secret FROM accounts WHERE id = ?", {*account}) : std::nullopt;
+    if (!sealed || !std::holds_alternative<std::string>(*sealed)) {
+        secrets::matchNothing(secret, secrets::kChosenRounds);
+        return false;
+    }
+    return secrets::matches(textOf(sealed), secret);
+}
+
+void Accounts::proveSecret(std::int64_t account, const std::string& device) {
+    _db->execute(
+        "UPDATE devices SET proven = (SELECT secret FROM accounts WHERE id = ?1) WHERE id = ?2 AND account = ?1",
+        {account, device});
+}
+
+bool Accounts::knowsSecret(std::int64_t account, const std::string& device) {
+    return _db
+        ->scalar("SELECT 1 FROM devices d JOIN accounts a ON a.id = d.account "
+                 "WHERE d.id = ? AND d.account = ? AND d.proven = a.secret",
+                 {device, account})
+        .has_value();
 }
 
 bool Accounts::chooseVillage(Session& session, const std::string& village) {

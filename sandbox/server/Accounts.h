@@ -79,11 +79,26 @@ public:
     /// The code that other players invite the account with; made when it is first asked for.
     std::string invitationToken(std::int64_t account);
 
-    /// Makes a guest account registered under the address, with a sealed copy of the secret.
-    void registerLogin(std::int64_t account, const std::string& address, std::string_view secret);
-    void changeSecret(std::int64_t account, std::string_view secret);
-    /// Whether the secret is that of the account.
-    bool secretMatches(std::int64_t account, std::string_view secret);
+    /// The account that the device logs in to; nothing for a device that the server does not know.
+    std::optional<std::int64_t> accountOfDevice(const std::string& device);
+
+    /// Makes a guest account registered under the address, with a sealed copy of the secret, which the device then
+    /// counts as having shown.
+    void registerLogin(std::int64_t account, const std::string& address, std::string_view secret,
+                       const std::string& device);
+    /// A new secret, set by a device that has shown the old one; the account's other devices stay logged in, but must
+    /// show the new one before they can change it again.
+    void changeSecret(std::int64_t account, std::string_view secret, const std::string& device);
+    /// A new secret, set by a mailed code: every device of the account but the one that spent the code is logged out
+    /// of it for good, and starts as a guest at its next login.
+    void resetSecret(std::int64_t account, std::string_view secret, const std::string& device);
+    /// Whether the secret is that of the account. The same work is done for an account that does not exist or has no
+    /// secret, so that the time taken tells nothing.
+    bool secretMatches(std::optional<std::int64_t> account, std::string_view secret);
+    /// The device has shown the account's present secret: it logged in with it, registered it, or set it.
+    void proveSecret(std::int64_t account, const std::string& device);
+    /// Whether the device of the account has shown its present secret.
+    bool knowsSecret(std::int64_t account, const std::string& device);
     /// Makes the session play that village of its account from the next login on; false for another's village.
     bool chooseVillage(Session& session, const std::string& village);
     /// Moves the session's device to another account. A guest account goes into it whole: its ids, villages, friends

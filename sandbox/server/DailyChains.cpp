@@ -15,9 +15,17 @@ constexpr double kDay = 86'400;
 constexpr std::string_view kDailyRewards = "daily_rewards";
 constexpr std::string_view kDailyPremium = "daily_premium";
 
-/// The local day of a moment, for a player whose clock is that many seconds behind UTC.
+/// The world's time zones run from 12 hours behind UTC to 14 hours ahead.
+constexpr double kMostBehind = 12 * 3'600;
+constexpr double kMostAhead = 14 * 3'600;
+
+/// The local day of a moment, for a player whose clock is that many seconds behind UTC. An offset of no time zone is
+/// refused: it would move the player's days at will, and pay a day many times over.
 double localDay(double now, const Value& timezoneOffset) {
-    return std::floor((now - timezoneOffset.toNumber()) / kDay);
+    const double offset = timezoneOffset.isNumber() ? timezoneOffset.toNumber() : std::nan("");
+    if (!(offset >= -kMostAhead && offset <= kMostBehind))
+        throw Refusal("The time-zone offset is none of the world's");
+    return std::floor((now - offset) / kDay);
 }
 
 std::int32_t lengthOf(const Value& row) {
@@ -38,6 +46,13 @@ Value newChain(const Value& id, const Value& row, const Value& lastDay) {
                           {"skipped_steps", 0},
                           {"last_day", lastDay},
                           {"pending", Value::list()}});
+}
+
+/// The chain's last day becomes that day, unless it is later already: an offset from further west must not make a day
+/// that was paid due again.
+void settle(const Value& chain, double day) {
+    const Value last = chain["last_day"];
+    chain.set("last_day", last.isNumber() && last.toNumber() > day ? last.toNumber() : day);
 }
 
 void give(const Value& chain, const Value& row, std::int32_t step) {
@@ -95,15 +110,14 @@ void DailyChains::hear(std::string_view type, std::string_view action, Exchange&
     if (!chainMessage && action != "alert_triggered")
         return;
     const Value chains = load(exchange.session.village);
-    const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
     const Value chain = chains[exchange.data["type"].textOr()];
     const Value row = _rows[chain["id"].textOr()];
     if (action == "alert_triggered")
         claim(chains, exchange.data["path"]);
     else if (action == "daily_rewards_restore" && chain.isRecord() && row.isRecord())
-        restore(chain, row, day);
+        restore(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
     else if (action == "daily_rewards_reset" && chain.isRecord() && row.isRecord())
-        reset(chain, row, day);
+        reset(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
     else if (action == "daily_rewards_update")
         update(exchange, chains);
     save(exchange.session.village, chains);
@@ -216,17 +230,20 @@ void DailyChains::restore(const Value& chain, const Value& row, double day) {
         give(chain, row, chain["current_step"].toInt32() + 1);
     chain.set("skipped_steps", 0);
     // The stretch ended with today's step.
-    chain.set("last_day", day);
+    settle(chain, day);
 }
 
 void DailyChains::reset(const Value& chain, const Value& row, double day) {
+    // Only a broken chain goes back to its milestone: another would pay its steps since again.
+    if (chain["skipped_steps"].toInt32() <= 0)
+        return;
     chain.set("skipped_steps", 0);
     const std::int32_t next = chain["current_milestone"].toInt32() + 1;
     if (next <= lengthOf(row))
         give(chain, row, next);
     else
         chain.set("current_step", lengthOf(row));
-    chain.set("last_day", day);
+    settle(chain, day);
 }
 
 void DailyChains::claim(const Value& chains, const Value& path) {

@@ -14,7 +14,8 @@ namespace {
 constexpr int kBusyMillis = 5000;
 
 [[noreturn]] void fail(sqlite3* db, std::string_view doing) {
-    throw DatabaseError(text::format("The server's database failed to {}: {}", doing, db ? sqlite3_errmsg(db) : "?"));
+    throw DatabaseError(text::format("The server's database failed to {}: {}", doing, db ? sqlite3_errmsg(db) : "?"),
+                        db && sqlite3_errcode(db) == SQLITE_FULL);
 }
 
 void check(sqlite3* db, int result, std::string_view doing) {

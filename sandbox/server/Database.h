@@ -18,7 +18,13 @@ namespace zanderly::sandbox {
 /// The database refused a statement, or its file cannot be opened.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, bool full = false) : std::runtime_error(what), _full(full) {}
+
+    /// Whether the disk, or the file's allowed size, had no room left.
+    bool full() const { return _full; }
+
+private:
+    bool _full;
 };
 
 /// What a parameter or a column holds.

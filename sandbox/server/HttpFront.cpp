@@ -1,30 +1,364 @@
 #include "sandbox/server/HttpFront.h"
 
-#include "base/DecodeLimits.h"
 #include "base/Text.h"
 #include "sandbox/server/LocalServer.h"
+#include "sandbox/server/RequestLimits.h"
+#include "shell/logging/Logger.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace zanderly::sandbox {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPollGlance = 25ms;
 /// Well inside the client's patience, which is five minutes.
 constexpr auto kLongestPoll = 2min;
 
+/// The request line and the headers.
+constexpr std::size_t kLongestHead = std::size_t{16} << 10;
+/// Connections whose request is still on its way cost a few bytes each and no thread; past this many, the oldest goes.
+constexpr std::size_t kMostArriving = 1024;
+/// Whole requests that wait for a thread; past this many, the server is too busy for another.
+constexpr std::size_t kMostWaiting = 256;
+/// Each holds a request until it is answered, a long poll for up to two minutes.
+constexpr std::size_t kAnsweringThreads = 16;
+/// An answer that the other side does not take up in this time is abandoned.
+constexpr auto kLongestAnswer = 30s;
+constexpr std::size_t kReadPiece = std::size_t{64} << 10;
+/// The longest that the waiting thread sleeps, so that it notices its end.
+constexpr auto kLongestNap = 1s;
+
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kTimedOut = 408;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
+constexpr int kHeadTooLarge = 431;
+constexpr int kUnavailable = 503;
+
+std::string_view reasonOf(int status) {
+    switch (status) {
+    case kBadRequest: return "Bad Request";
+    case kForbidden: return "Forbidden";
+    case kTimedOut: return "Request Timeout";
+    case kLengthRequired: return "Length Required";
+    case kTooLarge: return "Content Too Large";
+    case kHeadTooLarge: return "Request Header Fields Too Large";
+    default: return "Service Unavailable";
+    }
+}
+
+/// Answers a request that is not taken, however little of it has arrived, and ends its connection.
+void refuse(int socket, int status) {
+    const std::string answer =
+        text::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reasonOf(status));
+    // The answer fits in any socket's buffer; one that is full belongs to a peer that reads nothing.
+    [[maybe_unused]] const ssize_t sent = ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return lower;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// What the head of a request tells before anything of it is answered.
+struct Head {
+    /// Of the head, up to and with the empty line.
+    std::size_t length = 0;
+    std::size_t bodyLength = 0;
+    /// A status to refuse the request with, or 0.
+    int refusal = 0;
+};
+
+/// Nothing while the head has not arrived whole.
+std::optional<Head> readHead(std::string_view bytes, int port) {
+    const std::size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string_view::npos || end + 4 > kLongestHead)
+        return bytes.size() >= kLongestHead ? std::optional(Head{.refusal = kHeadTooLarge}) : std::nullopt;
+    Head head{.length = end + 4};
+    const std::string hostName = text::format("127.0.0.1:{}", port);
+    const std::string localName = text::format("localhost:{}", port);
+    int hosts = 0;
+    int lengths = 0;
+    bool ownHost = false;
+    bool foreignOrigin = false;
+    std::optional<std::size_t> declared;
+    const std::vector<std::string> lines = text::split(bytes.substr(0, end), "\r\n");
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        const std::string_view line = lines[at];
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            return Head{.refusal = kBadRequest};
+        const std::string name = lowered(trimmed(line.substr(0, colon)));
+        const std::string value = lowered(trimmed(line.substr(colon + 1)));
+        if (name == "host") {
+            ++hosts;
+            ownHost = value == hostName || value == localName;
+        } else if (name == "origin") {
+            foreignOrigin = foreignOrigin || (value != "http://" + hostName && value != "http://" + localName);
+        } else if (name == "content-length") {
+            ++lengths;
+            declared = parseLength(value);
+        } else if (name == "transfer-encoding") {
+            return Head{.refusal = kLengthRequired};
+        }
+    }
+    // A page that the player opens may send to this port, under any name that leads to it.
+    if (hosts != 1 || !ownHost || foreignOrigin)
+        return Head{.refusal = kForbidden};
+    if (lengths > 1 || (lengths == 1 && !declared))
+        return Head{.refusal = kBadRequest};
+    head.bodyLength = declared.value_or(0);
+    if (head.bodyLength > kLongestBody)
+        return Head{.refusal = kTooLarge};
+    return head;
+}
+
+/// A request that has arrived whole, with the connection that it came by.
+struct Arrived {
+    int socket = -1;
+    std::string bytes;
+};
+
+/// Gathers requests on one thread, a connection at a time as its bytes come, until a request is whole or its time is
+/// up. A connection that sends nothing, or a byte now and then, holds nothing but its place here.
+class Gate {
+public:
+    Gate(std::chrono::milliseconds patience, std::function<void(Arrived)> pass)
+        : _patience(patience), _pass(std::move(pass)) {
+        if (::pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw std::runtime_error("The local server cannot make a pipe");
+    }
+
+    ~Gate() {
+        close();
+        ::close(_wake[0]);
+        ::close(_wake[1]);
+    }
+
+    void open(int port) {
+        _port = port;
+        _thread = std::thread([this] { run(); });
+    }
+
+    /// From any thread.
+    void admit(int socket) {
+        ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+        {
+            const std::lock_guard lock(_mutex);
+            _admitted.push_back(socket);
+        }
+        wake();
+    }
+
+    void close() {
+        if (_closing.exchange(true) || !_thread.joinable())
+            return;
+        wake();
+        _thread.join();
+    }
+
+private:
+    struct Arriving {
+        int socket = -1;
+        Clock::time_point deadline;
+        std::string bytes{};
+    };
+
+    void wake() const {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(_wake[1], &byte, 1);
+    }
+
+    void run() {
+        std::deque<Arriving> arriving;
+        std::vector<pollfd> ready;
+        while (!_closing) {
+            takeAdmitted(arriving);
+            ready.assign(1, pollfd{.fd = _wake[0], .events = POLLIN, .revents = 0});
+            for (const Arriving& each : arriving)
+                ready.push_back({.fd = each.socket, .events = POLLIN, .revents = 0});
+            auto nap = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestNap);
+            for (const Arriving& each : arriving)
+                nap = std::min(nap, std::chrono::ceil<std::chrono::milliseconds>(each.deadline - Clock::now()));
+            ::poll(ready.data(), ready.size(), static_cast<int>(std::max(nap, 0ms).count()));
+            char drained[64];
+            while (::read(_wake[0], drained, sizeof(drained)) > 0) {
+            }
+            const Clock::time_point now = Clock::now();
+            std::deque<Arriving> left;
+            for (std::size_t at = 0; at < arriving.size(); ++at) {
+                Arriving& each = arriving[at];
+                if (ready[at + 1].revents != 0 && done(each))
+                    continue;
+                if (now >= each.deadline)
+                    refuse(each.socket, kTimedOut);
+                else
+                    left.push_back(std::move(each));
+            }
+            arriving = std::move(left);
+        }
+        takeAdmitted(arriving);
+        for (const Arriving& each : arriving)
+            ::close(each.socket);
+    }
+
+    void takeAdmitted(std::deque<Arriving>& arriving) {
+        std::vector<int> admitted;
+        {
+            const std::lock_guard lock(_mutex);
+            admitted.swap(_admitted);
+        }
+        for (const int socket : admitted) {
+            arriving.push_back({.socket = socket, .deadline = Clock::now() + _patience});
+            if (arriving.size() > kMostArriving) {
+                refuse(arriving.front().socket, kUnavailable);
+                arriving.pop_front();
+            }
+        }
+    }
+
+    /// Reads what has come; answers whether the connection has left the gate.
+    bool done(Arriving& request) {
+        char piece[4096];
+        for (;;) {
+            const std::optional<Head> head = readHead(request.bytes, _port);
+            if (head && head->refusal != 0) {
+                refuse(request.socket, head->refusal);
+                return true;
+            }
+            const std::size_t whole = head ? head->length + head->bodyLength : kLongestHead;
+            if (head && request.bytes.size() >= whole) {
+                // Whatever follows is another request, which a connection that closes after its answer never makes.
+                request.bytes.resize(whole);
+                _pass({request.socket, std::move(request.bytes)});
+                return true;
+            }
+            const std::size_t wanted = std::min({sizeof(piece), whole - request.bytes.size(), kReadPiece});
+            const ssize_t read = ::recv(request.socket, piece, wanted, 0);
+            if (read > 0) {
+                request.bytes.append(piece, static_cast<std::size_t>(read));
+                continue;
+            }
+            if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                return false;
+            // The other side has gone before its request was whole.
+            ::close(request.socket);
+            return true;
+        }
+    }
+
+    const std::chrono::milliseconds _patience;
+    const std::function<void(Arrived)> _pass;
+    int _port = 0;
+    int _wake[2] = {-1, -1};
+    std::mutex _mutex;
+    std::vector<int> _admitted;
+    std::atomic<bool> _closing = false;
+    std::thread _thread;
+};
+
+/// Reads a request that has arrived whole, and writes its answer to the connection.
+class ArrivedStream final : public httplib::Stream {
+public:
+    explicit ArrivedStream(Arrived& arrived) : _arrived(arrived) {}
+
+    bool is_readable() const override { return _read < _arrived.bytes.size(); }
+    bool is_writable() const override { return awaitWritable(); }
+
+    ssize_t read(char* into, std::size_t size) override {
+        const std::size_t length = std::min(size, _arrived.bytes.size() - _read);
+        std::memcpy(into, _arrived.bytes.data() + _read, length);
+        _read += length;
+        return static_cast<ssize_t>(length);
+    }
+
+    ssize_t write(const char* from, std::size_t size) override {
+        std::size_t written = 0;
+        while (written < size) {
+            if (!awaitWritable())
+                return -1;
+            const ssize_t sent = ::send(_arrived.socket, from + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return -1;
+            written += static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
+        }
+        return static_cast<ssize_t>(written);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { nameOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { nameOf(::getsockname, ip, port); }
+    socket_t socket() const override { return _arrived.socket; }
+
+private:
+    bool awaitWritable() const {
+        if (!_deadline)
+            _deadline = Clock::now() + kLongestAnswer;
+        pollfd writable{.fd = _arrived.socket, .events = POLLOUT, .revents = 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*_deadline - Clock::now());
+        return left > 0ms && ::poll(&writable, 1, static_cast<int>(left.count())) > 0 &&
+               (writable.revents & POLLOUT) != 0;
+    }
+
+    void nameOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        char written[INET_ADDRSTRLEN] = {};
+        if (name(_arrived.socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            ::inet_ntop(AF_INET, &address.sin_addr, written, sizeof(written))) {
+            ip = written;
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    Arrived& _arrived;
+    std::size_t _read = 0;
+    mutable std::optional<Clock::time_point> _deadline;
+};
+
+/// Runs each task at once, on the thread that accepts: that only hands the connection to the gate.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 } // namespace
 
-struct HttpFront::Listener {
-    explicit Listener(LocalServer& local) : server(local) {}
+struct HttpFront::Listener : httplib::Server {
+    Listener(LocalServer& local, std::chrono::milliseconds wholeRequest)
+        : server(local), gate(wholeRequest, [this](Arrived arrived) { hand(std::move(arrived)); }) {
+        new_task_queue = [] { return new AtOnce; };
+    }
 
     void send(LocalServer::Reply reply, httplib::Response& response) const {
         std::this_thread::sleep_for(reply.delay);
@@ -45,38 +379,109 @@ struct HttpFront::Listener {
         return {};
     }
 
+    void open(int port) {
+        gate.open(port);
+        for (std::size_t each = 0; each < kAnsweringThreads; ++each)
+            answering.emplace_back([this] { answerArrived(); });
+    }
+
+    void close() {
+        closing = true;
+        gate.close();
+        arrivedChanged.notify_all();
+        for (std::thread& each : answering)
+            each.join();
+        for (const Arrived& left : waiting)
+            ::close(left.socket);
+    }
+
+    void hand(Arrived arrived) {
+        {
+            const std::lock_guard lock(arrivedMutex);
+            if (waiting.size() < kMostWaiting) {
+                waiting.push_back(std::move(arrived));
+                arrived.socket = -1;
+            }
+        }
+        if (arrived.socket >= 0)
+            refuse(arrived.socket, kUnavailable);
+        arrivedChanged.notify_one();
+    }
+
+    void answerArrived() {
+        for (;;) {
+            Arrived arrived;
+            {
+                std::unique_lock lock(arrivedMutex);
+                arrivedChanged.wait(lock, [this] { return closing || !waiting.empty(); });
+                if (closing)
+                    return;
+                arrived = std::move(waiting.front());
+                waiting.pop_front();
+            }
+            ArrivedStream stream(arrived);
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+            ::shutdown(arrived.socket, SHUT_RDWR);
+            ::close(arrived.socket);
+        }
+    }
+
     LocalServer& server;
-    httplib::Server http;
+    Gate gate;
     std::atomic<bool> closing = false;
+    std::mutex arrivedMutex;
+    std::condition_variable arrivedChanged;
+    std::deque<Arrived> waiting;
+    std::vector<std::thread> answering;
     std::thread thread;
+
+private:
+    // The library calls this for each connection that it accepts.
+    bool process_and_close_socket(socket_t socket) override {
+        gate.admit(socket);
+        return true;
+    }
 };
 
-HttpFront::HttpFront(LocalServer& server, int port) : _listener(std::make_unique<Listener>(server)) {
+HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wholeRequest)
+    : _listener(std::make_unique<Listener>(server, wholeRequest)) {
     Listener& listener = *_listener;
-    // The body is read by hand: it is declared as a form, and the library would limit and parse it as one.
-    listener.http.Post(
+    // The body is read by hand: it is declared as a form, and the library would parse it as one.
+    listener.Post(
         "/", [&listener](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
             std::string body;
             read([&body](const char* piece, std::size_t length) {
-                return body.append(piece, length).size() <= kLongestDocument;
+                body.append(piece, length);
+                return true;
             });
             listener.send(listener.server.post(body), response);
         });
-    listener.http.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
+    listener.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
         listener.send(listener.server.get(request.matches.str(1)), response);
     });
-    // A connection that is kept open would hold up the end of the program.
-    listener.http.set_keep_alive_max_count(1);
-    listener.http.set_tcp_nodelay(true);
+    // What went wrong stays in the log: an answer that carried it would tell any program on the machine.
+    listener.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+            try {
+                std::rethrow_exception(std::move(error));
+            } catch (const std::exception& escaped) {
+                shell::Logger::warn("The local server failed to answer {}: {}", request.path, escaped.what());
+            } catch (...) {
+                shell::Logger::warn("The local server failed to answer {}", request.path);
+            }
+            response.status = 500;
+        });
+    listener.set_tcp_nodelay(true);
     // The library's default would let a second server share the port; a restart may still take it over at once.
-    listener.http.set_socket_options([](int socket) {
+    listener.set_socket_options([](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
 
     if (port == 0)
-        _port = listener.http.bind_to_any_port(kLoopback);
-    else if (listener.http.bind_to_port(kLoopback, port))
+        _port = listener.bind_to_any_port(kLoopback);
+    else if (listener.bind_to_port(kLoopback, port))
         _port = port;
     else
         throw std::runtime_error(text::format(
@@ -86,15 +491,17 @@ HttpFront::HttpFront(LocalServer& server, int port) : _listener(std::make_unique
         throw std::runtime_error("The local server cannot open a port");
     _url = text::format("http://{}:{}/", kLoopback, _port);
     server.setBaseUrl(_url);
-    listener.thread = std::thread([&listener] { listener.http.listen_after_bind(); });
-    while (!listener.http.is_running())
+    listener.open(_port);
+    listener.thread = std::thread([&listener] { listener.listen_after_bind(); });
+    while (!listener.is_running())
         std::this_thread::sleep_for(1ms);
 }
 
 HttpFront::~HttpFront() {
     _listener->closing = true;
-    _listener->http.stop();
+    _listener->stop();
     _listener->thread.join();
+    _listener->close();
 }
 
 } // namespace zanderly::sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,17 @@ namespace zanderly::sandbox {
 class LocalServer;
 
 /// Puts the local server on a port of 127.0.0.1, on threads of its own, for as long as it exists.
+///
+/// Every program on the machine, and every web page that the player opens, can reach that port. So a request must
+/// name the server's own address as its host and come from no other origin, and it must arrive whole, within its
+/// limits, in the time that a request is given from its connection on; until it has, it holds no thread.
 class HttpFront {
 public:
+    /// The time that a request is given, from its connection to its last byte.
+    static constexpr std::chrono::milliseconds kWholeRequest{10'000};
+
     /// On a free port unless it is given one, which a client can find again after a restart.
-    explicit HttpFront(LocalServer& server, int port = 0);
+    explicit HttpFront(LocalServer& server, int port = 0, std::chrono::milliseconds wholeRequest = kWholeRequest);
     ~HttpFront();
 
     /// Ends in "/".

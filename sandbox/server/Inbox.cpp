@@ -176,7 +176,13 @@ void invite(Exchange& exchange) {
     if (!byToken)
         accounts.setProperty(sender, "next_invitation",
                              whole(exchange.now + setting(exchange, "invitation_timeout", kDay)));
-    if (!areFriends(accounts, sender, *receiver)) {
+    // One invitation at a time waits for its answer, however often it is sent.
+    const bool waiting = accounts.database()
+                             .scalar("SELECT 1 FROM messages WHERE type = ? AND sender = ? AND receiver = ? "
+                                     "AND status = 'waiting' AND expires > ?",
+                                     {std::string(kInvitation), sender, *receiver, whole(exchange.now)})
+                             .has_value();
+    if (!waiting && !areFriends(accounts, sender, *receiver)) {
         const bool sample = accounts.database()
                                 .scalar("SELECT 1 FROM accounts WHERE id = ? AND sample IS NOT NULL", {*receiver})
                                 .has_value();
@@ -206,8 +212,13 @@ void suggestFriends(Exchange& exchange) {
     exchange.reply("suggested_friends", Value::record({{"suggestions", suggestions}, {"refresh", refresh}}));
 }
 
+/// A tier's id is a short name of the content's.
+constexpr std::size_t kLongestTier = 64;
+
 void collectTier(Exchange& exchange) {
     const Value tier = exchange.data["tier_id"];
+    if (tier.isText() && tier.text().size() > kLongestTier)
+        throw Refusal("No tier has so long an id");
     if (tier.isText() || tier.isNumber())
         exchange.accounts.database().execute("INSERT OR IGNORE INTO collected_tiers (account, tier) VALUES (?, ?)",
                                              {exchange.session.account, tier.toText()});

@@ -7,12 +7,14 @@
 #include "sandbox/server/Inbox.h"
 #include "sandbox/server/Payments.h"
 #include "sandbox/server/Rankings.h"
+#include "sandbox/server/RequestLimits.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
 #include "sandbox/server/Tutorials.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <signal.h>
 #include <unistd.h>
@@ -27,6 +29,12 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 constexpr std::size_t kMostRemembered = 2000;
+/// Past this many sessions, the one heard from least lately ends. A game that runs keeps its own fresh with its polls.
+constexpr std::size_t kMostSessions = 256;
+/// What the record of heard messages may hold of their data, all together.
+constexpr std::size_t kMostRememberedBytes = std::size_t{32} << 20;
+/// Actions beyond so many different ones are heard uncounted.
+constexpr std::size_t kMostCountedActions = 1000;
 constexpr std::string_view kDownload = "GET";
 
 std::string readSampleVillage(const Folder& package, const Folder& samples, const std::string& name) {
@@ -66,6 +74,7 @@ LocalServer::LocalServer(ServerOptions options)
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
         _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
+        _settings["store"].set("app_id", _options.appId);
     }
 }
 
@@ -75,17 +84,75 @@ void LocalServer::setBaseUrl(std::string url) {
 }
 
 LocalServer::Reply LocalServer::post(std::string_view body) {
-    const std::lock_guard lock(_mutex);
+    // A message outside a session costs a look at its envelope, and the rest of it is decoded outside the lock.
+    const std::optional<Envelope> envelope = readEnvelope(body);
+    if (!envelope)
+        return {.status = kBadRequest};
+    if (envelope->action != "login" && !inSession(envelope->sid))
+        return {.status = kForbidden};
     Value message;
     try {
         message = json::decode(body);
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    return withFaults(message["action"].textOr(), [&] { return answerMessage(message); });
+    const std::lock_guard lock(_mutex);
+    return withFaults(message["action"].textOr(), [&] {
+        return withStorage([&] {
+            keepUnsaved();
+            return answerMessage(message);
+        });
+    });
+}
+
+LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer) {
+    try {
+        Reply reply = answer();
+        _storageFailing = false;
+        return reply;
+    } catch (const DatabaseError& error) {
+        tellOfStorage(error);
+        // The client offers to try again; by then there may be room.
+        return {.status = kUnavailable};
+    }
+}
+
+void LocalServer::tellOfStorage(const DatabaseError& error) {
+    if (std::exchange(_storageFailing, true))
+        return;
+    const std::string file = (_options.saves / "server.db").string();
+    std::cerr << (error.full() ? text::format("The disk of the server's database {} is full. The game keeps what is "
+                                              "played and tries again when asked; free some space before quitting.\n",
+                                              file)
+                               : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
+}
+
+void LocalServer::keepUnsaved() {
+    if (const auto unsaved = std::exchange(_unsaved, nullptr))
+        keepOrHold(unsaved);
+}
+
+void LocalServer::keepOrHold(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const DatabaseError&) {
+        // Played, but not kept: the next message tries again, and fails until it can.
+        _unsaved = save;
+        throw;
+    }
+}
+
+bool LocalServer::inSession(std::string_view sid) {
+    const std::lock_guard lock(_mutex);
+    return liveSession(sid) != nullptr;
 }
 
 LocalServer::Reply LocalServer::get(std::string_view path) {
+    // Only what lies in the folders below is served, whatever steps a path takes.
+    for (const std::string& segment : text::split(path, "/"))
+        if (segment.empty() || segment == "." || segment == ".." ||
+            segment.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
+            return {.status = kNotFound};
     const std::lock_guard lock(_mutex);
     remember(std::string(kDownload), std::string(path));
     return withFaults(path, [&] { return serveFile(path); });
@@ -109,26 +176,34 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     const std::string action = message["action"].textOr();
     if (action == "login")
         return logIn(message);
-    if (_sessionId.empty() || message["sid"] != _sessionId)
+    const Value sid = message["sid"];
+    Live* const live = sid.isText() ? liveSession(sid.text()) : nullptr;
+    if (live == nullptr)
         return {.status = kForbidden};
 
     ++_requestCount;
+    live->latestRequest = _requestCount;
+    live->heardAt = ++_heardCount;
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
     if (message["type"] == "player" && action == "change_state")
-        changeState(message["data"]);
-    Exchange exchange{message["data"], *_session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
+        changeState(*live, message["data"]);
+    Exchange exchange{message["data"], live->session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
-    _accounts.database().transaction([&] {
-        route(message["type"].textOr(), action, exchange);
-        for (const std::string& chain : exchange.boughtChains)
-            _dailyChains.startBought(exchange, Value(chain));
-        _dailyChains.hear(message["type"].textOr(), action, exchange);
-        if (std::exchange(_crashing, false))
-            ::kill(::getpid(), SIGKILL);
-    });
-    return {.body = exchange.lines + std::exchange(_pushes, {})};
+    try {
+        _accounts.database().transaction([&] {
+            route(message["type"].textOr(), action, exchange);
+            for (const std::string& chain : exchange.boughtChains)
+                _dailyChains.startBought(exchange, Value(chain));
+            _dailyChains.hear(message["type"].textOr(), action, exchange);
+            if (std::exchange(_crashing, false))
+                ::kill(::getpid(), SIGKILL);
+        });
+    } catch (const Refusal&) {
+        return {.status = kBadRequest};
+    }
+    return {.body = exchange.lines + std::exchange(live->pushes, {})};
 }
 
 LocalServer::Reply LocalServer::logIn(const Value& message) {
@@ -148,21 +223,48 @@ LocalServer::Reply LocalServer::logIn(const Value& message) {
 
     ++_requestCount;
     remember("login", json::encode(device));
-    _session = std::move(session);
-    _stateDeleted = false;
-    _sessionId = crypto::toHex(crypto::strongRandom(16));
-    const Value inited = Value::record({{"session_id", _sessionId}, {"identity_id", _session->identity}});
+    const std::string id = crypto::toHex(crypto::strongRandom(16));
+    const Value inited = Value::record({{"session_id", id}, {"identity_id", session->identity}});
+    openSession(std::move(*session), id);
     return {.body = replyLine("session_inited", inited) +
                     replyLine("set_time", Value::record({{"timestamp", std::floor(_accounts.now())}})) +
                     storeKeyLine(device, _settings)};
 }
 
-void LocalServer::changeState(const Value& data) {
+/// A device plays in one session at a time: its new login ends the one before, and takes over what still waited to be
+/// pushed to it.
+void LocalServer::openSession(Session session, const std::string& id) {
+    std::string pushes = std::exchange(_unaddressedPushes, {});
+    std::erase_if(_sessions, [&](const auto& each) {
+        const bool same = each.second.session.device == session.device;
+        if (same)
+            pushes += each.second.pushes;
+        return same;
+    });
+    if (_sessions.size() >= kMostSessions)
+        _sessions.erase(std::ranges::min_element(_sessions, {}, [](const auto& each) { return each.second.heardAt; }));
+    _sessions.emplace(id, Live{.session = std::move(session), .pushes = std::move(pushes), .heardAt = ++_heardCount});
+    _latestSession = id;
+}
+
+LocalServer::Live* LocalServer::liveSession(std::string_view id) {
+    const auto found = _sessions.find(id);
+    if (found == _sessions.end())
+        return nullptr;
+    // A password reset elsewhere may have let the device go.
+    if (_accounts.accountOfDevice(found->second.session.device) != found->second.session.account) {
+        _sessions.erase(found);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void LocalServer::changeState(Live& live, const Value& data) {
     // Only the deletion of the state is asked for; a player who sends another state keeps the village.
     if (!data["state"].isNull())
         return;
-    _accounts.forgetVillage(_session->village);
-    _stateDeleted = true;
+    _accounts.forgetVillage(live.session.village);
+    live.stateDeleted = true;
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
@@ -188,10 +290,15 @@ LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
 
 std::optional<std::string> LocalServer::answerPoll(std::uint64_t poll) {
     const std::lock_guard lock(_mutex);
-    // The client abandons a poll whenever it sends something else, so pushes must not go to one that is not the latest.
-    if (poll != _requestCount)
+    // The client abandons a poll whenever it sends something else, so pushes must not go to one that is not the latest
+    // of its session.
+    const auto polling =
+        std::ranges::find_if(_sessions, [poll](const auto& each) { return each.second.latestRequest == poll; });
+    if (polling == _sessions.end())
         return "";
-    return _pushes.empty() ? std::nullopt : std::optional(std::exchange(_pushes, {}));
+    Live& live = polling->second;
+    live.heardAt = ++_heardCount;
+    return live.pushes.empty() ? std::nullopt : std::optional(std::exchange(live.pushes, {}));
 }
 
 std::uint64_t LocalServer::requestCount() const {
@@ -199,31 +306,51 @@ std::uint64_t LocalServer::requestCount() const {
     return _requestCount;
 }
 
-void LocalServer::saveVillage(std::string_view json) {
+void LocalServer::saveVillage(std::string_view session, std::string_view json) {
     const std::lock_guard lock(_mutex);
-    if (!_session || _stateDeleted)
+    withStorage([&] {
+        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeVillage(session, json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::saveVillage(std::string_view json) {
+    saveVillage(latestSession(), json);
+}
+
+void LocalServer::saveOwnState(std::string_view session, std::string_view json) {
+    const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeOwnState(session, json); });
+        return Reply{};
+    });
+}
+
+void LocalServer::storeVillage(std::string_view session, std::string_view json) {
+    Live* const live = liveSession(session);
+    if (live == nullptr || live->stateDeleted)
         return;
     Value alerts;
-    const Value stored = _accounts.loadVillage(_session->village);
+    const Value stored = _accounts.loadVillage(live->session.village);
     const Value village =
-        Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), _session->device, _settings,
+        Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), live->session.device, _settings,
                                                  _options.clock(), alerts));
-    _accounts.saveVillage(_session->village, json::encode(village));
+    _accounts.saveVillage(live->session.village, json::encode(village));
     if (alerts.isRecord())
-        _pushes += replyLine("alerts_update", alerts);
+        live->pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
 }
 
-void LocalServer::saveOwnState(std::string_view json) {
-    const std::lock_guard lock(_mutex);
-    if (!_session || _stateDeleted)
+void LocalServer::storeOwnState(std::string_view session, std::string_view json) {
+    Live* const live = liveSession(session);
+    if (live == nullptr || live->stateDeleted)
         return;
-    const Value stored = _accounts.loadVillage(_session->village);
+    const Value stored = _accounts.loadVillage(live->session.village);
     if (!stored.isRecord())
         return;
     for (const auto [field, value] : json::decode(json).fields())
         stored.set(field, value);
-    _accounts.saveVillage(_session->village, json::encode(stored));
+    _accounts.saveVillage(live->session.village, json::encode(stored));
     ++_saveCount;
 }
 
@@ -234,12 +361,19 @@ std::uint64_t LocalServer::saveCount() const {
 
 Value LocalServer::village() {
     const std::lock_guard lock(_mutex);
-    return _session ? _accounts.loadVillage(_session->village) : Value();
+    const Live* const live = liveSession(_latestSession);
+    return live != nullptr ? _accounts.loadVillage(live->session.village) : Value();
+}
+
+std::string LocalServer::latestSession() const {
+    const std::lock_guard lock(_mutex);
+    return _latestSession;
 }
 
 void LocalServer::push(std::string_view action, const Value& data) {
     const std::lock_guard lock(_mutex);
-    _pushes += replyLine(action, data);
+    Live* const live = liveSession(_latestSession);
+    (live != nullptr ? live->pushes : _unaddressedPushes) += replyLine(action, data);
 }
 
 void LocalServer::interfere(Fault fault) {
@@ -254,8 +388,8 @@ void LocalServer::setContentRevision(int revision) {
 
 void LocalServer::startDailyChain(const Value& id) {
     const std::lock_guard lock(_mutex);
-    if (_session)
-        _dailyChains.start(_session->village, id);
+    if (const Live* const live = liveSession(_latestSession))
+        _dailyChains.start(live->session.village, id);
 }
 
 Value LocalServer::setting(std::string_view name) const {
@@ -274,10 +408,14 @@ void LocalServer::setDailyQuestlineWindow(double seconds) {
 }
 
 void LocalServer::remember(std::string action, std::string data, std::string type) {
-    ++_heardCounts[action];
-    if (_heard.size() == kMostRemembered)
-        _heard.pop_front();
+    if (_heardCounts.size() < kMostCountedActions || _heardCounts.contains(action))
+        ++_heardCounts[action];
+    _heardBytes += action.size() + data.size() + type.size();
     _heard.push_back({std::move(action), std::move(data), std::move(type)});
+    while (_heard.size() > kMostRemembered || _heardBytes > kMostRememberedBytes) {
+        _heardBytes -= _heard.front().action.size() + _heard.front().data.size() + _heard.front().type.size();
+        _heard.pop_front();
+    }
 }
 
 std::vector<Value> LocalServer::heard(std::string_view action) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "platform/AppDescriptor.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
 
@@ -13,6 +14,8 @@
 
 namespace zanderly::sandbox {
 
+class DatabaseError;
+
 /// Where the local server finds its files and keeps its players.
 struct ServerOptions {
     /// The built package. The packer's files for the server lie beside it, in "server".
@@ -23,6 +26,9 @@ struct ServerOptions {
     std::function<double()> clock;
     /// The public key of the store whose receipts the server accepts, in its DER form; none if empty.
     Bytes storeKey{};
+    /// The application that the store's key is sealed for, as the clients know themselves; a server of its own has no
+    /// runtime to ask.
+    std::string appId = platform::AppDescriptor{}.id;
     /// Starts the village as a player who has been through the tutorial, as the samples say such a player stands.
     bool finishedTutorial = false;
     /// Gives a new player of a sample village the past that the settings tell of it: the players who have accepted its
@@ -32,6 +38,10 @@ struct ServerOptions {
 
 /// Stands in for the game, content and asset servers. It does not replay the rules: it keeps what the client's
 /// snapshots say. It knows nothing of sockets, and any thread may call it: only text goes in and out.
+///
+/// Each login opens a session of its own, which lasts until the same device logs in again or its account lets the
+/// device go; other devices' logins leave it alone. A snapshot names its session and reaches only that session's
+/// village. What a test does without naming a session is done for the latest login.
 class LocalServer {
 public:
     struct Reply {
@@ -69,22 +79,27 @@ public:
 
     /// Grows with every message that is heard.
     std::uint64_t requestCount() const;
-    /// Stores a player state for whoever logged in last.
+    /// Stores a player state for the village that the session plays; nothing for a session that has ended.
+    void saveVillage(std::string_view session, std::string_view json);
+    /// For the latest login.
     void saveVillage(std::string_view json);
     /// Stores some fields of a player state over those of the stored one, as while the player is away in another's
     /// village and only what the player owns can be told.
-    void saveOwnState(std::string_view json);
-    /// The player state stored for whoever logged in last; undefined before anyone has.
+    void saveOwnState(std::string_view session, std::string_view json);
+    /// The player state stored for the latest login; undefined before anyone has logged in.
     Value village();
+    /// The id of the latest login's session; empty before anyone has logged in.
+    std::string latestSession() const;
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
 
-    /// Sends an action with the held poll, or else with the next reply.
+    /// Sends an action to the latest login, with its held poll, or else with its next reply; before any login, to the
+    /// first.
     void push(std::string_view action, const Value& data);
     void interfere(Fault fault);
     /// Changes what the content is announced as, so that the packaged copy is not taken for it.
     void setContentRevision(int revision);
-    /// Starts a daily reward chain for whoever logged in last, as a purchase of its pack does, but with its first step
+    /// Starts a daily reward chain for the latest login, as a purchase of its pack does, but with its first step
     /// due at the player's next start rather than in the purchase's answer.
     void startDailyChain(const Value& id);
     /// The settings' record of that name; undefined if there is none.
@@ -111,10 +126,35 @@ private:
         std::string type{};
     };
 
+    /// One login's session.
+    struct Live {
+        Session session;
+        /// Set when the player's state is deleted: the client still runs the old village until it logs in again.
+        bool stateDeleted = false;
+        /// What waits for the session's held poll or next reply.
+        std::string pushes{};
+        /// The number of the session's latest request, which names its held poll.
+        std::uint64_t latestRequest = 0;
+        /// When it was last heard from, in requests and polls of any session.
+        std::uint64_t heardAt = 0;
+    };
+
+    bool inSession(std::string_view sid);
     Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
+    /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
+    Reply withStorage(const std::function<Reply()>& answer);
+    void tellOfStorage(const DatabaseError& error);
+    /// A player state that could not be stored is stored before anything else is answered.
+    void keepUnsaved();
+    void keepOrHold(const std::function<void()>& save);
+    void storeVillage(std::string_view session, std::string_view json);
+    void storeOwnState(std::string_view session, std::string_view json);
     Reply answerMessage(const Value& message);
     Reply logIn(const Value& message);
-    void changeState(const Value& data);
+    void openSession(Session session, const std::string& id);
+    /// The session of that id while its device still belongs to its account; an ended one is forgotten.
+    Live* liveSession(std::string_view id);
+    void changeState(Live& live, const Value& data);
     Reply serveFile(std::string_view path) const;
     void remember(std::string action, std::string data, std::string type = {});
 
@@ -127,16 +167,21 @@ private:
     DailyChains _dailyChains;
     std::string _baseUrl;
 
-    std::optional<Session> _session;
-    std::string _sessionId;
-    std::string _pushes;
+    std::map<std::string, Live, std::less<>> _sessions;
+    std::string _latestSession;
+    /// Pushed before anyone logged in, for the first login.
+    std::string _unaddressedPushes;
+    /// Grows with each request and poll that a session makes, to tell which session was heard from least lately.
+    std::uint64_t _heardCount = 0;
     std::uint64_t _requestCount = 0;
     std::uint64_t _saveCount = 0;
-    /// Set when the player's state is deleted: the client still runs the old village until it logs in again.
-    bool _stateDeleted = false;
     std::vector<Fault> _faults;
     bool _crashing = false;
+    std::function<void()> _unsaved;
+    bool _storageFailing = false;
     std::deque<Heard> _heard;
+    /// Of the heard messages' texts.
+    std::size_t _heardBytes = 0;
     std::map<std::string, int> _heardCounts;
 };
 

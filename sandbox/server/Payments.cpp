@@ -2,32 +2,41 @@
 
 #include "base/Crypto.h"
 #include "base/Json.h"
+#include "sandbox/server/Database.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
-#include "shell/Common.h"
+
+#include <cmath>
 
 namespace zanderly::sandbox {
 namespace {
 
 constexpr std::size_t kCipherBlock = 16;
 
-/// Whether the receipt is the store's, for that product and that player.
-bool isGenuine(const Value& store, std::string_view receipt, const std::string& product, const std::string& player) {
+/// The order of a receipt that is the store's, for that product and that player; empty for any other.
+std::string orderOf(const Value& store, std::string_view receipt, const std::string& product,
+                    const std::string& player) {
     try {
         const Value sealed = json::decode(asText(crypto::fromBase64(receipt)));
         const std::string purchase = sealed["purchase"].textOr();
         const Value said = json::decode(purchase);
-        return StoreKeys::verify(crypto::fromBase64(store["public_key"].textOr()), purchase,
-                                 crypto::fromBase64(sealed["signature"].textOr())) &&
-               said["product"] == product && said["player"] == player && !said["order"].textOr().empty();
+        const bool genuine = StoreKeys::verify(crypto::fromBase64(store["public_key"].textOr()), purchase,
+                                               crypto::fromBase64(sealed["signature"].textOr())) &&
+                             said["product"] == product && said["player"] == player;
+        return genuine ? said["order"].textOr() : std::string();
     } catch (const DecodeError&) {
-        return false;
+        return {};
     }
 }
 
 /// Answers "purchased". A store item's receipt must be signed by the store's key, for the product that the item sells
-/// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed". A purchase in game currency
-/// carries no receipt and gets no answer. A pack of the settings' "daily_items", once paid, starts its chain.
+/// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed", also when there is no receipt.
+/// A purchase in game currency is of no store item, carries no receipt and gets no answer. A pack of the settings'
+/// "daily_items", once paid, starts its chain.
+///
+/// Each order is delivered once. Sent again, as a client does when it was stopped before it told the store, it is
+/// answered as it was, so that the store's purchase is consumed and the client credits it once, and marked as
+/// delivered before; nothing more is handed out.
 void answerPurchase(Exchange& exchange) {
     const Value data = exchange.data;
     const Value store = exchange.settings["store"];
@@ -35,20 +44,30 @@ void answerPurchase(Exchange& exchange) {
     bool startsChain = false;
     for (const Value id : store["daily_items"].items())
         startsChain = startsChain || id == data["item_id"];
-    if (!data.has("receipt")) {
+    const std::string product = store["items"][data["item_id"].textOr()].textOr();
+    const bool storeItem = data["item_table"] == "iap_shop_objects" && !product.empty();
+    if (!storeItem && !data.has("receipt")) {
         if (startsChain)
             exchange.boughtChains.push_back(data["item_id"].textOr());
         return;
     }
     const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
-    const std::string product = store["items"][data["item_id"].textOr()].textOr();
-    if (data["item_table"] != "iap_shop_objects" || product.empty() ||
-        !isGenuine(store, data["receipt"].textOr(), product, exchange.session.device)) {
+    const std::string order =
+        storeItem ? orderOf(store, data["receipt"].textOr(), product, exchange.session.device) : std::string();
+    if (order.empty()) {
         exchange.reply("payment_failed", item);
         return;
     }
-    const Value sealed = json::decode(asText(crypto::fromBase64(data["receipt"].textOr())));
-    item.set("transaction_id", json::decode(sealed["purchase"].textOr())["order"]);
+    item.set("transaction_id", order);
+    Database& db = exchange.accounts.database();
+    if (db.scalar("SELECT 1 FROM orders WHERE id = ?", {order})) {
+        item.set("delivered_before", true);
+        exchange.reply("payment_succeeded", item);
+        return;
+    }
+    db.execute("INSERT INTO orders (id, account, item, delivered) VALUES (?, ?, ?, ?)",
+               {order, exchange.session.account, data["item_id"].textOr(),
+                static_cast<std::int64_t>(std::floor(exchange.now))});
     exchange.reply("payment_succeeded", item);
     if (startsChain)
         exchange.boughtChains.push_back(data["item_id"].textOr());
@@ -71,8 +90,8 @@ std::string storeKeyLine(const std::string& playerId, const Value& settings) {
     plain.insert(plain.end(), key.begin(), key.end());
     plain.resize((plain.size() + kCipherBlock - 1) / kCipherBlock * kCipherBlock, 0);
     const BuildConfig::Settings& build = BuildConfig::settings();
-    const Bytes cipherKey =
-        crypto::md5(asBytes(playerId + build.decoderSeparator + shell::Common::getAppId() + build.decoderSuffix));
+    const Bytes cipherKey = crypto::md5(
+        asBytes(playerId + build.decoderSeparator + settings["store"]["app_id"].textOr() + build.decoderSuffix));
     const Bytes cipher =
         crypto::aesEncrypt(plain, cipherKey, crypto::fromHex(build.decoderVector), crypto::Padding::None);
     return replyLine("public_key", Value::record({{"key", crypto::toBase64(cipher)}}));

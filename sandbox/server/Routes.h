@@ -3,8 +3,16 @@
 #include "sandbox/server/Accounts.h"
 
 #include <span>
+#include <stdexcept>
 
 namespace zanderly::sandbox {
+
+/// Thrown by a route that will not take a message as it stands: the message is answered 400, and whatever its request
+/// had written to the database is undone.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// One line of a reply, ready to be sent.
 std::string replyLine(std::string_view action, const Value& data);

@@ -91,6 +91,30 @@ const std::vector<std::string_view> kSteps = {
     R"(
     ALTER TABLE accounts ADD COLUMN chosen_under TEXT;
     )",
+    // A mailed code belongs to the device that asked for it, and tells when it was mailed. A device that has shown the
+    // account's password keeps the sealed copy it matched, so that only it may change that password; the devices of
+    // registered players had nothing to show before, and keep that right. Wrong guesses, by address and by device,
+    // slow the next ones down.
+    R"(
+    ALTER TABLE tokens ADD COLUMN requester TEXT;
+    ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE devices ADD COLUMN proven TEXT;
+    UPDATE devices SET proven = (SELECT secret FROM accounts WHERE accounts.id = devices.account);
+    CREATE TABLE misses (
+        key TEXT PRIMARY KEY,
+        count INTEGER NOT NULL,
+        last INTEGER NOT NULL
+    );
+    )",
+    // The store's orders that have been delivered, each once.
+    R"(
+    CREATE TABLE orders (
+        id TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        item TEXT NOT NULL,
+        delivered INTEGER NOT NULL
+    );
+    )",
 };
 
 } // namespace

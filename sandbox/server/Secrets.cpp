@@ -54,6 +54,11 @@ bool matches(std::string_view sealed, std::string_view secret) {
     }
 }
 
+void matchNothing(std::string_view secret, int rounds) {
+    static const Bytes salt = crypto::strongRandom(kSaltLength);
+    derive(secret, salt, rounds);
+}
+
 bool sameText(std::string_view one, std::string_view other) {
     return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
 }

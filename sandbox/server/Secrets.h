@@ -13,6 +13,9 @@ inline constexpr int kRandomRounds = 1'000;
 std::string seal(std::string_view secret, int rounds);
 /// Whether the secret is the one sealed. A sealed text that cannot be read matches nothing.
 bool matches(std::string_view sealed, std::string_view secret);
+/// Does the work of `matches` against a secret that nobody has, so that a refusal takes as long whether or not there
+/// was anything to compare with.
+void matchNothing(std::string_view secret, int rounds);
 /// Compares in a time that depends on the lengths alone, so that timing tells nothing of where two texts differ.
 bool sameText(std::string_view one, std::string_view other);
 

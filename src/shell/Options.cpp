@@ -1,7 +1,10 @@
 #include "shell/Options.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "platform/Clock.h"
+#include "platform/Folder.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Storage.h"
 
 namespace zanderly::shell {
@@ -50,7 +53,14 @@ Options::Options() : _values(defaults()) {
 
 void Options::store(std::string_view key, Value value) {
     _values.set(key, std::move(value));
-    platform::storage().writeText(kFileName, json::encode(_values));
+    // A setting that cannot be kept still holds for this run, and must not stop the screen that changed it.
+    try {
+        platform::storage().writeText(kFileName, json::encode(_values));
+    } catch (const platform::FileError& error) {
+        if (!std::exchange(_unsavedTold, true))
+            platform::notice(
+                text::format("The settings cannot be saved, and hold only until the game ends: {}", error.what()));
+    }
 }
 
 } // namespace zanderly::shell

@@ -6,7 +6,7 @@
 
 namespace zanderly::shell {
 
-/// The settings that stay on this device. Every change is saved at once.
+/// The settings that stay on this device. Every change is saved at once, or else kept for this run alone.
 class Options : public virtual Object {
 public:
     static constexpr double kFullVolume = 100;
@@ -46,6 +46,7 @@ private:
 
     Value _values;
     bool _newInstall = true;
+    bool _unsavedTold = false;
 };
 
 } // namespace zanderly::shell

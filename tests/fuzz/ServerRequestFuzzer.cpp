@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 /// long as a session id, so that the lengths that a request declares still hold.
 constexpr std::string_view kSessionMark = "@session-id-of-the-fuzzed-player";
 static_assert(kSessionMark.size() == 32);
+/// Stands in the inputs for the server's port, which the host that a request names must have.
+constexpr std::string_view kPortMark = "@port";
 constexpr std::string_view kDevice = "fuzzing-device";
 /// A held long poll is let go by the next message; a request that gets no answer at all in this time is a hang.
 constexpr auto kPatience = 10s;
@@ -117,11 +119,13 @@ void awaitAnswer(int socket, Served& served) {
 } // namespace
 
 // Each input is the bytes of one HTTP request to the local server, as they come over its socket: the request line,
-// the headers and the body, which for a message is JSON. The mark above stands for the current session's id.
+// the headers and the body, which for a message is JSON. The marks above stand for the current session's id and the
+// server's port.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Served* const served = new Served;
     served->keepSession();
-    const std::string request = text::replaceAll(asText({data, size}), kSessionMark, served->session);
+    const std::string request = text::replaceAll(text::replaceAll(asText({data, size}), kSessionMark, served->session),
+                                                 kPortMark, std::to_string(served->front.port()));
     const int socket = connectTo(served->front.port());
     sendAll(socket, request);
     awaitAnswer(socket, *served);

@@ -1,8 +1,10 @@
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
+#include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
+#include "platform/image/Bitmap.h"
 #include "sandbox/server/LocalServer.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
@@ -99,6 +101,24 @@ protected:
     }
 
     int sent(std::string_view action) { return static_cast<int>(server().heard(action).size()); }
+
+    /// The hint under a field, if it shows one.
+    static bool showsHint(std::string_view hint) { return screen::shows(hint); }
+
+    /// How far, on average over the strip at the screen's left edge, the colours of two pictures lie apart.
+    static double leftEdgeDifference(const platform::Bitmap& one, const platform::Bitmap& other) {
+        double sum = 0;
+        int count = 0;
+        for (int y = one.height() / 3; y < one.height() * 2 / 3; ++y) {
+            for (int x = 0; x < 16; ++x, ++count) {
+                const std::uint32_t a = one.pixel(x, y);
+                const std::uint32_t b = other.pixel(x, y);
+                for (int shift : {0, 8, 16})
+                    sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+            }
+        }
+        return sum / count / 3;
+    }
 
     Side _side = Side::Profile;
 
@@ -309,6 +329,104 @@ TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
 
     restart();
     EXPECT_EQ(G::identity->getProperties().obtain("name"), "Annabel");
+}
+
+TEST_P(AccountJourney, TheVillageStaysBehindTheBookWhileAFieldIsEdited) {
+    start();
+    openAccountPage(Side::Profile);
+    settle();
+    const platform::Bitmap before = picture();
+    tap(fields().at(0)->input);
+    typeText("ann");
+    const platform::Bitmap editing = picture();
+    screenshot("account-field-editing");
+    EXPECT_LT(leftEdgeDifference(before, editing), 8) << "the world behind the book is still drawn";
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_LT(leftEdgeDifference(before, picture()), 8);
+}
+
+TEST_P(AccountJourney, AFieldsErrorShowsOnlyOnceThePlayerLeftItAndGoesWhileTheyType) {
+    start();
+    openAccountPage(Side::Profile);
+    // Passing through the address field and leaving it untouched is no edit: nothing is said of it.
+    tap(fields().at(0)->input);
+    pressKey(KeyCode::Tab);
+    frame();
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_FALSE(showsHint("Please fill this in"));
+    EXPECT_FALSE(showsHint("Looks like name@example.com"));
+
+    tapButton(1738);
+    EXPECT_TRUE(showsHint("Please fill this in")) << "the button asks";
+    tap(fields().at(0)->input);
+    typeText("ann");
+    frame();
+    EXPECT_FALSE(showsHint("Please fill this in")) << "the error goes as the player types";
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_TRUE(showsHint("Looks like name@example.com")) << "and the new text is judged once the player leaves it";
+
+    // Typing back to the text that was judged brings that judgement back.
+    tap(fields().at(0)->input);
+    typeText("annie");
+    frame();
+    EXPECT_FALSE(showsHint("Looks like name@example.com"));
+    pressKey(platform::KeyCode::A, {.ctrl = true});
+    typeText("ann");
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_TRUE(showsHint("Looks like name@example.com"));
+    tapButton(1738);
+    EXPECT_EQ(sent("email_available"), 0);
+}
+
+TEST_P(AccountJourney, TabGoesRoundTheFieldsOfOneFormAndNeverWakesTheLogin) {
+    start();
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    tap(fields().at(0)->input);
+    for (int field = 0; field < 6; ++field) {
+        typeText("x");
+        pressKey(KeyCode::Tab);
+        frame();
+    }
+    pressKey(KeyCode::Enter);
+    frame();
+    turnTo(Side::Login);
+    for (const Ref<ui::EditablePropertyContainer>& field : fields())
+        EXPECT_EQ(field->getText(), "") << "Tab stayed in the registration form";
+    EXPECT_FALSE(showsHint("Please fill this in"));
+}
+
+TEST_P(AccountJourney, ANameOfLettersBeyondAsciiIsKeptAsTyped) {
+    start();
+    registerAs(kAddress, "Jürgen Ñoño", "secret1");
+    EXPECT_EQ(G::identity->getProperties().obtain("name"), "Jürgen Ñoño");
+    EXPECT_EQ(server().last("set")["changes"]["value"], "Jürgen Ñoño");
+    restart();
+    openAccountPage(Side::Profile);
+    EXPECT_EQ(fields().at(0)->getText(), "Jürgen Ñoño");
+    EXPECT_TRUE(screen::shows("Jürgen Ñoño"));
+}
+
+TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
+    start();
+    openAccountPage(Side::Profile);
+    const std::string longest = std::string(38, 'a') + "@example.com";
+    fill(0, longest + std::string(250, 'b'));
+    EXPECT_EQ(fields().at(0)->getText(), longest) << "at most 50 characters";
+    const auto shown = screen::all<gui::GUITextField>();
+    const auto resting = std::ranges::find_if(shown, [](const Ref<gui::GUITextField>& text) {
+        return text->getText().starts_with("aaaa") && text->visible();
+    });
+    ASSERT_NE(resting, shown.end());
+    EXPECT_EQ((*resting)->getNumLines(), 1);
+    EXPECT_TRUE((*resting)->getText().ends_with("\u2026")) << "cut short rather than shrunk into a smear";
+    screenshot("account-long-address");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "economy/alerts/AlertsManager.h"
+#include "journeys/PanelJourney.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementManager.h"
 #include "script/initializers/Initializer.h"
@@ -78,6 +79,26 @@ TEST_F(AchievementJourney, LevelsFollowOneAnotherAndEachDoneOneWaitsInTheProfile
     const double gold = stock("gold");
     G::alertsMgr->unregister({"profile", "achievements", "angler", "angler_1"});
     EXPECT_EQ(stock("gold"), gold + 30) << "collecting it pays its rewards";
+}
+
+using SowingJourney = sample::PanelTouches<AchievementJourney>;
+
+TEST_F(SowingJourney, OneSowingCountsOnceFromItsDropToItsHarvest) {
+    startWithAchievements("grown");
+    const Ref<Achievement> farmer =
+        achievement("farmer_1")->isRunning() ? achievement("farmer_1") : achievement("farmer_2");
+    ASSERT_TRUE(farmer->isRunning());
+    const std::uint32_t sown = farmer->getStepsCurrent();
+    const double wheat = stock("wheat");
+
+    touch("field");
+    dragIn("sow_wheat");
+    EXPECT_EQ(farmer->getStepsCurrent(), sown + 1) << "counted at the drop";
+    wait(10s);
+    tap(object("field"));
+    settle();
+    ASSERT_EQ(stock("wheat"), wheat + 2) << "harvested";
+    EXPECT_EQ(farmer->getStepsCurrent(), sown + 1) << "and not again as it grows or at the harvest";
 }
 
 TEST_F(AchievementJourney, AFaultyAnswerIsAContentErrorAndTheVillagePlaysOn) {

@@ -262,6 +262,42 @@ TEST_F(InvitationsJourney, FromTheSaplingUpAndFromNothingAgainAtEachOpening) {
     this->closeBook();
 }
 
+TEST_F(InvitationsJourney, TheCountClimbsAndThePulseFallsBackAtAnEvenPace) {
+    this->start();
+    this->putRow("parameters", tiersAt({2, 3, 4, 4, 5}));
+    G::invitationsMgr->init();
+    this->openInvitations();
+    this->settle();
+    ASSERT_TRUE(tier(0).isPulsing());
+
+    // Four friends of five take four seconds, and an even climb shows the second half of them in the second half.
+    tree().fillTo(0);
+    const platform::Millis began = clock.elapsed;
+    tree().fillTo(4);
+    platform::Millis halfway = 0;
+    while (tree().isFilling()) {
+        this->frame();
+        if (!halfway && tree().invitations() >= 2)
+            halfway = clock.elapsed - began;
+    }
+    EXPECT_NEAR(static_cast<double>(halfway) / static_cast<double>(clock.elapsed - began), 0.5, 0.05);
+
+    // The reward grows with a bounce, which never falls below 1.75 on the way, and shrinks back evenly: each frame of
+    // its fall takes as much off as the last.
+    std::vector<double> falls;
+    double last = tier(0).reward().scaleX();
+    for (int frame = 0; frame < 60; ++frame) {
+        this->frame();
+        const double now = tier(0).reward().scaleX();
+        if (now < last && last < 1.7 && now > 1.1)
+            falls.push_back(last - now);
+        last = now;
+    }
+    ASSERT_GE(falls.size(), 5U);
+    EXPECT_NEAR(*std::ranges::max_element(falls), *std::ranges::min_element(falls), 0.1 * falls.front());
+    this->closeBook();
+}
+
 TEST_F(InvitationsJourney, FewerThanFiveTiersClimbABarePage) {
     this->start();
     this->putRow("parameters", tiersAt({1, 3}));

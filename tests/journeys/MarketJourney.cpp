@@ -4,6 +4,7 @@
 #include "behaviours/economy/supply/ControllerSupplyTrader.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/images/GUIImage.h"
 #include "link/Content.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/StageUtil.h"
@@ -285,6 +286,20 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     tap(object("market"));
     awaitPopup(kMarket);
     settle();
+    const vexlin::Node& popup = G::popwMgr->currentPopup()->node();
+    const Rect stage{0, 0, shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+    const Rect hammer = screen::control("shop")->getBounds().value_or(Rect{});
+    for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
+        bool shown = picture->node().isVisible();
+        Ref<vexlin::Node> node = picture->node().parent();
+        for (; node && node.get() != &popup; node = node->parent())
+            shown = shown && node->isVisible();
+        if (!node || !shown)
+            continue;
+        const Rect place = picture->getBounds().value_or(Rect{});
+        EXPECT_TRUE(stage.contains(place)) << "the stall is cut by the screen's edge";
+        EXPECT_FALSE(place.intersects(hammer)) << "the stall lies on the hammer";
+    }
     screenshot("market-default");
     tap(buttons("buy").at(firstOffer(true)));
     settle();

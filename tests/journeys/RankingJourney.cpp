@@ -107,15 +107,25 @@ TEST_F(RankingJourney, AWeekThatEndsPaysThePlayersPlaceOnce) {
 
 TEST_F(RankingJourney, AnOpenBookAsksForTheNextWeekWhenTheCountdownRunsOut) {
     start("grown");
-    tapTab("animal");
-    wait(1s);
-    const int asked = static_cast<int>(server().heard("ranking/get_info").size());
-    const double now = G::timeMgr->getCurrentTime();
-    wait(std::chrono::milliseconds(static_cast<std::int64_t>((std::ceil(now / kWeek) * kWeek - now + 2) * 1000)));
-    EXPECT_EQ(static_cast<int>(server().heard("ranking/get_info").size()), asked + 1);
-    EXPECT_TRUE(screen::shows("Ends in 59m"));
-    wait(3min);
-    EXPECT_EQ(static_cast<int>(server().heard("ranking/get_info").size()), asked + 1) << "no storm of requests";
+    // However soon after its opening the book's week ends.
+    for (const std::chrono::seconds opened : {std::chrono::seconds(30min), 30s}) {
+        SCOPED_TRACE(opened.count());
+        const double now = G::timeMgr->getCurrentTime();
+        double untilTheEnd = std::ceil(now / kWeek) * kWeek - now;
+        if (untilTheEnd < static_cast<double>(opened.count()))
+            untilTheEnd += kWeek;
+        wait(std::chrono::milliseconds(static_cast<std::int64_t>(untilTheEnd * 1000)) + 2s - opened);
+        tapTab("animal");
+        wait(1s);
+        const int asked = static_cast<int>(server().heard("ranking/get_info").size());
+        wait(opened);
+        EXPECT_EQ(static_cast<int>(server().heard("ranking/get_info").size()), asked + 1);
+        EXPECT_TRUE(screen::shows("Ends in 59m"));
+        wait(3min);
+        EXPECT_EQ(static_cast<int>(server().heard("ranking/get_info").size()), asked + 1) << "no storm of requests";
+        tap(dim());
+        settle();
+    }
 }
 
 TEST_F(RankingJourney, APlaceWithoutPrizeIsAcknowledgedAsItShows) {

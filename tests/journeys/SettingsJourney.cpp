@@ -48,6 +48,19 @@ TEST_F(SettingsJourney, VolumesAndTheReminderAreStoredHoweverThePopupCloses) {
     EXPECT_EQ(screen::all<Checkbox>().front()->isChecked(), !reminded);
 }
 
+TEST_F(SettingsJourney, ASettingThatCannotBeSavedLetsThePopupCloseAndIsToldOnce) {
+    // A folder where the file belongs stops its replacement even for the system's administrator.
+    platform::storage().remove("options");
+    platform::storage().createFolder("options/in_the_way");
+    for (const double volume : {0, 384}) {
+        drag(screen::all<Slider>().back()->knob(), {volume, 384});
+        tap({10, 384});
+        EXPECT_EQ(currentPopup(), "");
+        openSettings(*this);
+    }
+    EXPECT_THAT(system.noticed, ElementsAre(StartsWith("The settings cannot be saved")));
+}
+
 TEST_F(SettingsJourney, TheStepButtonsOfTheThreeVolumesLineUp) {
     std::vector<std::pair<double, double>> ends;
     for (const Ref<Slider>& slider : screen::all<Slider>()) {

@@ -134,6 +134,23 @@ TEST_F(ShowMeJourney, WhatOnlyTheMarketSellsIsShownAtTheMarket) {
     EXPECT_THAT(pointedAt(), testing::ElementsAre("market"));
 }
 
+TEST_F(ShowMeJourney, BerriesLyingOnABushForTheTakingAreWhereBerriesComeFrom) {
+    start("grown");
+    lack("berries");
+    press(screen::control("show"));
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("berry_bush"));
+    const double berries = stock("berries");
+    tap(pointedObject());
+    settle();
+    EXPECT_EQ(stock("berries"), berries + 2) << "the tap on the bush picks them";
+
+    // A picked bush holds none until it ripens again.
+    lack("berries");
+    press(screen::control("show"));
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+    EXPECT_TRUE(screen::shows("Nothing to show yet"));
+}
+
 TEST_F(ShowMeJourney, WithoutASourceATipSaysWhereToGetIt) {
     start("grown");
     // Lacking gems opens the gem packs in place of the missing requirements, so the request comes as a quest's

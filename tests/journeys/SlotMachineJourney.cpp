@@ -11,6 +11,9 @@
 #include "ui/popups/PopupWindow.h"
 #include "ui/popups/draw/SlotMachineParts.h"
 #include "ui/popups/draw/SlotMachineView.h"
+#include "vexlin/Device.h"
+#include "vexlin/clips/ClipData.h"
+#include "vexlin/clips/ClipDataManager.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly {
@@ -120,6 +123,15 @@ TEST_F(SlotMachineJourney, TheDrawnPrizeRestsOnTheCentreLineAtAnyPace) {
         wait(3s);
     }
     EXPECT_EQ(server().heard("macro_start").back()["redraws"], 0);
+}
+
+TEST_F(SlotMachineJourney, TheStreaksOfASpinStayBetweenTheMachinesBorders) {
+    spinTheStall();
+    // The borders stand 640 units above and below the machine's centre, each 44 units thick.
+    constexpr double kWindowEdge = 640 - 22;
+    const Rect streaks = G::device->clipDataMgr().getClipData("fx_moving_slots")->bounds();
+    EXPECT_GE(streaks.top(), -kWindowEdge);
+    EXPECT_LE(streaks.bottom(), kWindowEdge) << "over all the frames of their travel";
 }
 
 TEST_F(SlotMachineJourney, RedrawsArePaidGreyedFailedAndReported) {

@@ -18,6 +18,8 @@
 #include "world/village/VisitManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <span>
@@ -167,13 +169,26 @@ protected:
     }
 };
 
+/// The rounds of a long soak, which ZANDERLY_SOAK_ROUNDS may set.
+int longSoakRounds() {
+    constexpr int kLongSoak = 100;
+    const char* const given = std::getenv("ZANDERLY_SOAK_ROUNDS");
+    const std::string_view wanted = given ? given : "";
+    int rounds = 0;
+    std::from_chars(wanted.data(), wanted.data() + wanted.size(), rounds);
+    return rounds >= kWarmUpRounds + 2 * static_cast<int>(kShortestWindow) ? rounds : kLongSoak;
+}
+
 TEST_F(SoakJourney, ReloadsAndVisitsLeaveTheLiveObjectsLevel) {
-    expectLevelOver(14);
+    // A round takes the sanitizers about twenty seconds, so there the soak is as short as the comparison of its ends
+    // allows; the plain build, and the long soak below, take it further.
+    const int compared = static_cast<int>(kShortestWindow);
+    expectLevelOver(allocationsSoFar() ? kWarmUpRounds + 2 * compared : 14);
 }
 
 // Several minutes: run by hand, in the release build for the memory figures, with --gtest_also_run_disabled_tests.
 TEST_F(SoakJourney, DISABLED_AHundredReloadsAndVisitsLeaveObjectsAndMemoryLevel) {
-    expectLevelOver(100);
+    expectLevelOver(longSoakRounds());
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_P(TipScreens, TheSpecialContentsFitTheirBalloons) {
     putRow(T::COLLECTIONS, R"({"id": "odds", "name_text_id": 2006, "rewards": [[], [["gold", 50], ["xp", 5]],
         [["gold", 90], ["xp", 9], ["premium", 1], ["fountain", 1], ["gold", 1000]]]})");
     say(make<TipCollectionRewardsContent>(1, "odds"));
-    EXPECT_TRUE(screen::shows("From exchange number 10"));
+    EXPECT_TRUE(screen::shows("Exchanges needed: 10"));
     screenshot("tip-collection");
     say(make<TipCollectionRewardsContent>(2, "odds"));
     EXPECT_FALSE(screen::shows("Next tier"));

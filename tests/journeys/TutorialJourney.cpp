@@ -1,6 +1,7 @@
 #include "journeys/TutorialJourney.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "gui/MobileUIScale.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
@@ -82,6 +83,34 @@ protected:
         settle();
         tap(screen::control("accept"));
         settle();
+    }
+
+    /// Ends the game as a kill does, a second after the last touch, and starts it again over the same files.
+    void killAndStart() {
+        wait(1s);
+        kill();
+        launch();
+        awaitLoad();
+        settle();
+    }
+
+    /// Whatever step a chain shows after a start points where the player can see and touch: each of its hands and
+    /// clouds lies whole on the screen.
+    static void expectAWayOn(std::string_view where) {
+        const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
+                         static_cast<double>(platform::stage().height())};
+        for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
+            const Ref<quests::TutorialStep> step = chain->shownStep();
+            if (!step)
+                continue;
+            const auto hints = screen::control(step->getHintsContainerId()).as<quests::TutorialHints>();
+            ASSERT_TRUE(hints) << where;
+            for (const Ref<quests::TutorialHint>& hint : hints->hints()) {
+                const std::optional<Rect> bounds = hint->getBounds();
+                EXPECT_TRUE(hint->visible() && bounds && stage.contains(*bounds))
+                    << where << ": " << step->getStepId() << " points off the screen";
+            }
+        }
     }
 
     void playFarewell() {
@@ -198,8 +227,8 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
 
     const std::vector<std::string> said = saves();
     EXPECT_THAT(std::vector(said.begin() + static_cast<std::ptrdiff_t>(heard), said.end()),
-                ElementsAre("rescue 0", "rescue 2", "rescue 4", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0",
-                            "quests 1", "quests 2"));
+                ElementsAre("rescue 0", "rescue 2", "warehouse 0", "warehouse 2", "warehouse 3", "quests 0", "quests 1",
+                            "quests 2"));
 }
 
 TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerClear) {
@@ -283,6 +312,85 @@ TEST_F(TutorialJourney, AVisitAndAReloadMidChainLeaveNothingBehind) {
     ASSERT_TRUE(G::tutorial->chain("first_harvest"));
     EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U);
     EXPECT_TRUE(overlayShown());
+}
+
+TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
+    start("starter");
+    // The first harvest, and the crop brought in.
+    killAndStart();
+    expectAWayOn("the field");
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    killAndStart();
+    expectAWayOn("the wheat held");
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    touchDown(screen::pointOn(*screen::control("sow_wheat")));
+    frame();
+    killAndStart();
+    expectAWayOn("the wheat dragged");
+    tapTarget("first_harvest");
+    dragIn("sow_wheat");
+    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
+    killAndStart();
+    expectAWayOn("the wheat growing");
+    wait(10s);
+    settle();
+    killAndStart();
+    expectAWayOn("the crop");
+    tapTarget("harvest_in");
+    killAndStart();
+    expectAWayOn("the drops");
+    EXPECT_EQ(stock("wheat"), 6);
+
+    // The way to the shop, and the shop itself: its tab, its field held and pulled out, and the field on the map.
+    ASSERT_EQ(shown("shop_way").getStepId(), "shop_button");
+    killAndStart();
+    expectAWayOn("the hammer");
+    tap(screen::control("shop"));
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_tab");
+    killAndStart();
+    expectAWayOn("the tab");
+    ASSERT_EQ(shown("shop").getStepId(), "shop_reopen") << "the closed shop's hammer is pointed at";
+    tap(screen::control("shop"));
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_tab");
+    tap(screen::control("buildings"));
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_hold");
+    killAndStart();
+    expectAWayOn("the field in the shop");
+    ASSERT_EQ(shown("shop").getStepId(), "shop_reopen");
+    tap(screen::control("shop"));
+    settle();
+    if (shown("shop").getStepId() == "shop_retab") {
+        tap(screen::control("buildings"));
+        settle();
+    }
+    ASSERT_EQ(shown("shop").getStepId(), "shop_hold");
+    const Point from = slot("field");
+    touchDown(from);
+    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
+        touchMove(to);
+        frame();
+    }
+    touchUp(onStage(46, 46));
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_accept");
+    killAndStart();
+    expectAWayOn("the field on the map");
+    EXPECT_FALSE(objectAt(46, 46)) << "a field that was not put down is not bought";
+    playShop();
+    ASSERT_TRUE(objectAt(46, 46));
+
+    // The farewell, its reward and the level it brings.
+    awaitPopup("tutorialCompletePopup");
+    killAndStart();
+    expectAWayOn("the farewell");
+    playFarewell();
+    EXPECT_FALSE(G::tutorial->chain("farewell"));
+    EXPECT_EQ(stock("village_guide"), 1);
 }
 
 /// The first lesson at every width, with its hands and clouds where the player can see them.

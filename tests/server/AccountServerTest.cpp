@@ -136,7 +136,9 @@ TEST_F(AccountServer, ACodeIsSpentOnceBoundToItsAddressAndPurposeAndDiesOfAgeOrM
     };
 
     const std::string old = mailCode("a@example.org");
-    mailCode("a@example.org"); // a newer code takes the place of the first
+    EXPECT_EQ(mailCode("a@example.org"), old) << "the address gets no second mail so soon";
+    player.now += 60;
+    EXPECT_NE(mailCode("a@example.org"), old) << "a newer code takes the place of the first";
     EXPECT_EQ(tryCode("a@example.org", old), "invalid_token");
 
     const std::string aged = mailCode("b@example.org");

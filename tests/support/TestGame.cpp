@@ -140,6 +140,10 @@ void TestGame::start(const std::string& village) {
 
 void TestGame::quit() {
     platform::loop().runTurn([] { platform::loop().exiting.dispatch(); });
+    kill();
+}
+
+void TestGame::kill() {
     _keeper = nullptr;
     _device = nullptr;
     _store = nullptr;

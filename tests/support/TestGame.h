@@ -52,6 +52,8 @@ public:
 
     /// Ends the client as closing its window does. Hold none of its objects across this.
     void quit();
+    /// Ends the client at once, as a kill does: nothing is saved at the exit. Hold none of its objects across this.
+    void kill();
     /// Quits, lets that much time pass, and starts again over the same files.
     void restart(std::chrono::milliseconds away = 0ms);
     /// Reloads the running game, as a lost connection does.

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kMostFlushRounds = 10'000;
 constexpr int kMostSettleFrames = 60 * FramePacer::kFramesPerSecond;
-constexpr auto kRealPatience = 10s;
+// Only a guard against a hang: a busy machine may take long over what real threads and sockets do.
+constexpr auto kRealPatience = 120s;
 
 // A wait runs every frame for this long at either end, and sparse ones in between.
 constexpr Millis kDenseMargin = 5000;

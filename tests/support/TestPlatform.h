@@ -57,7 +57,7 @@ public:
     void wait(std::chrono::milliseconds duration);
     /// Runs frames until no tween or job is under way.
     void settle();
-    /// For real threads and sockets: delivers until the condition holds, and answers false if ten real seconds pass
+    /// For real threads and sockets: delivers until the condition holds, and answers false if two real minutes pass
     /// first. The manual clock moves by `step` with each look.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds step = 0ms);
 

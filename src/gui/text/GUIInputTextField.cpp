@@ -13,7 +13,6 @@
 #include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "vexlin/Device.h"
-#include "views/Layers.h"
 
 #include <algorithm>
 
@@ -27,6 +26,9 @@ constexpr platform::Millis kKeyboardRiseTime = 500;
 constexpr double kSceneMoveSeconds = 0.25;
 /// Room for the caret beside the last character.
 constexpr double kCaretRoom = 4;
+/// A text at rest keeps to one line and shrinks to no less than this part of its size; a longer one is cut short.
+constexpr double kSmallestRestingScale = 0.7;
+constexpr std::u32string_view kCut = U"\u2026";
 
 /// Visits the fields that can be seen, in the order of drawing.
 void collectFields(const vexlin::Node& node, const GUIInputTextField& editing, auto visit) {
@@ -47,9 +49,11 @@ void lowerSceneUnlessEditing() {
 } // namespace
 
 GUIInputTextField::GUIInputTextField(std::string_view style, double width, double height)
-    : _style(style), _box{width, height}, _nativeTextField(make<platform::TextField>()) {
+    : _style(style), _box{width, height}, _nativeTextField(make<platform::TextField>()),
+      _measure(make<platform::TextField>()) {
     platform::TextFormat format = getTextFormat(style);
     format.align = platform::TextAlign::Left;
+    _measure->setFormat(format);
     _nativeTextField->setFormat(format);
     _nativeTextField->setBox(_box);
     _nativeTextField->setAutoSize(platform::TextAlign::Left);
@@ -67,6 +71,7 @@ void GUIInputTextField::constructed() {
     _nativeTextField->focusLost.add(this, &GUIInputTextField::onFocusOut);
     _nativeTextField->keyPressed.add(this, &GUIInputTextField::onKeyDown);
     _nativeTextField->changed.add(this, [this] {
+        _typed = true;
         followCaret();
         onChangeSignal.dispatch();
     });
@@ -97,7 +102,28 @@ void GUIInputTextField::showText(const TextParameters& parameters) {
     const bool needsUnicode = G::fontAtlasMgr->containsUnsupportedCharacter(shown);
     if (!_guiText || needsUnicode != static_cast<bool>(_guiText.as<GUIUnicodeTextField>()))
         createTextField(needsUnicode);
-    _guiText->setText(shown, parameters);
+    _guiText->setText(restingForm(shown), parameters);
+}
+
+std::string GUIInputTextField::restingForm(const std::string& shown) const {
+    const double room = _box.width / kSmallestRestingScale;
+    const auto widthOf = [this](std::u32string_view characters) {
+        _measure->setText(text::fromCodePoints(characters));
+        return _measure->textWidth();
+    };
+    const std::u32string characters = text::toCodePoints(shown);
+    if (widthOf(characters) <= room)
+        return shown;
+    // The longest start that fits with the mark of the cut.
+    std::size_t fits = 0;
+    for (std::size_t tooLong = characters.size(); tooLong - fits > 1;) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        if (widthOf(characters.substr(0, middle) + std::u32string(kCut)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text::fromCodePoints(characters.substr(0, fits) + std::u32string(kCut));
 }
 
 void GUIInputTextField::createTextField(bool needsUnicode) {
@@ -149,11 +175,11 @@ void GUIInputTextField::dispose() {
 void GUIInputTextField::onFocusIn() {
     if (!_enabled || std::exchange(_editing, true))
         return;
+    _typed = false;
     placeNativeField();
     // First, since the field that loses the focus undoes all that follows.
     displayList().setFocus(_nativeTextField);
     setVisible(false);
-    G::layers->disableWorldLayers();
     G::swipeUtil->disable();
     platform::stage().addEventListener(platform::Stage::kSoftKeyboardActivate, this,
                                        &GUIInputTextField::onSoftKeyboardActivate);
@@ -177,6 +203,8 @@ void GUIInputTextField::onFocusOut() {
         return;
     removeFocus();
     G::inputMgr->resetTouchPoints();
+    if (!_typed)
+        return;
     const std::string typed = _nativeTextField->text();
     setText(text::trim(typed));
     onCompleteSignal.dispatch();
@@ -190,7 +218,6 @@ void GUIInputTextField::removeFocus() {
     _nativeTextField->removeFromParent();
     setVisible(true);
     G::swipeUtil->enable();
-    G::layers->enableWorldLayers();
 
     platform::stage().removeEventListeners(this);
     platform::loop().cancel(_positionUpdatesStart);
@@ -216,7 +243,8 @@ void GUIInputTextField::onKeyDown(const platform::KeyboardEvent& key) {
 
 Ref<GUIInputTextField> GUIInputTextField::nextField() const {
     std::vector<Ref<GUIInputTextField>> fields;
-    collectFields(G::device->rootNode(), *this, [&](GUIInputTextField& field) {
+    const Ref<GUIContainer> group = _tabGroup.lock();
+    collectFields(group ? group->node() : G::device->rootNode(), *this, [&](GUIInputTextField& field) {
         if (field._enabled)
             fields.emplace_back(field);
     });

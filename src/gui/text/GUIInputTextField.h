@@ -18,6 +18,7 @@ public:
 
     /// At every change while editing. `getText` has the new text only after `onCompleteSignal`.
     Signal<> onChangeSignal;
+    /// When the player leaves the field after typing in it; leaving it untouched is no edit.
     Signal<> onCompleteSignal;
 
     void setText(std::string_view text, const TextParameters& parameters = {});
@@ -40,6 +41,9 @@ public:
     void restrict(std::string_view characterSet);
     void displayAsPassword(bool masked);
 
+    /// Tab moves among the enabled fields under this element, such as those of one form, rather than the screen's.
+    void setTabGroup(GUIContainer& group) { _tabGroup = group; }
+
     void enable() { _enabled = true; }
     /// Ends any editing, and drops what was typed.
     void disable();
@@ -52,6 +56,7 @@ protected:
 
 private:
     void showText(const TextParameters& parameters);
+    std::string restingForm(const std::string& shown) const;
     void createTextField(bool needsUnicode);
 
     void onFocusIn();
@@ -73,9 +78,13 @@ private:
     int _keyboardMargin = 0;
     bool _enabled = false;
     bool _editing = false;
+    bool _typed = false;
 
     Ref<IText> _guiText;
     Ref<platform::TextField> _nativeTextField;
+    /// Measures the text at rest in the style of the native field.
+    Ref<platform::TextField> _measure;
+    Weak<GUIContainer> _tabGroup;
     platform::CallId _positionUpdatesStart{};
 };
 

@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace zanderly::platform {
 namespace {
@@ -69,7 +70,7 @@ void keepLibrariesLoaded() {
 SdlWindow::SdlWindow(const std::string& title, WindowSize size, Mode mode) {
     startVideo(mode);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (_window)
         _context = SDL_GL_CreateContext(_window);
     if (!_context) {
@@ -103,6 +104,8 @@ WindowSize SdlWindow::size() const {
 }
 
 void SdlWindow::swapBuffers() {
+    if (!std::exchange(_shown, true))
+        SDL_ShowWindow(_window);
     SDL_GL_SwapWindow(_window);
 }
 

@@ -32,6 +32,8 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    /// Until the first frame is drawn, the window is kept off the screen, where it would stand empty.
+    bool _shown = false;
 };
 
 } // namespace zanderly::platform

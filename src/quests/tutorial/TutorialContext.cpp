@@ -61,6 +61,8 @@ void TutorialContext::registerListeners() {
     shell::EventBus& bus = *G::eventBus;
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
+    // A screen that slides in brings its controls into the window only once it is there.
+    bus.addEventListener(OpenedEvent::TYPE_HUD, this, &TutorialContext::update, kLastOfAll);
     bus.addEventListener(OpeningEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_INGAME_HUD, this, &TutorialContext::onIngameHudClosed, kLastOfAll);
     bus.addEventListener(OpenedEvent::TYPE_POPUP, this, &TutorialContext::onPopupOpened, kLastOfAll);

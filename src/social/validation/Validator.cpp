@@ -40,10 +40,13 @@ void Validator::perform() {
     }
     const std::string text = target->getText();
     if (!isRunNeeded(text)) {
+        // The verdict stands, and shows again where typing had cleared the look of it.
+        showVerdict(*target);
         onCompleted.dispatch();
         return;
     }
     _valid = true;
+    _message.clear();
     _reason.clear();
     // A run that saw an empty text does not count, so the empty field is checked again next time.
     _lastText = text.empty() ? std::nullopt : std::optional(text);
@@ -71,13 +74,16 @@ void Validator::onFilterCompleted(Filter& filter) {
     _queue.clear();
 }
 
+void Validator::showVerdict(IFilterable& target) const {
+    if (_valid)
+        target.validate(_message);
+    else
+        target.invalidate(_reason);
+}
+
 void Validator::onRunCompleted() {
-    if (const Ref<IFilterable> target = _target.lock()) {
-        if (_valid)
-            target->validate();
-        else
-            target->invalidate(_reason);
-    }
+    if (const Ref<IFilterable> target = _target.lock())
+        showVerdict(*target);
     if (std::exchange(_performAgain, false))
         perform();
     else
@@ -88,6 +94,7 @@ void Validator::validate(std::string_view message) {
     if (isValidating())
         return;
     _valid = true;
+    _message = std::string(message);
     if (const Ref<IFilterable> target = _target.lock())
         target->validate(message);
 }
@@ -96,6 +103,7 @@ void Validator::invalidate(std::string_view reason) {
     if (isValidating())
         return;
     _valid = false;
+    _reason = std::string(reason);
     if (const Ref<IFilterable> target = _target.lock())
         target->invalidate(reason);
 }

@@ -38,12 +38,14 @@ private:
     bool isRunNeeded(const std::string& text) const;
     void onFilterCompleted(Filter& filter);
     void onRunCompleted();
+    void showVerdict(IFilterable& target) const;
 
     Weak<IFilterable> _target;
     std::vector<Ref<Filter>> _filters;
     std::vector<Ref<Filter>> _queue;
     Ref<SignalGroup> _group;
     std::optional<std::string> _lastText;
+    std::string _message;
     std::string _reason;
     bool _valid = false;
     bool _performAgain = false;

@@ -49,17 +49,17 @@ void AccountForm::constructed() {
     Form::constructed();
     setHeader(kViewingHeaderText);
     _block = add(make<gui::GUIContainer>(), kBlockAt);
-    _name = _block->add(make<EditablePropertyContainer>(NAME_TEXT), kNameAt);
+    _name = addField(NAME_TEXT, kNameAt, *_block);
     limit(*_name, social::CharactersSet::NAME, NAME_LENGTH);
     _name->input->setText(G::identity->getProperties().obtain(kNameProperty).textOr());
     _name->disable();
-    _email = _block->add(make<EditablePropertyContainer>(EMAIL_TEXT), kEmailAt);
+    _email = addField(EMAIL_TEXT, kEmailAt, *_block);
     limit(*_email, {}, EMAIL_LENGTH);
     _email->input->setText(G::identity->getLogin());
     _email->lock();
-    _password = _block->add(make<EditablePropertyContainer>(kNewPasswordText), kPasswordAt);
+    _password = addField(kNewPasswordText, kPasswordAt, *_block);
     mask(*_password);
-    _repetition = _block->add(make<EditablePropertyContainer>(REPETITION_TEXT), kRepetitionAt);
+    _repetition = addField(REPETITION_TEXT, kRepetitionAt, *_block);
     mask(*_repetition);
     _repetition->input->setKeyboardMargin(0);
     for (const Ref<EditablePropertyContainer>& field : {_password, _repetition}) {

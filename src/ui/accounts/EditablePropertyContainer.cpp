@@ -80,6 +80,7 @@ void EditablePropertyContainer::constructed() {
     input->setVAlign(gui::VAlign::Middle);
     input->setKeyboardMargin(kKeyboardMargin);
     input->enable();
+    input->onChangeSignal.add(this, &EditablePropertyContainer::onTyping);
 
     _invalidHint = add(gui::label("", "book_text_36_red", kHintBox), kHintAt);
     _validHint = add(gui::label("", "poll_text_36", kHintBox), kHintAt);
@@ -92,6 +93,16 @@ void EditablePropertyContainer::showLabel(Look look) {
     _label->setVisible(look == Look::Normal);
     _invalidLabel->setVisible(look == Look::Invalid);
     _disabledLabel->setVisible(look == Look::Disabled);
+}
+
+void EditablePropertyContainer::onTyping() {
+    // A verdict on the text before says nothing of the new one; the next check, as the player leaves, gives one.
+    const int status = _status->status();
+    if (status != FieldStatus::VALID && status != FieldStatus::INVALID)
+        return;
+    showLabel(Look::Normal);
+    hideHints();
+    _status->setStatus(FieldStatus::NONE);
 }
 
 void EditablePropertyContainer::hideHints() {
@@ -145,6 +156,7 @@ void EditablePropertyContainer::enable() {
         return;
     if (!_locked)
         input->enable();
+    input->onChangeSignal.add(this, &EditablePropertyContainer::onTyping);
     _enabled = true;
     setMouseEnabled(true);
 }

@@ -47,6 +47,7 @@ private:
     enum class Look { Normal, Invalid, Disabled };
     void showLabel(Look look);
     void hideHints();
+    void onTyping();
 
     int _labelText;
     Ref<gui::GUITextField> _label;

@@ -2,6 +2,7 @@
 
 #include "gui/Elements.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/GUIInputTextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "social/accounts/Authorization.h"
@@ -45,7 +46,14 @@ void Form::constructed() {
 }
 
 Ref<EditablePropertyContainer> Form::addField(int labelText, Point at) {
-    return add(make<EditablePropertyContainer>(labelText), at);
+    return addField(labelText, at, *this);
+}
+
+Ref<EditablePropertyContainer> Form::addField(int labelText, Point at, gui::GUIContainer& parent) {
+    const auto field = parent.add(make<EditablePropertyContainer>(labelText), at);
+    // Tab keeps to this form, and never wakes the fields of the form on the facing page.
+    field->input->setTabGroup(*this);
+    return field;
 }
 
 Ref<social::Validator> Form::validatorOf(EditablePropertyContainer& field, std::vector<Ref<social::Filter>> filters) {

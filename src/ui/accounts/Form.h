@@ -39,6 +39,8 @@ protected:
 
     /// A field under its label, at a point of the form.
     Ref<EditablePropertyContainer> addField(int labelText, Point at);
+    /// The same in an element of the form.
+    Ref<EditablePropertyContainer> addField(int labelText, Point at, gui::GUIContainer& parent);
     /// A validator of the field, with its filters in order; the form disposes it.
     Ref<social::Validator> validatorOf(EditablePropertyContainer& field, std::vector<Ref<social::Filter>> filters);
     /// A field and the validator that checks it.

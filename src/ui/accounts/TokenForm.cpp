@@ -20,7 +20,8 @@ std::vector<Ref<social::Validator>> TokenForm::addTokenAndPasswordFields(Point t
     using namespace FormFields;
     _token = addField(TOKEN_TEXT, tokenAt);
     limit(*_token, social::CharactersSet::TOKEN, TOKEN_LENGTH);
-    _token->input->setText(process().token());
+    // A link's token is held to what can be typed, like any other.
+    _token->input->setTypedText(process().token());
     const CheckedField password = addPasswordField(passwordAt);
     _password = password.field;
     _repetition = addField(REPETITION_TEXT, repetitionAt);

@@ -20,6 +20,7 @@
 #include "ui/books/animal/AnimalBook.h"
 #include "ui/books/profile/UserProfileBook.h"
 #include "ui/books/social/SocialBook.h"
+#include "ui/widgets/tooltip/Tooltip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +275,8 @@ void HudBooks::lower() {
     if (!_currentBook || _lowering)
         return;
     _lowering = true;
+    // A balloon opened on a page would hang in the air while the page slides away under it.
+    Tooltip::removeCurrent();
     if (_blend)
         _blend->removeListenersOf(this);
     G::eventBus->dispatchEvent(ClosingEvent(ClosingEvent::TYPE_HUD, BOOK_TARGET));

@@ -35,7 +35,7 @@ constexpr int kButtonWidth = 150;
 constexpr Point kButtonAt{0, 82};
 constexpr int kSellText = 1925;
 constexpr int kPlaceText = 1928;
-constexpr Rect kPreviewBox{-85, -105, 170, 170};
+constexpr Rect kPreviewBox{-85, -85, 170, 170};
 
 Ref<GUITrigger> slotButton(int textNumber) {
     Ref<GUITrigger> button = make<GUITrigger>();

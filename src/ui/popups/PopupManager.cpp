@@ -151,6 +151,7 @@ void PopupManager::makeCurrent(PopupWindow& popup) {
     discard(oldBlend);
     if (_blend) {
         _blendScale = {_blend->scaleX(), _blend->scaleY()};
+        _blendShift = _blend->position();
         add(_blend);
         fitBlend();
     }
@@ -159,7 +160,7 @@ void PopupManager::makeCurrent(PopupWindow& popup) {
 }
 
 void PopupManager::fitBlend() {
-    const Point centre = stageCenter();
+    const Point centre = stageCenter() + _blendShift * G::uiScale->scale();
     _blend->setPosition(centre);
     double scaleX = _blendScale.x * G::uiScale->scale();
     double scaleY = _blendScale.y * G::uiScale->scale();
@@ -168,8 +169,10 @@ void PopupManager::fitBlend() {
     if (std::isfinite(_blend->originalImageWidth) && std::isfinite(_blend->originalImageHeight)) {
         const double right = _blend->originalImageWidth + _blend->offsetX;
         const double bottom = _blend->originalImageHeight + _blend->offsetY;
-        scaleX *= coverFactor(-_blend->offsetX, right, scaleX, shell::StageUtil::stageWidth() - centre.x);
-        scaleY *= coverFactor(-_blend->offsetY, bottom, scaleY, shell::StageUtil::stageHeight() - centre.y);
+        const double width = shell::StageUtil::stageWidth();
+        const double height = shell::StageUtil::stageHeight();
+        scaleX *= coverFactor(-_blend->offsetX, right, scaleX, std::max(centre.x, width - centre.x));
+        scaleY *= coverFactor(-_blend->offsetY, bottom, scaleY, std::max(centre.y, height - centre.y));
     }
     _blend->setScaleX(scaleX);
     _blend->setScaleY(scaleY);

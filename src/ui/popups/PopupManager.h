@@ -90,6 +90,8 @@ private:
     Ref<PopupWindow> _currentPopup;
     Ref<gui::GUIImage> _blend;
     Point _blendScale;
+    /// Where the popup put its backdrop, in units from the screen's middle.
+    Point _blendShift;
     std::deque<PopupData> _queuedPopups;
     std::vector<std::function<void()>> _postponed;
     bool _building = false;

@@ -31,7 +31,7 @@ public:
     void remove();
     bool isRemoved() const { return _isRemoved; }
 
-    /// A new backdrop at each call, or none. See `backdrop`.
+    /// A new backdrop at each call, or none. See `backdrop`. Its position, in units, moves it from the screen's middle.
     virtual Ref<gui::GUIImage> getBlend() { return nullptr; }
     /// Whether a swipe that starts on the backdrop pans the world.
     virtual bool isBlendSwipeActive() const { return true; }

@@ -19,6 +19,7 @@ constexpr int kRewardsText = 293;
 constexpr int kCollectText = 294;
 
 constexpr double kBackdropScale = 60;
+constexpr Point kBackdropShift{-1, -1};
 constexpr double kBeamsScale = 2.81;
 constexpr Rect kHeadlineBox{-700, -700, 1400, 120};
 constexpr Rect kCompleteBox{-700, -590, 1400, 120};
@@ -56,7 +57,9 @@ void QuestCompletedPopup::addPicture() {
 }
 
 Ref<gui::GUIImage> QuestCompletedPopup::getBlend() {
-    return backdrop("popup_big_blende", kBackdropScale, vexlin::events::kTouchBegin);
+    Ref<gui::GUIImage> image = backdrop("popup_big_blende", kBackdropScale, vexlin::events::kTouchBegin);
+    image->setPosition(kBackdropShift);
+    return image;
 }
 
 namespace {

@@ -15,6 +15,7 @@ namespace {
 using quest_detail::QuestDetailSlot;
 
 constexpr double kBackdropScale = 10;
+constexpr Point kBackdropShift{1, 0};
 constexpr Rect kTitleBox{-800, -720, 1600, 120};
 constexpr Rect kSwipeArea{-1500, -950, 3000, 1700};
 constexpr double kArrowX = 960;
@@ -26,7 +27,11 @@ public:
     QuestDetailPopup(std::string questId, quests::Questline& questline)
         : _questData(questline.getQuestData(questId)), _quests(questline.quests()), _questline(questline) {}
 
-    Ref<gui::GUIImage> getBlend() override { return backdrop("window_quest_details_blende", kBackdropScale); }
+    Ref<gui::GUIImage> getBlend() override {
+        Ref<gui::GUIImage> image = backdrop("window_quest_details_blende", kBackdropScale);
+        image->setPosition(kBackdropShift);
+        return image;
+    }
     bool isBlendSwipeActive() const override { return false; }
 
     void dispose() override {

@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/EndOnSignal.h"
+#include "platform/desktop/StorageLock.h"
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
@@ -45,6 +46,29 @@ TEST(CommandLineTest, RefusesBadOptions) {
         CommandLine commandLine("game", "A game");
         EXPECT_THROW(parse(commandLine, {argument}), std::runtime_error) << argument;
     }
+}
+
+TEST(StorageLockTest, HoldsTheFolderUntilItsHolderEndsHoweverThatHappens) {
+    const TemporaryFolder storage;
+    {
+        const StorageLock first(storage.path());
+        EXPECT_THROW(StorageLock{storage.path()}, std::runtime_error);
+    }
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const StorageLock held(storage.path());
+        const char byte = 1;
+        (void)!write(told[1], &byte, 1);
+        pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(told[0], &byte, 1), 1);
+    EXPECT_THROW(StorageLock{storage.path()}, std::runtime_error);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_NO_THROW(StorageLock{storage.path()});
 }
 
 /// How a child that raises the signal ends: its exit status, or minus the signal that ended it.

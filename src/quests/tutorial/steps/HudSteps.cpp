@@ -146,17 +146,17 @@ bool IngameHudPerformStep::isPossible() {
         }
         // The panel performs a button at its release and closes before the tap arrives.
         G::eventBus->addEventListener(shell::InitializerPerformedEvent::TYPE, this, &IngameHudPerformStep::onPerformed);
-        return !_buttons.empty();
+        return std::ranges::any_of(_buttons, steps::takesTouches);
     }
     if (target.size() == 2 && steps::offersInitializer(game, target[0], target[1], true)) {
         _byInitializer = true;
         G::eventBus->addEventListener(shell::InitializerPerformedEvent::TYPE, this, &IngameHudPerformStep::onPerformed);
         // A finger that came down on the button under the step before, as a hold does, goes on dragging it.
-        if (const std::optional<Point> touch = game.getCurrentTouchPosition(); touch && !_holding) {
-            findInitializerButtons();
+        findInitializerButtons();
+        if (const std::optional<Point> touch = game.getCurrentTouchPosition(); touch && !_holding)
             _holding = anyHit(_buttons, *touch);
-        }
-        return true;
+        // Offered in a row that has scrolled away, it has no button that the lock would let through.
+        return std::ranges::any_of(_buttons, steps::takesTouches);
     }
     return false;
 }
@@ -192,7 +192,9 @@ bool IngameHudPerformStep::checkLock(const TouchEvent& touch) {
 }
 
 bool IngameHudPerformStep::checkButton(const TouchEvent& touch) const {
-    return _buttons.empty() || !steps::hits(_buttons.front(), touch);
+    // The first of the buttons that the player can reach.
+    const auto first = std::ranges::find_if(_buttons, steps::takesTouches);
+    return first == _buttons.end() || !steps::hits(*first, touch);
 }
 
 void IngameHudPerformStep::findInitializerButtons() {

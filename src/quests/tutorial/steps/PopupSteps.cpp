@@ -114,7 +114,7 @@ bool PopupInputStep::isPossible() {
             evaluate(input->getValue());
         }
     }
-    return steps::isLive(_input);
+    return steps::takesTouches(_input);
 }
 
 void PopupInputStep::evaluate(const Value& value) {

@@ -22,8 +22,9 @@ Ref<gui::GUIContainer> ingameHud();
 Ref<gui::GUIContainer> currentPopup();
 
 bool isLive(const Weak<gui::GUIContainer>& element);
-/// Whether the element is live and can take a touch now: neither it nor what holds it is hidden or turned off, as a
-/// control is while the player may not use it yet.
+/// Whether the element is found on the screen and can take a touch now: it stands on the stage, its middle lies in
+/// the window, and neither it nor what holds it is hidden or turned off, as a control is while the player may not use
+/// it yet.
 bool takesTouches(const Weak<gui::GUIContainer>& element);
 /// Whether the touch lands on the element where it can be hit.
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch);

@@ -2,6 +2,7 @@
 #include "platform/InputEvents.h"
 
 #include "gui/GUIContainer.h"
+#include "platform/Stage.h"
 #include "quests/tutorial/TutorialContext.h"
 #include "quests/tutorial/steps/StepKinds.h"
 #include "quests/tutorial/steps/StepSupport.h"
@@ -12,6 +13,7 @@
 #include "ui/hud/HUD.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/Device.h"
 
 #include <functional>
 
@@ -106,11 +108,20 @@ bool isLive(const Weak<gui::GUIContainer>& element) {
 bool takesTouches(const Weak<gui::GUIContainer>& element) {
     if (!isLive(element))
         return false;
-    for (Ref<vexlin::Node> node(element->node()); node; node = node->parent()) {
+    Ref<vexlin::Node> top(element->node());
+    for (Ref<vexlin::Node> node = top; node; node = node->parent()) {
         if (!node->touchEnabled())
             return false;
+        top = node;
     }
-    return true;
+    // A screen that is closed has left the stage; one that has slid away, or a control scrolled out of its list, lies
+    // outside the window. The player can reach neither.
+    if (!G::device || top.get() != &G::device->rootNode())
+        return false;
+    const std::optional<Rect> bounds = element->getBounds();
+    const Rect window{0, 0, static_cast<double>(platform::stage().width()),
+                      static_cast<double>(platform::stage().height())};
+    return bounds && window.contains(bounds->center());
 }
 
 bool hits(const Weak<gui::GUIContainer>& element, const platform::TouchEvent& touch) {

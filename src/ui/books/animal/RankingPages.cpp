@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zanderly::ui {
 
@@ -140,6 +141,7 @@ private:
         removeAllChildren(true);
         G::timeMgr->timer.removeOwner(this);
         _end = data["event_end"].toNumber();
+        _counting = false;
         const Value id = data["ranking_id"];
         const Value ranking = G::cnt->getData(T::ANIMAL_RANKINGS, id);
         addPolaroid(*this, ranking);
@@ -184,6 +186,7 @@ private:
         const double now = G::timeMgr->getCurrentTime();
         const double left = std::floor(_end - now);
         if (left >= 0 || std::isnan(left)) {
+            _counting = !std::isnan(left);
             // An end too far ahead for the clock's seconds shows as the longest wait there is, not a wrapped one.
             const std::int32_t seconds =
                 std::isnan(left) ? 0 : toInt32(std::min(left, double{std::numeric_limits<std::int32_t>::max()}));
@@ -191,7 +194,9 @@ private:
             return !std::isnan(left);
         }
         _countdown->setText(withParameter(kCountdownText, link::LockitUtil::getFormattedTimeText(0)));
-        if (now - _clock->lastAsked < kRetrySeconds) {
+        // A week that ran out on the screen is asked after at once; only an answer whose end had already passed
+        // waits, so that such a server is not asked every second.
+        if (!std::exchange(_counting, false) && now - _clock->lastAsked < kRetrySeconds) {
             if (!G::timeMgr->timer.has(this, &WeeklyRankingPresentRewardsContent::retick))
                 G::timeMgr->timer.add(this, &WeeklyRankingPresentRewardsContent::retick);
             return false;
@@ -207,6 +212,8 @@ private:
     Value _data;
     Ref<AskClock> _clock;
     double _end = 0;
+    /// Whether the countdown has shown time left.
+    bool _counting = false;
     Ref<GUITextField> _countdown;
 };
 

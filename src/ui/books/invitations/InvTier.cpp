@@ -57,7 +57,7 @@ InvTier& InvTier::create(std::function<void()> onCollected) {
 
     _pulse = platform::timeline(*this);
     _pulse->append(platform::tween(*_reward, kPulseUpSeconds).scale(kPulseScale).ease(platform::Ease::bounceOut()));
-    _pulse->append(platform::tween(*_reward, kPulseDownSeconds).scale(1));
+    _pulse->append(platform::tween(*_reward, kPulseDownSeconds).scale(1).ease(platform::Ease::linear()));
     _pulse->setRepeat(platform::Animation::kForever);
     _pulse->pause();
     return *this;

@@ -156,6 +156,7 @@ void InvitationTree::fillTo(int value, double fullUpdateTime) {
                             setInvitations(whole);
                     },
                     static_cast<double>(target))
+                .ease(platform::Ease::linear())
                 .onComplete(this, &InvitationTree::onComplete);
 }
 

@@ -305,7 +305,7 @@ private:
     void constructed() override {
         GUIContainer::constructed();
         tabOff = add(gui::asset("board_collections", gui::kCentered));
-        tabOn = add(gui::asset("board_collections_on", gui::kCentered));
+        tabOn = add(gui::asset("board_collections", gui::kCentered));
         const Value row = G::cnt->getData(T::COLLECTIONS_TABS, tab);
         if (!row.isNullish())
             add(gui::icon(row["img"].textOr()), {0, -kTabIconAbove})->setMouseEnabled(false);

@@ -1,5 +1,6 @@
 #include "ui/popups/draw/SlotMachineParts.h"
 
+#include "base/Numbers.h"
 #include "economy/draws/RandomDrawItem.h"
 #include "gui/Elements.h"
 #include "gui/images/GUIImage.h"
@@ -60,15 +61,16 @@ void Spinner::constructed() {
 }
 
 void Spinner::moveBy(double delta) {
-    _container->setY(_container->y() + delta);
-    update();
+    setContainerY(containerY() + delta);
 }
 
 double Spinner::containerY() const {
-    return _container->y();
+    // A jump to an item or an emptied reel moves the node by itself, and then its place holds.
+    return _container->y() == toInt32(_exactY) ? _exactY : _container->y();
 }
 
 void Spinner::setContainerY(double y) {
+    _exactY = y;
     _container->setY(y);
     update();
 }

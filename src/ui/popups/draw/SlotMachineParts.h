@@ -26,12 +26,16 @@ public:
     Spinner() : GUIScrollView(false) {}
 
     void moveBy(double delta) override;
-    /// The reel's vertical offset.
+    /// The reel's vertical offset, with the fractions that its node, which stands on whole units, leaves out.
     double containerY() const;
     void setContainerY(double y);
 
 protected:
     void constructed() override;
+
+private:
+    /// Thousands of small steps make one spin, and each would lose its fraction to the node.
+    double _exactY = 0;
 };
 
 /// One prize on the reel. It holds pictures only while it is near the visible rows.

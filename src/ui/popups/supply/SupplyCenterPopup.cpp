@@ -65,10 +65,12 @@ constexpr Rect kCloudTimeBox{500, -190, 440, 80};
 constexpr Point kCloudArrowAt{720, -380};
 
 // The market stall: its cabin on the right for the trader, the counter, the board with the time, ropes and a wheel.
+// All of it lies within the reference width, which a 4:3 screen shows whole, and its wheels stand at the stall's foot,
+// clear of the HUD's buttons along the bottom edge.
 constexpr gui::GUIUtil::Decoration kStall[] = {
-    {"window_supply_center_cabin", {760, 40}},    {"window_supply_center_stall", {-250, 30}},
+    {"window_supply_center_cabin", {740, 40}},    {"window_supply_center_stall", {-250, 30}},
     {"window_supply_center_ropes", {-250, -560}}, {"window_supply_center_time_board", {-250, -420}},
-    {"window_supply_center_wheel", {-1000, 520}}, {"window_supply_center_wheel", {480, 560}, {-1, 1}},
+    {"window_supply_center_wheel", {-860, 400}},  {"window_supply_center_wheel", {480, 400}, {-1, 1}},
 };
 
 std::string daysOf(double seconds) {

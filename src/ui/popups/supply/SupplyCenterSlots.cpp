@@ -29,8 +29,9 @@ constexpr Rect kLabelBox{-125, -178, 250, 70};
 constexpr Point kIconAt{0, -40};
 constexpr Rect kSubTextBox{-125, 40, 250, 50};
 constexpr Point kButtonAt{0, 140};
-constexpr Rect kBoughtBox{-125, 110, 250, 60};
 constexpr int kButtonWidth = 200;
+/// Under the buy button, and no wider, so that the button hides it until the offer is bought.
+constexpr Rect kBoughtBox{-kButtonWidth / 2.0, 110, kButtonWidth, 60};
 constexpr Point kArrowAt{0, -230};
 /// Above the slot, on the stage, in units.
 constexpr double kFlyFromAbove = 45;

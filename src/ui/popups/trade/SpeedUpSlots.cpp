@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "gui/Elements.h"
+#include "gui/images/GUIAssets.h"
 #include "gui/images/GUIImage.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
@@ -78,9 +79,10 @@ BoostSlotContainer::BoostSlotContainer(SpeedUpBoost& speedUpBoost, Value data)
 void BoostSlotContainer::constructed() {
     containerId = _data["id"].toText();
     SlotContainer::constructed();
-    add(gui::icon(G::cnt->getData(T::PROPERTIES, _data["id"])["img"].textOr(), true), kBoostPictureAt,
-        kBoostPictureScale)
-        ->setMouseEnabled(false);
+    // Placed by the picture's own origin, as the boosts' art is drawn.
+    const auto picture = make<gui::GUIImage>();
+    gui::GUIAssets::drawImage(*picture, G::cnt->getData(T::PROPERTIES, _data["id"])["img"].textOr(), gui::kWithAlpha);
+    add(picture, kBoostPictureAt, kBoostPictureScale)->setMouseEnabled(false);
     const double seconds = _data["time"].toNumber();
     add(gui::label(SpeedUpBoost::getBoostFormattedTime(toInt32(seconds)),
                    seconds < kSecondsToAnHour ? "boost_speedup_minutes" : "boost_speedup_hours", kBoostTimeBox.size()),

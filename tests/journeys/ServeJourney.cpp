@@ -1,0 +1,181 @@
+#include "journeys/BookJourney.h"
+#include "journeys/ShopJourney.h"
+#include "platform/desktop/extensions/DesktopDownloads.h"
+#include "sandbox/AnalyticsLog.h"
+#include "sandbox/server/Database.h"
+#include "shell/BuildConfig.h"
+#include "shell/Main.h"
+#include "support/TemporaryFolder.h"
+
+#include <csignal>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zanderly {
+namespace {
+
+/// Only a safeguard against a hang: every wait below ends on what it waits for, however slow the machine.
+constexpr auto kLongestWait = std::chrono::minutes(5);
+
+/// A port that nothing listens on now, for a server that must come back on the same one.
+int freePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(socket);
+    if (!bound)
+        throw std::runtime_error("No free port on the loopback");
+    return ntohs(address.sin_port);
+}
+
+/// `zanderly-sandbox --serve`, in a process of its own, over a storage folder that outlives it.
+class ServerProcess {
+public:
+    ServerProcess(const std::filesystem::path& storage, int port) {
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zanderly-sandbox";
+        int output[2];
+        if (::pipe(output) != 0)
+            throw std::runtime_error("No pipe for the server's output");
+        std::cout.flush();
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::dup2(output[1], STDERR_FILENO);
+            ::close(output[0]);
+            const std::string portText = std::to_string(port);
+            ::execl(program.c_str(), program.c_str(), "--serve", "--village", "grown", "--port", portText.c_str(),
+                    "--storage", storage.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(output[1]);
+        // The server says where it serves once it listens: reading up to that line waits exactly as long as it takes.
+        char byte = 0;
+        while (!_said.ends_with('\n') && ::read(output[0], &byte, 1) == 1)
+            _said += byte;
+        ::close(output[0]);
+    }
+    ~ServerProcess() { stop(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& firstLine() const { return _said; }
+
+    /// How the process ended, once it has.
+    int exitStatus() {
+        int status = 0;
+        ::waitpid(std::exchange(_pid, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// As a kill at any moment would.
+    void stop() {
+        if (_pid <= 0)
+            return;
+        ::kill(_pid, SIGKILL);
+        ::waitpid(std::exchange(_pid, 0), nullptr, 0);
+    }
+
+private:
+    pid_t _pid = 0;
+    std::string _said;
+};
+
+class OverSockets : public Journey {
+protected:
+    OverSockets() : Journey({.realHttp = true}) {}
+};
+
+/// The client in this process, against a server that it reaches only through its address.
+class ServeJourney : public Shopping<Reading<OverSockets>> {
+protected:
+    void serve() {
+        _process.reset();
+        _process = std::make_unique<ServerProcess>(_serverStorage.path(), _port);
+        ASSERT_THAT(_process->firstLine(), testing::HasSubstr("Serving at " + url()));
+    }
+
+    std::string url() const { return text::format("http://127.0.0.1:{}/", _port); }
+
+    void launchAgainstServer() {
+        BuildConfig::settings().serverAddress = url();
+        BuildConfig::settings().assetsUrl = url() + "assets/";
+        _dialogs = make<TestDevice>();
+        platform::extensions().install(TestDevice::kIdentifier, _dialogs);
+        platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
+        sandbox::AnalyticsLog::install();
+        shell::Main::launch();
+        awaitPlay();
+    }
+
+    TestDevice& dialogs() const { return *_dialogs; }
+
+    void awaitPlay() {
+        await([this] { return G::main->isLoadingBarCompleted || dialogs().showing; });
+        ASSERT_FALSE(dialogs().showing) << dialogs().showing->message;
+        settle();
+    }
+
+    void await(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + kLongestWait; !condition(); frame()) {
+            if (std::chrono::steady_clock::now() > end)
+                throw std::runtime_error(text::format("The game never got there. Dialog: {}. Errors: {}",
+                                                      dialogs().showing ? dialogs().showing->message : "",
+                                                      text::join(takeErrors(), "; ")));
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    /// How many accounts the server's file holds, read from outside the server.
+    std::int64_t accounts() const {
+        const auto database = sandbox::Database::openToRead(_serverStorage.path() / "server" / "server.db");
+        return std::get<std::int64_t>(database->scalar("SELECT count(*) FROM accounts").value());
+    }
+
+    TemporaryFolder _serverStorage;
+    int _port = freePort();
+    std::unique_ptr<ServerProcess> _process;
+    Ref<TestDevice> _dialogs;
+};
+
+TEST_F(ServeJourney, LogsInBuysAndComesBackAfterTheServerRestarts) {
+    serve();
+    launchAgainstServer();
+    const double gold = stock("gold");
+    ASSERT_GT(gold, 0) << "the village came from the server";
+    const std::int64_t before = accounts();
+    // The grown village's first start opens the calendar on the day that waits.
+    await([] { return openBook() != nullptr; });
+    tap(dim());
+    settle();
+    lookAtFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    EXPECT_LT(stock("gold"), gold);
+
+    _process->stop();
+    await([this] { return dialogs().showing.has_value(); });
+    serve();
+    dialogs().choose();
+    awaitPlay();
+    EXPECT_EQ(accounts(), before) << "the client came back to its own account";
+    EXPECT_GT(stock("gold"), 0);
+}
+
+TEST_F(ServeJourney, ASecondGameOnTheSameStorageSaysThatItIsInUseAndStops) {
+    serve();
+    ServerProcess second(_serverStorage.path(), freePort());
+    ASSERT_THAT(second.firstLine(), testing::HasSubstr("is in use by another game"));
+    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
+
+    _process->stop();
+    serve();
+}
+
+} // namespace
+} // namespace zanderly

@@ -1,0 +1,454 @@
+#include "PlayerServer.h"
+
+#include "base/Crypto.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/Database.h"
+#include "sandbox/server/HttpFront.h"
+#include "sandbox/store/StoreKeys.h"
+#include "support/PlatformTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zanderly {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::StoreKeys;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kDevice = "players-device";
+constexpr std::string_view kPayments = "vnode_payments";
+constexpr std::string_view kDaily = "daily_rewards";
+constexpr double kHour = 3'600;
+constexpr double kDay = 24 * kHour;
+/// The front gives a request this long to arrive.
+constexpr auto kPatience = 2s;
+/// Far longer than any answer here takes; an answer that has not come by then never comes.
+constexpr auto kLongestWait = 20s;
+
+/// A connection to the front, which sends bytes as they stand and reads what comes back.
+class Connection {
+public:
+    explicit Connection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            throw std::runtime_error("The front takes no connection");
+    }
+    ~Connection() { ::close(_socket); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    /// Everything until the server closes the connection, or what came within the time.
+    std::string answer(std::chrono::milliseconds patience = kLongestWait) const {
+        std::string answer;
+        const auto until = std::chrono::steady_clock::now() + patience;
+        char piece[4096];
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (::poll(&ready, 1, 50) == 0)
+                continue;
+            const ssize_t read = ::recv(_socket, piece, sizeof(piece), 0);
+            if (read <= 0)
+                return answer;
+            answer.append(piece, static_cast<std::size_t>(read));
+        }
+        return answer;
+    }
+
+    /// Whether the server has ended the connection, answered or not.
+    bool closedByServer() const {
+        pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
+        char piece;
+        return ::poll(&ready, 1, 0) > 0 && ::recv(_socket, &piece, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int _socket;
+};
+
+int statusOf(std::string_view answer) {
+    return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(std::string(answer.substr(9, 3))) : 0;
+}
+
+std::string bodyOf(std::string_view answer) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    return end == std::string_view::npos ? std::string() : std::string(answer.substr(end + 4));
+}
+
+std::string nested(std::string_view open, std::string_view close, int depth) {
+    std::string text;
+    for (int each = 0; each < depth; ++each)
+        text += open;
+    for (int each = 0; each < depth; ++each)
+        text += close;
+    return text;
+}
+
+/// A receipt sealed as the store seals one.
+std::string receiptFor(const StoreKeys& keys, std::string_view product, std::string_view order) {
+    const std::string purchase =
+        json::encode(Value::record({{"product", product}, {"order", order}, {"player", kDevice}}));
+    const Value sealed = Value::record({{"purchase", purchase}, {"signature", crypto::toBase64(keys.sign(purchase))}});
+    return crypto::toBase64(asBytes(json::encode(sealed)));
+}
+
+/// The local server behind its front, with the player logged in. The platform is up, since the store's key goes to
+/// the client sealed with the application's id.
+class RequestAttack : public PlatformTest {
+protected:
+    RequestAttack() : sid(session()) {}
+
+    std::string session() {
+        const std::string body =
+            player.server()
+                .post(json::encode(Value::record(
+                    {{"action", "login"}, {"id", kDevice}, {"data", Value::record({{"secret", "device-secret"}})}})))
+                .body;
+        return json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
+    }
+
+    std::string host() const { return text::format("Host: 127.0.0.1:{}\r\n", front.port()); }
+
+    /// A POST as the client makes it, with the host line and any other headers given in place of its own.
+    std::string post(std::string_view body, std::string_view headers = {}) const {
+        return text::format("POST / HTTP/1.1\r\n{}Content-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: {}\r\n\r\n{}",
+                            headers.empty() ? host() : std::string(headers), body.size(), body);
+    }
+
+    std::string ask(std::string_view request) const {
+        const Connection connection(front.port());
+        connection.send(request);
+        return connection.answer();
+    }
+
+    /// Every row of every table, and the daily chains' files, as text.
+    std::string records() const {
+        std::string all;
+        const std::unique_ptr<sandbox::Database> db =
+            sandbox::Database::openToRead(sandbox::Accounts::databaseFile(saves.path()));
+        std::vector<std::string> tables;
+        db->forEach("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
+                    [&tables](sandbox::Statement& row) { tables.push_back(row.text(0)); });
+        for (const std::string& table : tables) {
+            std::vector<std::string> columns;
+            db->forEach("SELECT 'quote(' || name || ')' FROM pragma_table_info(?)", {table},
+                        [&columns](sandbox::Statement& row) { columns.push_back(row.text(0)); });
+            all += table + ":\n";
+            db->forEach(text::format("SELECT {} FROM {} ORDER BY rowid", text::join(columns, " || ',' || "), table), {},
+                        [&all](sandbox::Statement& row) { all += row.text(0) + "\n"; });
+        }
+        const std::filesystem::path chains = saves.path() / "daily_rewards";
+        if (std::filesystem::exists(chains))
+            for (const auto& file : std::filesystem::directory_iterator(chains)) {
+                std::ifstream in(file.path());
+                all += file.path().filename().string() + ": " + std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+
+    std::string message(std::string_view type, std::string_view action, const Value& data) const {
+        return json::encode(Value::record({{"type", type}, {"action", action}, {"sid", sid}, {"data", data}}));
+    }
+
+    const StoreKeys keys;
+    const TemporaryFolder saves;
+    PlayerServer player{saves.path(), "starter", keys.publicKey()};
+    sandbox::HttpFront front{player.server(), 0, kPatience};
+    /// The player's own.
+    const std::string sid;
+};
+
+// Each attack is one request over the socket. It must get its answer, and leave every record as it was.
+TEST_F(RequestAttack, EachIsRefusedAndChangesNothing) {
+    const std::string login = json::encode(Value::record(
+        {{"action", "login"}, {"id", "attackers-device"}, {"data", Value::record({{"secret", "attackers-secret"}})}}));
+    const std::string state = message("player", "get_state", Value::record());
+    const std::string longText = message("player", "set", Value::record({{"name", std::string(100'000, 'x')}}));
+    const std::string manyValues = message(
+        "player", "set",
+        Value::record({{"names", json::decode("[" + text::join(std::vector<std::string>(60'000, "0"), ",") + "]")}}));
+    const struct {
+        std::string_view what;
+        std::string request;
+        int status;
+    } attacks[] = {
+        {"a login under another host", post(login, "Host: zanderly.example:80\r\n"), 403},
+        {"a login under the server's address on another port", post(login, "Host: 127.0.0.1\r\n"), 403},
+        {"a login with no host", post(login, "Accept: */*\r\n"), 403},
+        {"a login with two hosts", post(login, host() + host()), 403},
+        {"a message from a web page", post(state, host() + "Origin: https://pages.example\r\n"), 403},
+        {"a message from a page without an origin of its own", post(state, host() + "Origin: null\r\n"), 403},
+        {"a login of a length of -5", text::format("POST / HTTP/1.1\r\n{}Content-Length: -5\r\n\r\n{}", host(), login),
+         400},
+        {"a login of a length of 20 digits",
+         text::format("POST / HTTP/1.1\r\n{}Content-Length: 00000000000000000120\r\n\r\n{}", host(), login), 400},
+        {"a login of two lengths",
+         text::format("POST / HTTP/1.1\r\n{0}Content-Length: {1}\r\nContent-Length: {1}\r\n\r\n{2}", host(),
+                      login.size(), login),
+         400},
+        {"a login in chunks",
+         text::format("POST / HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", host(),
+                      login.size(), login),
+         411},
+        {"a body of 60 MB", text::format("POST / HTTP/1.1\r\n{}Content-Length: 62914560\r\n\r\n[[[[", host()), 413},
+        {"a head that never ends", "POST / HTTP/1.1\r\n" + host() + "X: " + std::string(20'000, 'x'), 431},
+        {"a login in lists nested 129 deep",
+         post(text::format(R"({{"action":"login","id":"attackers-device","data":{{"secret":"s","x":{}}}}})",
+                           nested("[", "]", 127))),
+         400},
+        {"a login in records nested 129 deep",
+         post(text::format(R"({{"action":"login","id":"attackers-device","data":{{"secret":"s","x":{}}}}})",
+                           text::replaceAll(nested("{\"a\":", "}", 127), "{\"a\":}", "{}"))),
+         400},
+        {"a text of 100 KB", post(longText), 400},
+        {"60,000 values", post(manyValues), 400},
+        {"a file beside the content", text::format("GET /content/../splash_zd.png HTTP/1.1\r\n{}\r\n", host()), 404},
+        {"a file beside the content, escaped",
+         text::format("GET /content/%2e%2e/splash_zd.png HTTP/1.1\r\n{}\r\n", host()), 404},
+        {"a file beside the content, in a longer way",
+         text::format("GET /content/./../content/../splash_zd.png HTTP/1.1\r\n{}\r\n", host()), 404},
+    };
+    for (const auto& attack : attacks) {
+        const std::string before = records();
+        const std::uint64_t heard = player.server().requestCount();
+        const std::string answer = ask(attack.request);
+        EXPECT_EQ(statusOf(answer), attack.status) << attack.what << ":\n" << answer.substr(0, 300);
+        EXPECT_THAT(answer, Not(HasSubstr("constraint"))) << attack.what;
+        EXPECT_TRUE(records() == before) << attack.what << " changed the records";
+        EXPECT_EQ(player.server().requestCount(), heard) << attack.what;
+    }
+    // The client's own requests still pass, and a file of the content is served.
+    EXPECT_EQ(statusOf(ask(post(state))), 200);
+    EXPECT_EQ(statusOf(ask(post(state, host() + "Origin: http://127.0.0.1:" + std::to_string(front.port()) + "\r\n"))),
+              200);
+    EXPECT_EQ(statusOf(ask(text::format("GET /content/content.config.md5 HTTP/1.1\r\n{}\r\n", host()))), 200);
+    EXPECT_EQ(statusOf(ask(text::format("GET /splash_zd.png HTTP/1.1\r\n{}\r\n", host()))), 404);
+    // A login that nests as deep as the limit lets it.
+    for (const std::string_view open : {"[", "{\"a\":"}) {
+        const std::string inner =
+            text::replaceAll(nested(open, open == "[" ? "]" : "}", 126), std::string(open) + "}", "{\"b\":1}");
+        EXPECT_EQ(
+            statusOf(ask(post(text::format(R"({{"action":"login","id":"deep-device","data":{{"secret":"s","x":{}}}}})",
+                                           text::replaceAll(inner, "[]", "[1]"))))),
+            200)
+            << open;
+    }
+}
+
+TEST_F(RequestAttack, ADeviceNamedAsAnotherAccountsIdLogsInAndTakesNothingOfIt) {
+    ASSERT_TRUE(player.logIn(std::string(kDevice)));
+    const std::string owner = player.identity()["id"].textOr();
+    // The id that a new device's account is going to be known by, taken first as a device of its own.
+    const std::string later = sandbox::Accounts::identityOf("later-device");
+    for (const std::string& device : {owner, std::string(kDevice), later, std::string("later-device")}) {
+        const std::string answer = ask(post(json::encode(Value::record(
+            {{"action", "login"}, {"id", device}, {"data", Value::record({{"secret", "another-secret"}})}}))));
+        EXPECT_THAT(answer, Not(HasSubstr("constraint"))) << device;
+        // The player's own device keeps its secret; any other device is new, and gets an account of its own.
+        EXPECT_EQ(statusOf(answer), 200) << device << ":\n" << answer.substr(0, 300);
+        EXPECT_THAT(bodyOf(answer), HasSubstr(device == kDevice ? "invalid_authentication" : "session_inited"))
+            << device;
+    }
+    ASSERT_TRUE(player.logIn(std::string(kDevice)));
+    EXPECT_EQ(player.identity()["id"], owner);
+}
+
+TEST_F(RequestAttack, ConnectionsThatSendNothingOrByteByByteKeepNoLoginWaiting) {
+    std::vector<std::unique_ptr<Connection>> idle;
+    for (int each = 0; each < 300; ++each)
+        idle.push_back(std::make_unique<Connection>(front.port()));
+    std::vector<std::unique_ptr<Connection>> slow;
+    const std::string request = post(R"({"action":"login","id":"slow-device","data":{"secret":"s"}})");
+    for (int each = 0; each < 16; ++each)
+        slow.push_back(std::make_unique<Connection>(front.port()));
+    std::size_t sent = 0;
+    // The login goes out once the slow ones have started, and is answered while they are still far from done.
+    for (; sent < 3; ++sent) {
+        for (const auto& connection : slow)
+            connection->send(request.substr(sent, 1));
+        std::this_thread::sleep_for(100ms);
+    }
+    const Connection login(front.port());
+    login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+    const std::string answer = login.answer(kPatience / 2);
+    EXPECT_EQ(statusOf(answer), 200);
+    EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
+    for (const auto& connection : slow)
+        EXPECT_FALSE(connection->closedByServer());
+    // A request that is not whole in its time is ended, however busily it trickles in.
+    const auto until = std::chrono::steady_clock::now() + kPatience + 1s;
+    for (; std::chrono::steady_clock::now() < until && sent < request.size(); ++sent) {
+        for (const auto& connection : slow)
+            connection->send(request.substr(sent, 1));
+        std::this_thread::sleep_for(200ms);
+    }
+    for (const auto& connection : slow)
+        EXPECT_EQ(statusOf(connection->answer(1s)), 408);
+    EXPECT_TRUE(idle.front()->closedByServer() || statusOf(idle.front()->answer(1s)) == 408);
+}
+
+class RewardAttack : public PlatformTest {
+protected:
+    RewardAttack() { EXPECT_TRUE(player.logIn(std::string(kDevice))); }
+
+    /// The status of the answer, and its lines by action.
+    std::pair<int, Value> post(std::string_view type, std::string_view action, const Value& data) {
+        const Value login = Value::record(
+            {{"action", "login"}, {"id", kDevice}, {"data", Value::record({{"secret", "device-secret"}})}});
+        const std::string sid =
+            json::decode(
+                text::split(player.server().post(json::encode(login)).body, "\r\n").at(0))["data"]["session_id"]
+                .textOr();
+        const sandbox::LocalServer::Reply reply = player.server().post(
+            json::encode(Value::record({{"type", type}, {"action", action}, {"sid", sid}, {"data", data}})));
+        Value lines = Value::record();
+        for (const std::string& line : text::split(reply.body, "\r\n"))
+            if (!line.empty())
+                lines.set(json::decode(line)["action"].textOr(), json::decode(line)["data"]);
+        return {reply.status, lines};
+    }
+
+    std::string chains() const {
+        std::string all;
+        const std::filesystem::path folder = saves.path() / "daily_rewards";
+        if (std::filesystem::exists(folder))
+            for (const auto& file : std::filesystem::directory_iterator(folder)) {
+                std::ifstream in(file.path());
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+
+    std::int64_t rows(std::string_view table) const {
+        return std::get<std::int64_t>(sandbox::Database::openToRead(sandbox::Accounts::databaseFile(saves.path()))
+                                          ->scalar(text::format("SELECT count(*) FROM {}", table))
+                                          .value());
+    }
+
+    const StoreKeys keys;
+    const TemporaryFolder saves;
+    PlayerServer player{saves.path(), "starter", keys.publicKey()};
+};
+
+TEST_F(RewardAttack, AnOffsetOutsideTheWorldsTimeZonesIsRefused) {
+    player.send(std::string(kDaily), "daily_rewards_update", Value::record({{"timezone_offset", 0}}));
+    const std::string before = chains();
+    const Value offsets[] = {Value(-40 * kDay),  Value(-15 * kHour), Value(12 * kHour + 1),
+                             Value(40 * kDay),   Value("-3600"),     Value(),
+                             Value(std::nan(""))};
+    for (const std::string_view action : {"daily_rewards_update", "daily_rewards_restore", "daily_rewards_reset"})
+        for (const Value& offset : offsets) {
+            const Value data = Value::record({{"type", "daily_rewards"}});
+            if (!offset.isUndefined())
+                data.set("timezone_offset", offset);
+            EXPECT_EQ(post(kDaily, action, data).first, 400) << action << " at " << json::encode(data);
+            EXPECT_EQ(chains(), before) << action << " at " << json::encode(data);
+        }
+}
+
+TEST_F(RewardAttack, NoOffsetPaysADayTwice) {
+    // Every offset of the world's time zones, hour by hour from the west's to the east's and back, at one moment.
+    std::int32_t steps = 0;
+    const auto sweep = [&] {
+        for (int round = 0; round < 2; ++round)
+            for (double hours = 12; hours >= -14; --hours) {
+                const double offset = (round == 0 ? hours : -2 - hours) * kHour;
+                steps = post(kDaily, "daily_rewards_update", Value::record({{"timezone_offset", offset}}))
+                            .second["daily_rewards_update"][kDaily]["current_step"]
+                            .toInt32();
+                for (const std::string_view again : {"daily_rewards_restore", "daily_rewards_reset"})
+                    EXPECT_EQ(
+                        post(kDaily, again, Value::record({{"type", "daily_rewards"}, {"timezone_offset", offset}}))
+                            .first,
+                        200);
+            }
+    };
+    sweep();
+    // The moment falls on two dates across the world, the calendar's first and the next.
+    EXPECT_LE(steps, 1);
+    // A day later, one more.
+    player.now += kDay;
+    sweep();
+    EXPECT_LE(steps, 2);
+}
+
+TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
+    const Value unpaid = Value::record({{"item_table", "iap_shop_objects"}, {"item_id", "daily_premium"}});
+    const auto [status, answer] = post(kPayments, "purchased", unpaid);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(answer["payment_failed"].isRecord()) << json::encode(answer);
+    EXPECT_THAT(chains(), Not(HasSubstr("daily_premium")));
+
+    const Value paid = unpaid.clone();
+    paid.set("receipt", receiptFor(keys, "premium_daily", "order-1"));
+    paid.set("timezone_offset", 0);
+    EXPECT_EQ(post(kPayments, "purchased", paid).second["payment_succeeded"]["transaction_id"], "order-1");
+    const std::string started = chains();
+    EXPECT_THAT(started, HasSubstr("daily_premium"));
+    // Sent again, as after a kill before the store was told: the store's purchase is consumed and credited once, and
+    // the server hands out nothing more.
+    for (int again = 0; again < 3; ++again) {
+        const Value repeat = post(kPayments, "purchased", paid).second;
+        EXPECT_EQ(repeat["payment_succeeded"]["transaction_id"], "order-1");
+        EXPECT_EQ(repeat["payment_succeeded"]["delivered_before"], true);
+        EXPECT_FALSE(repeat.has("alerts_update"));
+    }
+    EXPECT_EQ(chains(), started);
+    EXPECT_EQ(rows("orders"), 1);
+}
+
+TEST_F(RewardAttack, AnInvitationTierIsKeptOnlyAsAShortName) {
+    player.send("player", "collect_invitation_reward", Value::record({{"tier_id", "tier_3"}}));
+    EXPECT_EQ(rows("collected_tiers"), 1);
+    for (int each = 0; each < 3; ++each)
+        EXPECT_EQ(post("player", "collect_invitation_reward",
+                       Value::record({{"tier_id", std::string(60'000, static_cast<char>('a' + each))}}))
+                      .first,
+                  400);
+    EXPECT_EQ(
+        post("player", "collect_invitation_reward", Value::record({{"tier_id", std::string(20 << 20, 'x')}})).first,
+        400);
+    EXPECT_EQ(rows("collected_tiers"), 1);
+}
+
+TEST_F(RewardAttack, TheRecordOfHeardMessagesStaysBounded) {
+    const std::string large(60'000, 'x');
+    for (int each = 0; each < 800; ++each)
+        player.send("player", "report", Value::record({{"text", large}}));
+    const std::size_t kept = player.server().heard("report").size();
+    EXPECT_LT(kept * large.size(), std::size_t{40} << 20);
+    EXPECT_GT(kept, 100U);
+    EXPECT_EQ(player.server().heardCounts()["report"], 800);
+}
+
+} // namespace
+} // namespace zanderly
