@@ -328,13 +328,14 @@ public:
     ~DialogWindow() {
         if (_canvas)
             cairo_surface_destroy(_canvas);
-        if (_window)
-            SDL_DestroyWindow(_window);
-        // The keys go back to the game, which would otherwise be left without them.
+        // The keys go back to the game before the dialog's window goes: once the window that holds them is gone the
+        // system may hand them to nobody, and the game would hear no key until it is clicked.
         if (_game) {
             SDL_RaiseWindow(_game);
             SDL_SetWindowInputFocus(_game);
         }
+        if (_window)
+            SDL_DestroyWindow(_window);
     }
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
