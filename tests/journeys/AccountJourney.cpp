@@ -416,8 +416,10 @@ TEST_P(AccountJourney, ANameOfLettersBeyondAsciiIsKeptAsTyped) {
 TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
     start();
     openAccountPage(Side::Profile);
-    const std::string longest = std::string(38, 'a') + "@example.com";
-    fill(0, longest + std::string(250, 'b'));
+    const std::string longest = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa@example.com"; // 50 characters
+    std::string overlong = longest;
+    overlong.append(250, 'b');
+    fill(0, overlong);
     EXPECT_EQ(fields().at(0)->getText(), longest) << "at most 50 characters";
     const auto shown = screen::all<gui::GUITextField>();
     const auto resting = std::ranges::find_if(shown, [](const Ref<gui::GUITextField>& text) {

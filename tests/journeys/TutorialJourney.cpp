@@ -14,6 +14,7 @@
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
 #include "quests/tutorial/hud/TutorialHints.h"
+#include "quests/tutorial/hud/TutorialSummary.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
@@ -33,6 +34,43 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr int kCollectText = 294;
+
+/// Whether the node lies within the other.
+bool within(const vexlin::Node& node, const vexlin::Node& around) {
+    for (Ref<vexlin::Node> up = node.parent(); up; up = up->parent()) {
+        if (up.get() == &around)
+            return true;
+    }
+    return false;
+}
+
+/// The tutorial's overlay lies clear of every control and text of the screen in front: the open popup, if there is
+/// one, and otherwise all below the overlay.
+void expectClear(const gui::GUIContainer& part, std::string_view what) {
+    ASSERT_TRUE(part.getBounds()) << what;
+    const Rect around = *part.getBounds();
+    const Ref<gui::GUIContainer> popup = G::popwMgr->currentPopupContainer();
+    for (const Ref<gui::GUIContainer>& element : screen::elements()) {
+        if (!element.as<gui::IText>() && element->containerId.empty())
+            continue;
+        const bool behind = popup && !within(element->node(), popup->node());
+        const std::optional<Rect> bounds = element->getBounds();
+        if (!behind && !within(element->node(), *G::layers->tutorialLayer) && bounds && !bounds->isEmpty()) {
+            EXPECT_FALSE(around.intersects(*bounds))
+                << what << " covers \"" << element->containerId << "\" at " << bounds->x << ", " << bounds->y
+                << " of " << around.x << ", " << around.y;
+        }
+    }
+}
+
+/// The cloud that holds the wording.
+const gui::GUIContainer& cloudOf(std::string_view wording) {
+    const Ref<gui::GUIContainer> words = screen::text(wording);
+    const Ref<gui::GUIContainer> cloud = gui::GUIContainer::of(*words->node().parent());
+    if (!cloud)
+        throw std::runtime_error(text::format("\"{}\" stands in no cloud", wording));
+    return *cloud;
+}
 
 /// A new player on the starter village, led by the tutorial from the first harvest to the farewell and beyond.
 class TutorialJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
@@ -95,7 +133,7 @@ protected:
     }
 
     /// Whatever step a chain shows after a start points where the player can see and touch: each of its hands and
-    /// clouds lies whole on the screen.
+    /// clouds lies whole on the screen, and a step that holds the touches has some.
     static void expectAWayOn(std::string_view where) {
         const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
                          static_cast<double>(platform::stage().height())};
@@ -105,12 +143,39 @@ protected:
                 continue;
             const auto hints = screen::control(step->getHintsContainerId()).as<quests::TutorialHints>();
             ASSERT_TRUE(hints) << where;
+            // A step that keeps touches from the game shows the player what it waits for.
+            EXPECT_TRUE(!step->locksInput() || !hints->hints().empty())
+                << where << ": " << step->getStepId() << " holds the touches and shows nothing";
             for (const Ref<quests::TutorialHint>& hint : hints->hints()) {
                 const std::optional<Rect> bounds = hint->getBounds();
                 EXPECT_TRUE(hint->visible() && bounds && stage.contains(*bounds))
                     << where << ": " << step->getStepId() << " points off the screen";
             }
         }
+    }
+
+    /// Taps the stray dog, lets its discovery popup go and waits for its panel.
+    void rescueTheDog() {
+        tap(object("wild_dog"));
+        wait(2s);
+        if (currentPopup() == "discoverAnimalPopup") {
+            tap(Point{5, 5});
+            wait(1s);
+        }
+    }
+
+    /// In the open warehouse: the wheat, two of it chosen with the slider's button for more, and sold.
+    void sellTwoWheat() {
+        tap(screen::control("wheat"));
+        awaitPopup("sellPropertyPopup");
+        const Rect track = *screen::control("amount")->getBounds();
+        const Point more{track.x + track.width - 17, track.y + track.height / 2};
+        tap(more);
+        settle();
+        tap(more);
+        settle();
+        tap(screen::control("sell"));
+        settle();
     }
 
     void playFarewell() {
@@ -166,6 +231,8 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     playShop();
     playFarewell();
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    settle();
+    expectClear(cloudOf("A new level opens new things to do."), "the level's cloud");
     tap(screen::text(kCollectText));
     wait(3s);
     EXPECT_EQ(currentPopup(), "") << "the first level-up asks for no rating: the player has only just begun";
@@ -185,9 +252,11 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     // The warehouse: two grains sold through the popup's slider, and the book closed.
     tapTab("warehouse");
     EXPECT_EQ(shown("warehouse").getStepId(), "store_sell");
+    expectClear(cloudOf("Spare wheat sells for gold."), "the warehouse's cloud");
     tap(screen::control("wheat"));
     awaitPopup("sellPropertyPopup");
     EXPECT_EQ(shown("warehouse").getStepId(), "store_amount");
+    expectClear(cloudOf("Slide to sell two or more."), "the amount's cloud");
     const Rect track = *screen::control("amount")->getBounds();
     // The slider's button for more, at its right end.
     const Point more{track.x + track.width - 17, track.y + track.height / 2};
@@ -233,31 +302,12 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
 
 TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerClear) {
     start("starter");
-    const auto expectClear = [](std::string_view wording) {
-        const Ref<gui::GUIContainer> words = screen::text(wording);
-        const Ref<gui::GUIContainer> cloud = gui::GUIContainer::of(*words->node().parent());
-        ASSERT_TRUE(cloud && cloud->getBounds());
-        const Rect around = *cloud->getBounds();
-        for (const Ref<gui::GUIContainer>& element : screen::elements()) {
-            if (!element.as<gui::IText>() && element->containerId.empty())
-                continue;
-            bool overlay = false;
-            for (Ref<vexlin::Node> up = element->node().parent(); up && !overlay; up = up->parent())
-                overlay = up.get() == G::layers->tutorialLayer.get();
-            const std::optional<Rect> bounds = element->getBounds();
-            if (!overlay && bounds && !bounds->isEmpty()) {
-                EXPECT_FALSE(around.intersects(*bounds))
-                    << "\"" << wording << "\" covers \"" << element->containerId << "\" at " << bounds->x << ", "
-                    << bounds->y << " of " << around.x << ", " << around.y;
-            }
-        }
-    };
     tapTarget("first_harvest");
     ASSERT_TRUE(isPanelOpen());
-    expectClear("Put your finger on the wheat and keep it there.");
+    expectClear(cloudOf("Put your finger on the wheat and keep it there."), "the cloud");
     dragIn("sow_wheat");
     ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
-    expectClear("The wheat grows by itself. Or spend an hourglass!");
+    expectClear(cloudOf("The wheat grows by itself. Or spend an hourglass!"), "the cloud");
 }
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
@@ -393,8 +443,78 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
     EXPECT_EQ(stock("village_guide"), 1);
 }
 
+TEST_F(TutorialJourney, AKillAtAnyStepOfTheLaterChainsLeavesTheWayOn) {
+    start("starter");
+    playFirstHarvest();
+    playShop();
+    playFarewell();
+
+    // The level that the farewell brings: its popup does not come back, and the first touch passes its lesson.
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    ASSERT_EQ(shown("level_up").getStepId(), "level_look");
+    killAndStart();
+    expectAWayOn("the level");
+    EXPECT_EQ(currentPopup(), "");
+    tap(screen::control("shop"));
+    settle();
+    EXPECT_EQ(G::tutorial->context()->getOpenedHud(), "shop") << "nothing holds the touch";
+    tap(screen::control("shop"));
+    settle();
+    EXPECT_FALSE(G::tutorial->chain("level_up"));
+
+    // The story's first tasks: the questline open, then a quest's page.
+    tap(screen::control("village_walk"));
+    awaitPopup("questlinePopup");
+    ASSERT_EQ(shown("quests").getStepId(), "quest_open");
+    killAndStart();
+    expectAWayOn("the questline");
+    tap(screen::control("village_walk"));
+    awaitPopup("questlinePopup");
+    ASSERT_EQ(shown("quests").getStepId(), "quest_open") << "the lesson comes back with its popup";
+    tap(screen::control("walk_1"));
+    awaitPopup("questDetailPopup");
+    ASSERT_EQ(shown("quests").getStepId(), "quest_close");
+    killAndStart();
+    expectAWayOn("the quest's page");
+    EXPECT_FALSE(G::tutorial->chain("quests")) << "the page that was to be closed is gone";
+
+    // The stray dog: met, and taken in. With its panel closed the lesson tells of the dog and holds no touch.
+    rescueTheDog();
+    ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
+    killAndStart();
+    expectAWayOn("the dog's panel");
+    ASSERT_EQ(shown("rescue").getStepId(), "rescue_panel");
+    ASSERT_TRUE(screen::shows("A stray dog waits for you. Tap it!"));
+    rescueTheDog();
+    ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
+    drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
+    wait(20s);
+    EXPECT_FALSE(G::tutorial->chain("rescue"));
+
+    // The warehouse: its wheat, the amount to sell, the sale and the closing.
+    tapTab("warehouse");
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_sell");
+    killAndStart();
+    expectAWayOn("the warehouse");
+    tapTab("warehouse");
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_sell");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_amount");
+    killAndStart();
+    expectAWayOn("the amount");
+    tapTab("warehouse");
+    sellTwoWheat();
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_close");
+    killAndStart();
+    expectAWayOn("the sale");
+    EXPECT_FALSE(G::tutorial->chain("warehouse"));
+    EXPECT_TRUE(G::tutorial->runningChains().empty());
+    EXPECT_FALSE(overlayShown());
+}
+
 /// The first lesson at every width, with its hands and clouds where the player can see them.
-class TutorialLessonScreens : public TutorialWatching<PanelTouches<ScreenJourney>> {
+class TutorialLessonScreens : public TutorialWatching<Shopping<PanelTouches<ScreenJourney>>> {
 protected:
     TutorialLessonScreens() { withTutorial(); }
 
@@ -428,6 +548,43 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     settle();
     expectOnStage("harvest_grow");
     screenshot("tutorial-lesson-grow");
+
+    // The crop, with the chain's card on top: clear of the counters, the map and the level in the corners.
+    wait(10s);
+    settle();
+    ASSERT_EQ(G::tutorial->chain("harvest_in")->shownStep()->getStepId(), "harvest_collect");
+    const std::vector<Ref<quests::TutorialSummary>> cards = screen::all<quests::TutorialSummary>();
+    ASSERT_EQ(cards.size(), 1U);
+    expectClear(*cards.front(), "the card");
+    expectClear(cloudOf("The wheat is ripe. Tap the field to bring it in!"), "the cloud");
+    expectOnStage("harvest_collect");
+    screenshot("tutorial-lesson-collect");
+
+    // The level that the end of the tutorial brings: its cloud leaves the popup's title and contents clear.
+    tap(*G::tutorial->chain("harvest_in")->shownStep()->getTargetPosition());
+    wait(10s);
+    settle();
+    tap(screen::control("shop"));
+    settle();
+    tap(screen::control("buildings"));
+    settle();
+    const Point from = slot("field");
+    touchDown(from);
+    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
+        touchMove(to);
+        frame();
+    }
+    touchUp(onStage(46, 46));
+    settle();
+    tap(screen::control("accept"));
+    settle();
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    wait(10s);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    settle();
+    expectClear(cloudOf("A new level opens new things to do."), "the level's cloud");
+    screenshot("tutorial-lesson-level");
 }
 
 } // namespace

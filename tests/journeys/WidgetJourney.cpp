@@ -1,8 +1,10 @@
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/Elements.h"
+#include "gui/text/GUIFloatingText.h"
 #include "journeys/WidgetBoard.h"
 #include "link/Content.h"
+#include "platform/tween/Ease.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
 #include "support/Journey.h"
@@ -262,6 +264,73 @@ TEST_P(WidgetJourney, MetersShowTheirAmounts) {
     screenshot("widgets-meters");
     wait(1200ms);
     EXPECT_FALSE(banner->visible());
+}
+
+/// A value that a widget moves from one end to another along a curve, some seconds after it is set going.
+struct Eased {
+    std::string what;
+    std::function<double()> value;
+    double from;
+    double to;
+    double delay;
+    double seconds;
+    platform::Ease curve;
+};
+
+TEST_P(WidgetJourney, EachMoveFollowsTheCurveThatItsLookAsksFor) {
+    using platform::Ease;
+    using Direction = gui::GUIFloatingText::Direction;
+    frame();
+    const platform::Millis began = clock.elapsed;
+
+    const auto badge = make<Badge>();
+    badge->setStyle("trigger_rnd_yellow_big").setUri(make<economy::AlertUri>()->add("pets/cat"));
+    board->add(badge->create(), {-600, -300});
+    G::alertsMgr->registerAlert({"pets", "cat"});
+    const auto banner = board->add(make<ProgressNotificationTip>(ProgressNotificationTip::NORMAL), {-640, 450});
+    banner->setTargets(banner->position());
+    const double bannerX = banner->x();
+    banner->show();
+    const auto beams = board->add(UIAnimations::getSpinningBeamsAnimation(0.8), {300, 450})->getChildAt(0).as<gui::GUIImage>();
+    std::vector<Ref<gui::GUIFloatingText>> texts;
+    for (const Direction direction : {Direction::FLOAT_UP, Direction::FLOAT_DOWN}) {
+        texts.push_back(make<gui::GUIFloatingText>("-12"));
+        texts.back()->setStyle("numbers_50").setLayer(board->node()).setPosition({0, 0}).setFloatDirection(direction);
+        texts.back()->setAnimationTimes(2, 0.5).show();
+    }
+
+    const std::vector<Eased> table{
+        {"a badge shrinks", [&] { return badge->scaleX(); }, 1, 0.7, 0, 1, Ease::quadOut()},
+        {"and bounces back", [&] { return badge->scaleX(); }, 0.7, 1.1, 1, 1, Ease::bounceOut()},
+        {"a banner bounces in", [&] { return banner->x(); }, bannerX + 100, bannerX, 0.2, 1, Ease::bounceOut()},
+        {"beams turn evenly", [&] { return beams->rotation(); }, 0, 360, 0, 10, Ease::linear()},
+        {"a rising text slows", [&] { return texts[0]->y(); }, 0, -72, 0, 2, Ease::quadOut()},
+        {"a sinking text keeps its pace", [&] { return texts[1]->y(); }, -72, 0, 0, 2, Ease::linear()},
+    };
+    std::vector<std::vector<std::pair<double, double>>> seen(table.size());
+    while (clock.elapsed - began < 10'000) {
+        frame();
+        const double seconds = static_cast<double>(clock.elapsed - began) / 1000;
+        for (std::size_t row = 0; row < table.size(); ++row)
+            if (const double share = (seconds - table[row].delay) / table[row].seconds; share > 0 && share < 1)
+                seen[row].emplace_back(share, table[row].value());
+    }
+
+    // The moves began between two frames, so the curve may lie up to a frame later than the clock says.
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const Eased& move = table[row];
+        const auto fits = [&](double lateBy) {
+            return std::ranges::all_of(seen[row], [&](const std::pair<double, double>& sample) {
+                const double share = std::clamp(sample.first - lateBy / move.seconds, 0.0, 1.0);
+                return std::abs((sample.second - move.from) / (move.to - move.from) - move.curve(share)) < 0.02;
+            });
+        };
+        bool anyFits = false;
+        for (double lateBy = 0; lateBy <= 0.04 && !anyFits; lateBy += 0.001)
+            anyFits = fits(lateBy);
+        EXPECT_GE(seen[row].size(), 5U) << move.what;
+        EXPECT_TRUE(anyFits) << move.what;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace zanderly {
@@ -33,6 +34,38 @@ std::unique_ptr<Window> makeWindow(const PlatformOptions& options) {
     return std::make_unique<FakeWindow>(options.size);
 }
 
+/// The network, watched for the answers that the game is owed, so that the manual clock can wait for them: over
+/// sockets as over scripted answers, no time passes in the game while a reply is on its way, however busy the
+/// machine. A request that may stay silent for longer than the patience is a poll that the server holds until it
+/// has news, and nobody waits for it.
+class WatchedTransport final : public HttpTransport {
+public:
+    void start(TransferId id, const HttpRequest& request) override {
+        if (std::chrono::milliseconds(request.idleTimeout) <= kRealPatience)
+            _owed.insert(id);
+        _network.start(id, request);
+    }
+
+    void cancel(TransferId id) override {
+        _owed.erase(id);
+        _network.cancel(id);
+    }
+
+    std::vector<TransferEvent> poll() override {
+        std::vector<TransferEvent> events = _network.poll();
+        for (const TransferEvent& event : events)
+            if (std::holds_alternative<TransferEnd>(event.news))
+                _owed.erase(event.id);
+        return events;
+    }
+
+    bool owesAnswers() const { return !_owed.empty(); }
+
+private:
+    CurlTransport _network;
+    std::set<TransferId> _owed;
+};
+
 } // namespace
 
 struct TestPlatform::State {
@@ -48,7 +81,7 @@ struct TestPlatform::State {
     PlatformOptions options;
     TemporaryFolder files;
     std::unique_ptr<Window> window;
-    std::optional<CurlTransport> realHttp;
+    std::optional<WatchedTransport> realHttp;
     std::vector<std::string> errors;
     FramePacer pacer{0};
     std::optional<Runtime> runtime;
@@ -98,9 +131,19 @@ void TestPlatform::flush() {
             throw std::runtime_error("Posted calls or answers keep causing new ones");
 }
 
+void TestPlatform::awaitAnswers() {
+    const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
+    for (flush(); _state->realHttp && _state->realHttp->owesAnswers(); flush()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("The network has owed answers for two real minutes");
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 void TestPlatform::advanceTo(Millis time) {
     flush();
     while (clock.elapsed < time) {
+        awaitAnswers();
         const Millis due = loop().exitCode() ? time : loop().nextDue().value_or(time);
         clock.elapsed = std::clamp(due, clock.elapsed, time);
         flush();

@@ -31,7 +31,7 @@ struct PlatformOptions {
     platform::WindowSize size;
     /// Draws with OpenGL into a hidden window, in place of the GPU that draws nothing.
     bool realPixels = false;
-    /// Speaks HTTP through the network in place of `http`. Wait for it with `runUntil`.
+    /// Speaks HTTP through the network in place of `http`. The manual clock stands still while an answer is owed.
     bool realHttp = false;
     /// In place of an empty temporary folder.
     std::filesystem::path packageRoot;
@@ -100,6 +100,8 @@ private:
     struct State;
 
     void startRuntime();
+    /// Over the network, delivers until no answer is owed.
+    void awaitAnswers();
     void advanceTo(platform::Millis time);
     void runFrame();
 

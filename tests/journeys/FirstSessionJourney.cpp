@@ -1,0 +1,307 @@
+#include "behaviours/animals/ControllerAnimal.h"
+#include "gui/MobileUIScale.h"
+#include "journeys/BookJourney.h"
+#include "journeys/PanelJourney.h"
+#include "journeys/ShopJourney.h"
+#include "journeys/TutorialJourney.h"
+#include "link/Content.h"
+#include "platform/Stage.h"
+#include "quests/core/QuestManager.h"
+#include "quests/questlines/Questline.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/hud/TutorialHints.h"
+#include "quests/tutorial/steps/TutorialStep.h"
+#include "script/initializers/Initializer.h"
+#include "shell/T.h"
+#include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
+#include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
+
+namespace zanderly::sample {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kCollectText = 294;
+constexpr int kClaimText = 1750;
+constexpr int kNothingToShowText = 878;
+constexpr Point kBackdrop{500, 120};
+/// What a first session lasts: the first release comes within it.
+constexpr std::chrono::minutes kFirstSession{20};
+/// Until then a new player has only just begun, and is not asked for a rating.
+constexpr std::chrono::minutes kAWhile{10};
+
+/// A new player's first session of the starter village, played by touch as the tutorial and the first questlines lead.
+class FirstSessionJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
+protected:
+    FirstSessionJourney() { withTutorial(); }
+
+    std::chrono::milliseconds played() const { return std::chrono::milliseconds(clock.elapsed); }
+
+    /// The step that the chain shows, which must be there.
+    static quests::TutorialStep& shown(std::string_view chain) {
+        const Ref<quests::TutorialChain> running = G::tutorial->chain(chain);
+        if (!running || !running->shownStep())
+            throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
+        return *running->shownStep();
+    }
+
+    /// Never stuck and never asked too soon: a step of the tutorial points on the screen, or a questline of the HUD
+    /// has a task to follow; and the rating prompt waits until the player has played a while.
+    void expectAWayOn(std::string_view where) {
+        settle();
+        const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
+                         static_cast<double>(platform::stage().height())};
+        bool pointed = false;
+        for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains()) {
+            const Ref<quests::TutorialStep> step = chain->shownStep();
+            if (!step)
+                continue;
+            const auto hints = screen::control(step->getHintsContainerId()).as<quests::TutorialHints>();
+            for (const Ref<quests::TutorialHint>& hint : hints ? hints->hints() : decltype(hints->hints()){}) {
+                const std::optional<Rect> bounds = hint->getBounds();
+                EXPECT_TRUE(hint->visible() && bounds && stage.contains(*bounds))
+                    << where << ": " << step->getStepId() << " points off the screen";
+                pointed = true;
+            }
+        }
+        const bool task = std::ranges::any_of(G::questMgr->activeQuestlines(), [](const auto& line) {
+            return screen::has(line->getId()) && screen::findPointOn(*screen::control(line->getId()));
+        });
+        EXPECT_TRUE(pointed || task) << where << ": nothing shows the way on";
+        if (played() < kAWhile)
+            EXPECT_NE(currentPopup(), "ratePopup") << where << ": asked for a rating after " << played().count() / 1000
+                                                   << " s";
+    }
+
+    /// Taps where the step's hand points on the map.
+    void tapTarget(std::string_view chain) {
+        settle();
+        const std::optional<Point> at = shown(chain).getTargetPosition();
+        ASSERT_TRUE(at) << "the step points at nothing";
+        tap(*at);
+        wait(1s);
+    }
+
+    /// Closes what news of a finished task or a new level brought up.
+    void closePopups() {
+        for (int popup = 0; popup < 8; ++popup) {
+            wait(2s);
+            playUntil([] { return !G::popwMgr->getLocked(); });
+            settle();
+            if (currentPopup().empty())
+                return;
+            if (G::tutorial->chain("level_up"))
+                tap(Point{400, 300});
+            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
+        }
+    }
+
+    void closePanel() {
+        if (isPanelOpen())
+            press(screen::control("close"));
+        wait(1s);
+    }
+
+    void useOnDog(std::string_view action) {
+        closePanel();
+        tap(object("wild_dog"));
+        wait(1s);
+        for (const Ref<ui::InitializerButton>& button : screen::all<ui::InitializerButton>()) {
+            if (button->getInitializer()->getId() != action)
+                continue;
+            if (button->isDraggable())
+                drag(button, ui::IngameHud::getCurrentIngameHud()->position());
+            else
+                tap(button);
+            return wait(1s);
+        }
+        FAIL() << "The dog's panel does not offer " << action;
+    }
+
+    /// Opens the questline from the HUD's column and a quest's page, and closes both.
+    void readQuest(std::string_view questline, std::string_view quest) {
+        tap(screen::control(questline));
+        awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+        wait(1s);
+        tap(screen::control(quest));
+        awaitPopup("questDetailPopup");
+    }
+
+    /// Follows the magnifier of a quest's requirement from its page: it must find something to show. Unless the
+    /// player is to go on from where it leads, what it opened goes with a new start.
+    void followHint(std::string_view questline, std::string_view quest, std::string_view requirement,
+                    bool goOn = false) {
+        readQuest(questline, quest);
+        tap(screen::control(requirement));
+        wait(3s);
+        EXPECT_FALSE(screen::shows(G::cnt->getLockit(kNothingToShowText)))
+            << "the hint of " << quest << " finds nothing to show";
+        if (goOn)
+            return closePopups();
+        restart();
+        settle();
+    }
+
+    /// Where a touch reaches a bush that the camera shows.
+    static std::optional<Point> bushInSight() {
+        for (const Ref<world::WorldObject>& candidate : G::objects->all()) {
+            if (candidate->getData()["id"] != "bush")
+                continue;
+            if (const std::optional<Point> at = screen::findPointOn(*candidate))
+                return at;
+        }
+        return std::nullopt;
+    }
+
+    void buyOnFreeLand(std::string_view shopRowId, int column, int row) {
+        closePanel();
+        ASSERT_TRUE(buy(shopRowId, column, row)) << shopRowId;
+        settle();
+    }
+};
+
+TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQuestlines) {
+    start("starter");
+    expectAWayOn("the first screen");
+
+    // The first harvest.
+    tapTarget("first_harvest");
+    expectAWayOn("the field's panel");
+    dragIn("sow_wheat");
+    expectAWayOn("the wheat growing");
+    wait(10s);
+    expectAWayOn("the crop");
+    tapTarget("harvest_in");
+    wait(10s);
+    expectAWayOn("the way to the shop");
+
+    // A second field from the shop.
+    tap(screen::control("shop"));
+    settle();
+    expectAWayOn("the shop");
+    tap(screen::control("buildings"));
+    settle();
+    const Point from = slot("field");
+    touchDown(from);
+    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
+        touchMove(to);
+        frame();
+    }
+    touchUp(onStage(46, 46));
+    settle();
+    expectAWayOn("the field on the map");
+    tap(screen::control("accept"));
+    settle();
+
+    // The farewell and the first level.
+    awaitPopup("tutorialCompletePopup");
+    expectAWayOn("the farewell");
+    tap(screen::control("accept"));
+    wait(10s);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    expectAWayOn("the first level");
+    tap(Point{400, 300});
+    settle();
+    tap(screen::text(kCollectText));
+    wait(3s);
+    EXPECT_TRUE(G::tutorial->runningChains().empty());
+    expectAWayOn("the end of the tutorial");
+
+    // The story: its first task read, and done.
+    readQuest("village_walk", "walk_1");
+    tap(screen::control("close"));
+    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+    tap(screen::control("close"));
+    settle();
+    EXPECT_FALSE(G::tutorial->chain("quests"));
+    followHint("village_walk", "walk_1", "clear_a_bush", true);
+    const std::optional<Point> bush = bushInSight();
+    ASSERT_TRUE(bush) << "the hint of the first task brings no bush into sight";
+    tap(*bush);
+    wait(1s);
+    drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
+    wait(6s);
+    closePanel();
+    closePopups();
+    expectAWayOn("the path cleared");
+
+    // The stray dog, taken in and cared for.
+    tap(object("wild_dog"));
+    awaitPopup("discoverAnimalPopup");
+    tap(kBackdrop);
+    wait(1s);
+    expectAWayOn("the dog's panel");
+    drag(screen::control("rescue_wild_dog"), ui::IngameHud::getCurrentIngameHud()->position());
+    wait(20s);
+    EXPECT_FALSE(G::tutorial->chain("rescue"));
+    useOnDog("feed_animal");
+    useOnDog("water_animal");
+    closePanel();
+    expectAWayOn("the dog cared for");
+
+    // Tulips, twice; the fences paid on their page.
+    followHint("village_walk", "walk_2", "plant_tulips");
+    buyOnFreeLand("tulips", 44, 40);
+    closePopups();
+    expectAWayOn("the first tulips");
+    buyOnFreeLand("tulips", 44, 42);
+    closePopups();
+    expectAWayOn("the second tulips");
+    followHint("village_walk", "walk_4", "pay_for_the_fences");
+    readQuest("village_walk", "walk_4");
+    tap(screen::control("spend"));
+    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+    closePopups();
+    expectAWayOn("the fences paid");
+
+    // The warehouse: spare wheat sold.
+    tapTab("warehouse");
+    expectAWayOn("the warehouse");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    const Rect track = *screen::control("amount")->getBounds();
+    const Point more{track.x + track.width - 17, track.y + track.height / 2};
+    tap(more);
+    settle();
+    tap(more);
+    settle();
+    tap(screen::control("sell"));
+    settle();
+    tapTab("warehouse");
+    EXPECT_TRUE(G::tutorial->runningChains().empty());
+    expectAWayOn("the tutorial's chains all done");
+
+    // The dog's first release, within the first session.
+    const auto trusts = [] {
+        const auto animal = object("wild_dog")->controller<behaviours::ControllerAnimal>();
+        return animal->getCurrentTrust() >= G::cnt->getData(T::ANIMAL_DETAILS, "wild_dog")["release_trust"].toInt32();
+    };
+    while (!trusts() && played() < kFirstSession)
+        wait(30s);
+    ASSERT_TRUE(trusts()) << "the dog does not trust the player within the first session";
+    closePanel();
+    tap(object("wild_dog"));
+    wait(1s);
+    if (screen::has("release") == false && screen::shows(G::cnt->getLockit(kClaimText))) {
+        tap(screen::text(kClaimText));
+        closePanel();
+        tap(object("wild_dog"));
+        wait(1s);
+    }
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    tap(kBackdrop);
+    playUntil([] { return currentPopup().empty(); });
+    EXPECT_LT(played(), kFirstSession);
+    EXPECT_EQ(stock("saved_wild_dog"), 3);
+    expectAWayOn("the dog released");
+}
+
+} // namespace
+} // namespace zanderly::sample
