@@ -2,6 +2,7 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/StorageLock.h"
 #include "sandbox/AnalyticsLog.h"
+#include "sandbox/ServerRecordsCheck.h"
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/network/StandInGamesService.h"
 #include "sandbox/network/StandInNetwork.h"
@@ -61,6 +62,7 @@ int play(int argc, char** argv) {
 
     const platform::DesktopOptions& options = commandLine.options();
     const platform::StorageLock lock(options.storage);
+    const ServerRecordsCheck records(options.storage);
     const auto storeKeys = std::make_shared<const StoreKeys>();
     LocalServer server({.package = options.package,
                         .saves = options.storage / "server",
@@ -78,7 +80,10 @@ int play(int argc, char** argv) {
     StandInStore::install(storeKeys, server.setting("store"), true);
     StandInNetwork::install(true);
     StandInGamesService::install(true);
-    return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
+    return shell::DesktopClient::run(app, [&server, &records] {
+        records.tell();
+        return make<VillageKeeper>(server);
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Crypto.h"
 #include "base/Json.h"
+#include "sandbox/server/DailyChains.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
@@ -48,7 +49,7 @@ void answerPurchase(Exchange& exchange) {
     const bool storeItem = data["item_table"] == "iap_shop_objects" && !product.empty();
     if (!storeItem && !data.has("receipt")) {
         if (startsChain)
-            exchange.boughtChains.push_back(data["item_id"].textOr());
+            DailyChains::of(exchange).startBought(exchange, data["item_id"]);
         return;
     }
     const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
@@ -70,7 +71,7 @@ void answerPurchase(Exchange& exchange) {
                 static_cast<std::int64_t>(std::floor(exchange.now))});
     exchange.reply("payment_succeeded", item);
     if (startsChain)
-        exchange.boughtChains.push_back(data["item_id"].textOr());
+        DailyChains::of(exchange).startBought(exchange, data["item_id"]);
 }
 
 constexpr Route kRoutes[] = {

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "sandbox/server/Routes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,8 +142,7 @@ Value closeWeek(Accounts& accounts, const Value& village, const std::string& pla
     return alerts;
 }
 
-} // namespace
-
+/// "ranking"/"get_info": the ranking asked for, after closing a week that has ended.
 void answer(Exchange& exchange) {
     const std::string type = exchange.data["ranking_type"].textOr();
     const Value village = exchange.village();
@@ -168,6 +168,7 @@ void answer(Exchange& exchange) {
                                 Value::list({"event_end", static_cast<double>(week + 1) * length})}));
 }
 
+/// "animal_article"/"unlock": keeps the article among the player's unlocked ones.
 void unlockArticle(Exchange& exchange) {
     const Value article = exchange.data["article_id"];
     if (!article.isText() || article.text().empty())
@@ -183,6 +184,13 @@ void unlockArticle(Exchange& exchange) {
         unlocked.push(article);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
+
+constexpr Route kRoutes[] = {
+    {"ranking", "get_info", answer},
+    {"animal_article", "unlock", unlockArticle},
+};
+
+} // namespace
 
 Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId,
             const Value& settings, double now, Value& alerts) {
@@ -208,3 +216,11 @@ Value merge(Accounts& accounts, const Value& stored, const Value& incoming, cons
 }
 
 } // namespace zanderly::sandbox::Rankings
+
+namespace zanderly::sandbox {
+
+std::span<const Route> rankingRoutes() {
+    return Rankings::kRoutes;
+}
+
+} // namespace zanderly::sandbox

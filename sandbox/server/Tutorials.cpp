@@ -44,10 +44,6 @@ constexpr Route kRoutes[] = {
 
 } // namespace
 
-std::span<const Route> routes() {
-    return kRoutes;
-}
-
 std::string startingVillage(std::string village, const Value& finished) {
     if (!finished.isRecord())
         return village;
@@ -67,3 +63,11 @@ Value merge(const Value& stored, const Value& incoming) {
 }
 
 } // namespace zanderly::sandbox::Tutorials
+
+namespace zanderly::sandbox {
+
+std::span<const Route> tutorialRoutes() {
+    return Tutorials::kRoutes;
+}
+
+} // namespace zanderly::sandbox

@@ -2,6 +2,9 @@
 
 #include "base/Signal.h"
 
+#include <string>
+#include <vector>
+
 namespace zanderly::views {
 class Intro;
 }
@@ -32,10 +35,15 @@ public:
     void init();
     /// Tears the game down and logs in again; the server's replies then lead to `init`.
     void reload();
+    /// Shows the player a notice with one button. Before the game has first spoken to its server it waits for the
+    /// answer: the native box holds the game's thread, and a request on its way meanwhile would time out.
+    void tellBeforeStart(std::string message);
 
 private:
     void start();
     void readConfiguration();
+    void tellThenCommunicate();
+    void handleFrame();
     void startCommunication();
     void createRenderer();
     void startMainLoader();
@@ -52,6 +60,8 @@ private:
     Ref<views::Intro> _intro;
     Ref<EngineLibraries> _libraries;
     bool _gameStarted = false;
+    std::vector<std::string> _toTell;
+    bool _communicating = false;
 };
 
 } // namespace zanderly::shell
