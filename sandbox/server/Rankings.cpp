@@ -173,6 +173,8 @@ void unlockArticle(Exchange& exchange) {
     const Value article = exchange.data["article_id"];
     if (!article.isText() || article.text().empty())
         return;
+    if (article.text().size() > kLongestContentId)
+        throw Refusal("No article has so long an id");
     const Value village = exchange.village();
     Value unlocked = village["properties"][kUnlocked];
     if (!unlocked.isList()) {
@@ -180,6 +182,8 @@ void unlockArticle(Exchange& exchange) {
         if (village["properties"].isRecord())
             village["properties"].set(kUnlocked, unlocked);
     }
+    if (!unlocked.contains(article) && unlocked.size() >= kMostKeptIds)
+        throw Refusal("No content has so many articles");
     if (!unlocked.contains(article))
         unlocked.push(article);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));

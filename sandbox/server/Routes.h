@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The longest id of a content row that a message may name: the content's ids are short names.
+inline constexpr std::size_t kLongestContentId = 64;
+/// How many ids a player may have the server keep in one list, such as the articles unlocked: more than any content
+/// holds, and few enough that the list cannot grow without end.
+inline constexpr std::size_t kMostKeptIds = 1000;
+
 /// One line of a reply, ready to be sent.
 std::string replyLine(std::string_view action, const Value& data);
 

@@ -46,6 +46,8 @@ namespace zanderly::shell {
 namespace {
 
 constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
+/// The maker's splash stands on cream: where it leaves a strip of a very wide window, the strip matches.
+constexpr std::uint32_t kSplashCream = 0xFFFAEC;
 
 void clearToMeadowGreen() {
     G::device->setClearColor(0.31, 0.62, 0.17);
@@ -88,6 +90,7 @@ void Main::start() {
     if (G::options->newInstall())
         G::analyticsMgr->sendApplicationInstallEvent();
 
+    platform::stage().setColor(kSplashCream);
     _splashes = make<Splashes>();
     _splashes->ready.addOnce(this, &Main::tellThenCommunicate);
     readConfiguration();

@@ -32,6 +32,7 @@ private:
 
     void createGauges(const AffectedObjects& affected);
     void keepSizeOnScreen();
+    void spreadGauges();
 
     Value _modifier;
     double _rise;

@@ -1,12 +1,12 @@
 #include "gui/GUIContainer.h"
 #include "platform/InputEvents.h"
 #include "quests/tutorial/TutorialContext.h"
-#include "quests/tutorial/TutorialUIConstants.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/StepKinds.h"
 #include "quests/tutorial/steps/StepSupport.h"
 #include "script/language/Operators.h"
 #include "script/schedules/Schedule.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/controls/IInputComponent.h"
@@ -223,9 +223,9 @@ bool CloseStep::isPossible() {
     if (!isOpen())
         return false;
     // A book's tab is its close control only while the book is up.
-    const bool held = steps::isLive(_element) && _element.lock()->containerId == TutorialUIConstants::CLOSE;
+    const bool held = steps::isLive(_element) && _element.lock()->containerId == ControlIds::CLOSE;
     if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !held && lookup)
-        _element = GUIElementFinder::find(TutorialUIConstants::CLOSE, *lookup);
+        _element = GUIElementFinder::find(ControlIds::CLOSE, *lookup);
     // A close control that is turned off cannot take the touch that the step would wait for.
     return steps::takesTouches(_element);
 }
