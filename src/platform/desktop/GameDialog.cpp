@@ -299,7 +299,8 @@ namespace {
 /// The dialog's own window, taken down when the answer is given.
 class DialogWindow {
 public:
-    DialogWindow(const std::string& title, int width, int height) : _game(SDL_GL_GetCurrentWindow()) {
+    DialogWindow(const std::string& title, int width, int height)
+        : _game(SDL_GL_GetCurrentWindow()), _gameContext(SDL_GL_GetCurrentContext()) {
         SDL_Window* game = _game;
         int x = SDL_WINDOWPOS_CENTERED;
         int y = SDL_WINDOWPOS_CENTERED;
@@ -336,6 +337,11 @@ public:
         }
         if (_window)
             SDL_DestroyWindow(_window);
+        // The first surface of a window makes and drops OpenGL contexts of its own, to see whether to draw it with
+        // one, and a window drawn with one takes its context along when it goes. Either leaves no context current,
+        // and the game would draw into nothing, its window showing the last picture for good.
+        if (_game && _gameContext)
+            SDL_GL_MakeCurrent(_game, _gameContext);
     }
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
@@ -363,6 +369,7 @@ public:
 
 private:
     SDL_Window* _game;
+    SDL_GLContext _gameContext;
     SDL_Window* _window = nullptr;
     cairo_surface_t* _canvas = nullptr;
 };

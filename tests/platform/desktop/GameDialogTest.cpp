@@ -1,5 +1,10 @@
 #include "platform/desktop/GameDialog.h"
 
+#include "platform/gpu/Gpu.h"
+#include "support/PlatformTest.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,6 +92,49 @@ TEST(GameDialogTest, GrowsWithItsWordsAndPaintsThem) {
     const GameDialog network("Social network", "Let Zanderly see your name and your friends?",
                              {{1, "Allow", true, false}, {0, "Cancel", false, true}});
     EXPECT_TRUE(network.writePng((shots / "dialog-network.png").string()));
+}
+
+struct DialogOverTheGameTest : PlatformTest {
+    DialogOverTheGameTest() : PlatformTest({.size = {8, 8}, .realPixels = true}) {}
+
+    /// From the game window's own buffer, as 0xRRGGBB.
+    static std::uint32_t windowPixel() {
+        std::array<std::uint8_t, 4> rgba{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(4, 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+
+    /// Presses Escape in the first other window that shows, as a player answers the dialog.
+    static int escapeOnceShown(void* game, SDL_Event* event) {
+        if (event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_SHOWN ||
+            event->window.windowID == *static_cast<Uint32*>(game))
+            return 0;
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = event->window.windowID;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&key);
+        return 0;
+    }
+};
+
+TEST_F(DialogOverTheGameTest, TheGameDrawsOnOnceTheDialogIsAnswered) {
+    gpu().setOverlay({Bitmap(8, 8, 0xFF0000FF), 0, 0});
+    frame();
+    ASSERT_EQ(windowPixel(), 0x0000FFu);
+
+    Uint32 game = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_AddEventWatch(&DialogOverTheGameTest::escapeOnceShown, &game);
+    GameDialog dialog = storeQuestion();
+    const std::optional<int> answer = dialog.run();
+    SDL_DelEventWatch(&DialogOverTheGameTest::escapeOnceShown, &game);
+    EXPECT_EQ(answer, kCancel);
+
+    gpu().setOverlay({Bitmap(8, 8, 0xFF00FF00), 0, 0});
+    frame();
+    EXPECT_EQ(windowPixel(), 0x00FF00u) << "the window would show the picture from before the dialog";
+    EXPECT_EQ(gpu().screenshot().pixel(4, 4), 0xFF00FF00u);
 }
 
 } // namespace
