@@ -28,6 +28,9 @@ constexpr Colour kGold{0xf7 / 255.0, 0xb9 / 255.0, 0x2b / 255.0};
 
 constexpr std::string_view kFamily = "Quicksand";
 
+/// The height of a window in which a unit of the layout is a pixel.
+constexpr double kLayoutHeight = 768;
+
 // The layout, in units that `scale` turns into pixels.
 constexpr double kWidth = 540;
 constexpr double kMargin = 34;
@@ -473,9 +476,15 @@ std::optional<int> askInGameDialog(const std::string& title, const std::string& 
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")
         return std::nullopt;
-    // Larger on a larger screen, as the game's own texts are.
+    // The game's texts grow with the height of its window, and so do the dialog's, though never below their size in
+    // a window of the height that the layout is measured in.
+    int height = 0;
+    if (SDL_Window* game = SDL_GL_GetCurrentWindow())
+        SDL_GetWindowSize(game, nullptr, &height);
     SDL_DisplayMode mode{};
-    const double scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? std::clamp(mode.h / 1080.0, 1.0, 2.5) : 1.0;
+    if (height <= 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        height = mode.h;
+    const double scale = std::clamp(height / kLayoutHeight, 1.0, 2.5);
     GameDialog dialog(title, message, buttons, scale);
     return dialog.run();
 }
