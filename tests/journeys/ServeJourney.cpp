@@ -1,5 +1,6 @@
 #include "journeys/BookJourney.h"
 #include "journeys/ShopJourney.h"
+#include "platform/desktop/StorageLock.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
@@ -174,6 +175,12 @@ TEST_F(ServeJourney, ASecondGameOnTheSameStorageSaysThatItIsInUseAndStops) {
     EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
 
     _process->stop();
+    serve();
+}
+
+TEST_F(ServeJourney, AServerOfOnesOwnSharesTheStorageFolderWithItsClient) {
+    // Held as `zanderly --server` holds it: both programs left to their default folder take the same one.
+    const platform::StorageLock client(_serverStorage.path());
     serve();
 }
 
