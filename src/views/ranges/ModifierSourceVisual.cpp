@@ -85,7 +85,8 @@ void ModifierSourceVisual::spreadGauges() {
         gauge->progress->node().setPosition(at);
         for (std::size_t round = 0; round <= placed.size(); ++round) {
             const Rect bounds = gauge->progress->getBounds().value_or(Rect{});
-            const auto covered = std::ranges::find_if(placed, [&](const Rect& other) { return other.intersects(bounds); });
+            const auto covered =
+                std::ranges::find_if(placed, [&](const Rect& other) { return other.intersects(bounds); });
             if (covered == placed.end())
                 break;
             at.x += (covered->right() - bounds.left() + kGaugeGap) / G::camera->currentZoom();
