@@ -2,7 +2,9 @@
 #include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/GameState.h"
+#include "ui/books/Chapter.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "world/village/VisitManager.h"
@@ -33,7 +35,6 @@ const std::vector<Opening>& openings() {
     static const std::vector<Opening> kOpenings = {
         {"settingsPopup", "settings", none},
         {"ratePopup", "rate", none},
-        {"giftsShopPopup", "gifts-shop", none},
         {"expansionsMapPopup", "map", none},
         {"premiumShopPopup", "premium-coins", [] { return given(R"(["gold_packs"])"); }},
         {"premiumShopPopup", "premium-gems", [] { return given(R"(["premium_packs"])"); }},
@@ -58,6 +59,11 @@ constexpr std::string_view kOpenedWithObjects[] = {
     "missingRequirementsPopup", "questDetailPopup", "questlineDialogPopup", "questlinePopup",   "sellPropertyPopup",
     "slotMachineDrawPopup",     "speedUpPopup",     "supplyCenterPopup",
 };
+
+/// The popups that the game builds empty, and whose openers the sample content therefore shows nowhere yet.
+constexpr std::string_view kOfferedNowhere[] = {"giftsShopPopup"};
+/// Their openers.
+constexpr std::string_view kOpenersOfEmptyScreens[] = {ControlIds::GIFT};
 
 /// The popups that other journeys enter for themselves.
 constexpr std::string_view kEnteredByTests[] = {"brokenPopup", "busy", "first", "gallery", "second", "testNoticePopup"};
@@ -101,20 +107,30 @@ protected:
         ASSERT_EQ(currentPopup(), "") << opening.popup;
     }
 
-    /// Raises the book by its tab, which may open it at news, turns to each chapter by its bookmark, and lowers it
-    /// again.
+    /// Raises the book by its tab, which may open it at news, turns to each chapter by its bookmark and through its
+    /// spreads by the lifted corner, and lowers it again. Each spread is shot under the number of its left page.
     void readBook(std::string_view id) {
         tapTab(id);
         const Ref<ui::Book> book = openBook();
         ASSERT_TRUE(book) << id;
         const std::size_t chapters = book->getChapters().size();
         for (std::size_t chapter = 0; chapter < chapters; ++chapter) {
-            if (book->getCurrentChapter() != book->getChapters()[chapter].get()) {
+            const ui::Chapter* const wanted = book->getChapters()[chapter].get();
+            if (book->getCurrentChapter() != wanted) {
                 tap(bookmark(static_cast<int>(chapter)));
                 awaitTurn();
             }
-            EXPECT_EQ(book->getCurrentChapter(), book->getChapters()[chapter].get()) << id << " " << chapter;
-            shoot(text::format("book-{}-{}", id, chapter + 1));
+            EXPECT_EQ(book->getCurrentChapter(), wanted) << id << " " << chapter;
+            const int spreads = (wanted->getNumPages() + 1) / 2;
+            for (int spread = 0; spread < spreads; ++spread) {
+                if (spread > 0) {
+                    const int before = book->getCurrentPageIndex();
+                    tap(liftedCorner(ui::Book::BOOKMARK_ALIGN_RIGHT));
+                    awaitTurn();
+                    ASSERT_EQ(book->getCurrentPageIndex(), before + 2) << id << " turns on from page " << before + 1;
+                }
+                shoot(text::format("book-{}-{}", id, book->getCurrentPageIndex() + 1));
+            }
         }
         tapTab(id);
         EXPECT_FALSE(openBook()) << id;
@@ -131,7 +147,11 @@ TEST_P(EveryScreen, OfTheGrownVillage) {
     settle();
     shoot("hud");
 
+    for (const std::string_view opener : kOpenersOfEmptyScreens)
+        EXPECT_FALSE(screen::has(opener)) << opener << " opens an empty screen";
+
     std::vector<std::string> listed(std::begin(kOpenedWithObjects), std::end(kOpenedWithObjects));
+    listed.insert(listed.end(), std::begin(kOfferedNowhere), std::end(kOfferedNowhere));
     for (const Opening& opening : openings()) {
         listed.emplace_back(opening.popup);
         showPopup(opening);
