@@ -22,6 +22,9 @@
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zanderly::sample {
 namespace {
 
@@ -36,10 +39,13 @@ constexpr std::chrono::minutes kFirstSession{20};
 /// Until then a new player has only just begun, and is not asked for a rating.
 constexpr std::chrono::minutes kAWhile{10};
 
-/// A new player's first session of the starter village, played by touch as the tutorial and the first questlines lead.
-class FirstSessionJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
+using Touching = TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>>;
+
+/// A new player's first session of the starter village, played by touch as the tutorial and the first questlines lead,
+/// on the narrowest screen, where the clouds, cards and popups come closest.
+class FirstSessionJourney : public Touching {
 protected:
-    FirstSessionJourney() { withTutorial(); }
+    FirstSessionJourney() : Touching({.size = {1024, 768}, .realPixels = true}) { withTutorial(); }
 
     std::chrono::milliseconds played() const { return std::chrono::milliseconds(clock.elapsed); }
 
@@ -55,6 +61,7 @@ protected:
     /// has a task to follow; and the rating prompt waits until the player has played a while.
     void expectAWayOn(std::string_view where) {
         settle();
+        shoot(where);
         const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
                          static_cast<double>(platform::stage().height())};
         bool pointed = false;
@@ -79,6 +86,13 @@ protected:
                                                    << " s";
     }
 
+    /// Saves the screen as "first-session-…", numbered in the order of play.
+    void shoot(std::string_view what) {
+        std::string name = text::format("first-session-{:02}-{}", ++_seen, what);
+        std::ranges::replace_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
+        screenshot(name);
+    }
+
     /// Taps where the step's hand points on the map.
     void tapTarget(std::string_view chain) {
         settle();
@@ -96,6 +110,7 @@ protected:
             settle();
             if (currentPopup().empty())
                 return;
+            shoot(currentPopup());
             if (G::tutorial->chain("level_up"))
                 tap(Point{400, 300});
             tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
@@ -164,6 +179,9 @@ protected:
         ASSERT_TRUE(buy(shopRowId, column, row)) << shopRowId;
         settle();
     }
+
+private:
+    int _seen = 0;
 };
 
 TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQuestlines) {

@@ -14,6 +14,8 @@ namespace zanderly {
 template <class Base>
 class TutorialWatching : public Base {
 protected:
+    using Base::Base;
+
     static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
 
     /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
