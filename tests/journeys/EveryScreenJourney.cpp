@@ -4,9 +4,11 @@
 #include "link/Content.h"
 #include "shell/ControlIds.h"
 #include "shell/GameState.h"
+#include "social/Identity.h"
 #include "ui/books/Chapter.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/players/IdentityAvatar.h"
 #include "world/village/VisitManager.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +79,11 @@ protected:
     WideScreens() : Journey({.size = GetParam(), .realPixels = true}) {}
 };
 
+/// The friend whose village is visited, from the friends' page, as a player goes there.
+constexpr std::string_view kVisited = "friend_linda";
+constexpr std::string_view kVisitedName = "Linda";
+constexpr int kVisitText = 2005;
+
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
 protected:
@@ -105,6 +112,25 @@ protected:
         G::popwMgr->removeAllVisiblePopups();
         settle();
         ASSERT_EQ(currentPopup(), "") << opening.popup;
+    }
+
+    /// Opens the friends' page of the social book and visits a friend by the card's Visit button.
+    void visitFriend(std::string_view id) {
+        tapTab("social");
+        const Ref<ui::Book> book = openBook();
+        ASSERT_TRUE(book);
+        if (book->getCurrentChapter() != book->getChapters().front().get()) {
+            tap(bookmark(0));
+            awaitTurn();
+        }
+        for (const Ref<ui::IdentityAvatar>& card : screen::all<ui::IdentityAvatar>()) {
+            if (card->identity()->getId() != id)
+                continue;
+            tap(card);
+            settle();
+            return tap(screen::text(kVisitText));
+        }
+        FAIL() << "No card of " << id << " on the friends' page";
     }
 
     /// Raises the book by its tab, which may open it at news, turns to each chapter by its bookmark and through its
@@ -173,8 +199,9 @@ TEST_P(EveryScreen, OfTheGrownVillage) {
     for (const std::string_view book : kHomeBooks)
         readBook(book);
 
-    G::visitMgr->visit("neighbour");
+    visitFriend(kVisited);
     playUntil([] { return G::stateMgr->isInVisitMode(); });
+    EXPECT_TRUE(screen::shows(kVisitedName)) << "the host's card names the friend";
     wait(2s);
     shoot("hud-visit");
     for (const std::string_view book : kVisitBooks)
