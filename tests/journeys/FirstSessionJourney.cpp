@@ -144,8 +144,10 @@ protected:
         tap(screen::control(questline));
         awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
         wait(1s);
+        shoot(questline);
         tap(screen::control(quest));
         awaitPopup("questDetailPopup");
+        shoot(quest);
     }
 
     /// Follows the magnifier of a quest's requirement from its page: it must find something to show. Unless the
