@@ -6,6 +6,7 @@
 #include "shell/GameState.h"
 #include "social/Identity.h"
 #include "ui/books/Chapter.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/players/IdentityAvatar.h"
@@ -83,11 +84,30 @@ protected:
 constexpr std::string_view kVisited = "friend_linda";
 constexpr std::string_view kVisitedName = "Linda";
 constexpr int kVisitText = 2005;
+constexpr std::string_view kEnglish = "English";
+constexpr int kOkText = 53;
 
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
 protected:
-    void shoot(std::string_view name) { screenshot(text::format("every-{}", name)); }
+    void shoot(std::string_view name) { screenshot(text::format("every-{}{}", _language, name)); }
+
+    /// Every screen in turn, as the test's village and language show it.
+    void playThrough();
+
+    /// Switches the language in the settings, as a player does, and waits for the reload.
+    void speak(std::string_view language) {
+        tap(screen::all<ui::HudSettings>().front());
+        awaitPopup("settingsPopup");
+        tap(screen::text(kEnglish));
+        wait(1s);
+        tap(screen::text(language));
+        wait(1s);
+        tap(screen::text(kOkText));
+        awaitLoad();
+        settle();
+        _language = text::format("{}-", language);
+    }
 
     static Rect stage() {
         return {0, 0, static_cast<double>(platform::stage().width()), static_cast<double>(platform::stage().height())};
@@ -161,6 +181,9 @@ protected:
         tapTab(id);
         EXPECT_FALSE(openBook()) << id;
     }
+
+private:
+    std::string _language;
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
@@ -170,6 +193,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
 TEST_P(EveryScreen, OfTheGrownVillage) {
     start("grown");
     settle();
+    playThrough();
+}
+
+TEST_P(EveryScreen, OfTheGrownVillageInGerman) {
+    start("grown");
+    settle();
+    speak("Deutsch");
+    playThrough();
+}
+
+void EveryScreen::playThrough() {
     shoot("hud");
 
     for (const std::string_view opener : kOpenersOfEmptyScreens)
