@@ -90,7 +90,20 @@ constexpr int kOkText = 53;
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
 protected:
-    void shoot(std::string_view name) { screenshot(text::format("every-{}{}", _language, name)); }
+    void shoot(std::string_view name) {
+        expectWholeWords(name);
+        screenshot(text::format("every-{}{}", _language, name));
+    }
+
+    /// A button's caption of one word keeps it on one line: the text shrinks in a box of one line's height, and breaks
+    /// the word where its box has room for more.
+    static void expectWholeWords(std::string_view where) {
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            const Ref<gui::GUITextField>& caption = button->label();
+            if (caption && !caption->getText().empty() && caption->getText().find(' ') == std::string::npos)
+                EXPECT_EQ(caption->getNumLines(), 1) << where << ": \"" << caption->getText() << "\" breaks in two";
+        }
+    }
 
     /// Every screen in turn, as the test's village and language show it.
     void playThrough();
