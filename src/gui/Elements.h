@@ -34,8 +34,8 @@ Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
 Ref<GUITrigger> closeButton();
 /// The square green chevron that leads from a panel's second face back to its first.
 Ref<GUITrigger> backButton();
-/// Where a full-screen view puts its close button, from the middle of the screen's right edge: level with the HUD's
-/// level ring and just left of it, so that the ring stays in sight.
-inline constexpr Point kCloseButtonAt{-320, -672};
+/// Where a full-screen view (a popup, a hero tip) puts its close button, from the middle of the screen's right edge,
+/// whatever the view's width: over the HUD's level ring, so that a tip over a popup covers the popup's own.
+inline constexpr Point kCloseButtonAt{-119, -672};
 
 } // namespace zanderly::gui

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/Text.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
+#include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "support/Journey.h"
@@ -19,6 +22,8 @@ namespace zanderly {
 template <class Base>
 class Reading : public Base {
 public:
+    using Base::Base;
+
     static ui::HudBooks& books() {
         for (const Ref<gui::GUIContainer>& element : G::gui->children())
             if (const auto found = element.template as<ui::HudBooks>())
@@ -86,6 +91,28 @@ public:
     static Point liftedCorner(int alignment) { return onBook({(430.0 + 338) * alignment, 95.0 + 588}); }
     /// A point of the dim, beside the book.
     static Point dim() { return {8, 8}; }
+
+    /// The open book's title ends in its sprig, just after the words and clear of the tabs.
+    static void expectSprigAfterTitle() {
+        const Ref<ui::Book> book = openBook();
+        ASSERT_TRUE(book);
+        const std::string words = G::cnt->getLockit(book->getTitleId());
+        const auto title = screen::text(words).template as<gui::GUITextField>();
+        ASSERT_TRUE(title) << words;
+        Ref<gui::GUIImage> sprig;
+        for (const Ref<gui::GUIContainer>& sibling : gui::GUIContainer::of(*title->node().parent())->children())
+            if (const auto image = sibling.template as<gui::GUIImage>(); image && image.get() != title.get())
+                sprig = image;
+        ASSERT_TRUE(sprig) << words;
+        const double scale = G::uiScale->scale();
+        const Rect last = title->getCharBoundaries(static_cast<int>(text::utf16Length(words)) - 1);
+        const double wordsEnd = title->derivedX() + last.right() * scale;
+        const Rect leaves = sprig->getBounds().value_or(Rect{});
+        EXPECT_GT(leaves.right(), wordsEnd) << words;
+        EXPECT_LT(leaves.left(), wordsEnd + 80 * scale) << words << ": the sprig stands apart from the title";
+        for (const Ref<ui::BookIndexSlot>& slot : screen::all<ui::BookIndexSlot>())
+            EXPECT_FALSE(leaves.intersects(slot->getBounds().value_or(Rect{}))) << words << ": the sprig lies on a tab";
+    }
 
     /// The text of the page number on a side of the open book.
     static std::string pageNumber(const Ref<ui::Page>& page) {

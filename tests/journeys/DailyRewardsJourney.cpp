@@ -248,6 +248,7 @@ INSTANTIATE_SCREENS(DailyRewardsScreens);
 TEST_P(DailyRewardsScreens, TheCalendarSpansTheSpread) {
     breakTheChain();
     ASSERT_TRUE(calendarPage());
+    expectSprigAfterTitle();
     screenshot("daily-rewards-broken");
     tapCard(3);
     screenshot("daily-rewards-tip");

@@ -2,9 +2,14 @@
 #include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/GameState.h"
+#include "social/Identity.h"
+#include "ui/books/Chapter.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/players/IdentityAvatar.h"
 #include "world/village/VisitManager.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +38,6 @@ const std::vector<Opening>& openings() {
     static const std::vector<Opening> kOpenings = {
         {"settingsPopup", "settings", none},
         {"ratePopup", "rate", none},
-        {"giftsShopPopup", "gifts-shop", none},
         {"expansionsMapPopup", "map", none},
         {"premiumShopPopup", "premium-coins", [] { return given(R"(["gold_packs"])"); }},
         {"premiumShopPopup", "premium-gems", [] { return given(R"(["premium_packs"])"); }},
@@ -59,6 +63,11 @@ constexpr std::string_view kOpenedWithObjects[] = {
     "slotMachineDrawPopup",     "speedUpPopup",     "supplyCenterPopup",
 };
 
+/// The popups that the game builds empty, and whose openers the sample content therefore shows nowhere yet.
+constexpr std::string_view kOfferedNowhere[] = {"giftsShopPopup"};
+/// Their openers.
+constexpr std::string_view kOpenersOfEmptyScreens[] = {ControlIds::GIFT};
+
 /// The popups that other journeys enter for themselves.
 constexpr std::string_view kEnteredByTests[] = {"brokenPopup", "busy", "first", "gallery", "second", "testNoticePopup"};
 
@@ -71,10 +80,47 @@ protected:
     WideScreens() : Journey({.size = GetParam(), .realPixels = true}) {}
 };
 
+/// The friend whose village is visited, from the friends' page, as a player goes there.
+constexpr std::string_view kVisited = "friend_linda";
+constexpr std::string_view kVisitedName = "Linda";
+constexpr int kVisitText = 2005;
+constexpr std::string_view kEnglish = "English";
+constexpr int kOkText = 53;
+
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
 protected:
-    void shoot(std::string_view name) { screenshot(text::format("every-{}", name)); }
+    void shoot(std::string_view name) {
+        expectWholeWords(name);
+        screenshot(text::format("every-{}{}", _language, name));
+    }
+
+    /// A button's caption of one word keeps it on one line: the text shrinks in a box of one line's height, and breaks
+    /// the word where its box has room for more.
+    static void expectWholeWords(std::string_view where) {
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            const Ref<gui::GUITextField>& caption = button->label();
+            if (caption && !caption->getText().empty() && caption->getText().find(' ') == std::string::npos)
+                EXPECT_EQ(caption->getNumLines(), 1) << where << ": \"" << caption->getText() << "\" breaks in two";
+        }
+    }
+
+    /// Every screen in turn, as the test's village and language show it.
+    void playThrough();
+
+    /// Switches the language in the settings, as a player does, and waits for the reload.
+    void speak(std::string_view language) {
+        tap(screen::all<ui::HudSettings>().front());
+        awaitPopup("settingsPopup");
+        tap(screen::text(kEnglish));
+        wait(1s);
+        tap(screen::text(language));
+        wait(1s);
+        tap(screen::text(kOkText));
+        awaitLoad();
+        settle();
+        _language = text::format("{}-", language);
+    }
 
     static Rect stage() {
         return {0, 0, static_cast<double>(platform::stage().width()), static_cast<double>(platform::stage().height())};
@@ -101,24 +147,56 @@ protected:
         ASSERT_EQ(currentPopup(), "") << opening.popup;
     }
 
-    /// Raises the book by its tab, which may open it at news, turns to each chapter by its bookmark, and lowers it
-    /// again.
+    /// Opens the friends' page of the social book and visits a friend by the card's Visit button.
+    void visitFriend(std::string_view id) {
+        tapTab("social");
+        const Ref<ui::Book> book = openBook();
+        ASSERT_TRUE(book);
+        if (book->getCurrentChapter() != book->getChapters().front().get()) {
+            tap(bookmark(0));
+            awaitTurn();
+        }
+        for (const Ref<ui::IdentityAvatar>& card : screen::all<ui::IdentityAvatar>()) {
+            if (card->identity()->getId() != id)
+                continue;
+            tap(card);
+            settle();
+            return tap(screen::text(kVisitText));
+        }
+        FAIL() << "No card of " << id << " on the friends' page";
+    }
+
+    /// Raises the book by its tab, which may open it at news, turns to each chapter by its bookmark and through its
+    /// spreads by the lifted corner, and lowers it again. Each spread is shot under the number of its left page.
     void readBook(std::string_view id) {
         tapTab(id);
         const Ref<ui::Book> book = openBook();
         ASSERT_TRUE(book) << id;
         const std::size_t chapters = book->getChapters().size();
         for (std::size_t chapter = 0; chapter < chapters; ++chapter) {
-            if (book->getCurrentChapter() != book->getChapters()[chapter].get()) {
+            const ui::Chapter* const wanted = book->getChapters()[chapter].get();
+            if (book->getCurrentChapter() != wanted) {
                 tap(bookmark(static_cast<int>(chapter)));
                 awaitTurn();
             }
-            EXPECT_EQ(book->getCurrentChapter(), book->getChapters()[chapter].get()) << id << " " << chapter;
-            shoot(text::format("book-{}-{}", id, chapter + 1));
+            EXPECT_EQ(book->getCurrentChapter(), wanted) << id << " " << chapter;
+            const int spreads = (wanted->getNumPages() + 1) / 2;
+            for (int spread = 0; spread < spreads; ++spread) {
+                if (spread > 0) {
+                    const int before = book->getCurrentPageIndex();
+                    tap(liftedCorner(ui::Book::BOOKMARK_ALIGN_RIGHT));
+                    awaitTurn();
+                    ASSERT_EQ(book->getCurrentPageIndex(), before + 2) << id << " turns on from page " << before + 1;
+                }
+                shoot(text::format("book-{}-{}", id, book->getCurrentPageIndex() + 1));
+            }
         }
         tapTab(id);
         EXPECT_FALSE(openBook()) << id;
     }
+
+private:
+    std::string _language;
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
@@ -128,9 +206,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
 TEST_P(EveryScreen, OfTheGrownVillage) {
     start("grown");
     settle();
+    playThrough();
+}
+
+TEST_P(EveryScreen, OfTheGrownVillageInGerman) {
+    start("grown");
+    settle();
+    speak("Deutsch");
+    playThrough();
+}
+
+void EveryScreen::playThrough() {
     shoot("hud");
 
+    for (const std::string_view opener : kOpenersOfEmptyScreens)
+        EXPECT_FALSE(screen::has(opener)) << opener << " opens an empty screen";
+
     std::vector<std::string> listed(std::begin(kOpenedWithObjects), std::end(kOpenedWithObjects));
+    listed.insert(listed.end(), std::begin(kOfferedNowhere), std::end(kOfferedNowhere));
     for (const Opening& opening : openings()) {
         listed.emplace_back(opening.popup);
         showPopup(opening);
@@ -153,8 +246,9 @@ TEST_P(EveryScreen, OfTheGrownVillage) {
     for (const std::string_view book : kHomeBooks)
         readBook(book);
 
-    G::visitMgr->visit("neighbour");
+    visitFriend(kVisited);
     playUntil([] { return G::stateMgr->isInVisitMode(); });
+    EXPECT_TRUE(screen::shows(kVisitedName)) << "the host's card names the friend";
     wait(2s);
     shoot("hud-visit");
     for (const std::string_view book : kVisitBooks)

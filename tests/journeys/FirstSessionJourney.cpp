@@ -22,6 +22,9 @@
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zanderly::sample {
 namespace {
 
@@ -36,10 +39,13 @@ constexpr std::chrono::minutes kFirstSession{20};
 /// Until then a new player has only just begun, and is not asked for a rating.
 constexpr std::chrono::minutes kAWhile{10};
 
-/// A new player's first session of the starter village, played by touch as the tutorial and the first questlines lead.
-class FirstSessionJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>> {
+using Touching = TutorialWatching<Reading<Shopping<PanelTouches<Journey>>>>;
+
+/// A new player's first session of the starter village, played by touch as the tutorial and the first questlines lead,
+/// on the narrowest screen, where the clouds, cards and popups come closest.
+class FirstSessionJourney : public Touching {
 protected:
-    FirstSessionJourney() { withTutorial(); }
+    FirstSessionJourney() : Touching({.size = {1024, 768}, .realPixels = true}) { withTutorial(); }
 
     std::chrono::milliseconds played() const { return std::chrono::milliseconds(clock.elapsed); }
 
@@ -47,6 +53,7 @@ protected:
     /// has a task to follow; and the rating prompt waits until the player has played a while.
     void expectAWayOn(std::string_view where) {
         settle();
+        shoot(where);
         const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
                          static_cast<double>(platform::stage().height())};
         bool pointed = false;
@@ -75,8 +82,23 @@ protected:
         }
     }
 
+    /// Saves the screen as "first-session-…", numbered in the order of play.
+    void shoot(std::string_view what) {
+        std::string name = text::format("first-session-{:02}-{}", ++_seen, what);
+        std::ranges::replace_if(
+            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
+        screenshot(name);
+    }
+
+    /// Opens a quest's page, and saves it with the tutorial's clouds over it.
+    void readAndShoot(std::string_view questline, std::string_view quest) {
+        readQuest(questline, quest);
+        shoot(quest);
+    }
+
     /// The level's lesson holds the touches until a tap beside its cloud.
     void closePopup() override {
+        shoot(currentPopup());
         if (G::tutorial->chain("level_up"))
             tap(Point{400, 300});
         Journey::closePopup();
@@ -108,7 +130,7 @@ protected:
     /// player is to go on from where it leads, what it opened goes with a new start.
     void followHint(std::string_view questline, std::string_view quest, std::string_view requirement,
                     bool goOn = false) {
-        readQuest(questline, quest);
+        readAndShoot(questline, quest);
         tap(screen::control(requirement));
         wait(3s);
         EXPECT_FALSE(screen::shows(G::cnt->getLockit(kNothingToShowText)))
@@ -135,6 +157,9 @@ protected:
         ASSERT_TRUE(buy(shopRowId, column, row)) << shopRowId;
         settle();
     }
+
+private:
+    int _seen = 0;
 };
 
 TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQuestlines) {
@@ -178,7 +203,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     expectAWayOn("the end of the tutorial");
 
     // The story: its first task read, and done.
-    readQuest("village_walk", "walk_1");
+    readAndShoot("village_walk", "walk_1");
     tap(screen::control("close"));
     awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
     tap(screen::control("close"));
@@ -218,7 +243,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     closePopups();
     expectAWayOn("the second tulips");
     followHint("village_walk", "walk_4", "pay_for_the_fences");
-    readQuest("village_walk", "walk_4");
+    readAndShoot("village_walk", "walk_4");
     tap(screen::control("spend"));
     awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
     closePopups();

@@ -13,6 +13,8 @@ namespace zanderly::sample {
 template <class Fixture>
 class PanelTouches : public Fixture {
 protected:
+    using Fixture::Fixture;
+
     static bool isPanelOpen() { return static_cast<bool>(ui::IngameHud::getCurrentIngameHud()); }
 
     /// Taps the object, and waits for the camera.

@@ -20,6 +20,8 @@ namespace zanderly {
 template <class Base>
 class Shopping : public Base {
 public:
+    using Base::Base;
+
     static ui::ShopPanel& shop() { return *screen::all<ui::ShopPanel>().at(0); }
     static Point onStage(int column, int row) {
         return world::TransformationUtil::tileCoordsToStage({.column = column, .row = row});

@@ -259,6 +259,12 @@ TEST_P(ShowMeScreens, ATipThatLeadsOn) {
     start();
     lack("honey");
     press(screen::control("show"));
+    ASSERT_TRUE(ui::HeroTip::showsTip());
+    // One close button in the corner: the tip's lies on the popup's below it.
+    const double unit = platform::stage().height() / 1536.0;
+    const Ref<gui::GUIContainer> close = screen::control("close");
+    EXPECT_NEAR(close->derivedX(), platform::stage().width() - 119 * unit, 1.5);
+    EXPECT_NEAR(close->derivedY(), platform::stage().height() / 2.0 - 672 * unit, 1.5);
     screenshot("showme-tip");
 }
 

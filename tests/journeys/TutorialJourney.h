@@ -24,6 +24,8 @@ namespace zanderly {
 template <class Base>
 class TutorialWatching : public Base {
 protected:
+    using Base::Base;
+
     static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
 
     /// The step that the chain shows, which must be there.

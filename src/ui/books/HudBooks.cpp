@@ -132,6 +132,11 @@ void HudBooks::setupGraphics() {
 
 void HudBooks::showTitle(std::string_view title) {
     _title->setText(title);
+    // Until its font has come, the title measures as wide as its box.
+    _title->whenLaidOut(*this, [this] { placeSprigs(); });
+}
+
+void HudBooks::placeSprigs() {
     const double end = kTitleAt.x + (kTitleBox.width + _title->getProperTextWidth()) / 2;
     for (const Ref<GUIImage>& sprig : _sprigs)
         sprig->setX(end + kSprigAfterTitle);

@@ -67,6 +67,7 @@ private:
     void onLowered();
     /// Shows the current book's title with its sprig just after the text.
     void showTitle(std::string_view title);
+    void placeSprigs();
     void takeOffBook(Book& book);
     void slideTo(double target, bool up);
     void onSlide();

@@ -32,6 +32,9 @@ constexpr Size kAmountBox{140, 50};
 constexpr Point kAmountAt{-72, -88};
 constexpr int kButtonGraphicWidth = 40;
 constexpr int kButtonWidth = 150;
+/// One line of the label's style: a word too long for the button, as "Verkaufen", shrinks on it rather than breaking
+/// in two.
+constexpr Rect kButtonLabel{0, 0, 0.8 * kButtonWidth, 40};
 constexpr Point kButtonAt{0, 82};
 constexpr int kSellText = 1925;
 constexpr int kPlaceText = 1928;
@@ -40,7 +43,7 @@ constexpr Rect kPreviewBox{-85, -85, 170, 170};
 Ref<GUITrigger> slotButton(int textNumber) {
     Ref<GUITrigger> button = make<GUITrigger>();
     button->setExtendableStyle("button_green", kButtonGraphicWidth, kButtonWidth)
-        .addTextField("buttons_30", HAlign::Center, VAlign::Middle)
+        .addTextField("buttons_30", HAlign::Center, VAlign::Middle, kButtonLabel)
         .allowAlpha()
         .create();
     button->setText(G::cnt->getLockit(textNumber));

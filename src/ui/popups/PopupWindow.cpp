@@ -24,8 +24,6 @@ namespace {
 constexpr double kOpeningSeconds = 0.3;
 constexpr double kOpeningScale = 0.05;
 constexpr std::string_view kEffectAnimation = "1";
-/// From the middle of the screen's right edge, whatever the popup's width.
-constexpr Point kCloseButtonAt{-119, -672};
 
 } // namespace
 
@@ -61,7 +59,7 @@ void PopupWindow::fitToStage() {
 Ref<gui::GUITrigger> PopupWindow::addCloseButton() {
     const Ref<gui::GUITrigger> close = gui::closeButton();
     close->tapped.add(this, &PopupWindow::handleClose);
-    return ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(close, kCloseButtonAt);
+    return ScreenSide::addTo(*this, ScreenSide::Side::Right)->add(close, gui::kCloseButtonAt);
 }
 
 Ref<gui::GUIImage> PopupWindow::backdrop(std::string_view asset, double scale, std::string_view closeOn) {
