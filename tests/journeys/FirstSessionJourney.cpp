@@ -74,9 +74,10 @@ protected:
             return screen::has(line->getId()) && screen::findPointOn(*screen::control(line->getId()));
         });
         EXPECT_TRUE(pointed || task) << where << ": nothing shows the way on";
-        if (played() < kAWhile)
-            EXPECT_NE(currentPopup(), "ratePopup") << where << ": asked for a rating after " << played().count() / 1000
-                                                   << " s";
+        if (played() < kAWhile) {
+            EXPECT_NE(currentPopup(), "ratePopup")
+                << where << ": asked for a rating after " << played().count() / 1000 << " s";
+        }
     }
 
     /// Taps where the step's hand points on the map.
