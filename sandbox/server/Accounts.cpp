@@ -355,6 +355,7 @@ void Accounts::join(Session& session, std::int64_t account) {
                  "UPDATE devices SET account = ?1 WHERE account = ?2",
                  "UPDATE villages SET account = ?1 WHERE account = ?2",
                  "UPDATE sns SET account = ?1 WHERE account = ?2",
+                 "UPDATE orders SET account = ?1 WHERE account = ?2",
                  "UPDATE messages SET sender = ?1 WHERE sender = ?2",
                  "UPDATE messages SET receiver = ?1 WHERE receiver = ?2",
                  "DELETE FROM messages WHERE sender = receiver AND sender IN (?1, ?2)",

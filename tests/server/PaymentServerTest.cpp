@@ -74,6 +74,23 @@ TEST_F(PaymentServer, TakesOnlyTheStoresReceiptForThePacksProductAndThisPlayer) 
     EXPECT_EQ(player.send(kPayments, "purchased", cases[0].data)["payment_succeeded"]["transaction_id"], kOrder);
 }
 
+TEST_F(PaymentServer, AGuestWhoPaidLogsInToAnAccountAndThePaidOrderGoesWithThem) {
+    PlayerServer owner(saves.path(), "starter", keys.publicKey());
+    ASSERT_TRUE(owner.logIn("owner-device"));
+    const Value address = Value::record({{"email", "ann@example.org"}, {"type", "register"}});
+    ASSERT_EQ(owner.status("vnode_identity", "email_verify", address, "registration"), "registration_token_sent");
+    const Value registration =
+        Value::record({{"email", "ann@example.org"}, {"secret", secretOf("hunter22")}, {"token", owner.lastToken()}});
+    ASSERT_EQ(owner.status("player", "awarded_register", registration, "registration"), "register_successfull");
+
+    const Value paid = purchase("iap_shop_objects", "gems_small_pack", receiptFor(keys, "gems_small", kDevice));
+    ASSERT_TRUE(player.send(kPayments, "purchased", paid)["payment_succeeded"].isRecord());
+    const Value login = Value::record({{"email", "ann@example.org"}, {"secret", secretOf("hunter22")}});
+    EXPECT_EQ(player.status("vnode_identity", "login_with", login, "login_with"), "login_successfull");
+    EXPECT_EQ(player.identity()["login"], "ann@example.org");
+    EXPECT_EQ(player.send(kPayments, "purchased", paid)["payment_succeeded"]["delivered_before"], true);
+}
+
 TEST_F(PaymentServer, APackPaidInGemsIsHeardSilentlyAndTheDailyPackStartsItsWeek) {
     EXPECT_EQ(player.send(kPayments, "purchased", purchase("iap_shop_objects", "coins_small_pack")).size(), 0U);
     player.send(kPayments, "purchased",
