@@ -9,7 +9,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "world/village/VillageManager.h"
 
 #include <limits>

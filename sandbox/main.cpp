@@ -10,7 +10,7 @@
 #include "sandbox/store/StandInStore.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
-#include "shell/startup/DesktopClient.h"
+#include "app/DesktopClient.h"
 
 #include "base/Text.h"
 
@@ -55,7 +55,7 @@ int play(int argc, char** argv) {
     commandLine.addOption(
         "--port", "PORT", port,
         text::format("The server's port on 127.0.0.1 (default {} with --serve, else any free one)", kServedPort));
-    shell::DesktopClient::addSettings(commandLine);
+    app::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;
 
@@ -78,7 +78,7 @@ int play(int argc, char** argv) {
     StandInStore::install(storeKeys, server.setting("store"), true);
     StandInNetwork::install(true);
     StandInGamesService::install(true);
-    return shell::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
+    return app::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "link/content/TablePreparation.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "shell/Application.h"
 #include "shell/T.h"
 #include "world/village/EditorManager.h"
 

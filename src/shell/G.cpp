@@ -90,7 +90,8 @@ Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
 Ref<world::VisitManager> G::visitMgr;
 Ref<quests::QuestManager> G::questMgr;
-Ref<shell::Main> G::main;
+Ref<shell::Application> G::main;
+Ref<shell::Screens> G::screens;
 Ref<vexlin::Device> G::device;
 Ref<views::Layers> G::layers;
 Ref<link::AssetsDownloadManager> G::assetsDownloadManager;
@@ -133,7 +134,7 @@ void G::destroy() {
           popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
-    clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
+    clear(main, screens, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
     clear(ingameHud, ingameHudDestroyed);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable, inactivityHintHeld);

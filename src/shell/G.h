@@ -59,17 +59,18 @@ class Uris;
 } // namespace script
 
 namespace shell {
+class Application;
 class ConcurrentRandom;
 class Config;
 class EventBus;
 class GameState;
-class Main;
 class Managers;
 class MusicManager;
 class NativeDialogManager;
 class NotificationManager;
 class Options;
 class RandomUtil;
+class Screens;
 class SoundEffectManager;
 class SwipeUtil;
 class TimeManager;
@@ -148,6 +149,8 @@ struct G {
 
     // Services that live as long as the process. A reload replaces `eventBus`, an initialisation `rndUtil`.
     static Ref<shell::Config> cfg;
+    /// The screens, as the rest of the game asks for them.
+    static Ref<shell::Screens> screens;
     static Ref<link::Content> cnt;
     static Ref<link::ClientToServer> c2s;
     static Ref<link::Dispatcher> dispatcher;
@@ -229,7 +232,7 @@ struct G {
     static Ref<quests::QuestManager> questMgr;
 
     // Set during start-up, or as the server's replies arrive.
-    static Ref<shell::Main> main;
+    static Ref<shell::Application> main;
     static Ref<vexlin::Device> device;
     static Ref<views::Layers> layers;
     static Ref<link::AssetsDownloadManager> assetsDownloadManager;

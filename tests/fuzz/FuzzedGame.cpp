@@ -3,7 +3,7 @@
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "world/village/VillageManager.h"
 
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "shell/input/SwipeUtil.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEntry.h"

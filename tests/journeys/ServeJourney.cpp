@@ -4,7 +4,7 @@
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
@@ -110,7 +110,7 @@ protected:
         platform::extensions().install(TestDevice::kIdentifier, _dialogs);
         platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
         sandbox::AnalyticsLog::install();
-        shell::Main::launch();
+        app::Main::launch();
         awaitPlay();
     }
 

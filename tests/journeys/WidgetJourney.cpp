@@ -22,7 +22,7 @@
 #include "ui/widgets/hints/ProgressNotificationTip.h"
 #include "ui/widgets/meters/ExtinctionMeter.h"
 #include "ui/widgets/meters/ModifierAccordionDetails.h"
-#include "ui/widgets/meters/ModifierProgress.h"
+#include "views/ranges/ModifierProgress.h"
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/Name.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -225,9 +225,9 @@ TEST_P(WidgetJourney, NamesAreDrawnLetterForLetterInAnyScript) {
 TEST_P(WidgetJourney, MetersShowTheirAmounts) {
     const Value charm = G::cnt->getData(T::MODIFIERS, "charm");
     const auto accordion = board->add(make<Accordion>(125), {-450, -350});
-    std::vector<Ref<ModifierProgress>> gauges;
+    std::vector<Ref<views::ModifierProgress>> gauges;
     for (const double value : {12, 30, 5}) {
-        gauges.push_back(make<ModifierProgress>(charm));
+        gauges.push_back(make<views::ModifierProgress>(charm));
         gauges.back()->setValue(value);
         accordion->addAccordionChild(*gauges.back(), *make<ModifierAccordionDetails>(charm, value));
     }

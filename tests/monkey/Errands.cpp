@@ -6,7 +6,7 @@
 #include "sandbox/store/StandInStore.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "world/village/VillageManager.h"

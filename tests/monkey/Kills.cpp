@@ -15,7 +15,7 @@
 #include "sandbox/store/StandInStore.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "support/TemporaryFolder.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/village/VillageManager.h"

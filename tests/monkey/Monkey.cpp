@@ -24,7 +24,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"

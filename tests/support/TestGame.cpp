@@ -11,7 +11,7 @@
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "vexlin/Log.h"
 
 #include <thread>
@@ -102,7 +102,7 @@ void TestGame::launch() {
     });
     G::contentErrorReported.addUnowned(
         [this](const link::ContentError& error) { _problems.push_back(error.toString()); });
-    shell::Main::launch();
+    app::Main::launch();
     _keeper = make<sandbox::VillageKeeper>(*_server);
 }
 

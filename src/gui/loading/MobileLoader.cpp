@@ -5,7 +5,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "shell/Application.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
 #include "vexlin/Device.h"

@@ -17,7 +17,7 @@
 #include "shell/Config.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "shell/Application.h"
 #include "shell/logging/Logger.h"
 
 namespace zanderly::link {

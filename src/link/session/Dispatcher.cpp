@@ -22,14 +22,14 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "shell/Application.h"
+#include "shell/Screens.h"
 #include "shell/TimeManager.h"
 #include "social/IdentityManager.h"
 #include "social/RankingsManager.h"
 #include "social/accounts/Authorization.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
-#include "ui/hud/HUD.h"
 #include "world/paths/PathFinder.h"
 
 #include <algorithm>
@@ -270,7 +270,7 @@ void Dispatcher::initializer() {
     if (G::newVersionAvailable)
         return;
     G::main->init();
-    G::gui->reinitAfterReload();
+    G::screens->reinitHudAfterReload();
 }
 
 } // namespace zanderly::link

@@ -14,9 +14,8 @@
 #include "script/targets/TargetObject.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/general/MissingRequirementsPopup.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -137,10 +136,10 @@ bool Initializer::testRequirements(const Ref<world::IInteractable>& interactable
         allMet = false;
     }
     if (!allMet) {
-        const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
-        if (panel && panel->getDescriptor()->getHideOnClick())
-            panel->destroy();
-        ui::MissingRequirementsPopup::fromInitializer(*this, _target, interactable);
+        const Ref<IHUDDescriptor> panel = G::screens->panelDescriptor();
+        if (panel && panel->getHideOnClick())
+            G::screens->closePanel();
+        G::screens->showMissingRequirements(*this, _target, interactable);
     }
     return allMet;
 }

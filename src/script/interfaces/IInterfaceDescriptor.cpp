@@ -1,11 +1,12 @@
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "shell/G.h"
+#include "shell/Screens.h"
 
-#include "ui/ingame_hud/IngameHud.h"
 
 namespace zanderly::script {
 
 void IHUDDescriptor::perform() {
-    ui::IngameHud::createIngameHud(Ref<IHUDDescriptor>(*this));
+    G::screens->openPanel(Ref<IHUDDescriptor>(*this));
 }
 
 } // namespace zanderly::script

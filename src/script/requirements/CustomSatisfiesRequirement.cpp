@@ -5,8 +5,7 @@
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
 #include "world/objects/IInteractable.h"
 
 namespace zanderly::script {
@@ -58,7 +57,7 @@ bool CustomSatisfiesRequirement::fallback(const Ref<world::IInteractable>& inter
     if (_floatingTextId > 0 && interactable)
         make<gui::GUIFloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
     else if (!_hintHeroId.empty())
-        make<ui::HeroTip>(_hintHeroId)->setContent(*make<ui::TipDefaultContent>(_hintTitle, _hintText)).show();
+        G::screens->showTip(_hintHeroId, _hintTitle, _hintText);
     return true;
 }
 

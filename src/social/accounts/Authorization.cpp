@@ -3,11 +3,11 @@
 #include "base/Crypto.h"
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
+#include "shell/Books.h"
 #include "shell/G.h"
 #include "social/Identity.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/accounts/SNS.h"
-#include "ui/books/Books.h"
 
 namespace zanderly::social {
 namespace {
@@ -50,7 +50,7 @@ void Authorization::setLocked(bool locked) {
 
 void Authorization::finalize() {
     G::dropMgr->dropAtScreenCenter(G::cnt->getParameter(kRewardParameter));
-    ui::closeCurrentBook();
+    shell::closeCurrentBook();
 }
 
 void Authorization::handleAuthorization(const Value& data) {

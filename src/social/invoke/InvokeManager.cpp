@@ -4,7 +4,7 @@
 #include "link/Content.h"
 #include "platform/Loop.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "shell/Application.h"
 
 namespace zanderly::social {
 namespace {

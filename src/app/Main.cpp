@@ -1,6 +1,6 @@
 // The start-up, which happens once. What every load repeats is in MainGame.cpp.
 
-#include "shell/Main.h"
+#include "app/Main.h"
 
 #include "base/Errors.h"
 #include "extensions/Device.h"
@@ -30,8 +30,8 @@
 #include "shell/logging/Logger.h"
 #include "shell/logging/LoggerInitializer.h"
 #include "shell/sound/MusicManager.h"
-#include "shell/startup/EngineLibraries.h"
-#include "shell/startup/Splashes.h"
+#include "app/EngineLibraries.h"
+#include "app/Splashes.h"
 #include "social/IdentityManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/Events.h"
@@ -40,7 +40,9 @@
 #include "views/Layers.h"
 #include "views/intro/Intro.h"
 
-namespace zanderly::shell {
+namespace zanderly::app {
+
+using namespace shell;
 namespace {
 
 constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
@@ -72,8 +74,9 @@ void Main::launch() {
         refusePackage(text::format("it lacks {}", Config::FLASH_VARS_PATH));
     try {
         G::create();
-        G::main = make<Main>();
-        G::main->start();
+        const Ref<Main> main = make<Main>();
+        G::main = main;
+        main->start();
     } catch (const DecodeError& error) {
         refusePackage(error.what());
     }
@@ -215,4 +218,4 @@ void Main::tryToInit() {
     startIniting();
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

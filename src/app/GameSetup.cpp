@@ -58,6 +58,7 @@
 #include "social/rating/RatingManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
+#include "ui/GameScreens.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -77,6 +78,7 @@ namespace zanderly {
 
 void G::create() {
     extensions::Bridges::open();
+    screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
     spinner = make<link::Spinner>();
