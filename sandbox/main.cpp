@@ -1,7 +1,9 @@
+#include "app/DesktopClient.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/StorageLock.h"
 #include "sandbox/AnalyticsLog.h"
+#include "sandbox/ServerRecordsCheck.h"
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/network/StandInGamesService.h"
 #include "sandbox/network/StandInNetwork.h"
@@ -10,7 +12,6 @@
 #include "sandbox/store/StandInStore.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
-#include "app/DesktopClient.h"
 
 #include "base/Text.h"
 
@@ -61,6 +62,7 @@ int play(int argc, char** argv) {
 
     const platform::DesktopOptions& options = commandLine.options();
     const platform::StorageLock lock(options.storage);
+    const ServerRecordsCheck records(options.storage);
     const auto storeKeys = std::make_shared<const StoreKeys>();
     LocalServer server({.package = options.package,
                         .saves = options.storage / "server",
@@ -78,7 +80,10 @@ int play(int argc, char** argv) {
     StandInStore::install(storeKeys, server.setting("store"), true);
     StandInNetwork::install(true);
     StandInGamesService::install(true);
-    return app::DesktopClient::run(app, [&server] { return make<VillageKeeper>(server); });
+    return app::DesktopClient::run(app, [&server, &records] {
+        records.tell();
+        return make<VillageKeeper>(server);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace zanderly::sandbox {
 namespace {
@@ -80,10 +81,14 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings, bool history)
+DailyChains::DailyChains(platform::Folder saves, const Value& settings)
     : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]),
-      _firstDayWaits(history ? settings["daily_rewards"]["first_day_waits"].orElse(Value::list()) : Value::list()) {}
+      _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())) {}
+
+DailyChains DailyChains::of(const Exchange& exchange) {
+    return DailyChains(exchange.accounts.folder(), exchange.settings);
+}
 
 std::string DailyChains::pathOf(const std::string& village) {
     return text::format("daily_rewards/{}.json", village);
@@ -93,33 +98,70 @@ Value DailyChains::load(const std::string& village) const {
     const std::string path = pathOf(village);
     if (!_saves.exists(path))
         return Value::record();
+    Value read;
     try {
-        const Value chains = json::decode(_saves.readText(path));
-        return chains.isRecord() ? chains : Value::record();
+        read = json::decode(_saves.readText(path));
     } catch (const DecodeError&) {
-        return Value::record();
     }
+    const Value chains = Value::record();
+    if (read.isRecord())
+        for (const auto [type, chain] : read.fields())
+            if (isSound(type.text(), chain))
+                chains.set(type.text(), chain);
+    if (!read.isRecord() || chains.size() != read.size())
+        setAside(village, chains);
+    return chains;
+}
+
+/// Whether a chain has what the steps are counted from, as `save` writes it.
+bool DailyChains::isSound(std::string_view type, const Value& chain) {
+    const auto isCount = [](const Value& value) {
+        return value.isNumber() && value.wholeOrZero() == value.toNumber() && value.toNumber() >= 0;
+    };
+    if (!chain.isRecord() || !chain["id"].isText() || !(chain["type"] == type) || !chain["pending"].isList() ||
+        !(chain["last_day"].isNumber() || chain["last_day"].isNull()))
+        return false;
+    for (const Value step : chain["pending"].items())
+        if (!isCount(step))
+            return false;
+    return isCount(chain["current_step"]) && isCount(chain["current_milestone"]) && isCount(chain["skipped_steps"]);
+}
+
+/// A file that cannot be read whole is kept for a look, and the chains that could be read go on.
+void DailyChains::setAside(const std::string& village, const Value& kept) const {
+    const std::string path = pathOf(village);
+    std::string copy = path + ".damaged";
+    for (int count = 2; _saves.exists(copy); ++count)
+        copy = text::format("{}.damaged{}", path, count);
+    _saves.move(path, copy);
+    if (!kept.empty())
+        save(village, kept);
+    std::cerr << text::format("The daily rewards {} were damaged and are kept as {}; {}.",
+                              _saves.nativePath(path).string(), _saves.nativePath(copy).string(),
+                              kept.empty() ? "the calendar starts again from its first day"
+                                           : "the chains that could be read go on")
+              << std::endl;
 }
 
 void DailyChains::save(const std::string& village, const Value& chains) const {
     _saves.writeText(pathOf(village), json::encode(chains));
 }
 
-void DailyChains::hear(std::string_view type, std::string_view action, Exchange& exchange) {
-    const bool chainMessage = type == kDailyRewards;
-    if (!chainMessage && action != "alert_triggered")
-        return;
+void DailyChains::restore(Exchange& exchange) const {
+    changeChain(exchange, restoreSteps);
+}
+
+void DailyChains::reset(Exchange& exchange) const {
+    changeChain(exchange, resetToMilestone);
+}
+
+void DailyChains::changeChain(Exchange& exchange,
+                              void (*change)(const Value& chain, const Value& row, double day)) const {
     const Value chains = load(exchange.session.village);
     const Value chain = chains[exchange.data["type"].textOr()];
     const Value row = _rows[chain["id"].textOr()];
-    if (action == "alert_triggered")
-        claim(chains, exchange.data["path"]);
-    else if (action == "daily_rewards_restore" && chain.isRecord() && row.isRecord())
-        restore(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
-    else if (action == "daily_rewards_reset" && chain.isRecord() && row.isRecord())
-        reset(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
-    else if (action == "daily_rewards_update")
-        update(exchange, chains);
+    if (chain.isRecord() && row.isRecord())
+        change(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
     save(exchange.session.village, chains);
 }
 
@@ -170,7 +212,8 @@ void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
     exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
 }
 
-void DailyChains::update(Exchange& exchange, const Value& chains) const {
+void DailyChains::update(Exchange& exchange) const {
+    const Value chains = load(exchange.session.village);
     const double day = localDay(exchange.now, exchange.data["timezone_offset"]);
     if (!chains.has(kDailyRewards) && _rows.has(_profileChain.textOr()))
         chains.set(kDailyRewards, newChain(_profileChain, _rows[_profileChain.textOr()], day));
@@ -189,6 +232,7 @@ void DailyChains::update(Exchange& exchange, const Value& chains) const {
     if (given)
         exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
+    save(exchange.session.village, chains);
 }
 
 bool DailyChains::advance(const Value& chain, double day) const {
@@ -224,7 +268,7 @@ bool DailyChains::advance(const Value& chain, double day) const {
     return true;
 }
 
-void DailyChains::restore(const Value& chain, const Value& row, double day) {
+void DailyChains::restoreSteps(const Value& chain, const Value& row, double day) {
     const std::int32_t skipped = chain["skipped_steps"].toInt32();
     for (std::int32_t each = 0; each < skipped && chain["current_step"].toInt32() < lengthOf(row); ++each)
         give(chain, row, chain["current_step"].toInt32() + 1);
@@ -233,7 +277,7 @@ void DailyChains::restore(const Value& chain, const Value& row, double day) {
     settle(chain, day);
 }
 
-void DailyChains::reset(const Value& chain, const Value& row, double day) {
+void DailyChains::resetToMilestone(const Value& chain, const Value& row, double day) {
     // Only a broken chain goes back to its milestone: another would pay its steps since again.
     if (chain["skipped_steps"].toInt32() <= 0)
         return;
@@ -246,9 +290,10 @@ void DailyChains::reset(const Value& chain, const Value& row, double day) {
     settle(chain, day);
 }
 
-void DailyChains::claim(const Value& chains, const Value& path) {
+void DailyChains::claim(Exchange& exchange) const {
+    const Value chains = load(exchange.session.village);
     std::vector<std::string> segments;
-    for (const Value segment : path.items())
+    for (const Value segment : exchange.data["path"].items())
         segments.push_back(segment.toText());
     const std::string joined = text::join(segments, "/");
     for (const auto [type, chain] : chains.fields()) {
@@ -262,6 +307,7 @@ void DailyChains::claim(const Value& chains, const Value& path) {
         }
         chain.set("pending", kept);
     }
+    save(exchange.session.village, chains);
 }
 
 Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) const {
@@ -291,6 +337,37 @@ Value DailyChains::stateOf(const Value& chains) {
                                               {"current_step", chain["current_step"]},
                                               {"skipped_steps", chain["skipped_steps"]}}));
     return state;
+}
+
+namespace {
+
+void updateChains(Exchange& exchange) {
+    DailyChains::of(exchange).update(exchange);
+}
+
+void restoreChain(Exchange& exchange) {
+    DailyChains::of(exchange).restore(exchange);
+}
+
+void resetChain(Exchange& exchange) {
+    DailyChains::of(exchange).reset(exchange);
+}
+
+void claimStep(Exchange& exchange) {
+    DailyChains::of(exchange).claim(exchange);
+}
+
+constexpr Route kRoutes[] = {
+    {kDailyRewards, "daily_rewards_update", updateChains},
+    {kDailyRewards, "daily_rewards_restore", restoreChain},
+    {kDailyRewards, "daily_rewards_reset", resetChain},
+    {"player", "alert_triggered", claimStep},
+};
+
+} // namespace
+
+std::span<const Route> dailyChainRoutes() {
+    return kRoutes;
 }
 
 } // namespace zanderly::sandbox

@@ -9,35 +9,47 @@ class Accounts;
 struct Exchange;
 
 /// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
-/// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends.
+/// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends. They lie in
+/// files of the server's folder, so that any instance over that folder sees the same chains; `dailyChainRoutes`
+/// answers their messages.
 class DailyChains {
 public:
     /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
-    DailyChains(platform::Folder saves, const Value& settings, bool history);
+    DailyChains(platform::Folder saves, const Value& settings);
+    /// The chains of the server that answers the exchange.
+    static DailyChains of(const Exchange& exchange);
 
-    /// Answers the chains' messages and hears the claims; anything else passes.
-    void hear(std::string_view type, std::string_view action, Exchange& exchange);
+    // The messages: "daily_rewards_update", "daily_rewards_restore" and "daily_rewards_reset" of the chain of the
+    // message's type, and "alert_triggered", which claims a step that was given.
+    void update(Exchange& exchange) const;
+    void restore(Exchange& exchange) const;
+    void reset(Exchange& exchange) const;
+    void claim(Exchange& exchange) const;
     /// Starts a chain whose first step is due at the player's next update. A chain of the same type that runs stays;
     /// answers whether it started.
     bool start(const std::string& village, const Value& chainId);
-    /// At a new player's first login: with the samples' history, a village whose sample the settings name finds the
-    /// calendar's first step waiting in the state it is sent, as if it had been played the day before.
+    /// At a new player's first login, for a server that gives the samples' history: a village whose sample the
+    /// settings name finds the calendar's first step waiting in the state it is sent, as if it had been played the day
+    /// before.
     void welcome(Accounts& accounts, const std::string& village);
     /// After a purchase of a pack that starts a chain: its first step is due on the day of the purchase, and the
     /// answer to the purchase shows it.
     void startBought(Exchange& exchange, const Value& chainId);
 
 private:
+    /// The village's chains; a damaged file is set aside, and only its sound chains are kept.
     Value load(const std::string& village) const;
+    static bool isSound(std::string_view type, const Value& chain);
+    void setAside(const std::string& village, const Value& kept) const;
     void save(const std::string& village, const Value& chains) const;
     static std::string pathOf(const std::string& village);
 
-    void update(Exchange& exchange, const Value& chains) const;
+    /// Changes the chain of the message's type, if it and its row are there, on the player's local day.
+    void changeChain(Exchange& exchange, void (*change)(const Value& chain, const Value& row, double day)) const;
     /// Answers whether it gave a step.
     bool advance(const Value& chain, double day) const;
-    static void restore(const Value& chain, const Value& row, double day);
-    static void reset(const Value& chain, const Value& row, double day);
-    static void claim(const Value& chains, const Value& path);
+    static void restoreSteps(const Value& chain, const Value& row, double day);
+    static void resetToMilestone(const Value& chain, const Value& row, double day);
     Value alertsWith(const Value& snapshotAlerts, const Value& chains) const;
     static Value stateOf(const Value& chains);
 

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/server/RequestLimits.h"
-#include "shell/logging/Logger.h"
 
 #include <httplib.h>
 
@@ -12,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <iostream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -40,8 +40,17 @@ constexpr std::size_t kMostArriving = 1024;
 constexpr std::size_t kMostWaiting = 256;
 /// Each holds a request until it is answered, a long poll for up to two minutes.
 constexpr std::size_t kAnsweringThreads = 16;
+/// Polls held at once, at most, since any program may open sessions and poll in each: past this many, the one held
+/// longest is answered with nothing, as a poll with nothing to push is, and its client polls again. The other threads
+/// stay free for requests that are answered at once.
+constexpr std::size_t kMostHeldPolls = kAnsweringThreads / 2;
 /// An answer that the other side does not take up in this time is abandoned.
 constexpr auto kLongestAnswer = 30s;
+/// Answers that wait at once for their readers to take them up, at most, since any program may ask for a large file
+/// and read nothing: past this many, the one that has waited longest is abandoned.
+constexpr std::size_t kMostStalledAnswers = kAnsweringThreads / 4;
+/// How often a stalled answer looks whether it must give up.
+constexpr auto kStallGlance = 25ms;
 constexpr std::size_t kReadPiece = std::size_t{64} << 10;
 /// The longest that the waiting thread sleeps, so that it notices its end.
 constexpr auto kLongestNap = 1s;
@@ -142,6 +151,37 @@ std::optional<Head> readHead(std::string_view bytes, int port) {
         return Head{.refusal = kTooLarge};
     return head;
 }
+
+/// Threads that wait on the other side of a connection, each under an id of its own: at most so many wait at once, and
+/// past that the one that has waited longest gives up.
+class Waits {
+public:
+    explicit Waits(std::size_t most) : _most(most) {}
+
+    void begin(std::uint64_t id) {
+        const std::lock_guard lock(_mutex);
+        _waiting.push_back(id);
+        if (_waiting.size() > _most)
+            _waiting.pop_front();
+    }
+
+    /// Whether the wait of that id may go on.
+    bool goesOn(std::uint64_t id) const {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::find(_waiting, id) != _waiting.end();
+    }
+
+    void end(std::uint64_t id) {
+        const std::lock_guard lock(_mutex);
+        std::erase(_waiting, id);
+    }
+
+private:
+    const std::size_t _most;
+    mutable std::mutex _mutex;
+    /// The one that has waited longest first.
+    std::deque<std::uint64_t> _waiting;
+};
 
 /// A request that has arrived whole, with the connection that it came by.
 struct Arrived {
@@ -290,7 +330,7 @@ private:
 /// Reads a request that has arrived whole, and writes its answer to the connection.
 class ArrivedStream final : public httplib::Stream {
 public:
-    explicit ArrivedStream(Arrived& arrived) : _arrived(arrived) {}
+    ArrivedStream(Arrived& arrived, Waits& stalls) : _arrived(arrived), _stalls(stalls) {}
 
     bool is_readable() const override { return _read < _arrived.bytes.size(); }
     bool is_writable() const override { return awaitWritable(); }
@@ -324,9 +364,23 @@ private:
         if (!_deadline)
             _deadline = Clock::now() + kLongestAnswer;
         pollfd writable{.fd = _arrived.socket, .events = POLLOUT, .revents = 0};
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*_deadline - Clock::now());
-        return left > 0ms && ::poll(&writable, 1, static_cast<int>(left.count())) > 0 &&
-               (writable.revents & POLLOUT) != 0;
+        if (::poll(&writable, 1, 0) != 0)
+            return (writable.revents & POLLOUT) != 0;
+        const auto id = static_cast<std::uint64_t>(_arrived.socket);
+        _stalls.begin(id);
+        bool ready = false;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*_deadline - Clock::now());
+            if (left <= 0ms || !_stalls.goesOn(id))
+                break;
+            if (::poll(&writable, 1,
+                       static_cast<int>(std::min<std::chrono::milliseconds>(left, kStallGlance).count())) != 0) {
+                ready = (writable.revents & POLLOUT) != 0;
+                break;
+            }
+        }
+        _stalls.end(id);
+        return ready;
     }
 
     void nameOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -341,6 +395,7 @@ private:
     }
 
     Arrived& _arrived;
+    Waits& _stalls;
     std::size_t _read = 0;
     mutable std::optional<Clock::time_point> _deadline;
 };
@@ -360,7 +415,7 @@ struct HttpFront::Listener : httplib::Server {
         new_task_queue = [] { return new AtOnce; };
     }
 
-    void send(LocalServer::Reply reply, httplib::Response& response) const {
+    void send(LocalServer::Reply reply, httplib::Response& response) {
         std::this_thread::sleep_for(reply.delay);
         if (reply.heldPoll)
             reply.body = awaitPush(*reply.heldPoll);
@@ -370,13 +425,18 @@ struct HttpFront::Listener : httplib::Server {
         response.set_content(reply.body, "application/octet-stream");
     }
 
-    std::string awaitPush(std::uint64_t poll) const {
-        for (auto waited = 0ms; waited < kLongestPoll && !closing; waited += kPollGlance) {
-            if (std::optional<std::string> body = server.answerPoll(poll))
-                return std::move(*body);
+    std::string awaitPush(std::uint64_t poll) {
+        heldPolls.begin(poll);
+        std::string pushed;
+        for (auto waited = 0ms; waited < kLongestPoll && !closing && heldPolls.goesOn(poll); waited += kPollGlance) {
+            if (std::optional<std::string> body = server.answerPoll(poll)) {
+                pushed = std::move(*body);
+                break;
+            }
             std::this_thread::sleep_for(kPollGlance);
         }
-        return {};
+        heldPolls.end(poll);
+        return pushed;
     }
 
     void open(int port) {
@@ -396,15 +456,17 @@ struct HttpFront::Listener : httplib::Server {
     }
 
     void hand(Arrived arrived) {
+        const int socket = arrived.socket;
+        bool taken = false;
         {
             const std::lock_guard lock(arrivedMutex);
             if (waiting.size() < kMostWaiting) {
                 waiting.push_back(std::move(arrived));
-                arrived.socket = -1;
+                taken = true;
             }
         }
-        if (arrived.socket >= 0)
-            refuse(arrived.socket, kUnavailable);
+        if (!taken)
+            refuse(socket, kUnavailable);
         arrivedChanged.notify_one();
     }
 
@@ -419,7 +481,7 @@ struct HttpFront::Listener : httplib::Server {
                 arrived = std::move(waiting.front());
                 waiting.pop_front();
             }
-            ArrivedStream stream(arrived);
+            ArrivedStream stream(arrived, stalledAnswers);
             bool closed = false;
             process_request(stream, true, closed, nullptr);
             ::shutdown(arrived.socket, SHUT_RDWR);
@@ -433,6 +495,8 @@ struct HttpFront::Listener : httplib::Server {
     std::mutex arrivedMutex;
     std::condition_variable arrivedChanged;
     std::deque<Arrived> waiting;
+    Waits heldPolls{kMostHeldPolls};
+    Waits stalledAnswers{kMostStalledAnswers};
     std::vector<std::thread> answering;
     std::thread thread;
 
@@ -460,16 +524,18 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
     listener.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
         listener.send(listener.server.get(request.matches.str(1)), response);
     });
-    // What went wrong stays in the log: an answer that carried it would tell any program on the machine.
+    // What went wrong stays on the server's terminal: an answer that carried it would tell any program on the machine.
+    // The game's log is not for these threads, since the game's loggers run on its own.
     listener.set_exception_handler(
         [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+            std::string what = "an unknown error";
             try {
                 std::rethrow_exception(std::move(error));
             } catch (const std::exception& escaped) {
-                shell::Logger::warn("The local server failed to answer {}: {}", request.path, escaped.what());
-            } catch (...) {
-                shell::Logger::warn("The local server failed to answer {}", request.path);
+                what = escaped.what();
+            } catch (...) { // NOLINT(bugprone-empty-catch): it is told as unknown
             }
+            std::cerr << text::format("The local server failed to answer {}: {}\n", request.path.substr(0, 200), what);
             response.status = 500;
         });
     listener.set_tcp_nodelay(true);

@@ -12,7 +12,8 @@ class LocalServer;
 ///
 /// Every program on the machine, and every web page that the player opens, can reach that port. So a request must
 /// name the server's own address as its host and come from no other origin, and it must arrive whole, within its
-/// limits, in the time that a request is given from its connection on; until it has, it holds no thread.
+/// limits, in the time that a request is given from its connection on; until it has, it holds no thread. Polls held
+/// for pushes take no more than half the threads, and answers that their readers do not take up a quarter.
 class HttpFront {
 public:
     /// The time that a request is given, from its connection to its last byte.

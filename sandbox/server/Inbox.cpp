@@ -212,16 +212,18 @@ void suggestFriends(Exchange& exchange) {
     exchange.reply("suggested_friends", Value::record({{"suggestions", suggestions}, {"refresh", refresh}}));
 }
 
-/// A tier's id is a short name of the content's.
-constexpr std::size_t kLongestTier = 64;
-
 void collectTier(Exchange& exchange) {
     const Value tier = exchange.data["tier_id"];
-    if (tier.isText() && tier.text().size() > kLongestTier)
+    if (tier.isText() && tier.text().size() > kLongestContentId)
         throw Refusal("No tier has so long an id");
-    if (tier.isText() || tier.isNumber())
-        exchange.accounts.database().execute("INSERT OR IGNORE INTO collected_tiers (account, tier) VALUES (?, ?)",
-                                             {exchange.session.account, tier.toText()});
+    if (!tier.isText() && !tier.isNumber())
+        return;
+    Database& db = exchange.accounts.database();
+    db.execute("INSERT OR IGNORE INTO collected_tiers (account, tier) VALUES (?, ?)",
+               {exchange.session.account, tier.toText()});
+    if (std::get<std::int64_t>(*db.scalar("SELECT count(*) FROM collected_tiers WHERE account = ?",
+                                          {exchange.session.account})) > static_cast<std::int64_t>(kMostKeptIds))
+        throw Refusal("No content has so many tiers");
 }
 
 constexpr Route kRoutes[] = {

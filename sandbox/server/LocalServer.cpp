@@ -64,8 +64,7 @@ LocalServer::LocalServer(ServerOptions options)
                                                ? json::decode(_samples.readText("server.json"))["finished_tutorial"]
                                                : Value()),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))),
-      _dailyChains(Folder(_options.saves), _settings, _options.history) {
+      _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
     _accounts.database().transaction([this] {
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
@@ -187,22 +186,18 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
-    if (message["type"] == "player" && action == "change_state")
-        changeState(*live, message["data"]);
     Exchange exchange{message["data"], live->session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
     // A request changes the player's records as a whole or not at all.
     try {
         _accounts.database().transaction([&] {
             route(message["type"].textOr(), action, exchange);
-            for (const std::string& chain : exchange.boughtChains)
-                _dailyChains.startBought(exchange, Value(chain));
-            _dailyChains.hear(message["type"].textOr(), action, exchange);
             if (std::exchange(_crashing, false))
                 ::kill(::getpid(), SIGKILL);
         });
     } catch (const Refusal&) {
         return {.status = kBadRequest};
     }
+    live->stateDeleted = live->stateDeleted || exchange.stateDeleted;
     return {.body = exchange.lines + std::exchange(live->pushes, {})};
 }
 
@@ -257,14 +252,6 @@ LocalServer::Live* LocalServer::liveSession(std::string_view id) {
         return nullptr;
     }
     return &found->second;
-}
-
-void LocalServer::changeState(Live& live, const Value& data) {
-    // Only the deletion of the state is asked for; a player who sends another state keeps the village.
-    if (!data["state"].isNull())
-        return;
-    _accounts.forgetVillage(live.session.village);
-    live.stateDeleted = true;
 }
 
 LocalServer::Reply LocalServer::serveFile(std::string_view path) const {

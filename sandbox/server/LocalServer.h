@@ -154,7 +154,6 @@ private:
     void openSession(Session session, const std::string& id);
     /// The session of that id while its device still belongs to its account; an ended one is forgotten.
     Live* liveSession(std::string_view id);
-    void changeState(Live& live, const Value& data);
     Reply serveFile(std::string_view path) const;
     void remember(std::string action, std::string data, std::string type = {});
 

@@ -2,6 +2,7 @@
 
 #include "base/Crypto.h"
 #include "base/Json.h"
+#include "sandbox/server/DailyChains.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
@@ -32,7 +33,8 @@ std::string orderOf(const Value& store, std::string_view receipt, const std::str
 /// Answers "purchased". A store item's receipt must be signed by the store's key, for the product that the item sells
 /// and for the device that plays: "payment_succeeded" then, otherwise "payment_failed", also when there is no receipt.
 /// A purchase in game currency is of no store item, carries no receipt and gets no answer. A pack of the settings'
-/// "daily_items", once paid, starts its chain.
+/// "daily_items", once paid, starts its chain; one that the store sells is paid only by a genuine receipt, whatever
+/// table the purchase names.
 ///
 /// Each order is delivered once. Sent again, as a client does when it was stopped before it told the store, it is
 /// answered as it was, so that the store's purchase is consumed and the client credits it once, and marked as
@@ -47,8 +49,8 @@ void answerPurchase(Exchange& exchange) {
     const std::string product = store["items"][data["item_id"].textOr()].textOr();
     const bool storeItem = data["item_table"] == "iap_shop_objects" && !product.empty();
     if (!storeItem && !data.has("receipt")) {
-        if (startsChain)
-            exchange.boughtChains.push_back(data["item_id"].textOr());
+        if (startsChain && product.empty())
+            DailyChains::of(exchange).startBought(exchange, data["item_id"]);
         return;
     }
     const Value item = Value::record({{"item_table", data["item_table"]}, {"item_id", data["item_id"]}});
@@ -70,7 +72,7 @@ void answerPurchase(Exchange& exchange) {
                 static_cast<std::int64_t>(std::floor(exchange.now))});
     exchange.reply("payment_succeeded", item);
     if (startsChain)
-        exchange.boughtChains.push_back(data["item_id"].textOr());
+        DailyChains::of(exchange).startBought(exchange, data["item_id"]);
 }
 
 constexpr Route kRoutes[] = {

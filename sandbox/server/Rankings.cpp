@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "sandbox/server/Routes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,8 +142,7 @@ Value closeWeek(Accounts& accounts, const Value& village, const std::string& pla
     return alerts;
 }
 
-} // namespace
-
+/// "ranking"/"get_info": the ranking asked for, after closing a week that has ended.
 void answer(Exchange& exchange) {
     const std::string type = exchange.data["ranking_type"].textOr();
     const Value village = exchange.village();
@@ -168,10 +168,13 @@ void answer(Exchange& exchange) {
                                 Value::list({"event_end", static_cast<double>(week + 1) * length})}));
 }
 
+/// "animal_article"/"unlock": keeps the article among the player's unlocked ones.
 void unlockArticle(Exchange& exchange) {
     const Value article = exchange.data["article_id"];
     if (!article.isText() || article.text().empty())
         return;
+    if (article.text().size() > kLongestContentId)
+        throw Refusal("No article has so long an id");
     const Value village = exchange.village();
     Value unlocked = village["properties"][kUnlocked];
     if (!unlocked.isList()) {
@@ -179,10 +182,19 @@ void unlockArticle(Exchange& exchange) {
         if (village["properties"].isRecord())
             village["properties"].set(kUnlocked, unlocked);
     }
+    if (!unlocked.contains(article) && unlocked.size() >= kMostKeptIds)
+        throw Refusal("No content has so many articles");
     if (!unlocked.contains(article))
         unlocked.push(article);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
+
+constexpr Route kRoutes[] = {
+    {"ranking", "get_info", answer},
+    {"animal_article", "unlock", unlockArticle},
+};
+
+} // namespace
 
 Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId,
             const Value& settings, double now, Value& alerts) {
@@ -208,3 +220,11 @@ Value merge(Accounts& accounts, const Value& stored, const Value& incoming, cons
 }
 
 } // namespace zanderly::sandbox::Rankings
+
+namespace zanderly::sandbox {
+
+std::span<const Route> rankingRoutes() {
+    return Rankings::kRoutes;
+}
+
+} // namespace zanderly::sandbox

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "sandbox/server/Routes.h"
+#include "sandbox/server/Accounts.h"
 
 /// The week's animal ranking as the local server runs it: the sample players as rivals, the player scored from the
 /// snapshots, and a prize once a week in which the player took part has ended. It also keeps what only the server
-/// records.
+/// records. Its messages are answered by `rankingRoutes`.
 namespace zanderly::sandbox::Rankings {
-
-/// "ranking"/"get_info": the ranking asked for, after closing a week that has ended.
-void answer(Exchange& exchange);
-/// "animal_article"/"unlock": keeps the article among the player's unlocked ones.
-void unlockArticle(Exchange& exchange);
 
 /// The snapshot to store over the stored village: what the server alone keeps is carried over, and a week that has
 /// ended is closed. `alerts` gets the whole alert tree when that brought the player a result, to push.

@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The longest id of a content row that a message may name: the content's ids are short names.
+inline constexpr std::size_t kLongestContentId = 64;
+/// How many ids a player may have the server keep in one list, such as the articles unlocked: more than any content
+/// holds, and few enough that the list cannot grow without end.
+inline constexpr std::size_t kMostKeptIds = 1000;
+
 /// One line of a reply, ready to be sent.
 std::string replyLine(std::string_view action, const Value& data);
 
@@ -36,8 +42,8 @@ struct Exchange {
     /// Seconds since 1970.
     double now = 0;
     std::string lines{};
-    /// The daily reward chains that a purchase has started, by their ids.
-    std::vector<std::string> boughtChains{};
+    /// Set by a route that deleted the player's state, which the session then no longer snapshots.
+    bool stateDeleted = false;
 };
 
 /// A message that the server answers, and how.
@@ -47,11 +53,16 @@ struct Route {
     void (*answer)(Exchange&);
 };
 
-// Each subject keeps its routes in a file of its own.
+// Each subject keeps its routes in a file of its own, as a table of its answers, and `route` asks every table.
+std::span<const Route> villageRoutes();
+std::span<const Route> questRoutes();
+std::span<const Route> rankingRoutes();
 std::span<const Route> identityRoutes();
 std::span<const Route> accountRoutes();
 std::span<const Route> inboxRoutes();
 std::span<const Route> paymentRoutes();
+std::span<const Route> tutorialRoutes();
+std::span<const Route> dailyChainRoutes();
 
 /// Answers the message if it has an answer; most are only reports.
 void route(std::string_view type, std::string_view action, Exchange& exchange);

@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "sandbox/server/Routes.h"
-#include "shell/logging/Logger.h"
 
 #include <cmath>
 
@@ -20,10 +19,11 @@ bool isCount(const Value& number) {
 void completeStep(Exchange& exchange) {
     const Value chain = exchange.data["chain_id"];
     const Value count = exchange.data["step_num"];
-    if (!chain.isText() || chain.text().empty() || !isCount(count)) {
-        shell::Logger::warn("Refused a tutorial step: {}", json::encode(exchange.data));
+    // What content could send is left unkept; what none could is refused.
+    if (!chain.isText() || chain.text().empty() || !isCount(count))
         return;
-    }
+    if (chain.text().size() > kLongestContentId)
+        throw Refusal("No tutorial chain has so long an id");
     const Value village = exchange.village();
     if (!village.isRecord())
         return;
@@ -34,6 +34,8 @@ void completeStep(Exchange& exchange) {
     }
     if (counts[chain.text()].toNumber() >= count.toNumber())
         return;
+    if (!counts.has(chain.text()) && counts.size() >= kMostKeptIds)
+        throw Refusal("No content has so many tutorial chains");
     counts.set(chain.text(), count);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
@@ -43,10 +45,6 @@ constexpr Route kRoutes[] = {
 };
 
 } // namespace
-
-std::span<const Route> routes() {
-    return kRoutes;
-}
 
 std::string startingVillage(std::string village, const Value& finished) {
     if (!finished.isRecord())
@@ -67,3 +65,11 @@ Value merge(const Value& stored, const Value& incoming) {
 }
 
 } // namespace zanderly::sandbox::Tutorials
+
+namespace zanderly::sandbox {
+
+std::span<const Route> tutorialRoutes() {
+    return Tutorials::kRoutes;
+}
+
+} // namespace zanderly::sandbox

@@ -2,17 +2,13 @@
 
 #include "base/Value.h"
 
-#include <span>
-
 namespace zanderly::sandbox {
 
-struct Route;
-
-/// How far the player has come in each chain of the tutorial, as the client reports it step by step. The server's count
-/// is the one that a start hands back, since the client's snapshot carries the count it started with.
+/// How far the player has come in each chain of the tutorial, as the client reports it step by step (`tutorialRoutes`).
+/// The server's count is the one that a start hands back, since the client's snapshot carries the count it started
+/// with.
 namespace Tutorials {
 
-std::span<const Route> routes();
 /// The sample village as JSON text, with the properties and counts of a finished tutorial if any are given.
 std::string startingVillage(std::string village, const Value& finished);
 /// The incoming snapshot, with the stored counts in place of its own.

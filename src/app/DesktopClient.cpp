@@ -1,5 +1,6 @@
 #include "app/DesktopClient.h"
 
+#include "app/Main.h"
 #include "base/ScopeGuard.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
@@ -7,7 +8,6 @@
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
-#include "app/Main.h"
 
 namespace zanderly::app::DesktopClient {
 

@@ -2,8 +2,11 @@
 
 #include "app/Main.h"
 
+#include "app/EngineLibraries.h"
+#include "app/Splashes.h"
 #include "base/Errors.h"
 #include "extensions/Device.h"
+#include "extensions/Preferences.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/GUIAssets.h"
 #include "gui/loading/MobileLoader.h"
@@ -12,6 +15,7 @@
 #include "gui/text/TextUtil.h"
 #include "link/LanguageManager.h"
 #include "link/LoadingManager.h"
+#include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetsDownloadManager.h"
 #include "link/session/AppActivationMonitor.h"
@@ -30,8 +34,6 @@
 #include "shell/logging/Logger.h"
 #include "shell/logging/LoggerInitializer.h"
 #include "shell/sound/MusicManager.h"
-#include "app/EngineLibraries.h"
-#include "app/Splashes.h"
 #include "social/IdentityManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/Events.h"
@@ -46,6 +48,8 @@ using namespace shell;
 namespace {
 
 constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
+/// The maker's splash stands on cream: where it leaves a strip of a very wide window, the strip matches.
+constexpr std::uint32_t kSplashCream = 0xFFFAEC;
 
 void clearToMeadowGreen() {
     G::device->setClearColor(0.31, 0.62, 0.17);
@@ -89,12 +93,9 @@ void Main::start() {
     if (G::options->newInstall())
         G::analyticsMgr->sendApplicationInstallEvent();
 
+    platform::stage().setColor(kSplashCream);
     _splashes = make<Splashes>();
-    _splashes->ready.addOnce(this, [this] {
-        startCommunication();
-        _splashes->showMaker();
-        G::analyticsMgr->sendSplashShow();
-    });
+    _splashes->ready.addOnce(this, &Main::tellThenCommunicate);
     readConfiguration();
     // The program starts in the foreground, so no activation opens the first session.
     G::analyticsMgr->startSession();
@@ -104,6 +105,34 @@ void Main::start() {
 void Main::readConfiguration() {
     G::cfg->setExternalConfiguration(Common::loadFromAMF(Config::FLASH_VARS_PATH).value_or(Value()));
     G::analyticsMgr->sendPlayerId(G::cfg->getPlayerId());
+    // The terminal has heard it already; a player who starts the game from a menu sees only the screen.
+    if (std::string damage = extensions::Device::preferences().readDamage(); !damage.empty())
+        tellBeforeStart(std::move(damage));
+}
+
+void Main::tellBeforeStart(std::string message) {
+    if (_communicating)
+        link::showNotice(Common::getAppName(), std::move(message), "OK", [] {});
+    else
+        _toTell.push_back(std::move(message));
+}
+
+void Main::tellThenCommunicate() {
+    if (_toTell.empty()) {
+        _communicating = true;
+        startCommunication();
+        _splashes->showMaker();
+        G::analyticsMgr->sendSplashShow();
+        return;
+    }
+    // The dialogs go up on a frame.
+    platform::loop().frameEnter.add(this, &Main::handleFrame);
+    std::string message = std::move(_toTell.front());
+    _toTell.erase(_toTell.begin());
+    link::showNotice(Common::getAppName(), std::move(message), "OK", [main = Weak<Main>(this)] {
+        if (main)
+            main->tellThenCommunicate();
+    });
 }
 
 void Main::startCommunication() {
@@ -115,7 +144,11 @@ void Main::startCommunication() {
     G::c2s->setErrorHandlingBeforeLoader();
     loadingBarCompleted.add(this, [] { G::c2s->game_loaded(); });
     createRenderer();
-    platform::loop().frameEnter.add(this, [] { G::enterFrame.dispatch(); });
+    platform::loop().frameEnter.add(this, &Main::handleFrame);
+}
+
+void Main::handleFrame() {
+    G::enterFrame.dispatch();
 }
 
 void Main::createRenderer() {

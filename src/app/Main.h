@@ -2,6 +2,9 @@
 
 #include "shell/Application.h"
 
+#include <string>
+#include <vector>
+
 namespace zanderly::views {
 class Intro;
 }
@@ -24,10 +27,13 @@ public:
     void continueInit() override;
     void init() override;
     void reload() override;
+    void tellBeforeStart(std::string message) override;
 
 private:
     void start();
     void readConfiguration();
+    void tellThenCommunicate();
+    void handleFrame();
     void startCommunication();
     void createRenderer();
     void startMainLoader();
@@ -44,6 +50,8 @@ private:
     Ref<views::Intro> _intro;
     Ref<EngineLibraries> _libraries;
     bool _gameStarted = false;
+    std::vector<std::string> _toTell;
+    bool _communicating = false;
 };
 
 } // namespace zanderly::app

@@ -1,8 +1,8 @@
 // Building one game and taking it down again. The order of the lines is the contract between the managers.
 
+#include "app/Main.h"
 #include "quests/core/QuestManager.h"
 #include "quests/tutorial/Tutorial.h"
-#include "app/Main.h"
 
 #include "economy/LevelChecker.h"
 #include "economy/alerts/AlertsManager.h"

@@ -1,8 +1,8 @@
+#include "app/DesktopClient.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/StorageLock.h"
 #include "shell/BuildConfig.h"
-#include "app/DesktopClient.h"
 
 #include <iostream>
 

@@ -30,6 +30,10 @@ public:
     bool readBoolean(std::string_view key, bool defValue = false) const {
         return _keeper->call("readBoolean", {key, defValue}) == true;
     }
+    /// What the player must be told of a store that could not be read at this start: that it came back from its copy,
+    /// or that the credentials were made anew and the player starts in a new village. Empty if the store was sound. A
+    /// device that keeps the store itself has nothing to tell.
+    std::string readDamage() const { return _keeper->call("readDamage").textOr(); }
 
 private:
     Ref<platform::ExtensionContext> _keeper;

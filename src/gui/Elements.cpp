@@ -3,6 +3,7 @@
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUIUnicodeTextField.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 
 namespace zanderly::gui {
@@ -56,7 +57,7 @@ Ref<GUITrigger> button(std::string_view style, int width, std::string_view text,
 Ref<GUITrigger> closeButton() {
     Ref<GUITrigger> close = make<GUITrigger>();
     close->setStyle("trigger_rnd_red").setBackground("trigger_rnd_outlline_white_bkgd");
-    close->setAsset("gui_icon_flat_cancel").create().containerId = "close";
+    close->setAsset("gui_icon_flat_cancel").create().containerId = ControlIds::CLOSE;
     return close;
 }
 

@@ -7,11 +7,14 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 
+#include <algorithm>
+
 namespace zanderly::platform {
 namespace {
 
 constexpr std::string_view kCredentials[] = {"client_id", "client_secret"};
 constexpr std::size_t kCredentialSize = 16;
+constexpr std::string_view kMissing = "is missing";
 
 bool isCredential(const Value& key) {
     return key == kCredentials[0] || key == kCredentials[1];
@@ -27,6 +30,16 @@ Value decipher(std::string_view file, ByteView key) {
     if (!document.isRecord())
         throw DecodeError("The preferences are no record");
     return document;
+}
+
+std::string pathOf(std::string_view file) {
+    return storage().nativePath(file).string();
+}
+
+/// The terminal hears in one line what the screen shows in several.
+std::string oneLine(std::string told) {
+    std::replace(told.begin(), told.end(), '\n', ' ');
+    return told;
 }
 
 } // namespace
@@ -46,6 +59,8 @@ Value PreferencesFile::call(std::string_view function, Value arguments) {
         return stored.isNumber() && stored.truthy() ? stored : given;
     if (function == "readBoolean")
         return stored == true ? stored : given;
+    if (function == "readDamage")
+        return _damage.empty() ? Value() : Value(_damage);
     if (function == "writeInt" || function == "writeFloat" || function == "writeBoolean" ||
         (function == "writeString" && !isCredential(key))) {
         _document.set(key, given);
@@ -67,34 +82,127 @@ Value PreferencesFile::readString(const Value& key, const Value& fallback) {
 }
 
 void PreferencesFile::load() {
-    if (storage().exists(kKeyFileName))
-        _key = storage().read(kKeyFileName);
-    try {
-        _document = storage().exists(kFileName) ? decipher(storage().readText(kFileName), _key) : Value::record();
-    } catch (const DecodeError&) {
-        trace(text::format("Unable to parce file ' {} ' - creating new", storage().nativePath(kFileName).string()));
-        setAside();
-        _document = Value::record();
+    const Reading original = read({kFileName, kKeyFileName});
+    if (original.document) {
+        _document = *original.document;
+        _key = original.key;
+        // An installation from before the copies, or one whose copy was lost, gets its copy now.
+        const Pair copy{kCopyName, kKeyCopyName};
+        try {
+            if (!storage().exists(copy.file) || storage().readText(copy.file) != original.text ||
+                !storage().exists(copy.key) || storage().read(copy.key) != _key)
+                write(copy, original.text);
+        } catch (const FileError& error) {
+            trace(error.what());
+        }
+        return;
     }
+    const Reading copy = read({kCopyName, kKeyCopyName});
+    if (copy.document)
+        recover(original, copy);
+    else
+        startAnew(original, copy);
 }
 
-/// The file is the only way into the player's account, so one that cannot be read is kept, with its key, for rescue.
-void PreferencesFile::setAside() {
+PreferencesFile::Reading PreferencesFile::read(const Pair& pair) {
+    Reading reading;
+    try {
+        if (!storage().exists(pair.file)) {
+            reading.fault = kMissing;
+            return reading;
+        }
+        if (!storage().exists(pair.key)) {
+            reading.fault = text::format("has lost its key {}", pathOf(pair.key));
+            return reading;
+        }
+        reading.key = storage().read(pair.key);
+        reading.text = storage().readText(pair.file);
+        reading.document = decipher(reading.text, reading.key);
+    } catch (const DecodeError& error) {
+        trace(text::format("{}: {}", pathOf(pair.file), error.what()));
+        reading.fault = "cannot be read";
+        reading.document.reset();
+    } catch (const FileError& error) {
+        trace(error.what());
+        reading.fault = "cannot be read";
+        reading.document.reset();
+    }
+    return reading;
+}
+
+/// The copy holds the player's way in: the damaged file is kept, and the copy takes its place.
+void PreferencesFile::recover(const Reading& original, const Reading& copy) {
+    _document = *copy.document;
+    _key = copy.key;
+    _damage = text::format("The file that lets this device into its village, {},\n{}.\nThe game goes on in the same "
+                           "village from its copy {}.",
+                           pathOf(kFileName), original.fault, pathOf(kCopyName));
+    try {
+        if (const std::string kept = setAside({kFileName, kKeyFileName}); !kept.empty())
+            _damage += text::format("\nThe damaged file is kept as {}.", kept);
+        write({kFileName, kKeyFileName}, copy.text);
+    } catch (const FileError& error) {
+        trace(error.what());
+    }
+    notice(oneLine(_damage));
+}
+
+/// Nothing holds the credentials any more, so the next read makes new ones: a new player in a new village. Unless this
+/// is the installation's first start, the player is told, and what was left is kept for rescue.
+void PreferencesFile::startAnew(const Reading& original, const Reading& copy) {
+    _document = Value::record();
+    const bool firstStart = !storage().exists(kFileName) && !storage().exists(kKeyFileName) &&
+                            !storage().exists(kCopyName) && !storage().exists(kKeyCopyName);
+    if (firstStart)
+        return;
+    if (original.fault != kMissing)
+        trace(text::format("Unable to parce file ' {} ' - creating new", pathOf(kFileName)));
+    std::vector<std::string> kept;
+    for (const Pair& pair : {Pair{kFileName, kKeyFileName}, Pair{kCopyName, kKeyCopyName}})
+        if (std::string path = setAside(pair); !path.empty())
+            kept.push_back(std::move(path));
+    _damage = text::format("The file that lets this device into its village, {},\n{}, and its copy {}.\nThe game goes "
+                           "on as a new player in a new village.",
+                           pathOf(kFileName), original.fault, copy.fault);
+    if (kept.size() == 1)
+        _damage += text::format("\nThe damaged file is kept, with its key, as {}.", kept[0]);
+    else if (kept.size() > 1)
+        _damage += text::format("\nThe damaged files are kept, with their keys, as {}.", text::join(kept, "\nand "));
+    notice(oneLine(_damage));
+}
+
+std::string PreferencesFile::setAside(const Pair& pair) {
+    if (!storage().exists(pair.file))
+        return {};
     std::string suffix = ".damaged";
-    for (int count = 2; storage().exists(std::string(kFileName) + suffix); ++count)
+    for (int count = 2; storage().exists(std::string(pair.file) + suffix); ++count)
         suffix = text::format(".damaged{}", count);
-    storage().write(std::string(kKeyFileName) + suffix, _key);
-    storage().move(kFileName, std::string(kFileName) + suffix);
+    if (storage().exists(pair.key))
+        storage().move(pair.key, std::string(pair.key) + suffix);
+    storage().move(pair.file, std::string(pair.file) + suffix);
+    return pathOf(std::string(pair.file) + suffix);
 }
 
 void PreferencesFile::save() {
-    if (_key.size() != crypto::kAesBlockSize) {
+    if (_key.size() != crypto::kAesBlockSize)
         _key = strongRandomBytes(crypto::kAesBlockSize);
-        storage().write(kKeyFileName, _key);
-    }
     const Bytes iv = strongRandomBytes(crypto::kAesBlockSize);
     const Bytes cipher = crypto::aesEncrypt(asBytes(json::encode(_document)), _key, iv);
-    storage().writeText(kFileName, crypto::toHex(iv) + crypto::toHex(cipher));
+    const std::string text = crypto::toHex(iv) + crypto::toHex(cipher);
+    write({kFileName, kKeyFileName}, text);
+    // Only a file that was written whole becomes the copy, so that the copy is always the last good one.
+    try {
+        write({kCopyName, kKeyCopyName}, text);
+    } catch (const FileError& error) {
+        trace(error.what());
+    }
+}
+
+/// The key goes first: a kill between the two leaves a pair that cannot be read, and the other pair still can.
+void PreferencesFile::write(const Pair& pair, const std::string& text) const {
+    if (!storage().exists(pair.key) || storage().read(pair.key) != _key)
+        storage().write(pair.key, _key);
+    storage().writeText(pair.file, text);
 }
 
 } // namespace zanderly::platform

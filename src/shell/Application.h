@@ -2,6 +2,8 @@
 
 #include "base/Signal.h"
 
+#include <string>
+
 namespace zanderly::shell {
 
 /// What the game may ask of the application that starts it: the news of a finished load, and the steps of a
@@ -20,6 +22,9 @@ public:
     virtual void init() = 0;
     /// Tears the game down and logs in again; the server's replies then lead to `init`.
     virtual void reload() = 0;
+    /// Shows the player a notice with one button. Before the game has first spoken to its server it waits for the
+    /// answer: the native box holds the game's thread, and a request on its way meanwhile would time out.
+    virtual void tellBeforeStart(std::string message) = 0;
 };
 
 } // namespace zanderly::shell

@@ -79,8 +79,7 @@ public:
     // A hero's tips, by their texts.
     virtual void showTip(std::string_view hero, std::string_view title, std::string_view text) = 0;
     /// With one button, which calls `ok`.
-    virtual void showNotice(std::string_view hero, std::string_view title, std::string_view text,
-                            Callback ok = {}) = 0;
+    virtual void showNotice(std::string_view hero, std::string_view title, std::string_view text, Callback ok = {}) = 0;
     virtual void askTip(std::string_view hero, std::string_view title, std::string_view text, Callback confirm,
                         Callback cancel = {}) = 0;
     /// A hero asks for what `request` lists.
@@ -110,7 +109,6 @@ public:
     virtual std::optional<Point> hudDropDestination(std::string_view dropType) const = 0;
     /// Lifts the warehouse meter above the popups while a drop flies to it, and puts it back.
     virtual void raiseWarehouseMeter(bool raised) = 0;
-    virtual void reinitHudAfterReload() = 0;
     /// A glow of turning beams, for what the player has just won.
     virtual Ref<gui::GUIContainer> spinningBeams(double alpha) = 0;
 };

@@ -1,6 +1,7 @@
 #include "social/IdentityManager.h"
 
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/Identity.h"
@@ -8,6 +9,13 @@
 #include <algorithm>
 
 namespace zanderly::social {
+
+void IdentityManager::constructed() {
+    Object::constructed();
+    // From the start: the player's own identity comes before the game.
+    G::dispatcher->responseMgr.registerListener(this, "set_identity", &IdentityManager::setUser);
+    G::dispatcher->responseMgr.registerListener(this, "identities", &IdentityManager::onIdentities);
+}
 
 Ref<Identity> IdentityManager::has(std::string_view id) const {
     const auto found = _cache.find(id);
@@ -69,6 +77,10 @@ void IdentityManager::setUser(const Value& record) {
     const Ref<Identity> user = obtain(record["id"].toText());
     if (std::exchange(G::identity, user) != user)
         onUserChanged.dispatch(*user);
+}
+
+void IdentityManager::onIdentities(const Value& data) {
+    handleUpdateRequest(data["data"]);
 }
 
 void IdentityManager::handleUpdateRequest(const Value& records) {

@@ -27,11 +27,15 @@ public:
 
     /// Applies one record, and merges the identities known under its aliases.
     void update(const Value& record);
-    /// Applies the record and makes its identity the player's own.
+    /// Applies the record and makes its identity the player's own: the server's "set_identity".
     void setUser(const Value& record);
     void handleUpdateRequest(const Value& records);
 
+protected:
+    void constructed() override;
+
 private:
+    void onIdentities(const Value& data);
     void sendRequests();
     void replace(Identity& replaced, Identity& survivor);
 

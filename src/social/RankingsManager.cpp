@@ -2,6 +2,8 @@
 
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
+#include "shell/Common.h"
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -21,6 +23,15 @@ double pointsOf(const Value& entry) {
 }
 
 } // namespace
+
+void RankingsManager::constructed() {
+    Object::constructed();
+    G::dispatcher->responseMgr.registerListener(this, "animal_ranking_info", &RankingsManager::onRankingInfo);
+}
+
+void RankingsManager::onRankingInfo(const Value& pairs) {
+    handleResponse(shell::Common::arrayToDict(pairs, 0, 1));
+}
 
 Signal<const Value&>& RankingsManager::signal(std::string_view rankingType) {
     const auto found = _signals.find(rankingType);

@@ -35,7 +35,8 @@ public:
         registerListener(rankingType, owner, std::move(callback));
         request(rankingType);
     }
-    /// Sorts the ranking by points, numbers the places, finds the player and tells the listeners.
+    /// Sorts the ranking by points, numbers the places, finds the player and tells the listeners. The server's
+    /// "animal_ranking_info" brings it as a list of [key, value] pairs.
     void handleResponse(const Value& data);
 
     /// The reward rows of the ranking, in table order, that start at or after `firstPlace` and end at or before
@@ -45,6 +46,9 @@ public:
     static Value getRewardsForPlace(int place, const Value& rows);
 
 private:
+    void constructed() override;
+    void onRankingInfo(const Value& pairs);
+
     std::map<std::string, Signal<const Value&>, std::less<>> _signals;
 };
 

@@ -167,10 +167,6 @@ void GameScreens::raiseWarehouseMeter(bool raised) {
         G::gui->moveToDefault(HUD::HUD_WAREHOUSE_PROGRESS);
 }
 
-void GameScreens::reinitHudAfterReload() {
-    G::gui->reinitAfterReload();
-}
-
 Ref<gui::GUIContainer> GameScreens::spinningBeams(double alpha) {
     return UIAnimations::getSpinningBeamsAnimation(alpha);
 }

@@ -50,7 +50,6 @@ public:
     Ref<gui::GUIContainer> hud() const override;
     std::optional<Point> hudDropDestination(std::string_view dropType) const override;
     void raiseWarehouseMeter(bool raised) override;
-    void reinitHudAfterReload() override;
     Ref<gui::GUIContainer> spinningBeams(double alpha) override;
 };
 

@@ -1,4 +1,5 @@
 #include "extensions/Device.h"
+#include "base/Text.h"
 #include "extensions/AmazonPayment.h"
 #include "extensions/NotificationService.h"
 #include "extensions/PlayPayment.h"
@@ -78,21 +79,65 @@ TEST_F(DeviceTest, CredentialsLastAndNeverLieInTheClear) {
     platform::extensions().install(Device::kIdentifier, make<platform::DesktopDevice>());
     EXPECT_EQ(idAfterRestart(), id);
 
-    EXPECT_THAT(storage().readText("app_preferences"), testing::Not(testing::HasSubstr(secret)));
     using std::filesystem::perms;
-    const perms mode = std::filesystem::status(storage().nativePath("app_preferences.key")).permissions();
-    EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none);
+    for (const std::string_view suffix : {"", ".backup"}) {
+        EXPECT_THAT(storage().readText(text::format("app_preferences{}", suffix)),
+                    testing::Not(testing::HasSubstr(secret)));
+        const perms mode =
+            std::filesystem::status(storage().nativePath(text::format("app_preferences.key{}", suffix))).permissions();
+        EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none) << suffix;
+    }
 }
 
-TEST_F(DeviceTest, DamagedPreferencesAreSetAsideAndTheGameStarts) {
-    const std::string first = idAfterRestart();
-    storage().writeText("app_preferences", "abc");
-    const std::string second = idAfterRestart();
-    storage().remove("app_preferences.key");
-    EXPECT_NE(idAfterRestart(), second);
-    EXPECT_NE(second, first);
+TEST_F(DeviceTest, APreferencesFileOrKeyThatIsLostOrDamagedComesBackFromItsCopy) {
+    const std::string id = idAfterRestart();
+    const auto damage = [](std::string_view file) { storage().writeText(file, "abc"); };
+    const auto lose = [](std::string_view file) { storage().remove(file); };
+    const std::pair<std::function<void(std::string_view)>, std::string_view> faults[] = {
+        {damage, "app_preferences"}, {lose, "app_preferences"}, {damage, "app_preferences.key"},
+        {lose, "app_preferences.key"}};
+    for (const auto& [fault, file] : faults) {
+        fault(file);
+        system.noticed.clear();
+        EXPECT_EQ(idAfterRestart(), id) << file;
+        EXPECT_THAT(system.noticed, testing::ElementsAre(testing::AllOf(
+                                        testing::HasSubstr(storage().nativePath("app_preferences").string()),
+                                        testing::HasSubstr("app_preferences.backup"), testing::Not(testing::HasSubstr("\n")))))
+            << file;
+        EXPECT_THAT(Device::preferences().readDamage(), testing::HasSubstr("app_preferences.backup")) << "for the screen";
+        storage().remove("app_preferences.backup");
+        system.noticed.clear();
+        EXPECT_EQ(idAfterRestart(), id) << "the file itself came back, and its copy with it";
+        EXPECT_TRUE(system.noticed.empty());
+    }
     EXPECT_EQ(storage().readText("app_preferences.damaged"), "abc");
     EXPECT_TRUE(storage().exists("app_preferences.damaged2"));
+}
+
+TEST_F(DeviceTest, PreferencesThatCannotBeReadAtAllGiveANewPlayerAndSaySo) {
+    EXPECT_EQ(Device::preferences().readDamage(), "") << "a first start";
+    EXPECT_TRUE(system.noticed.empty());
+    const std::string first = idAfterRestart();
+    storage().writeText("app_preferences", "abc");
+    storage().writeText("app_preferences.backup", "def");
+    const std::string second = idAfterRestart();
+    EXPECT_NE(second, first);
+    const std::string damage = Device::preferences().readDamage();
+    EXPECT_THAT(damage, testing::HasSubstr(storage().nativePath("app_preferences.damaged").string()));
+    EXPECT_THAT(damage, testing::HasSubstr(storage().nativePath("app_preferences.backup.damaged").string()));
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("app_preferences.backup.damaged"),
+                                                    testing::Not(testing::HasSubstr("\n")))));
+    EXPECT_EQ(storage().readText("app_preferences.damaged"), "abc");
+    EXPECT_EQ(storage().readText("app_preferences.backup.damaged"), "def");
+    EXPECT_TRUE(storage().exists("app_preferences.key.damaged") && storage().exists("app_preferences.key.backup.damaged"));
+
+    for (const std::string_view file : {"app_preferences", "app_preferences.backup"})
+        storage().remove(file);
+    EXPECT_NE(idAfterRestart(), second);
+    EXPECT_THAT(Device::preferences().readDamage(), testing::HasSubstr("is missing"));
+    EXPECT_EQ(idAfterRestart(), idAfterRestart()) << "new credentials are told of once";
+    EXPECT_EQ(Device::preferences().readDamage(), "");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "journeys/EconomyJourney.h"
 
-#include "views/ranges/ModifierProgress.h"
 #include "views/Layers.h"
 #include "views/ranges/MapListenerVisual.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/camera/Camera.h"
 #include "world/tiles/TransformationUtil.h"
 

@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "gui/bars/GUICircleProgressBar.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "gui/bars/GUIVerticalProgressBar.h"
@@ -9,7 +10,6 @@
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
-#include "app/Main.h"
 #include "shell/input/SwipeUtil.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEntry.h"

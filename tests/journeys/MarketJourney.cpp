@@ -5,6 +5,7 @@
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/StageUtil.h"
@@ -12,6 +13,7 @@
 #include "shell/TimeManager.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupWindow.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@ using behaviours::ControllerSupplyCenter;
 using behaviours::ControllerSupplyTrader;
 
 constexpr std::string_view kMarket = ui::PopupEnum::SUPPLY_CENTER_POPUP;
+constexpr int kMarketTitle = 540;
 
 Ref<ControllerSupplyCenter> centre() {
     return Journey::object("market")->controller<ControllerSupplyCenter>();
@@ -318,6 +321,13 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     screenshot("market-offers");
     tap(buttons("buy_trader").at(0));
     wait(1s);
+    const std::vector<Ref<ui::HudWarehouseCapacity>> bars = screen::all<ui::HudWarehouseCapacity>();
+    ASSERT_EQ(bars.size(), 1U) << "the bought goods fly into the warehouse bar";
+    const Ref<gui::GUITextField> title = screen::text(kMarketTitle).as<gui::GUITextField>();
+    const Rect lastLetter = title->getCharBoundaries(static_cast<int>(title->getText().size()) - 1);
+    const double titleEnd = title->derivedX() + lastLetter.right() * title->derivedScaleX();
+    EXPECT_LT(titleEnd, screen::touchArea(*bars[0]).left()) << "the bar lies on the market's title";
+    screenshot("market-bought");
     tap(traderPoint());
     settle();
     screenshot("market-resting");

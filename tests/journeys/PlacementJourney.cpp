@@ -14,6 +14,7 @@
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
 #include "views/Layers.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly {
@@ -339,6 +340,12 @@ TEST_P(PlacementScreens, ShowsPavingAndGreenAndRedTiles) {
     liftAndDrag(*scarecrow, 0, 0);
     screenshot("placement-move");
     EXPECT_TRUE(screen::control("stash"));
+    const std::vector<Ref<views::ModifierProgress>> gauges = screen::all<views::ModifierProgress>();
+    ASSERT_FALSE(gauges.empty());
+    for (std::size_t one = 0; one < gauges.size(); ++one)
+        for (std::size_t other = one + 1; other < gauges.size(); ++other)
+            EXPECT_FALSE(screen::touchArea(*gauges[one]).intersects(screen::touchArea(*gauges[other])))
+                << "gauges " << one << " and " << other << " of " << gauges.size() << " lie on each other";
 }
 
 class WideJourney : public Journey, public testing::WithParamInterface<platform::WindowSize> {

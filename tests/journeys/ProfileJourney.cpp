@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Text.h"
 #include "extensions/facebook/Facebook.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
@@ -10,6 +11,7 @@
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/books/Book.h"
 #include "ui/books/Page.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/social/WrapperTriggers.h"
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/controls/Checkbox.h"
@@ -245,30 +247,47 @@ TEST_F(ProfileJourney, AVillageOfTheAccountIsChosenAndTheGameReloadsIntoIt) {
     EXPECT_EQ(G::identity->getState().id(), chosen);
 }
 
-TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption) {
+TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaptionInEitherLanguage) {
     start("grown");
-    openProfile();
-    settle();
-    const auto views = screen::all<ui::SocialNetworkLoginView>();
-    ASSERT_EQ(views.size(), 1U);
-    const Ref<ui::LoginTrigger> button = views[0]->trigger();
-    const auto ticks = screen::all<ui::Checkbox>();
-    ASSERT_EQ(ticks.size(), 1U);
     // In the button's own units, from its middle.
     const auto along = [](const ui::LoginTrigger& each, double stageX) {
         return (stageX - each.derivedX()) / each.derivedScaleX();
     };
+    // Where the caption's last letter ends, not its box: a caption too long for its box spills over both ends.
     const auto captionEnd = [](const ui::LoginTrigger& each) {
-        return each.label()->x() + each.label()->getTextWidth();
+        const auto& label = *each.label();
+        return label.x() + label.getCharBoundaries(static_cast<int>(label.getText().size()) - 1).right();
     };
-    const Rect tick = *ticks[0]->getBounds();
-    EXPECT_LT(captionEnd(*button), along(*button, tick.left())) << "the box covers none of the caption";
-    EXPECT_LE(along(*button, tick.right()), 250) << "the box stays on the button";
+    for (const std::string_view language : {"English", "Deutsch"}) {
+        if (language != "English") {
+            G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+            awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+            tap(screen::text("English"));
+            wait(1s);
+            tap(screen::text(language));
+            wait(1s);
+            tap(screen::text("OK"));
+            awaitLoad();
+        }
+        openProfile();
+        settle();
+        const auto views = screen::all<ui::SocialNetworkLoginView>();
+        ASSERT_EQ(views.size(), 1U);
+        const Ref<ui::LoginTrigger> button = views[0]->trigger();
+        const auto ticks = screen::all<ui::Checkbox>();
+        ASSERT_EQ(ticks.size(), 1U);
+        const Rect tick = *ticks[0]->getBounds();
+        EXPECT_LT(captionEnd(*button), along(*button, tick.left())) << "the box covers the caption in " << language;
+        EXPECT_LE(along(*button, tick.right()), 250) << "the box stays on the button";
+        screenshot(text::format("profile-login-{}", language));
 
-    tap(ownAvatar());
-    settle();
-    const Ref<ui::LoginTrigger> unticked = screen::all<ui::SocialNetworkLoginView>().back()->trigger();
-    EXPECT_GT(captionEnd(*unticked), along(*button, tick.left())) << "without the box the caption takes its room";
+        tap(ownAvatar());
+        settle();
+        const Ref<ui::LoginTrigger> unticked = screen::all<ui::SocialNetworkLoginView>().back()->trigger();
+        EXPECT_GT(captionEnd(*unticked), along(*button, tick.left())) << "without the box the caption takes its room";
+        ui::Book::closeCurrent();
+        settle();
+    }
 }
 
 TEST_P(ProfileScreens, EverySpreadLooksFinished) {

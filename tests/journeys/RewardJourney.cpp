@@ -11,6 +11,7 @@
 #include "social/Identity.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScreenSide.h"
 #include "views/Layers.h"
 #include "views/indicators/ImagesView.h"
 #include "views/objects/WorldObjectView.h"
@@ -214,7 +215,25 @@ TEST_P(RewardScreens, DropsAndTheLevelUp) {
     dropRewards(R"([["gold", 25], ["xp", 60], ["clover", 1]])");
     wait(1900ms);
     screenshot("rewards-landed");
+    playUntil([] { return currentPopup() == "levelUpPopup"; });
+    frame(3);
+    screenshot("level-up-opening");
+    const auto edges = [] {
+        std::vector<Rect> placed;
+        for (const Ref<ui::ScreenSide>& side : screen::all<ui::ScreenSide>())
+            placed.push_back({side->derivedX(), side->derivedY(), side->derivedScaleX(), side->derivedScaleY()});
+        return placed;
+    };
+    const std::vector<Rect> opening = edges();
+    ASSERT_FALSE(opening.empty());
     awaitPopup("levelUpPopup");
+    const std::vector<Rect> opened = edges();
+    ASSERT_EQ(opened.size(), opening.size());
+    for (std::size_t index = 0; index < opened.size(); ++index) {
+        // The leaves stand at the screen's edges while the window grows, so that their cut edges stay unseen.
+        EXPECT_NEAR(opened[index].x, opening[index].x, 1);
+        EXPECT_NEAR(opened[index].width, opening[index].width, 0.001);
+    }
     wait(1s);
     screenshot("level-up");
 }

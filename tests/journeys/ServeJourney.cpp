@@ -1,10 +1,10 @@
+#include "app/Main.h"
 #include "journeys/BookJourney.h"
 #include "journeys/ShopJourney.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
-#include "app/Main.h"
 #include "support/TemporaryFolder.h"
 
 #include <csignal>

@@ -135,6 +135,20 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     this->screenshot("social-inbox-answered");
 }
 
+TEST_P(SocialScreens, AFriendsActionsGoAsTheBookSlidesAway) {
+    this->start("grown");
+    this->tapTab("social");
+    this->openChapter(kFriendsBookmark);
+    this->tap(cardOf("friend_linda"));
+    this->settle();
+    ASSERT_TRUE(ui::Tooltip::current());
+    this->screenshot("social-friend-actions");
+
+    this->tapTab("social");
+    this->frame(2);
+    EXPECT_FALSE(ui::Tooltip::current()) << "the balloon goes as the book starts to slide";
+}
+
 TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
     start("grown");
     befriend(0, 18);

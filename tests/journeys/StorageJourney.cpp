@@ -1,4 +1,6 @@
 #include "journeys/ShopJourney.h"
+#include "platform/Storage.h"
+#include "shell/Config.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +22,7 @@ public:
     }
     ~FullDisk() {
         sqlite3_vfs_register(_real, 1);
+        sqlite3_vfs_unregister(&_shim);
         full = false;
     }
     FullDisk(const FullDisk&) = delete;
@@ -87,6 +90,70 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     EXPECT_LT(stock("gold"), gold);
     restart();
     EXPECT_TRUE(objectAt(44, 44));
+}
+
+/// The terminal's one line that names the file.
+testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
+}
+
+TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    platform::storage().writeText("app_preferences", "abc");
+    const std::size_t asked = http.exchanges.size();
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string told = device().showing->message;
+    EXPECT_THAT(told, testing::AllOf(testing::HasSubstr(platform::storage().nativePath("app_preferences.backup").string()),
+                                     testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string())));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
+    EXPECT_EQ(http.exchanges.size(), asked) << "a request would time out while the box holds the game";
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_EQ(G::cfg->getPlayerId(), player);
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, PreferencesLostWithTheirCopyMakeANewPlayerWhoIsTold) {
+    start();
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    for (const char* file : {"app_preferences", "app_preferences.backup"})
+        platform::storage().writeText(file, "abc");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string told = device().showing->message;
+    EXPECT_THAT(told, testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string()));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
+    device().choose();
+    awaitLoad();
+    EXPECT_NE(G::cfg->getPlayerId(), player);
+}
+
+TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    quit();
+    ASSERT_TRUE(platform::storage().remove("server/server.db"));
+    startServer("grown");
+    const std::size_t asked = http.exchanges.size();
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_THAT(device().showing->message, testing::HasSubstr(platform::storage().nativePath("server/server.db").string()));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("server/server.db"))));
+    EXPECT_EQ(http.exchanges.size(), asked);
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_FALSE(objectAt(44, 44)) << "the sample village, new";
+    system.noticed.clear();
+    restart();
+    EXPECT_FALSE(device().showing);
+    EXPECT_TRUE(system.noticed.empty());
 }
 
 } // namespace

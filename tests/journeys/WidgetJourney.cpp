@@ -22,11 +22,11 @@
 #include "ui/widgets/hints/ProgressNotificationTip.h"
 #include "ui/widgets/meters/ExtinctionMeter.h"
 #include "ui/widgets/meters/ModifierAccordionDetails.h"
-#include "views/ranges/ModifierProgress.h"
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/Name.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "views/ranges/ModifierProgress.h"
 
 namespace zanderly::ui {
 namespace {
@@ -291,7 +291,8 @@ TEST_P(WidgetJourney, EachMoveFollowsTheCurveThatItsLookAsksFor) {
     banner->setTargets(banner->position());
     const double bannerX = banner->x();
     banner->show();
-    const auto beams = board->add(UIAnimations::getSpinningBeamsAnimation(0.8), {300, 450})->getChildAt(0).as<gui::GUIImage>();
+    const auto beams =
+        board->add(UIAnimations::getSpinningBeamsAnimation(0.8), {300, 450})->getChildAt(0).as<gui::GUIImage>();
     std::vector<Ref<gui::GUIFloatingText>> texts;
     for (const Direction direction : {Direction::FLOAT_UP, Direction::FLOAT_DOWN}) {
         texts.push_back(make<gui::GUIFloatingText>("-12"));

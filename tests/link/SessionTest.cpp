@@ -219,5 +219,15 @@ TEST_F(Session, RegistrationsRunOldestFirstAndEndWithTheirSource) {
     EXPECT_FALSE(responses.isAnyRegistered("news"));
 }
 
+// The game server may answer a purchase or a daily questline while the game is being built again, before their
+// subjects have registered.
+TEST_F(Session, AReplyToASubjectThatIsAwayIsNoError) {
+    ASSERT_FALSE(G::iapMgr);
+    ASSERT_FALSE(G::questMgr);
+    for (const std::string_view action : {"set_daily_questline", "payment_succeeded", "payment_failed"})
+        G::dispatcher->dispatchEvent(action, Value::record({{"item_id", "gems"}}));
+    EXPECT_THAT(takeContentErrors(), IsEmpty());
+}
+
 } // namespace
 } // namespace zanderly::link

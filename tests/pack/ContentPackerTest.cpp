@@ -82,6 +82,25 @@ villages:
     EXPECT_EQ(objects[7]["positioning"]["y"], 78.75);
 }
 
+TEST(ContentPacker, TakesTheControlsThatTheScreensName) {
+    // By name, by a row's id, by a prefix and a row's id, and by a prefix alone; and a hint's other anchors.
+    EXPECT_NO_THROW(packWith(R"(tables:
+  properties: [{id: wheat}]
+  expansions: [{id: "7"}]
+  tutorial_steps:
+    - {id: accept, type: [honey_perform], target: [accept]}
+    - {id: sell, type: [hud_perform], target: wheat}
+    - {id: vote, type: [popup_perform], target: [[surveyPopup, mapPopup], [vote_yes, plot_7]]}
+    - {id: amount, type: [popup_input], target: [sellPropertyPopup, amount, [not_smaller, 2]]}
+    - {id: open, type: [popup_open], target: [questDetailPopup, questlinePopup]}
+  tutorial_hints:
+    - {id: tap, type: tap, position: [close, 0, 0]}
+    - {id: cloud, type: hint, position: [center, 0, 420]}
+    - {id: hand, type: tap, position: [target, 0, 40]}
+    - {id: corner, type: tap, position: [-20, 20]}
+)"));
+}
+
 TEST(ContentPacker, RefusesFaultsWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"tables: {shop: [{name: 8}]}", "'8' is not found in text"},
@@ -102,6 +121,14 @@ TEST(ContentPacker, RefusesFaultsWithFileAndLine) {
          "a wording's parameters stand in the order of their numbers"},
         {"tables: {shop: [{name: !text ['%p{0}, %p{0}', '%p{0}, %p{0}']}]}",
          "a wording's parameters stand in the order of their numbers"},
+        {"tables: {tutorial_steps: [{id: tap, type: [hud_perform], target: shoop}]}",
+         "'shoop' is no control's id (tutorial_steps.target)"},
+        {"tables: {tutorial_steps: [{id: tap, type: [popup_perform], target: [sellPropertyPopup, [sell, sel]]}]}",
+         "'sel' is no control's id (tutorial_steps.target)"},
+        {"tables: {tutorial_steps: [{id: drag, type: [honey_perform], target: [productions, bake]}]}",
+         "'bake' is no control's id (tutorial_steps.target)"},
+        {"tables: {tutorial_hints: [{id: hand, type: tap, position: [plot_7, 0, 0]}]}",
+         "'plot_7' is no control's id (tutorial_hints.position)"},
         {"tabels: {}", "'tabels' is no section"},
         {"tables: ]", ""},
     };

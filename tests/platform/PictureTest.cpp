@@ -1,5 +1,6 @@
 #include "base/Compression.h"
 #include "base/Errors.h"
+#include "platform/Stage.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/ImageCodec.h"
@@ -190,6 +191,20 @@ TEST_F(GpuTest, EachNewOverlayReplacesTheLastAndHandsBackItsPicture) {
     EXPECT_EQ(gpu().setOverlay({}).pixel(0, 0), 0xFFFFFFFF);
     frame();
     EXPECT_EQ(windowPixel(4, 4), 0x0000FF);
+}
+
+using FirstFrameTest = PlatformTest;
+
+TEST_F(FirstFrameTest, TheWindowStaysUnshownUntilThereIsSomethingToShow) {
+    const auto& window = static_cast<const FakeWindow&>(stage().window());
+    frame(3);
+    EXPECT_EQ(window.swaps, 0) << "a bare stage colour would flash before the splash";
+    gpu().setOverlay({Bitmap(2, 2, 0xFFFF0000), 0, 0});
+    frame();
+    EXPECT_EQ(window.swaps, 1);
+    gpu().setOverlay({});
+    frame();
+    EXPECT_EQ(window.swaps, 2) << "once shown, every frame is";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Database.h"
 #include "sandbox/server/HttpFront.h"
+#include "sandbox/server/Routes.h"
 #include "sandbox/store/StoreKeys.h"
+#include "shell/logging/Logger.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -45,7 +48,10 @@ constexpr auto kLongestWait = 20s;
 /// A connection to the front, which sends bytes as they stand and reads what comes back.
 class Connection {
 public:
-    explicit Connection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A receiving buffer of that size, if one is given, makes a reader that soon takes up nothing more.
+    explicit Connection(int port, int receiving = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiving > 0)
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiving, sizeof(receiving));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -284,9 +290,11 @@ TEST_F(RequestAttack, ADeviceNamedAsAnotherAccountsIdLogsInAndTakesNothingOfIt) 
 
 TEST_F(RequestAttack, ConnectionsThatSendNothingOrByteByByteKeepNoLoginWaiting) {
     std::vector<std::unique_ptr<Connection>> idle;
+    idle.reserve(300);
     for (int each = 0; each < 300; ++each)
         idle.push_back(std::make_unique<Connection>(front.port()));
     std::vector<std::unique_ptr<Connection>> slow;
+    slow.reserve(16);
     const std::string request = post(R"({"action":"login","id":"slow-device","data":{"secret":"s"}})");
     for (int each = 0; each < 16; ++each)
         slow.push_back(std::make_unique<Connection>(front.port()));
@@ -314,6 +322,84 @@ TEST_F(RequestAttack, ConnectionsThatSendNothingOrByteByByteKeepNoLoginWaiting) 
     for (const auto& connection : slow)
         EXPECT_EQ(statusOf(connection->answer(1s)), 408);
     EXPECT_TRUE(idle.front()->closedByServer() || statusOf(idle.front()->answer(1s)) == 408);
+}
+
+TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
+    // Sessions are free to any program: each new device gets one.
+    std::vector<std::unique_ptr<Connection>> polls;
+    for (int each = 0; each < 24; ++each) {
+        const std::string body = player.server()
+                                     .post(json::encode(Value::record({{"action", "login"},
+                                                                       {"id", text::format("polling-device-{}", each)},
+                                                                       {"data", Value::record({{"secret", "s"}})}})))
+                                     .body;
+        const std::string polling = json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
+        polls.push_back(std::make_unique<Connection>(front.port()));
+        polls.back()->send(post(json::encode(Value::record(
+            {{"type", "long_poll"}, {"action", "long_poll"}, {"sid", polling}, {"data", Value::record()}}))));
+    }
+    std::this_thread::sleep_for(200ms);
+    const Connection login(front.port());
+    login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+    const std::string answer = login.answer(kPatience / 2);
+    ASSERT_EQ(statusOf(answer), 200);
+    EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
+    // The polls let go to make room were answered with nothing, as a poll with nothing to push is, and the player's
+    // own poll is held until there is something for it.
+    const Value inited = json::decode(text::split(bodyOf(answer), "\r\n").at(0))["data"];
+    const std::string own = json::encode(Value::record(
+        {{"type", "long_poll"}, {"action", "long_poll"}, {"sid", inited["session_id"]}, {"data", Value::record()}}));
+    const Connection playersPoll(front.port());
+    playersPoll.send(post(own));
+    std::this_thread::sleep_for(100ms);
+    player.server().push("alerts_update", Value::record({{"virtual", true}}));
+    EXPECT_THAT(bodyOf(playersPoll.answer(kPatience / 2)), HasSubstr("alerts_update"));
+    int emptied = 0;
+    for (const auto& each : polls)
+        emptied += statusOf(each->answer(50ms)) == 200 ? 1 : 0;
+    EXPECT_GT(emptied, 0);
+}
+
+TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
+    // The largest file that the server has, asked for by programs that read none of it.
+    std::vector<std::unique_ptr<Connection>> readers;
+    for (int each = 0; each < 20; ++each) {
+        readers.push_back(std::make_unique<Connection>(front.port(), 4096));
+        readers.back()->send(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host()));
+    }
+    std::this_thread::sleep_for(500ms);
+    const Connection login(front.port());
+    login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+    const std::string answer = login.answer(kPatience / 2);
+    EXPECT_EQ(statusOf(answer), 200);
+    EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
+    // A reader that takes its answer up gets it whole.
+    const std::string file = ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host()));
+    EXPECT_EQ(statusOf(file), 200);
+    EXPECT_EQ(bodyOf(file).size(),
+              std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip"));
+}
+
+/// Where its lines were logged from.
+struct ThreadsOfLines : shell::ILogger {
+    void log(shell::LogLevel, const std::string&) override {
+        const std::lock_guard lock(mutex);
+        threads.push_back(std::this_thread::get_id());
+    }
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(RequestAttack, TheServersThreadsLeaveTheGamesLogAlone) {
+    // The game's loggers draw on its screen and belong to its thread.
+    const Ref<ThreadsOfLines> lines = make<ThreadsOfLines>();
+    shell::Logger::addLogger(lines);
+    for (const Value& step : {Value::record({{"chain_id", 5}, {"step_num", 1}}),
+                              Value::record({{"chain_id", "intro"}, {"step_num", "many"}})})
+        EXPECT_EQ(statusOf(ask(post(message("tutorial", "complete_step", step)))), 200) << json::encode(step);
+    shell::Logger::removeLoggerByType<ThreadsOfLines>();
+    for (const std::thread::id thread : lines->threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
 class RewardAttack : public PlatformTest {
@@ -406,6 +492,14 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
     const auto [status, answer] = post(kPayments, "purchased", unpaid);
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(answer["payment_failed"].isRecord()) << json::encode(answer);
+    // The pack named under another table, or none, as a purchase in game currency would be.
+    for (const Value& table : {Value("shop_objects"), Value()}) {
+        const Value elsewhere = Value::record({{"item_id", "daily_premium"}, {"timezone_offset", 0}});
+        if (!table.isUndefined())
+            elsewhere.set("item_table", table);
+        EXPECT_FALSE(post(kPayments, "purchased", elsewhere).second.has("payment_succeeded"))
+            << json::encode(elsewhere);
+    }
     EXPECT_THAT(chains(), Not(HasSubstr("daily_premium")));
 
     const Value paid = unpaid.clone();
@@ -424,6 +518,35 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
     }
     EXPECT_EQ(chains(), started);
     EXPECT_EQ(rows("orders"), 1);
+}
+
+// Each names a row of the content, and the server keeps what it names.
+TEST_F(RewardAttack, AContentIdIsKeptOnlyShortAndAmongFew) {
+    const struct {
+        std::string_view type;
+        std::string_view action;
+        std::string_view field;
+    } kept[] = {
+        {"player", "collect_invitation_reward", "tier_id"},
+        {"animal_article", "unlock", "article_id"},
+        {"tutorial", "complete_step", "chain_id"},
+    };
+    const auto named = [](const auto& each, const std::string& id) {
+        return Value::record({{each.field, id}, {"step_num", 1}});
+    };
+    for (const auto& each : kept)
+        player.send(each.type, each.action, named(each, "first"));
+    // As many articles as one player may have unlocked.
+    for (std::size_t each = 1; each < sandbox::kMostKeptIds; ++each)
+        player.send("animal_article", "unlock", Value::record({{"article_id", text::format("article_{}", each)}}));
+    const std::string before = json::encode(player.server().village()) + chains();
+    const std::int64_t tiers = rows("collected_tiers");
+    for (const auto& each : kept)
+        EXPECT_EQ(post(each.type, each.action, named(each, std::string(65, 'x'))).first, 400) << each.action;
+    EXPECT_EQ(post("animal_article", "unlock", Value::record({{"article_id", "first"}})).first, 200);
+    EXPECT_EQ(post("animal_article", "unlock", Value::record({{"article_id", "one_more"}})).first, 400);
+    EXPECT_TRUE(json::encode(player.server().village()) + chains() == before) << "the refused ids were kept";
+    EXPECT_EQ(rows("collected_tiers"), tiers);
 }
 
 TEST_F(RewardAttack, AnInvitationTierIsKeptOnlyAsAShortName) {

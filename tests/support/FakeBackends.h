@@ -52,7 +52,7 @@ struct FakeWindow : platform::Window {
 
     platform::WindowSize size() const override { return extent; }
     bool hasOpenGl() const override { return false; }
-    void swapBuffers() override {}
+    void swapBuffers() override { ++swaps; }
     void setKeepAwake(bool) override {}
     void setFullScreen(bool) override {}
     void setTextInput(bool) override {}
@@ -61,6 +61,7 @@ struct FakeWindow : platform::Window {
 
     platform::WindowSize extent;
     std::string clipboard;
+    int swaps = 0;
 };
 
 } // namespace zanderly

@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
+#include "app/Main.h"
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/ContentError.h"
-#include "app/Main.h"
 #include "views/Layers.h"
 
 namespace zanderly {

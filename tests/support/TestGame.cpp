@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include "app/Main.h"
 #include "base/Text.h"
 #include "link/ContentError.h"
 #include "link/session/ClientToServer.h"
@@ -11,7 +12,6 @@
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
-#include "app/Main.h"
 #include "vexlin/Log.h"
 
 #include <thread>
@@ -52,6 +52,9 @@ void TestGame::startServer(const std::string& village) {
     };
     if (!_storeKeys)
         _storeKeys = std::make_shared<const sandbox::StoreKeys>();
+    // As a server's process ends before the next one starts, the old server lets go of its records first.
+    _server.reset();
+    _records.emplace(platform::storage().root());
     _server =
         std::make_unique<sandbox::LocalServer>(sandbox::ServerOptions{.package = withSamples().packageRoot,
                                                                       .saves = platform::storage().nativePath("server"),
@@ -103,6 +106,8 @@ void TestGame::launch() {
     G::contentErrorReported.addUnowned(
         [this](const link::ContentError& error) { _problems.push_back(error.toString()); });
     app::Main::launch();
+    if (const auto records = std::exchange(_records, std::nullopt))
+        records->tell();
     _keeper = make<sandbox::VillageKeeper>(*_server);
 }
 

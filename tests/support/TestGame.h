@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/extensions/DesktopDevice.h"
+#include "sandbox/ServerRecordsCheck.h"
 #include "sandbox/server/LocalServer.h"
 #include "support/TestPlatform.h"
 
@@ -83,6 +84,8 @@ private:
     bool _tutorial = false;
     bool _history = false;
     std::unique_ptr<sandbox::LocalServer> _server;
+    /// Told at the first launch after the server started, as a start of the sandbox tells it.
+    std::optional<sandbox::ServerRecordsCheck> _records;
     std::unique_ptr<sandbox::HttpFront> _front;
     Ref<sandbox::VillageKeeper> _keeper;
     Ref<TestDevice> _device;

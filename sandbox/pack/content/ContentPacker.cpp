@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "sandbox/pack/content/ContentSources.h"
+#include "sandbox/pack/content/Controls.h"
 
 namespace zanderly::pack {
 
@@ -37,6 +38,7 @@ Bytes contentOf(const Node& file) {
 
 PackedContent packContent(const ContentSources& sources, const ArtNames& art) {
     checkReferences(sources, art);
+    checkControls(sources);
 
     PackedContent packed;
     const Bytes tables = amf3::encode(sources.tables.toValue());

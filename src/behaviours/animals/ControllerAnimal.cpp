@@ -86,7 +86,7 @@ void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
     const auto pointer = make<quests::ShowMeInteractableCallback>([animal = _owner, article = firstLocked.toText()] {
         if (const Ref<world::WorldObject> shown = animal.lock(); shown && !shown->isDestroyed())
             G::screens->openPopup(shell::PopupEnum::ANIMAL_INFO_POPUP, *shown,
-                                 shell::BookRequest::showMeRequest(article, "unlock").toValue());
+                                  shell::BookRequest::showMeRequest(article, "unlock").toValue());
     });
     const auto pointing = make<world::CameraAnimation>();
     if (pointing->addAction(*pointer).addPossibleTarget(*_owner).play())

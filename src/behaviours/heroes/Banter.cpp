@@ -60,7 +60,9 @@ public:
 
     bool onClick() override {
         const Ref<HeroRequest> self = this;
-        G::screens->showHeroRequest(_hero->controller<ControllerHero>()->getHeroId(), _state, _text, [self] { self->perform(self->_accept); }, [self] { self->perform(self->_cancel); });
+        G::screens->showHeroRequest(
+            _hero->controller<ControllerHero>()->getHeroId(), _state, _text, [self] { self->perform(self->_accept); },
+            [self] { self->perform(self->_cancel); });
         return true;
     }
 };

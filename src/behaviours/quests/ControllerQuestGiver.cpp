@@ -208,8 +208,8 @@ bool ControllerQuestGiver::isIntroShowing() const {
     const shell::Screens& screens = *G::screens;
     const std::string current = screens.currentPopupType();
     return screens.isPopupQueued(shell::PopupEnum::QUESTLINE_DIALOG_POPUP) ||
-           screens.isPopupQueued(shell::PopupEnum::DIALOG_POPUP) || current == shell::PopupEnum::QUESTLINE_DIALOG_POPUP ||
-           current == shell::PopupEnum::DIALOG_POPUP;
+           screens.isPopupQueued(shell::PopupEnum::DIALOG_POPUP) ||
+           current == shell::PopupEnum::QUESTLINE_DIALOG_POPUP || current == shell::PopupEnum::DIALOG_POPUP;
 }
 
 Ref<script::IInterfaceDescriptor> ControllerQuestGiver::startDescriptor() {

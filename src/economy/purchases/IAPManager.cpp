@@ -9,6 +9,7 @@
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "platform/ExtensionHost.h"
 #include "platform/OperatingSystem.h"
 #include "script/ScriptError.h"
@@ -24,6 +25,8 @@ namespace {
 namespace Store = extensions::PlayPayment;
 
 constexpr std::string_view kDefaultLocale = "i-default";
+constexpr std::string_view kSucceeded = "payment_succeeded";
+constexpr std::string_view kFailed = "payment_failed";
 
 /// A code names a product, and after a "#" may carry a receipt; anything after a second "#" is dropped.
 struct Code {
@@ -70,10 +73,16 @@ void IAPManager::constructed() {
     Object::constructed();
     buildCatalogue();
     Store::status().add(this, &IAPManager::onStatusUpdate);
+    G::dispatcher->responseMgr.registerListener(this, kSucceeded, &IAPManager::onPaymentSucceeded);
+    G::dispatcher->responseMgr.registerListener(this, kFailed, &IAPManager::onPaymentFailed);
 }
 
 void IAPManager::clean() {
     Store::status().remove(this, &IAPManager::onStatusUpdate);
+    if (G::dispatcher) {
+        G::dispatcher->responseMgr.unregister(this, kSucceeded, &IAPManager::onPaymentSucceeded);
+        G::dispatcher->responseMgr.unregister(this, kFailed, &IAPManager::onPaymentFailed);
+    }
     _formatter.reset();
     _packetsById.clear();
     _packetsByStoreId.clear();
@@ -221,14 +230,22 @@ Value IAPManager::verdictProduct(std::string_view action, const Value& itemTable
     return product;
 }
 
+void IAPManager::onPaymentSucceeded(const Value& data) {
+    didVerifyReceipt(data["transaction_id"], data["item_table"], data["item_id"]);
+}
+
+void IAPManager::onPaymentFailed(const Value& data) {
+    didNotVerifyReceipt(data["item_table"], data["item_id"]);
+}
+
 void IAPManager::didVerifyReceipt(const Value&, const Value& itemTable, const Value& itemId) {
-    const Value product = verdictProduct("payment_succeeded", itemTable, itemId);
+    const Value product = verdictProduct(kSucceeded, itemTable, itemId);
     if (!product.isNullish())
         Store::consume(StoreId::ofPacket(product).fullId(), false);
 }
 
 void IAPManager::didNotVerifyReceipt(const Value& itemTable, const Value& itemId) {
-    const Value product = verdictProduct("payment_failed", itemTable, itemId);
+    const Value product = verdictProduct(kFailed, itemTable, itemId);
     if (product.isNullish())
         return;
     const StoreId id = StoreId::ofPacket(product);

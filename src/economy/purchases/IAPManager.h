@@ -44,7 +44,7 @@ public:
     /// Takes over the queue of the manager that it replaces, or begins one.
     explicit IAPManager(Ref<PurchaseState> state = nullptr);
 
-    /// Stops listening to the store and lets go of the catalogue.
+    /// Stops listening to the store and to the game server, and lets go of the catalogue.
     void clean();
     const Ref<PurchaseState>& state() const { return _state; }
 
@@ -53,7 +53,7 @@ public:
     /// Queues the purchase, unless one of that product is queued, and starts the next one.
     void showPurchaseDialog(IAPPacket& packet, std::string_view itemTable, std::string_view itemId,
                             std::function<void()> callback = {}, std::function<void()> deniedCallback = {});
-    /// The game server's verdicts.
+    /// The game server's verdicts, "payment_succeeded" and "payment_failed".
     void didVerifyReceipt(const Value& transactionId, const Value& itemTable, const Value& itemId);
     void didNotVerifyReceipt(const Value& itemTable, const Value& itemId);
 
@@ -68,6 +68,8 @@ private:
     void constructed() override;
     void buildCatalogue();
     void onStatusUpdate(const platform::StatusEvent& event);
+    void onPaymentSucceeded(const Value& data);
+    void onPaymentFailed(const Value& data);
     void replayEarlyEvents();
     void didReceiveProduct(const StoreId& id);
     void onPurchased(const StoreId& id, std::string_view receipt);

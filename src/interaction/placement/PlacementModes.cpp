@@ -7,6 +7,7 @@
 #include "interaction/placement/Placement.h"
 #include "interaction/placement/PlacementInitializers.h"
 #include "script/interfaces/HUDDescriptor.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "world/objects/WorldObject.h"
@@ -21,10 +22,10 @@ struct Button {
     std::string_view icon;
 };
 
-constexpr Button kConfirm{"accept", "trigger_rnd_green", "gui_icon_flat_ok"};
+constexpr Button kConfirm{ControlIds::ACCEPT, "trigger_rnd_green", "gui_icon_flat_ok"};
 constexpr Button kStore{"", "trigger_rnd_yellow_big", "gui_icon_flat_ok"};
-constexpr Button kDelete{"cancel", "trigger_rnd_yellow_big", "gui_icon_flat_cancel"};
-constexpr Button kStash{"stash", "trigger_rnd_orange_big", "gui_icon_flat_warehouse"};
+constexpr Button kDelete{ControlIds::CANCEL, "trigger_rnd_yellow_big", "gui_icon_flat_cancel"};
+constexpr Button kStash{ControlIds::STASH, "trigger_rnd_orange_big", "gui_icon_flat_warehouse"};
 
 script::WidgetDescriptor widget(const Button& button) {
     return script::WidgetDescriptor()

@@ -20,7 +20,8 @@ void AdvisedRequirement::update(const Ref<world::WorldObject>& object) {
 
 bool AdvisedRequirement::fallback(const Ref<world::IInteractable>&) {
     if (_advice) {
-        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(_advice->title), G::cnt->getLockit(_advice->text));
+        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(_advice->title),
+                            G::cnt->getLockit(_advice->text));
     }
     return true;
 }

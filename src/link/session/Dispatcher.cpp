@@ -2,7 +2,6 @@
 
 #include "base/Crypto.h"
 #include "base/Json.h"
-#include "economy/purchases/IAPManager.h"
 #include "extensions/Device.h"
 #include "extensions/PlayPayment.h"
 #include "link/Content.h"
@@ -12,9 +11,8 @@
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
-#include "quests/core/QuestManager.h"
-#include "quests/questlines/DailyQuestlineHandler.h"
 #include "script/language/ExecutionContext.h"
+#include "shell/Application.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/Config.h"
@@ -22,14 +20,8 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Application.h"
 #include "shell/Screens.h"
 #include "shell/TimeManager.h"
-#include "social/IdentityManager.h"
-#include "social/RankingsManager.h"
-#include "social/accounts/Authorization.h"
-#include "social/friends/InvitationsManager.h"
-#include "social/inbox/InboxManager.h"
 #include "world/paths/PathFinder.h"
 
 #include <algorithm>
@@ -83,23 +75,8 @@ void game_state_change(const Value& data) {
     G::eventBus->dispatchEvent(shell::GameStateChanging(data["state"].textOr(), data));
 }
 
-void set_daily_questline(const Value& data) {
-    if (G::questMgr && G::questMgr->dailyQuestlineHandler())
-        G::questMgr->dailyQuestlineHandler()->setQuestline(data["state"], data["questline"]);
-}
-
 void update(const Value& data) {
     script::ExecutionContext::run(data);
-}
-
-void payment_succeeded(const Value& data) {
-    if (G::iapMgr)
-        G::iapMgr->didVerifyReceipt(data["transaction_id"], data["item_table"], data["item_id"]);
-}
-
-void payment_failed(const Value& data) {
-    if (G::iapMgr)
-        G::iapMgr->didNotVerifyReceipt(data["item_table"], data["item_id"]);
 }
 
 void transactions(const Value& data) {
@@ -165,48 +142,16 @@ void select_state(const Value& data) {
         G::c2s->reloadOnNextFrame();
 }
 
-void set_identity(const Value& data) {
-    G::identityMgr->setUser(data);
-}
-
-void identities(const Value& data) {
-    G::identityMgr->handleUpdateRequest(data["data"]);
-}
-
-void authorization(const Value& data) {
-    G::authorization->handleAuthorization(data);
-}
-
-void send_friend_invite(const Value& data) {
-    G::invitationsMgr->handleInvitationRequest(data);
-}
-
-void suggested_friends(const Value& data) {
-    G::invitationsMgr->handleSuggestionsRequest(data);
-}
-
-void accepted_message(const Value& data) {
-    G::inboxMgr->handleAcceptingStatus(data);
-}
-
-/// Also before the game has started: the server tells the counts with the player's identity.
-void message_counter(const Value& data) {
-    G::inboxMgr->handleCountersUpdate(data);
-}
-
-void delete_messages(const Value& data) {
-    G::inboxMgr->handleRejectingStatus(data);
-}
-
-void animal_ranking_info(const Value& data) {
-    G::rankingsMgr->handleResponse(shell::Common::arrayToDict(data, 0, 1));
-}
-
 void fraud(const Value&) {
     platform::trace("Fraud detected!");
 }
 
 void ignore(const Value&) {}
+
+/// The subject that answers the action registers for it with `responseMgr` from its own set-up, and its listener runs
+/// right after this: the dispatcher only accepts the action, so that it is never reported, even while that subject is
+/// not there.
+void handOn(const Value&) {}
 
 struct Route {
     std::string_view action;
@@ -222,26 +167,25 @@ constexpr Route kRoutes[] = {
     {"alerts_update", alerts_update},
     {"daily_rewards_update", daily_rewards_update},
     {"game_state_change", game_state_change},
-    {"set_daily_questline", set_daily_questline},
+    {"set_daily_questline", handOn}, // the daily questline handler
     {"update", update},
-    {"payment_succeeded", payment_succeeded},
-    {"payment_failed", payment_failed},
+    {"payment_succeeded", handOn}, // the store purchases
+    {"payment_failed", handOn},
     {"transactions", transactions},
     {"public_key", public_key},
     {"update_required", update_required},
     {"invalid_authentication", invalid_authentication},
     {"multiple_logins", multiple_logins},
     {"select_state", select_state},
-    {"set_identity", set_identity},
-    {"identities", identities},
-    {"registration", authorization},
-    {"login_with", authorization},
-    {"send_friend_invite", send_friend_invite},
-    {"suggested_friends", suggested_friends},
-    {"accepted_message", accepted_message},
-    {"delete_messages", delete_messages},
-    {"message_counter", message_counter},
-    {"animal_ranking_info", animal_ranking_info},
+    {"set_identity", handOn}, // the identities
+    {"identities", handOn},
+    {"registration", handOn}, // the account requests
+    {"login_with", handOn},
+    {"send_friend_invite", handOn}, // the invitations
+    {"suggested_friends", handOn},
+    {"accepted_message", handOn}, // the inbox
+    {"delete_messages", handOn},
+    {"animal_ranking_info", handOn}, // the rankings
     {"fraud", fraud},
     {"mapping", ignore},
 };
@@ -270,7 +214,7 @@ void Dispatcher::initializer() {
     if (G::newVersionAvailable)
         return;
     G::main->init();
-    G::screens->reinitHudAfterReload();
+    gameReinitialized.dispatch();
 }
 
 } // namespace zanderly::link

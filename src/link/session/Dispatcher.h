@@ -5,9 +5,12 @@
 namespace zanderly::link {
 
 /// Routes each line of a server reply to its own handler of that action, and then to those who registered for it.
+/// Each subject registers with `responseMgr` for the replies that it answers; the dispatcher knows none of them.
 class Dispatcher : public virtual Object {
 public:
     ServerResponseManager responseMgr;
+    /// Fires once the game has been built again after a reload, from the content that followed the new player state.
+    Signal<> gameReinitialized;
 
     /// Data that is a text is read as JSON first. An action that nobody handles is a content error.
     void dispatchEvent(std::string_view action, const Value& data);

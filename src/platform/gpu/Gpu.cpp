@@ -57,6 +57,11 @@ void Gpu::createContext() {
 
 void Gpu::showFrame() {
     composing.dispatch();
+    // Until there is a scene or an overlay, a frame would be the bare stage colour: the window stays as it is (at
+    // first, unshown), so that the player's first sight is the splash rather than a blank flash.
+    if (!_hasShown && !_context && _overlay.picture.empty())
+        return;
+    _hasShown = true;
     _backend->compose(stage().width(), stage().height(), stage().color());
     stage().window().swapBuffers();
 }

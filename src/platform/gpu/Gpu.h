@@ -8,7 +8,8 @@ namespace zanderly::platform {
 class GpuBackend;
 class GpuContext;
 
-/// Hands out the GPU context, and ends each frame by showing its picture with the display list's over it.
+/// Hands out the GPU context, and ends each frame by showing its picture with the display list's over it, from the
+/// first frame that has either.
 class Gpu : public Service<Gpu> {
 public:
     explicit Gpu(std::unique_ptr<GpuBackend> backend);
@@ -44,6 +45,7 @@ private:
     Ref<GpuContext> _context;
     Overlay _overlay;
     CallId _creation{};
+    bool _hasShown = false;
     ListenerId _presentListener;
 };
 

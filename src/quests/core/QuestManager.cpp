@@ -5,6 +5,7 @@
 #include "quests/core/QuestLock.h"
 #include "quests/questlines/DailyQuestlineHandler.h"
 #include "quests/questlines/Questline.h"
+#include "quests/questlines/QuestlineKinds.h"
 #include "script/ScriptError.h"
 #include "script/language/ExecutionContext.h"
 #include "shell/G.h"
@@ -16,15 +17,14 @@ namespace zanderly::quests {
 namespace {
 
 bool isLockTriggerable(const Value& type) {
-    return std::ranges::any_of(QuestManager::LockTriggerableQuestlines,
-                               [&](std::string_view triggerable) { return type == triggerable; });
+    const QuestlineKind* kind = questlineKind(type);
+    return kind && kind->startsByLocks;
 }
 
-/// Whether the factory has a kind for the row; a row without one is reported.
+/// Whether the factory makes the row's kind; a row that it cannot make is reported.
 bool hasKind(const Value& row) {
     const Value type = row["type"];
-    if (type == Questline::TYPE_PLOTLINE || type == Questline::TYPE_OBJECT_QUESTLINE ||
-        type == Questline::TYPE_DAILY_QUESTLINE)
+    if (const QuestlineKind* kind = questlineKind(type); kind && kind->make)
         return true;
     script::reportScriptError(text::format("Questline {} is of a type that no questline has: {}", row["id"], type));
     return false;

@@ -4,7 +4,6 @@
 #include "base/Text.h"
 #include "base/Value.h"
 
-#include <array>
 #include <optional>
 
 namespace zanderly::world {
@@ -22,9 +21,6 @@ class Questline;
 /// whether a quest is active or done. It also keeps the questlines and quests started since the last server message.
 class QuestManager final : public virtual Object {
 public:
-    /// The types that start by themselves when their locks open.
-    static constexpr std::array<std::string_view, 2> LockTriggerableQuestlines{"plotlines", "event_questlines"};
-
     /// A questline that a giver offers, made but not started.
     struct Awaiting {
         std::string id;

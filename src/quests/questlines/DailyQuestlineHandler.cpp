@@ -4,6 +4,7 @@
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "quests/core/QuestLock.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -16,6 +17,8 @@ namespace zanderly::quests {
 
 namespace {
 
+constexpr std::string_view kSetQuestline = "set_daily_questline";
+
 bool isDaily(const Value& row) {
     return row["type"] == Questline::TYPE_DAILY_QUESTLINE;
 }
@@ -23,6 +26,7 @@ bool isDaily(const Value& row) {
 } // namespace
 
 void DailyQuestlineHandler::init() {
+    G::dispatcher->responseMgr.registerListener(this, kSetQuestline, &DailyQuestlineHandler::onSetQuestline);
     const Value info = G::playerState["daily_questline_info"];
     _active = info["active"].truthy();
     _quests = info["quests"].isRecord() ? info["quests"] : Value::record();
@@ -61,7 +65,13 @@ void DailyQuestlineHandler::setQuestline(const Value& state, const Value& questl
     G::questMgr->addQuestline(id, questline.isRecord() ? questline : Value::record({{"id", id}}));
 }
 
+void DailyQuestlineHandler::onSetQuestline(const Value& data) {
+    setQuestline(data["state"], data["questline"]);
+}
+
 void DailyQuestlineHandler::clean() {
+    if (G::dispatcher)
+        G::dispatcher->responseMgr.unregister(this, kSetQuestline, &DailyQuestlineHandler::onSetQuestline);
     G::timeMgr->timer.remove(this, &DailyQuestlineHandler::onUpdate);
     cleanLocks();
     _quests = Value::record();

@@ -11,9 +11,10 @@ class QuestLock;
 /// first daily questline whose locks are open, and starts the one that the server sends back.
 class DailyQuestlineHandler final : public virtual Object {
 public:
-    /// From the player state's "daily_questline_info". The quest manager calls it first in its own.
+    /// From the player state's "daily_questline_info". The quest manager calls it first in its own. From then until
+    /// `clean`, the server's "set_daily_questline" comes here.
     void init();
-    /// The server's "set_daily_questline": the day's record {active, quests, timeout} and the questline's state.
+    /// The day's record {active, quests, timeout} and the questline's state.
     void setQuestline(const Value& state, const Value& questline);
     /// May be called twice.
     void clean();
@@ -27,6 +28,7 @@ public:
     Value stateRecord() const;
 
 private:
+    void onSetQuestline(const Value& data);
     void onUpdate();
     void onQuestlineComplete(const std::string& id);
     void requestDailyQuestline(const std::string& id);

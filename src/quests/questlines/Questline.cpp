@@ -14,9 +14,7 @@
 #include "quests/core/Quest.h"
 #include "quests/core/QuestLock.h"
 #include "quests/core/QuestManager.h"
-#include "quests/questlines/DailyQuestline.h"
-#include "quests/questlines/ObjectQuestline.h"
-#include "quests/questlines/Plotline.h"
+#include "quests/questlines/QuestlineKinds.h"
 #include "quests/requirements/RequirementListener.h"
 #include "script/ScriptError.h"
 #include "script/language/ExecutionContext.h"
@@ -53,14 +51,10 @@ std::vector<std::string> questsOf(const std::string& questlineId) {
 } // namespace
 
 Ref<Questline> Questline::getInstance(const Value& row) {
-    const Value type = row["type"];
-    if (type == TYPE_PLOTLINE)
-        return make<Plotline>(row);
-    if (type == TYPE_OBJECT_QUESTLINE)
-        return make<ObjectQuestline>(row);
-    if (type == TYPE_DAILY_QUESTLINE)
-        return make<DailyQuestline>(row);
-    throw std::runtime_error("Questline type not yet supported");
+    const QuestlineKind* kind = questlineKind(row["type"]);
+    if (!kind || !kind->make)
+        throw std::runtime_error("Questline type not yet supported");
+    return kind->make(row);
 }
 
 Questline::Questline(Value row) : _id(row["id"].toText()), _data(std::move(row)), _quests(questsOf(_id)) {}
@@ -147,7 +141,7 @@ void Questline::showQuestCompletePopup() {
         return;
     if (G::screens->panel()) {
         G::screens->panelClosed().addOnce(this, &Questline::showQuestCompletePopup,
-                                             ListenOptions(kQuestPopupWait).strong());
+                                          ListenOptions(kQuestPopupWait).strong());
         return;
     }
     const Value shown = std::exchange(_completedQuestQueue, Value::list());
@@ -368,7 +362,7 @@ void Questline::onQuestCompleted(const std::string& questId) {
 void Questline::showQuestlineCompletePopup() {
     if (G::screens->panel()) {
         G::screens->panelClosed().addOnce(this, &Questline::showQuestlineCompletePopup,
-                                             ListenOptions(kQuestlinePopupWait).strong());
+                                          ListenOptions(kQuestlinePopupWait).strong());
         return;
     }
     runCompleteScript();

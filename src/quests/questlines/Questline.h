@@ -24,6 +24,7 @@ class Questline : public virtual Object {
 public:
     static constexpr std::string_view STATE_ACTIVE = "active";
     static constexpr std::string_view STATE_AWAITING = "awaiting";
+    /// The values of a row's `type`; what each kind makes and how it starts stands in `QuestlineKinds.cpp`.
     static constexpr std::string_view TYPE_PLOTLINE = "plotlines";
     static constexpr std::string_view TYPE_OBJECT_QUESTLINE = "object_questlines";
     static constexpr std::string_view TYPE_DAILY_QUESTLINE = "daily_questlines";
@@ -38,7 +39,7 @@ public:
     /// A quest's id: it made progress.
     Signal<const std::string&> onProgressSignal;
 
-    /// A questline of the kind of the row's type. Throws for a type without a kind.
+    /// A questline of the kind of the row's type. Throws for a type that the game does not make.
     static Ref<Questline> getInstance(const Value& row);
 
     /// Starts afresh (null) or restores from a state record. Only the quest manager calls it, once.

@@ -34,8 +34,8 @@ bool ShowMeFallback::perform(const Ref<RequirementTargetDescriptor>& requirement
         followUp.emplace(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*leadsTo));
     }
     if (const Value character = _row["character"]; character.truthy()) {
-        G::screens->showFallbackTip(character.toText(), 
-            G::cnt->getLockit(_row["title_text_id"]), G::cnt->getLockit(_row["description_text_id"]), followUp);
+        G::screens->showFallbackTip(character.toText(), G::cnt->getLockit(_row["title_text_id"]),
+                                    G::cnt->getLockit(_row["description_text_id"]), followUp);
         return true;
     }
     if (!followUp)

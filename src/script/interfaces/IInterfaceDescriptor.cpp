@@ -2,7 +2,6 @@
 #include "shell/G.h"
 #include "shell/Screens.h"
 
-
 namespace zanderly::script {
 
 void IHUDDescriptor::perform() {

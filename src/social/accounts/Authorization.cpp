@@ -3,6 +3,7 @@
 #include "base/Crypto.h"
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
+#include "link/session/Dispatcher.h"
 #include "shell/Books.h"
 #include "shell/G.h"
 #include "social/Identity.h"
@@ -21,6 +22,8 @@ void Authorization::constructed() {
     _registration = makeRegistration();
     _passwordReset = makePasswordReset();
     _sns = make<SNS>();
+    for (const std::string_view answer : {"registration", "login_with"})
+        G::dispatcher->responseMgr.registerListener(this, answer, &Authorization::handleAuthorization);
 }
 
 void Authorization::init() {

@@ -22,7 +22,6 @@ constexpr int kCollisionText = 2184;
 constexpr int kErrorHeaderText = 2192;
 constexpr int kErrorText = 2193;
 
-
 } // namespace
 
 std::string SNS::accountId(const ISocialNetwork& network) {
@@ -79,14 +78,14 @@ void SNS::onResponse(const std::string& status, const Value& data) {
         G::identityMgr->setUser(data["identity"]);
         G::authorization->unlock();
     } else if (status == A::LOGIN_COLLISION) {
-        G::screens->askTip(kHero, 
-            G::cnt->getLockit(kCollisionHeaderText), G::cnt->getLockit(kCollisionText),
+        G::screens->askTip(
+            kHero, G::cnt->getLockit(kCollisionHeaderText), G::cnt->getLockit(kCollisionText),
             [id = data["id"], token = data["token"]] { sendLogin(id, token, true); },
             [] { G::authorization->unlock(); });
     } else if (status == A::HTTP_ERROR || status == A::HTTP_FAILURE || status == A::INVALID_LOGIN ||
                status == A::UNKNOWN_SOCIAL) {
         G::screens->showNotice(kHero, G::cnt->getLockit(kErrorHeaderText), G::cnt->getLockit(kErrorText),
-                                            [] { G::authorization->unlock(); });
+                               [] { G::authorization->unlock(); });
     }
 }
 

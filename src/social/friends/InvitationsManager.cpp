@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
@@ -33,6 +34,13 @@ double numberOrZero(const Value& value) {
 }
 
 } // namespace
+
+void InvitationsManager::constructed() {
+    Object::constructed();
+    link::ServerResponseManager& responses = G::dispatcher->responseMgr;
+    responses.registerListener(this, "suggested_friends", &InvitationsManager::handleSuggestionsRequest);
+    responses.registerListener(this, "send_friend_invite", &InvitationsManager::handleInvitationRequest);
+}
 
 void InvitationsManager::init() {
     G::friendsMgr->onUpdated.add(this, &InvitationsManager::recompute);

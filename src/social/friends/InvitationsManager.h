@@ -36,8 +36,12 @@ public:
     bool areRewardsCollected(const Value& tier) const;
     void collectReward(const Value& tier, Point dropPosition);
 
+    /// The server's "suggested_friends" and "send_friend_invite".
     void handleSuggestionsRequest(const Value& answer);
     void handleInvitationRequest(const Value& answer);
+
+protected:
+    void constructed() override;
 
 private:
     void recompute();

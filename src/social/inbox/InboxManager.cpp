@@ -35,6 +35,15 @@ void InboxGroup::recount(std::optional<int> count) {
         G::alertsMgr->unregister(_alertPath);
 }
 
+void InboxManager::constructed() {
+    Object::constructed();
+    link::ServerResponseManager& responses = G::dispatcher->responseMgr;
+    // From the start: the server tells the counts with the player's identity.
+    responses.registerListener(this, "message_counter", &InboxManager::handleCountersUpdate);
+    responses.registerListener(this, "accepted_message", &InboxManager::handleAcceptingStatus);
+    responses.registerListener(this, "delete_messages", &InboxManager::handleRejectingStatus);
+}
+
 void InboxManager::init() {
     G::dispatcher->responseMgr.registerListener(this, kMessages, &InboxManager::handleMessagesUpdate);
     _started = true;

@@ -59,10 +59,14 @@ public:
     std::vector<InboxMessage> obtain(std::string_view type, std::string_view category = RECEIVED);
     bool has(std::string_view type, std::string_view category = RECEIVED);
 
+    // The server's "get_messages", "message_counter", "accepted_message" and "delete_messages".
     void handleMessagesUpdate(const Value& data);
     void handleCountersUpdate(const Value& data);
     void handleAcceptingStatus(const Value& data);
     void handleRejectingStatus(const Value&) {}
+
+protected:
+    void constructed() override;
 
 private:
     InboxGroup& groupOf(std::string_view type);

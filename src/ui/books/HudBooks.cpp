@@ -6,6 +6,7 @@
 #include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr double kHalfway = (HudBooks::BOTTOM_MOST_POSITION + HudBooks::UP_MOST_POSITION) / 2;
 constexpr double kFullSlideSeconds = 0.5;
 /// The id by which the tutorial and hints find the control that closes a screen: while a book is up, its own tab.
-constexpr std::string_view kCloseControl = "close";
 /// The book waits below the screen's bottom edge, and rises with the tab row into the middle.
 constexpr Point kBookAt{0, 480};
 constexpr double kTabsAbove = 60;
@@ -254,7 +254,7 @@ void HudBooks::raise() {
 
     const Ref<BookIndexSlot> tab = _currentTab.lock();
     if (tab)
-        tab->containerId = kCloseControl;
+        tab->containerId = ControlIds::CLOSE;
     std::optional<Request> request = tab ? std::exchange(tab->request, std::nullopt) : std::nullopt;
     try {
         book->open(request);

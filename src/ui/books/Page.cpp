@@ -5,6 +5,7 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "ui/books/Book.h"
@@ -44,7 +45,7 @@ void takeOff(GUIContainer& element) {
 void addHelpButton(PageContent& page, std::function<void()> onTap) {
     const auto help = make<GUITrigger>();
     help->setStyle("button_sqr_wiki").allowAlpha().create();
-    help->containerId = "help";
+    help->containerId = ControlIds::HELP;
     help->tapped.add(&page, std::move(onTap));
     page.setHelp(*help);
 }

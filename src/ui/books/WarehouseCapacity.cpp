@@ -13,6 +13,7 @@
 #include "script/properties/Storage.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -44,6 +45,8 @@ constexpr double kRedFrom = 0.9;
 constexpr Point kExpandAt{0, -303};
 // Tall enough for the caption under its top edge and the price below the caption.
 constexpr Size kExpandFrame{660, 200};
+/// How deep the frame's wooden-edged band reaches in from the box's edge.
+constexpr double kFrameBand = 32;
 constexpr int kCaptionText = 61;
 constexpr Size kCaptionBox{430, 36};
 constexpr Point kCaptionAt{-325, -379};
@@ -142,16 +145,13 @@ void WarehouseCapacity::buildExpandGroup() {
         note->setVAlign(VAlign::Middle);
         return;
     }
-    const double left = -kExpandFrame.width / 2;
-    const double top = -kExpandFrame.height / 2;
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_side", kWithAlpha), left + 32, top,
-                   (kExpandFrame.width - 64) / 32, 1);
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_side", kWithAlpha), left + 32, -top,
-                   (kExpandFrame.width - 64) / 32, -1);
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_out", kWithAlpha), left + 32, top + 32, 1, 1);
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_out", kWithAlpha), -left - 32, top + 32, -1, 1);
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_out", kWithAlpha), left + 32, -top - 32, 1, -1);
-    GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_out", kWithAlpha), -left - 32, -top - 32, -1, -1);
+    const Rect frame{-kExpandFrame.width / 2, -kExpandFrame.height / 2, kExpandFrame.width, kExpandFrame.height};
+    GUIUtil::addBoxFrame(*_expandGroup, frame);
+    // The band's inner corners are rounded as well, each a mirror of the top left one.
+    const Rect inside = frame.inflated(-kFrameBand, -kFrameBand);
+    for (const auto [x, flipX] : {std::pair{inside.left(), 1.0}, std::pair{inside.right(), -1.0}})
+        for (const auto [y, flipY] : {std::pair{inside.top(), 1.0}, std::pair{inside.bottom(), -1.0}})
+            GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_in", kWithAlpha), x, y, flipX, flipY);
 
     const auto caption = _expandGroup->add(label(kCaptionText, "describe_30", kCaptionBox), kCaptionAt - kExpandAt);
     caption->setHAlign(HAlign::Center);
@@ -168,7 +168,7 @@ void WarehouseCapacity::buildExpandGroup() {
         .allowAlpha();
     _expandButton->create();
     _expandButton->setText(text::format("+{}", gained));
-    _expandButton->containerId = "upgrade";
+    _expandButton->containerId = ControlIds::UPGRADE;
     _expandGroup->add(_expandButton, kButtonAt);
     _expandButton->tapped.add(this, &WarehouseCapacity::expand);
 }

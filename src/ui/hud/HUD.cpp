@@ -4,6 +4,7 @@
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Dispatcher.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -40,6 +41,7 @@ void HUD::constructed() {
     GUIContainer::constructed();
     G::villageInited.addOnce(this, &HUD::initialize);
     G::c2s->gameWillReload.add(this, &HUD::cleanBeforeReload);
+    G::dispatcher->gameReinitialized.add(this, &HUD::reinitAfterReload);
     shell::StageUtil::screenResized().add(this, &HUD::updateElementsPositions);
     G::layers->guiLayer->addChild(node());
 

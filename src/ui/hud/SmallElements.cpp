@@ -2,6 +2,7 @@
 
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "ui/hud/ShowHeroElement.h"
@@ -53,7 +54,7 @@ void HudGoHome::setupGraphics() {
 
 void HudGift::setupGraphics() {
     const auto gift = make<HudElementItem>();
-    gift->containerId = "gift";
+    gift->containerId = ControlIds::GIFT;
     add(gift->setStyle("trigger_add_mini").setIcon("resources/icon_animal_gift", kGiftIconAt).create(), kGiftAt);
     gift->tapped.add(this, [] { G::popwMgr->addPopup(PopupEnum::GIFTS_SHOP_POPUP); });
 }

@@ -5,6 +5,7 @@
 #include "behaviours/economy/ControllerProduction.h"
 #include "link/Content.h"
 #include "script/initializers/Initializer.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
@@ -57,7 +58,7 @@ Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_vie
 Ref<gui::GUITrigger> makeExpandButton() {
     auto button = make<gui::GUITrigger>();
     button->setStyle("button_orange_sqr").addTextField("buttons_30", gui::HAlign::Center, gui::VAlign::Middle);
-    button->allowAlpha().create().containerId = "expand";
+    button->allowAlpha().create().containerId = ControlIds::EXPAND;
     return button;
 }
 

@@ -46,12 +46,15 @@ void PopupWindow::center() {
 // that edge by itself.
 void PopupWindow::fitToStage() {
     center();
-    if (!_animateInTween || !_animateInTween->isActive())
-        return setScale(G::uiScale->scale());
+    if (!_animateInTween || !_animateInTween->isActive()) {
+        setScale(G::uiScale->scale());
+        return rescaled.dispatch(1);
+    }
     platform::cancel(_animateInTween);
     _animateInTween = platform::tween(*this, kOpeningSeconds)
                           .scale(G::uiScale->scale())
                           .ease(platform::Ease::quintOut())
+                          .onUpdate(this, [this, target = G::uiScale->scale()] { followOpening(target); })
                           .onComplete(this, &PopupWindow::animationFinished);
 }
 
@@ -95,8 +98,15 @@ void PopupWindow::animateIn() {
                           .scaleX(scaleX())
                           .scaleY(scaleY())
                           .ease(platform::Ease::quintOut())
+                          .onUpdate(this, [this, target = scaleX()] { followOpening(target); })
                           .onComplete(this, &PopupWindow::animationFinished);
+    const double target = scaleX();
     setScale(kOpeningScale);
+    followOpening(target);
+}
+
+void PopupWindow::followOpening(double target) {
+    rescaled.dispatch(scaleX() != 0 ? target / scaleX() : 1);
 }
 
 void PopupWindow::playSfxWhenWindowOpen() {

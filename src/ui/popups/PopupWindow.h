@@ -22,6 +22,8 @@ public:
     Signal<> showed;
     /// A frame after the opening has ended.
     Signal<> animatedIn;
+    /// At each step of its scale while it grows open, with how much larger its final scale is (1 once it has it).
+    Signal<double> rescaled;
     /// Once it has been disposed and has left the layer.
     Signal<> removed;
 
@@ -59,6 +61,7 @@ protected:
     virtual void center();
     /// On a resize: centred again, and at the new interface scale, also when the opening is under way.
     void fitToStage();
+    void followOpening(double target);
 
     // What the server hears with the opened and closed events, beside the name.
     virtual Value openedEventData() const { return nullptr; }

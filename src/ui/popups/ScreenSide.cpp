@@ -3,11 +3,14 @@
 #include "gui/MobileUIScale.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
+#include "ui/popups/PopupWindow.h"
 
 namespace zanderly::ui {
 
 Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches) {
     Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches));
+    if (auto* window = dynamic_cast<PopupWindow*>(&popup))
+        window->rescaled.add(container.get(), &ScreenSide::followOpening);
     container->follow();
     return container;
 }
@@ -20,9 +23,13 @@ void ScreenSide::constructed() {
 
 void ScreenSide::follow() {
     const double width = G::uiScale->effectiveWidth();
-    setX(static_cast<int>(_side) * width / 2);
-    if (_stretches)
-        setScale(width / gui::MobileUIScale::kGuiWidth);
+    setX(static_cast<int>(_side) * width / 2 * _growth);
+    setScale((_stretches ? width / gui::MobileUIScale::kGuiWidth : 1) * _growth);
+}
+
+void ScreenSide::followOpening(double growth) {
+    _growth = growth;
+    follow();
 }
 
 } // namespace zanderly::ui

@@ -5,7 +5,8 @@
 namespace zanderly::ui {
 
 /// A container at the middle of the screen's left or right edge, or at its middle, inside a popup whose origin is the
-/// screen's middle. It follows that place when the screen is resized, so that what stands against an edge stays there.
+/// screen's middle. It follows that place when the screen is resized, so that what stands against an edge stays there;
+/// while the popup grows open it stands at its final place and size, so that no cut edge of its pictures shows.
 class ScreenSide final : public gui::GUIContainer {
 public:
     enum class Side { Left = -1, Middle = 0, Right = 1 };
@@ -19,9 +20,12 @@ public:
 private:
     void constructed() override;
     void follow();
+    void followOpening(double growth);
 
     Side _side;
     bool _stretches;
+    /// How much larger the popup is yet to grow.
+    double _growth = 1;
 };
 
 } // namespace zanderly::ui

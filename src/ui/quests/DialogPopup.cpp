@@ -5,6 +5,7 @@
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/popups/PopupEntry.h"
@@ -123,7 +124,7 @@ private:
         discard(_portrait);
         _portrait = add(gui::asset("portrait_" + _characterId), startPoint());
         _portrait->setMouseEnabled(false);
-        _portrait->containerId = "portrait_" + _characterId;
+        _portrait->containerId = ControlIds::named(ControlIds::PORTRAIT_PREFIX, _characterId);
         _portrait->setScaleX(_side * kPortraitScale);
         _portrait->setScaleY(kPortraitScale);
         _slide = platform::tween(*_portrait, kSlideSeconds).position({});

@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/input/SwipeUtil.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -142,7 +143,7 @@ class ExpansionsMapIcon final : public gui::GUIContainer {
     void constructed() override {
         GUIContainer::constructed();
         const Ref<gui::GUIImage> icon = add(gui::icon("icons/icon_expansion_map"));
-        icon->containerId = "expansions_map";
+        icon->containerId = ControlIds::EXPANSIONS_MAP;
         icon->onTap(this, [] { G::popwMgr->addPopup(PopupEnum::EXPANSIONS_MAP_POPUP); });
     }
 };

@@ -11,6 +11,7 @@
 #include "quests/questlines/Questline.h"
 #include "quests/requirements/RequirementListener.h"
 #include "quests/requirements/RequirementSpend.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/quests/RewardRow.h"
@@ -101,12 +102,12 @@ private:
     void addOpenControls() {
         if (isSpend()) {
             _completeButton = add(gui::button("button_green", kButtonWidth, kSpendText), kButtonAt);
-            _completeButton->containerId = "spend";
+            _completeButton->containerId = ControlIds::SPEND;
             _completeButton->tapped.add(this, &RequirementSlot::spend);
         } else if (_skipPacket) {
             _completeButton = add(gui::button("button_orange", kButtonWidth, ""), kButtonAt);
             _completeButton->setText(G::cnt->getLockit(kSkipText), {_skipPacket->getLabel()});
-            _completeButton->containerId = "skip";
+            _completeButton->containerId = ControlIds::SKIP;
             _completeButton->tapped.add(this, [this] {
                 if (_requirement)
                     _requirement->skip();

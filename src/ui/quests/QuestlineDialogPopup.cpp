@@ -1,5 +1,6 @@
 #include "gui/Elements.h"
 #include "gui/text/GUITextField.h"
+#include "shell/ControlIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/DialogPopup.h"
 #include "world/objects/WorldObject.h"
@@ -34,10 +35,10 @@ private:
         _skipTrigger->setVisible(false);
         _skipText->setVisible(false);
         _confirmTrigger = add(gui::button("button_green", kButtonWidth, kAcceptText, "buttons_30"), kConfirmAt);
-        _confirmTrigger->containerId = "accept";
+        _confirmTrigger->containerId = ControlIds::ACCEPT;
         _confirmTrigger->tapped.add(this, &QuestlineDialogPopup::startQuest);
         _cancelTrigger = add(gui::button("button_red", kButtonWidth, kDeclineText, "buttons_30"), kCancelAt);
-        _cancelTrigger->containerId = "cancel";
+        _cancelTrigger->containerId = ControlIds::CANCEL;
         _cancelTrigger->tapped.add(this, &QuestlineDialogPopup::cancelQuest);
     }
 

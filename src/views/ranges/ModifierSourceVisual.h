@@ -30,6 +30,7 @@ private:
 
     void createGauges(const AffectedObjects& affected);
     void keepSizeOnScreen();
+    void spreadGauges();
 
     Value _modifier;
     double _rise;

@@ -3,8 +3,8 @@
 #include "gui/MobileUIScale.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
-#include "views/ranges/ModifierProgress.h"
 #include "views/Layers.h"
+#include "views/ranges/ModifierProgress.h"
 
 namespace zanderly::views {
 

@@ -88,9 +88,8 @@ bool ObjectRemovalCache::isConfirmationRequired(script::Initializer& initializer
     const auto group = object ? groupOf(*object) : _groups.end();
     if (group == _groups.end() || group->available.size() != 1 || !removes(initializer, *object))
         return false;
-    G::screens->askTip(shell::HeroesEnum::JEFF, 
-        G::cnt->getLockit(kQuestionTitle), G::cnt->getLockit(kQuestionText),
-        [confirmed = Ref(initializer), interactable] { confirmed->perform(interactable); });
+    G::screens->askTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kQuestionTitle), G::cnt->getLockit(kQuestionText),
+                       [confirmed = Ref(initializer), interactable] { confirmed->perform(interactable); });
     return true;
 }
 

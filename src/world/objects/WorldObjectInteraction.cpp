@@ -172,7 +172,8 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
         return;
     }
     if (properties->getValue("action_lock").truthy()) {
-        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));
+        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kActionLockTitle),
+                            G::cnt->getLockit(kActionLockText));
         return;
     }
     if (_tapAction) {

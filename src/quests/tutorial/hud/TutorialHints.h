@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 #include "gui/GUIContainer.h"
+#include "shell/ControlIds.h"
 
 namespace zanderly::quests {
 
@@ -10,8 +11,8 @@ class TutorialStep;
 /// One pointing hand or speech cloud of a step, placed each frame from its row's `position`.
 class TutorialHint : public gui::GUIContainer {
 public:
-    static constexpr std::string_view CENTER = "center";
-    static constexpr std::string_view TARGET = "target";
+    static constexpr std::string_view CENTER = ControlIds::ANCHOR_CENTER;
+    static constexpr std::string_view TARGET = ControlIds::ANCHOR_TARGET;
 
     TutorialHint(TutorialStep& step, Value row) : _step(step), _row(std::move(row)) {}
 

@@ -1,12 +1,12 @@
 #include "gui/GUIContainer.h"
 #include "platform/InputEvents.h"
 #include "quests/tutorial/TutorialContext.h"
-#include "quests/tutorial/TutorialUIConstants.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/StepKinds.h"
 #include "quests/tutorial/steps/StepSupport.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
@@ -290,7 +290,7 @@ Ref<gui::GUIContainer> TimeFinishStep::getLookupContainer() const {
 
 bool TimeFinishStep::checkLock(const TouchEvent& touch) {
     if (anyGone(_speedUps))
-        _speedUps = findAll(TutorialUIConstants::SPEED_UP, steps::ingameHud());
+        _speedUps = findAll(ControlIds::SPEED_UP, steps::ingameHud());
     return !(touch.type() == TouchEvent::kTap && anyHit(_speedUps, touch));
 }
 

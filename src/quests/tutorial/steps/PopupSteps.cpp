@@ -1,15 +1,15 @@
 #include "gui/GUIContainer.h"
+#include "gui/IInputComponent.h"
 #include "platform/InputEvents.h"
 #include "quests/tutorial/TutorialContext.h"
-#include "quests/tutorial/TutorialUIConstants.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/StepKinds.h"
 #include "quests/tutorial/steps/StepSupport.h"
 #include "script/language/Operators.h"
 #include "script/schedules/Schedule.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
-#include "gui/IInputComponent.h"
 
 namespace zanderly::quests {
 
@@ -65,8 +65,8 @@ bool PopupPerformStep::isPossible() {
         release();
         _popup = popup;
         // Every popup on the layer, not only the current one.
-        for (const Ref<gui::GUIContainer>& element :
-             GUIElementFinder::findMultipleArray(GUIElementFinder::idsOf(row()["target"][1]), G::screens->popupLayer())) {
+        for (const Ref<gui::GUIContainer>& element : GUIElementFinder::findMultipleArray(
+                 GUIElementFinder::idsOf(row()["target"][1]), G::screens->popupLayer())) {
             _elements.emplace_back(element);
             element->addListener(TouchEvent::kTap, this, &PopupPerformStep::onTapped);
         }
@@ -223,9 +223,9 @@ bool CloseStep::isPossible() {
     if (!isOpen())
         return false;
     // A book's tab is its close control only while the book is up.
-    const bool held = steps::isLive(_element) && _element.lock()->containerId == TutorialUIConstants::CLOSE;
+    const bool held = steps::isLive(_element) && _element.lock()->containerId == ControlIds::CLOSE;
     if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !held && lookup)
-        _element = GUIElementFinder::find(TutorialUIConstants::CLOSE, *lookup);
+        _element = GUIElementFinder::find(ControlIds::CLOSE, *lookup);
     // A close control that is turned off cannot take the touch that the step would wait for.
     return steps::takesTouches(_element);
 }

@@ -9,6 +9,7 @@
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementGroup.h"
 #include "quests/achievements/AchievementManager.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/social/WrapperViews.h"
@@ -151,7 +152,7 @@ void AchievementGroupSlot::showActive(View view) {
             .allowAlpha()
             .create();
         button->setText(G::cnt->getLockit(kCollectText));
-        button->containerId = "collect";
+        button->containerId = ControlIds::COLLECT;
         button->tapped.add(this, [this] { collect(); });
         _collect = add(button, kCollectAt);
     }

@@ -6,6 +6,7 @@
 #include "platform/InputEvents.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Common.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/input/UserInputManager.h"
@@ -90,7 +91,7 @@ Ref<GUIContainer> optionSlot(const Value& option, std::function<void(const Value
     text->setHAlign(HAlign::Right);
     text->setVAlign(VAlign::Middle);
     const auto button = gui::button("button_green", kVoteWidth, kVoteText, "buttons_40");
-    button->containerId = "vote_" + option[0].toText();
+    button->containerId = ControlIds::named(ControlIds::VOTE_PREFIX, option[0].toText());
     button->tapped.add(slot.get(), [vote = std::move(vote), option] { vote(option); });
     slot->add(button, kVoteAt);
     return slot;

@@ -6,6 +6,7 @@
 #include "gui/GUIUtil.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
@@ -253,7 +254,7 @@ protected:
         GUIUtil::addLabel(*this, G::cnt->getLockit(kWithPrizeText), "book_text_36", kWithPrizeBox)
             ->setHAlign(HAlign::Center);
         const auto collect = add(button("button_green", kCollectWidth, kCollectText, "buttons_40"), kCollectAt);
-        collect->containerId = "collect";
+        collect->containerId = ControlIds::COLLECT;
         collect->tapped.add(this, [this] {
             unregister();
             Book::closeCurrent();

@@ -6,6 +6,7 @@
 #include "link/LockitUtil.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/Identity.h"
@@ -123,7 +124,7 @@ void InvitationsCodePageContent::open(int alignment) {
     _group->addValidator(_validator);
 
     _apply = add(button("button_green", kButtonWidth, kApplyText), kApplyAt);
-    _apply->containerId = "apply_code";
+    _apply->containerId = ControlIds::APPLY_CODE;
     _apply->tapped.add(this, &InvitationsCodePageContent::onApply);
     _throbber = make<Throbber>();
     node().addChild(*_throbber);
@@ -149,13 +150,13 @@ void InvitationsCodePageContent::addWaysToShare(double top) {
     if (extensions::Device::canSendMail()) {
         y += kWaysStep;
         const auto mail = add(wayButton("button_green", "popups/icon_flat_email", kMailText), {0, y});
-        mail->containerId = "send_mail";
+        mail->containerId = ControlIds::SEND_MAIL;
         mail->tapped.add(this, &InvitationsCodePageContent::sendMail);
     }
     if (extensions::Device::canSendSMS()) {
         y += kWaysStep;
         const auto sms = add(wayButton("button_orange", "popups/icon_flat_sms", kSmsText), {0, y});
-        sms->containerId = "send_sms";
+        sms->containerId = ControlIds::SEND_SMS;
         sms->tapped.add(this, &InvitationsCodePageContent::sendSms);
     }
 }

@@ -2,6 +2,7 @@
 #include "gui/grids/GUIGridScrollView.h"
 #include "gui/grids/IGridSlot.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
@@ -58,8 +59,8 @@ public:
         const auto name = make<IdentityName>(sender);
         name->setTextStyle("book_text_ink_30", kNameWidth, kNameHeight).create();
         avatar->add(*name, IdentityAvatar::CENTER, IdentityAvatar::TOP, 0, -kNameAbove);
-        _decline = answerButton("button_sqr_red", "gui_icon_flat_cancel", "decline");
-        _accept = answerButton("button_sqr_green", "gui_icon_flat_ok", "accept");
+        _decline = answerButton("button_sqr_red", "gui_icon_flat_cancel", ControlIds::DECLINE);
+        _accept = answerButton("button_sqr_green", "gui_icon_flat_ok", ControlIds::ACCEPT);
         avatar->add(*_decline, IdentityAvatar::RIGHT, IdentityAvatar::BOTTOM, -kButtonInset, -kButtonInset,
                     kButtonScale, kButtonScale);
         avatar->add(*_accept, IdentityAvatar::LEFT, IdentityAvatar::BOTTOM, kButtonInset, -kButtonInset, kButtonScale,

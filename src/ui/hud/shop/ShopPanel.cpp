@@ -6,6 +6,7 @@
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -41,7 +42,6 @@ constexpr Point kButtonAt{530, 650};
 constexpr Point kButtonCounterAt{kButtonAt.x + 66, kButtonAt.y - 66};
 
 /// How tutorials find the button.
-constexpr std::string_view kShopButtonId = "shop";
 
 constexpr double kFullSlideSeconds = 0.4;
 constexpr double kTabsSlideSeconds = 0.5;
@@ -112,7 +112,7 @@ void ShopPanel::setupButton() {
     const auto button = make<GUITrigger>();
     button->setStyle("trigger_rnd_yellow").setAsset("gui_icon_flat_shop");
     add(button->setBackground("trigger_rnd_outlline_white_bigger_bkgd").create(), kButtonAt);
-    button->containerId = kShopButtonId;
+    button->containerId = ControlIds::SHOP;
     const auto toggle = [this] { toggled.dispatch(); };
     button->tapped.add(this, toggle);
     add(alertCounter(*_alerts), kButtonCounterAt)->onTap(this, toggle);

@@ -6,6 +6,7 @@
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/Properties.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHudStateComponent.h"
@@ -79,7 +80,7 @@ void AnimalDetailComponent::init(script::IHUDDescriptor& descriptor) {
 
 void AnimalDetailComponent::addInfoButton() {
     const auto info = add(make<gui::GUITrigger>()->setStyle("trigger_rnd_green_info_big").create(), kInfoAt);
-    info->containerId = "animal_info";
+    info->containerId = ControlIds::ANIMAL_INFO;
     info->tapped.add(this, [this] {
         if (const Ref<world::WorldObject> animal = _descriptor ? _descriptor->getTarget() : nullptr)
             G::popwMgr->addPopup(PopupEnum::ANIMAL_INFO_POPUP, *animal);

@@ -11,6 +11,7 @@
 #include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "quests/showme/Arrow.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/animal/ConditionTooltip.h"
@@ -87,7 +88,7 @@ void AnimalMainSlot::addBar() {
     _bar = add(make<gui::GUIHorizontalProgressBar>(kBar.width, true), {kBar.x, kBar.center().y});
     _bar->setStyle(kUsualBar, kBarEnd, false).create();
     const Ref<gui::GUIImage> glass = add(gui::asset("progressbar_condition_glass"), kBar.center());
-    glass->containerId = "animal_trust";
+    glass->containerId = ControlIds::ANIMAL_TRUST;
     add(gui::asset("progressbar_condition_bkgd_circle"), kTrustIconAt);
     _trustIcon = add(make<gui::GUIImage>(), kTrustIconAt);
     _progressText = gui::GUIUtil::addLabel(*this, "", "buttons_40", kBar);
@@ -101,14 +102,14 @@ void AnimalMainSlot::addBar() {
 
 void AnimalMainSlot::addReleaseButtons() {
     _lockedRelease = add(makeReleaseButton(), kReleaseAt);
-    _lockedRelease->containerId = "release_locked";
+    _lockedRelease->containerId = ControlIds::RELEASE_LOCKED;
     _lockedRelease->addListener(vexlin::events::kTouchBegin, this, &AnimalMainSlot::showReleaseRewards);
     _lockedRelease->addListener(vexlin::events::kTouchEnd, this, [] { Tooltip::removeCurrent(); });
 
     _unlockedRelease = add(make<GUIContainer>(), kReleaseAt);
     _unlockedRelease->add(gui::asset("progressbar_condition_release_glow"), {}, kGlowScale)->setMouseEnabled(false);
     const Ref<gui::GUITrigger> release = _unlockedRelease->add(makeReleaseButton());
-    release->containerId = "release";
+    release->containerId = ControlIds::RELEASE;
     release->tapped.add(this, &AnimalMainSlot::openRelease);
     _unlockedRelease->setVisible(false);
 }

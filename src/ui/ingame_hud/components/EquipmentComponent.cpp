@@ -8,6 +8,7 @@
 #include "script/schedules/PredefinedSchedule.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/PanelSupport.h"
@@ -50,7 +51,7 @@ public:
         add(gui::asset("honey_menu_container_sqr_big_hollow"));
         addCentredText(*this, emptyCaption(), "buttons_30", kEmptyBox, {});
         _filled = add(make<GUIContainer>());
-        _filled->containerId = "equipment";
+        _filled->containerId = ControlIds::EQUIPMENT;
         _status = addCentredText(*_filled, {}, "title_and_time", kStatusBox, kStatusAt);
         _filled->add(gui::asset("honey_menu_container_sqr_big"));
         _icon = _filled->add(make<gui::GUIImage>(), kIconAt);
@@ -105,7 +106,7 @@ public:
         setY(kRowY);
         _slotCosts = G::cnt->getParameter("equipment_slot_costs");
         _trashClosed = add(gui::asset("sqr_trash_off"));
-        _trashClosed->containerId = "bin";
+        _trashClosed->containerId = ControlIds::BIN;
         _trashOpen = add(gui::asset("sqr_trash_on"));
         addCentredText(*this, G::cnt->getLockit(kCaptionText), "buttons_30", kCaptionBox, kCaptionAt);
         _expand = add(makeExpandButton());

@@ -30,16 +30,18 @@ constexpr Point kNameAt{0, -446};
 constexpr Point kEditorButtonAt{0, -320};
 constexpr int kEditorButtonWidth = 399;
 
-constexpr Rect kBox{-380, 182, 760, 528};
+/// The box stands left of the middle, where the bottom edge keeps clear of the book tabs, with its portrait further left.
+constexpr double kBoxMiddle = -150;
+constexpr Rect kBox{kBoxMiddle - 380, 182, 760, 528};
 constexpr Point kPointerAt{kBox.left(), 520};
-constexpr Point kPortraitAt{-540, 590};
+constexpr Point kPortraitAt{kBoxMiddle - 540, 590};
 constexpr double kPortraitScale = 0.6;
-constexpr Point kTitleAt{0, 236};
+constexpr Point kTitleAt{kBoxMiddle, 236};
 constexpr Size kInformationBox{543, 115};
-constexpr Point kInformationAt{0, 480};
+constexpr Point kInformationAt{kBoxMiddle, 480};
 
 constexpr Size kCostCaptionBox{492, 43};
-constexpr Point kCostCaptionAt{0, 292};
+constexpr Point kCostCaptionAt{kBoxMiddle, 292};
 constexpr double kCellPitch = 141;
 constexpr double kCellY = 450;
 constexpr double kCellIconSize = 104;
@@ -47,7 +49,7 @@ constexpr Size kMetBox{127, 40};
 constexpr Size kUnmetBox{127, 52};
 constexpr Point kAmountAt{0, 74};
 constexpr int kUnlockWidth = 231;
-constexpr Point kUnlockAt{0, 624};
+constexpr Point kUnlockAt{kBoxMiddle, 624};
 
 /// Stretches a picture over an area, whatever its own size and offset.
 void addStretched(gui::GUIContainer& parent, const std::string& name, const Rect& area) {
@@ -156,7 +158,7 @@ private:
     void addConditions() {
         addCentredText(*this, G::cnt->getLockit(kCostText), "describe_30", kCostCaptionBox, kCostCaptionAt);
         const Value cost = _expansion->getData()["cost"];
-        double x = -kCellPitch * (static_cast<double>(cost.size()) - 1) / 2;
+        double x = kBoxMiddle - kCellPitch * (static_cast<double>(cost.size()) - 1) / 2;
         for (const Value entry : cost.items()) {
             add(makeCostCell(entry), {x, kCellY});
             x += kCellPitch;

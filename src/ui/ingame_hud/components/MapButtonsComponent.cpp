@@ -1,5 +1,6 @@
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
@@ -25,7 +26,8 @@ public:
 private:
     static script::InitializerDescriptor& describe() {
         script::WidgetDescriptor face;
-        face.setId("cancel").setTrigger("trigger_rnd_red", "gui_icon_flat_cancel", "trigger_rnd_outlline_white_bkgd");
+        face.setId(std::string(ControlIds::CANCEL))
+            .setTrigger("trigger_rnd_red", "gui_icon_flat_cancel", "trigger_rnd_outlline_white_bkgd");
         return make<script::InitializerDescriptor>()->setWidgetDescriptor(face);
     }
 };

@@ -1,5 +1,6 @@
 #include "link/Content.h"
 #include "script/properties/Properties.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/HudEvents.h"
@@ -57,7 +58,7 @@ Ref<gui::GUITrigger> addTrigger(gui::GUIContainer& parent, const StateTrigger& l
             trigger->setAsset(look.icon, {}, look.iconScale, look.iconScale);
         trigger->create();
     }
-    trigger->containerId = "modifiers";
+    trigger->containerId = ControlIds::MODIFIERS;
     parent.add(trigger, kTriggerAt);
     parent.add(gui::label(look.captionText, "describe_36", {kCaptionWidth, look.captionHeight}),
                kTriggerAt + kCaptionAt);

@@ -2,6 +2,7 @@
 #include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/HudEvents.h"
@@ -63,7 +64,7 @@ private:
     void addArrow(int direction) {
         const auto arrow =
             add(make<gui::GUITrigger>()->setStyle("honey_menu_arrow").create(), {direction * kArrowX, 0});
-        arrow->containerId = direction > 0 ? "next" : "previous";
+        arrow->containerId = direction > 0 ? ControlIds::NEXT : ControlIds::PREVIOUS;
         arrow->setScaleX(direction);
         arrow->tapped.add(this, [this, direction] { step(direction); });
         if (_descriptor->getGroup().size() <= 1)

@@ -7,6 +7,7 @@
 #include "quests/showme/Arrow.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/HUDPairDescriptor.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/HudEvents.h"
@@ -150,7 +151,7 @@ public:
 private:
     void showDefaultFace() {
         const auto picture = add(make<gui::GUITrigger>()->setStyle("icon_upgrade_shelter").create());
-        picture->containerId = "upgrade";
+        picture->containerId = ControlIds::UPGRADE;
         add(gui::label(kCaptionText, "describe_36", kCaptionBox), kCaptionAt);
         if (_upgrade->isUpgradeUnlocked())
             picture->tapped.add(this, [this] { _upgrade->startUpgrade(*_pair); });

@@ -5,6 +5,7 @@
 #include "script/properties/Properties.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
@@ -135,7 +136,7 @@ private:
         _skip = _panel->add(make<GUIContainer>(), kSkipAt);
         _glow = _skip->add(gui::asset("free_boost_long_button_glow"), {}, kGlowScale);
         _skipButton = _skip->add(gui::button("button_orange", kSkipWidth, TimeWidget::kToBoosts, "buttons_30"));
-        _skipButton->containerId = "speed_up";
+        _skipButton->containerId = ControlIds::SPEED_UP;
         G::timeMgr->callAndAddToTimer(this, &HeroJobSubComponent::updateTime);
     }
 

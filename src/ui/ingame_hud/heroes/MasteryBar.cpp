@@ -2,6 +2,7 @@
 
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/PanelSupport.h"
 
@@ -27,7 +28,7 @@ void MasteryBar::constructed() {
     pending->showGlow("progressbar_shelter_blue_glow");
 
     const auto current = add(make<gui::GUIHorizontalProgressBar>(kWidth, true));
-    current->containerId = "mastery";
+    current->containerId = ControlIds::MASTERY;
     const Value styles =
         Value::list({Value::list({"progressbar_shelter_blue", 0}), Value::list({"job_mastery_progressbar", 1})});
     current->setMultiStyle(styles, kEndPiece, false).create().setValues(0, _mastery, std::min(_count, _mastery));

@@ -5,6 +5,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -118,7 +119,7 @@ void TimeBoostSubComponent::onEnter(bool animate) {
 void TimeBoostSubComponent::build() {
     _slotsContainer = add(make<GUIContainer>(), {_widgetStartX + kSlotsGap, 0});
     _boosts = _slotsContainer->add(make<GUIContainer>());
-    _boosts->containerId = "speed_up";
+    _boosts->containerId = ControlIds::SPEED_UP;
     for (const Value& boost : SpeedUpBoost::getAvailableBoosts())
         _slots.push_back(_boosts->add(make<BoostSlotContainer>(boost)));
 

@@ -6,6 +6,7 @@
 #include "script/initializers/Initializer.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHudComponent.h"
@@ -73,12 +74,12 @@ void TimeWidget::addButtons() {
     const Ref<gui::GUIImage> glow = gui::asset("free_boost_short_button_glow");
     gui::GUIUtil::addTo(*_skip, *glow, 0, 0, kGlowScale.x, kGlowScale.y);
     const auto skip = _skip->add(gui::button("button_orange", kButtonWidth, kSkipText, "buttons_30"));
-    skip->containerId = "speed_up";
+    skip->containerId = ControlIds::SPEED_UP;
     skip->tapped.add(this, &TimeWidget::skipIfFree);
     _skip->setVisible(false);
 
     _additional = add(gui::button("button_orange", kButtonWidth, _additionalLabel, "buttons_30"), kButtonAt);
-    _additional->containerId = "boosts";
+    _additional->containerId = ControlIds::BOOSTS;
     _additional->tapped.add(this, [this] { onAdditional.dispatch(); });
     _additional->setVisible(false);
 }

@@ -4,6 +4,7 @@
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
@@ -23,8 +24,8 @@ namespace {
 using namespace gui;
 using behaviours::ControllerAnimal;
 
-constexpr std::string_view MAIN_TAB = "main";
-constexpr std::string_view RANKING_TAB = "ranking";
+constexpr std::string_view MAIN_TAB = ControlIds::MAIN_TAB;
+constexpr std::string_view RANKING_TAB = ControlIds::RANKING_TAB;
 
 constexpr double kBackdropScale = 12.1;
 constexpr Point kCoverAt{0, 0};

@@ -15,6 +15,7 @@
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "social/RankingsManager.h"
@@ -248,7 +249,7 @@ void AnimalInfoArticleTab::buildLocked() {
     addCentredLabel(*this, G::cnt->getLockit(kExplanationText), "describe_30", kExplanationBox);
     addPrice(_articlePacket->getRawCost()[0], affordable);
     _unlockButton = add(button("button_green", kUnlockButtonWidth, kUnlockText, "buttons_30"), kUnlockAt);
-    _unlockButton->containerId = "unlock";
+    _unlockButton->containerId = ControlIds::UNLOCK;
     _unlockButton->tapped.add(this, &AnimalInfoArticleTab::unlock);
     if (!affordable)
         _unlockButton->disable();

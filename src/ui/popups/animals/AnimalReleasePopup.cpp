@@ -3,6 +3,7 @@
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
@@ -130,7 +131,7 @@ void AnimalReleasePopup::addRewards(const Value& rewards) {
 
 Ref<gui::GUIImage> AnimalReleasePopup::getBlend() {
     Ref<gui::GUIImage> blend = backdrop("popup_level_up_animal_blende", kBackdropScale);
-    blend->containerId = "accept";
+    blend->containerId = ControlIds::ACCEPT;
     blend->onTap(this, &AnimalReleasePopup::onBackdropTapped);
     return blend;
 }

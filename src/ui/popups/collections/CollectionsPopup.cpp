@@ -20,6 +20,7 @@
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
@@ -227,10 +228,10 @@ void CollectionSlot::addButtons() {
 
     _tradeTrigger =
         _rewardsContainer->add(gui::button("button_green", kTradeWidth, kTradeText, "buttons_30"), kTradeAt);
-    _tradeTrigger->containerId = "trade";
+    _tradeTrigger->containerId = ControlIds::TRADE;
     _tradeTrigger->tapped.add(this, &CollectionSlot::onTradeTap);
     _skipTrigger = _rewardsContainer->add(gui::button("button_orange", kTradeWidth, kSkipText, "buttons_30"), kTradeAt);
-    _skipTrigger->containerId = "skip";
+    _skipTrigger->containerId = ControlIds::SKIP;
     _skipTrigger->setVisible(false);
     _skipTrigger->tapped.add(this, &CollectionSlot::onSkipTap);
 }
@@ -383,7 +384,7 @@ void CollectionsPopup::setupTabs() {
     int startIndex = 0;
     for (std::size_t index = 0; index < categories.size(); ++index) {
         const auto tab = make<CollectionTab>(static_cast<int>(index), categories[index].toText());
-        tab->containerId = "tab_" + tab->tab;
+        tab->containerId = ControlIds::named(ControlIds::TAB_PREFIX, tab->tab);
         add(tab, {first + static_cast<double>(index) * kTabSpacing, TAB_OFF_Y});
         _radioGrp->addButtonToGroup(toText(index), *tab->tabOn, *tab->tabOff);
         if (tab->tab == startTab)

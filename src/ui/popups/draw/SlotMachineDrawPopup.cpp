@@ -1,6 +1,7 @@
 #include "economy/draws/VisualDraw.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
@@ -52,7 +53,7 @@ void SlotMachineDrawPopup::constructed() {
     PopupWindow::constructed();
     Ornaments::addGreenery(*this);
     _slotMachineView = add(make<SlotMachineView>(), kMachineAt);
-    _stopButton = addButton("button_green", G::cnt->getLockit(kStopText), "stop_spin", kStopAt);
+    _stopButton = addButton("button_green", G::cnt->getLockit(kStopText), ControlIds::STOP_SPIN, kStopAt);
     _stopButton->disable();
     _stopButton->tapped.add(this, &SlotMachineDrawPopup::onStopTap);
 
@@ -64,7 +65,7 @@ void SlotMachineDrawPopup::constructed() {
 
     // Not a child until the reel has been stopped.
     _acceptButton = gui::button("button_green", kButtonWidth, G::cnt->getLockit(kAcceptText), "buttons_30");
-    _acceptButton->containerId = "accept";
+    _acceptButton->containerId = ControlIds::ACCEPT;
     _acceptButton->setVisible(false);
     _acceptButton->tapped.add(this, &SlotMachineDrawPopup::onAcceptTap);
     showed.addOnce(this, &SlotMachineDrawPopup::spin);

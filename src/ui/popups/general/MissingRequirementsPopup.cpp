@@ -3,6 +3,7 @@
 #include "economy/costs/CostUtil.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -71,7 +72,7 @@ void Window::constructed() {
 void Window::addSkipArea() {
     _skipContainer = add(make<gui::GUIContainer>(), kSkipAt);
     _skipBtn = _skipContainer->add(gui::button("button_orange", kSkipWidth, kFreeText));
-    _skipBtn->containerId = "skip";
+    _skipBtn->containerId = ControlIds::SKIP;
     _skipBtn->tapped.add(this, &Window::skip);
     _skipContainer->add(gui::label(kSkipText, "vignette_50", kSkipLabelBox.size()), kSkipLabelBox.topLeft());
 }
@@ -83,7 +84,7 @@ void Window::addSlots() {
         progress->completed.add(this, &Window::onCompleted);
     }
     if (!_slots.empty())
-        _slots.back()->containerId = "show";
+        _slots.back()->containerId = ControlIds::SHOW;
 }
 
 void Window::arrangeSlots() {

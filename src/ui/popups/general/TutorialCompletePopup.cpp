@@ -2,6 +2,7 @@
 #include "gui/GUIUtil.h"
 #include "gui/buttons/GUITrigger.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kTitleText = 2307;
 constexpr int kText = 2308;
 constexpr int kAcceptText = 1750;
-constexpr std::string_view kAccept = "accept";
 
 constexpr double kBackdropScale = 55;
 /// The group's middle, from the middle of the screen's left edge.
@@ -58,7 +58,7 @@ void TutorialCompletePopup::constructed() {
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addBalloon(*group);
     _accept = group->add(gui::button("button_green", kButtonWidth, kAcceptText), kAcceptAt);
-    _accept->containerId = kAccept;
+    _accept->containerId = ControlIds::ACCEPT;
     _accept->tapped.add(this, &TutorialCompletePopup::handleClose);
 }
 

@@ -2,6 +2,7 @@
 #include "gui/GUIUtil.h"
 #include "gui/images/GUIImage.h"
 #include "link/Content.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/input/SwipeUtil.h"
@@ -90,10 +91,10 @@ void ExpansionsMapPopup::constructed() {
     gui::GUIUtil::addDecorations(*_mainContainer, kFrame);
     setupScrollView();
     _bottomOrnamentContainer = add(make<GUIContainer>());
-    _bottomOrnamentContainer->containerId = "map_bottom_edge";
+    _bottomOrnamentContainer->containerId = ControlIds::MAP_BOTTOM_EDGE;
     gui::GUIUtil::addDecorations(*_bottomOrnamentContainer, kBottomOrnaments);
     _topOrnamentContainer = add(make<GUIContainer>());
-    _topOrnamentContainer->containerId = "map_top_edge";
+    _topOrnamentContainer->containerId = ControlIds::MAP_TOP_EDGE;
     gui::GUIUtil::addDecorations(*_topOrnamentContainer, kTopOrnaments);
     gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_brown_95", kTitleBox);
     addCloseButton();

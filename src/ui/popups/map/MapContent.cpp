@@ -5,6 +5,7 @@
 #include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 #include "interaction/locks/LockManager.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -94,7 +95,7 @@ private:
 void ExpansionContainer::constructed() {
     GUIContainer::constructed();
     _windowContainer = add(gui::asset("window_plots_map_container", {.center = true, .allowAlpha = true}));
-    _windowContainer->containerId = "plot_" + _data["id"].toText();
+    _windowContainer->containerId = ControlIds::named(ControlIds::PLOT_PREFIX, _data["id"].toText());
     _windowContainer->onTap(this, &ExpansionContainer::onTouch);
     if (!_data.has("popup_params"))
         G::handleContentError(shell::InfoType::MISSING_PROPERTIES,

@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
@@ -52,6 +53,8 @@ constexpr double kItemBoughtDelay = 0.5;
 constexpr double kTraderOfferBoughtDelay = 0.2;
 constexpr double kSecondsPerDay = 86400;
 
+/// The title reads from the box's left, so that the warehouse bar, which rises over the popup while bought goods fly
+/// into it, leaves it free.
 constexpr Rect kTitleBox{-760, -735, 1020, 120};
 constexpr Rect kTraderArea{500, -550, 500, 1300};
 constexpr Point kPortraitAt{760, 380};
@@ -169,7 +172,7 @@ void SupplyCenterPopup::addStall() {
     const auto stall = add(make<GUIContainer>());
     stall->setMouseEnabled(false);
     gui::GUIUtil::addDecorations(*stall, kStall);
-    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
+    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox, gui::HAlign::Left);
     addCloseButton();
 }
 
@@ -185,7 +188,7 @@ void SupplyCenterPopup::addCloud() {
     _cloud->add(gui::asset("gui_txt_baloon_arrow"), kCloudPointerAt);
     _cloudText = gui::GUIUtil::addLabel(*_cloud, "", "describe_black_36", kCloudTextBox);
     _hireButton = _cloud->add(gui::button("button_orange", kHireWidth, kHireButtonText, "buttons_40"), kHireAt);
-    _hireButton->containerId = "hire";
+    _hireButton->containerId = ControlIds::HIRE;
     _cloudTime = gui::GUIUtil::addLabel(*_cloud, "", "title_and_time_65", kCloudTimeBox);
     for (const auto& id : {SupplyCenter::HIRE_TRADER, SupplyCenter::BUY_TRADER_ITEM, SupplyCenter::HASTEN_TRADER}) {
         if (_arrow.showArrow({std::string(id)}, _cloud->node(), {.at = kCloudArrowAt}))
@@ -235,7 +238,7 @@ void SupplyCenterPopup::showHireTraderView() {
                       .buttonStyle = "button_orange",
                       .buttonText = link::LockitUtil::getCostText(packet->getRawCost())},
             [this, seconds, cost](Point) { return traderContractSelected(seconds, cost); });
-        slot->buttonId = "hire_" + toText(seconds);
+        slot->buttonId = ControlIds::named(ControlIds::CONTRACT_PREFIX, toText(seconds));
         slot->containerId = cost.toText();
         slot->show();
         slots.push_back(slot);
@@ -258,7 +261,7 @@ void SupplyCenterPopup::showTraderOffersView(const Value& itemId) {
         const auto slot = make<SupplyCenterItemSlot>(
             offer, std::string(SupplyCenter::BUY_TRADER_ITEM),
             [this, itemId, position](Point at) { return traderOfferSelected(at, itemId, position); });
-        slot->buttonId = "buy_trader";
+        slot->buttonId = ControlIds::BUY_TRADER;
         slot->show();
         slots.push_back(slot);
         ++position;
@@ -274,7 +277,7 @@ std::vector<Ref<SupplyCenterBaseSlot>> SupplyCenterPopup::getSupplyCenterSlots()
         const auto slot =
             make<SupplyCenterItemSlot>(offer, std::string(SupplyCenter::BUY_ITEM),
                                        [this, offer](Point at) { return offer && chooseItem(at, *offer); });
-        slot->buttonId = "buy";
+        slot->buttonId = ControlIds::BUY;
         slots.push_back(slot);
     }
     if (!nextSlotCost.isNullish())

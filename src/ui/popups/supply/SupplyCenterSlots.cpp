@@ -9,6 +9,7 @@
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -163,7 +164,7 @@ void SupplyCenterEmptySlot::show() {
     const auto button = make<gui::GUITrigger>();
     button->setStyle("button_orange_sqr").addTextField("buttons_40", gui::HAlign::Center, gui::VAlign::Middle).create();
     button->setText(link::LockitUtil::getCostText(_cost));
-    button->containerId = "add_slot";
+    button->containerId = ControlIds::ADD_SLOT;
     button->tapped.add(this, [this] {
         if (_callback)
             _callback();

@@ -15,6 +15,7 @@
 #include "link/LockitUtil.h"
 #include "link/analytics/PropertySourcesEnum.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
@@ -111,7 +112,7 @@ void addTraderBalloon(GUIContainer& view, bool withIds) {
          Ornaments::addBalloon(view, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize)) {
         quarter->setMouseEnabled(true);
         if (withIds)
-            quarter->containerId = "cloud";
+            quarter->containerId = ControlIds::CLOUD;
     }
 }
 
@@ -136,7 +137,7 @@ public:
         const Value property = G::cnt->getData(T::PROPERTIES, _row["property"]);
         add(gui::icon(property["img"].textOr()))->setMouseEnabled(false);
         const Ref<gui::GUIImage> frame = add(gui::asset("honey_menu_container_sqr_big_hollow", gui::kCentered));
-        frame->containerId = "select";
+        frame->containerId = ControlIds::SELECT;
         frame->onTap(this, [this] {
             if (_select)
                 _select(_row["id"]);
@@ -189,7 +190,7 @@ void SupplyCenterDefaultView::constructed() {
     _countdown = addLabel(*this, "", "title_and_time_65", kCountdownBox, gui::HAlign::Left);
 
     _skip = add(gui::button("button_orange", kSkipWidth, kSkipText, "buttons_40"), kSkipAt);
-    _skip->containerId = "skip";
+    _skip->containerId = ControlIds::SKIP;
     _skip->tapped.add(this, [this] {
         if (_callbacks.refresh)
             _callbacks.refresh();
@@ -286,7 +287,7 @@ void SupplyCenterListView::setupTired() {
     addLabel(*_content, G::cnt->getLockit(kRestLabelText), "describe_black_36", kRestLabelBox, gui::HAlign::Right);
     _countdown = addLabel(*_content, "", "title_and_time_65", kRestCountdownBox, gui::HAlign::Left);
     _hastenButton = _content->add(gui::button("button_orange", kHastenWidth, kHastenText, "buttons_40"), kHastenAt);
-    _hastenButton->containerId = "hasten";
+    _hastenButton->containerId = ControlIds::HASTEN;
     _hastenButton->tapped.add(this, &SupplyCenterListView::hasten);
 }
 
@@ -439,7 +440,7 @@ void SupplyCenterSpecialOfferView::constructed() {
 
     const Ref<gui::GUITrigger> buy = add(
         gui::button("button_golden", kBuyWidth, link::LockitUtil::getCostText(_item.getCost()), "buttons_40"), kBuyAt);
-    buy->containerId = "buy_special";
+    buy->containerId = ControlIds::BUY_SPECIAL;
     buy->tapped.add(this, [this] {
         const double scale = G::uiScale->scale();
         if (_buy)

@@ -2,6 +2,7 @@
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
@@ -103,11 +104,11 @@ void SellPropertyPopup::constructed() {
 
     _slider = add(make<Slider>(), kSliderAt, kSliderScale);
     _slider->setup(0, 0, owned, 1);
-    _slider->containerId = "amount";
+    _slider->containerId = ControlIds::AMOUNT;
     _slider->onChanged.add(this, &SellPropertyPopup::updateIncome);
 
     const Ref<gui::GUITrigger> sell = add(gui::button("button_green", kSellWidth, kSellText), kSellAt);
-    sell->containerId = "sell";
+    sell->containerId = ControlIds::SELL;
     sell->tapped.add(this, &SellPropertyPopup::onSellTap);
     updateIncome();
 }

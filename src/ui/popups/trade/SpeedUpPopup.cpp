@@ -5,6 +5,7 @@
 #include "platform/Timer.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEntry.h"
@@ -88,12 +89,12 @@ void SpeedUpPopup::constructed() {
     addDecoration();
     addSlots();
     _slider = add(make<Slider>(), kSliderAt);
-    _slider->containerId = "amount";
+    _slider->containerId = ControlIds::AMOUNT;
     _slider->onChanged.add(this, &SpeedUpPopup::onSliderChanged);
     add(gui::label(kHeaderText, "buttons_40", kHeaderBox.size()), kHeaderBox.topLeft());
     addTimes();
     _triggerConfirm = add(gui::button("button_green", kUseWidth, kUseText), kUseAt);
-    _triggerConfirm->containerId = "accept";
+    _triggerConfirm->containerId = ControlIds::ACCEPT;
     _triggerConfirm->tapped.add(this, &SpeedUpPopup::onUseTap);
 
     _timer = make<platform::Timer>(kRefreshMillis);
@@ -125,7 +126,7 @@ void SpeedUpPopup::addTimes() {
 void SpeedUpPopup::addSlots() {
     const std::vector<Value> boosts = SpeedUpBoost::getAvailableBoosts();
     _slotsRadioGroup = add(make<RadioButtonGroup>(), {0, kSlotsY});
-    _slotsRadioGroup->containerId = "boosts";
+    _slotsRadioGroup->containerId = ControlIds::BOOSTS;
     std::vector<Ref<SlotContainer>> row{_slotSkip =
                                             make<SkipSlotContainer>(*_speedUpBoost, _speedUpBoost->getHastenCost())};
     for (const Value& boost : boosts)

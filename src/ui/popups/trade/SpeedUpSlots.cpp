@@ -6,6 +6,7 @@
 #include "gui/images/GUIImage.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
@@ -42,7 +43,7 @@ gui::GUIContainer& SlotContainer::offGraphic() const {
 }
 
 void SkipSlotContainer::constructed() {
-    containerId = "premium";
+    containerId = ControlIds::PREMIUM;
     SlotContainer::constructed();
     updateCost(_cost);
 }

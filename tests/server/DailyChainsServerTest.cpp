@@ -1,0 +1,59 @@
+#include "PlayerServer.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "platform/Folder.h"
+
+#include <gmock/gmock.h>
+
+namespace zanderly {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr double kDay = 86'400;
+
+class DailyChainsServer : public testing::Test {
+protected:
+    DailyChainsServer() {
+        EXPECT_TRUE(player.logIn("device"));
+        for (int day = 0; day < 2; ++day, player.now += kDay)
+            update();
+        player.server().startDailyChain("daily_premium");
+        EXPECT_EQ(update()["daily_rewards"]["current_step"], 3);
+        EXPECT_EQ(update()["daily_premium"]["current_step"], 1);
+    }
+
+    Value update() {
+        return player.send("daily_rewards", "daily_rewards_update",
+                           Value::record({{"timezone_offset", 0}}))["daily_rewards_update"];
+    }
+    /// The chains' file of the only village.
+    std::string file() const { return "daily_rewards/" + saves.list("daily_rewards").at(0); }
+
+    TemporaryFolder folder;
+    platform::Folder saves{folder.path()};
+    PlayerServer player{folder.path(), "grown"};
+};
+
+TEST_F(DailyChainsServer, ADamagedFileIsSetAsideSaidOnceAndWhatCanBeReadGoesOn) {
+    const Value chains = json::decode(saves.readText(file()));
+    chains.set("daily_premium", "garbage");
+    const std::string damaged = json::encode(chains);
+    saves.writeText(file(), damaged);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 3) << "the calendar was sound";
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 3);
+    const std::vector<std::string> told = text::split(testing::internal::GetCapturedStderr(), "\n");
+    EXPECT_THAT(told, testing::ElementsAre(HasSubstr(saves.nativePath(file() + ".damaged").string()), ""));
+    EXPECT_EQ(saves.readText(file() + ".damaged"), damaged);
+
+    saves.writeText(file(), "{\"daily_rewards\": {\"current_st");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 0) << "nothing could be read";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file() + ".damaged2"));
+    EXPECT_EQ(saves.readText(file() + ".damaged2"), "{\"daily_rewards\": {\"current_st");
+}
+
+} // namespace
+} // namespace zanderly
