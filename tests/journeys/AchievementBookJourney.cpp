@@ -81,14 +81,14 @@ TEST_F(AchievementBookJourney, ACollectedRewardMovesTheGroupOnAndTurnsToTheNextT
     EXPECT_FALSE(slot("angler")->showsReward()) << "in progress";
     EXPECT_TRUE(screen::shows("0/3"));
     EXPECT_TRUE(screen::shows("Achievements")) << "the left page's heading";
-    // Five groups, two to a page: three pages, and a fourth without groups for a whole spread.
+    // Eight groups, two to a page: four pages, two whole spreads, none of them empty.
     const Ref<ui::Page> left = openBook()->leftPage();
     ASSERT_TRUE(left->chapter());
     std::vector<std::size_t> groups;
     for (const Ref<ui::Page>& page : left->chapter()->getPages())
         if (const auto content = page->getContent().as<ui::AchievementsPageContent>())
             groups.push_back(content->groupIds().size());
-    EXPECT_EQ(groups, (std::vector<std::size_t>{2, 2, 1, 0}));
+    EXPECT_EQ(groups, (std::vector<std::size_t>{2, 2, 2, 2}));
 
     const double gold = stock("gold");
     tap(screen::text("Collect"));

@@ -53,7 +53,8 @@ protected:
 TEST_F(AchievementJourney, LevelsFollowOneAnotherAndEachDoneOneWaitsInTheProfile) {
     startWithAchievements();
     EXPECT_EQ(json::encode(server().last("new")["ids"]),
-              R"(["neighbours_1","neighbours_2","angler_1","baker_1","farmer_1","gardener_1"])")
+              R"(["neighbours_1","neighbours_2","angler_1","baker_1","farmer_1","gardener_1","miller_1","carrots_1",)"
+              R"("carpenter_1"])")
         << "the first level of the neighbours is met by Jeff at once, which starts the second";
     EXPECT_EQ(alertCount("neighbours", "neighbours_1"), 1);
     EXPECT_TRUE(achievement("neighbours_2")->isRunning());

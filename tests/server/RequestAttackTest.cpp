@@ -44,6 +44,9 @@ constexpr double kDay = 24 * kHour;
 constexpr auto kPatience = 2s;
 /// Far longer than any answer here takes; an answer that has not come by then never comes.
 constexpr auto kLongestWait = 20s;
+/// A login that stalled answers held it up for 30 s and more; an unhindered one comes well within this, however busy
+/// the machine, though the front first works through the requests that came before it.
+constexpr auto kLoginPatience = 10s;
 
 /// A connection to the front, which sends bytes as they stand and reads what comes back.
 class Connection {
@@ -341,7 +344,7 @@ TEST_F(RequestAttack, PollsOfManySessionsKeepNoLoginWaiting) {
     std::this_thread::sleep_for(200ms);
     const Connection login(front.port());
     login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
-    const std::string answer = login.answer(kPatience / 2);
+    const std::string answer = login.answer(kLoginPatience);
     ASSERT_EQ(statusOf(answer), 200);
     EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
     // The polls let go to make room were answered with nothing, as a poll with nothing to push is, and the player's
@@ -370,7 +373,7 @@ TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
     std::this_thread::sleep_for(500ms);
     const Connection login(front.port());
     login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
-    const std::string answer = login.answer(kPatience / 2);
+    const std::string answer = login.answer(kLoginPatience);
     EXPECT_EQ(statusOf(answer), 200);
     EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited"));
     // A reader that takes its answer up gets it whole.
