@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
-#include "gui/text/GUIFloatingText.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
@@ -16,6 +15,7 @@
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
+#include "views/effects/FloatingText.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -27,11 +27,11 @@ constexpr double kCostTextFadeSeconds = 0.25;
 constexpr double kSecondsBetweenCostTexts = 0.3;
 
 void floatCost(const std::string& cost, Point position) {
-    make<gui::GUIFloatingText>("-" + cost)
+    make<views::FloatingText>("-" + cost)
         ->setStyle("numbers_50")
         .setPosition(position)
         .setAnimationTimes(kCostTextSeconds, kCostTextFadeSeconds)
-        .setFloatDirection(gui::GUIFloatingText::Direction::FLOAT_DOWN)
+        .setFloatDirection(views::FloatingText::Direction::FLOAT_DOWN)
         .show();
 }
 

@@ -1,11 +1,11 @@
 #include "script/requirements/CustomSatisfiesRequirement.h"
 
-#include "gui/text/GUIFloatingText.h"
 #include "link/Content.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "views/effects/FloatingText.h"
 #include "world/objects/IInteractable.h"
 
 namespace zanderly::script {
@@ -55,7 +55,7 @@ void CustomSatisfiesRequirement::update(const Ref<world::WorldObject>& object) {
 
 bool CustomSatisfiesRequirement::fallback(const Ref<world::IInteractable>& interactable) {
     if (_floatingTextId > 0 && interactable)
-        make<gui::GUIFloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
+        make<views::FloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
     else if (!_hintHeroId.empty())
         G::screens->showTip(_hintHeroId, _hintTitle, _hintText);
     return true;
