@@ -1,21 +1,9 @@
 #include "shell/G.h"
 
-#include "extensions/Bridge.h"
 #include "link/ContentError.h"
-#include "script/UId.h"
-#include "shell/logging/Logger.h"
 #include "world/tiles/TileMap.h"
-#include "world/village/GameManager.h"
 
 namespace zanderly {
-namespace {
-
-template <class... Fields>
-void clear(Fields&... fields) {
-    ((fields = Fields()), ...);
-}
-
-} // namespace
 
 Ref<shell::Config> G::cfg;
 Ref<link::Content> G::cnt;
@@ -100,8 +88,6 @@ Ref<views::ObjectHighlight> G::objectHighlight;
 Ref<social::Identity> G::identity;
 Ref<world::EditorManager> G::editorMgr;
 Value G::playerState;
-Ref<ui::IngameHud> G::ingameHud;
-Signal<> G::ingameHudDestroyed;
 
 bool G::introFinish;
 bool G::loaderInit;
@@ -110,36 +96,12 @@ bool G::playerStateInit;
 bool G::rendererInit;
 bool G::hasBeenInitialized;
 bool G::newVersionAvailable;
-bool G::inactivityHintHeld;
 int G::renderingTime;
 
 Signal<> G::enterFrame;
 Signal<> G::sessionReceived;
 Signal<> G::villageInited;
 Signal<const link::ContentError&> G::contentErrorReported;
-
-void G::destroy() {
-    // What shows over an object may hold it until it is destroyed.
-    if (village)
-        gameMgr->destroyVillage();
-    shell::Logger::removeAllLoggers();
-    script::UId::resetCounters();
-    clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
-    clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
-          notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
-          pathFinder, spinner, achvMgr, profanityWords);
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
-          showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
-          popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
-    clear(statistics, dropMgr, uris, visitMgr, questMgr);
-    clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
-    clear(main, screens, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
-    clear(ingameHud, ingameHudDestroyed);
-    clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
-          hasBeenInitialized, newVersionAvailable, inactivityHintHeld);
-    extensions::Bridges::close();
-}
 
 Ref<world::Tile> G::getTile(int column, int row) {
     return getTileByCoords({.column = column, .row = row});

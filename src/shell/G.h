@@ -94,7 +94,6 @@ class WrappersManager;
 
 namespace ui {
 class HUD;
-class IngameHud;
 class PopupManager;
 } // namespace ui
 
@@ -128,6 +127,7 @@ class WorldObjectManager;
 } // namespace world
 
 /// The registry through which the parts of the game reach each other. Read a field at each use: a reload replaces some.
+/// Who makes each field, when, and for how long: app/GameSetup.cpp.
 struct G {
     G() = delete;
 
@@ -243,10 +243,6 @@ struct G {
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
 
-    // The open panel around an object, if any, and the news of its closing. Use them through `ui::IngameHud`.
-    static Ref<ui::IngameHud> ingameHud;
-    static Signal<> ingameHudDestroyed;
-
     static bool introFinish;         ///< The intro has ended.
     static bool loaderInit;          ///< The libraries of pictures, clips and fonts are loaded.
     static bool contentInit;         ///< Content is installed; false again during a reload.
@@ -254,7 +250,6 @@ struct G {
     static bool rendererInit;        ///< The GPU context exists.
     static bool hasBeenInitialized;  ///< The game has been initialised at least once.
     static bool newVersionAvailable; ///< The server has demanded a newer client.
-    static bool inactivityHintHeld;  ///< A show-me arrow points, so the inactivity hint hides; outlives a reload.
     static int renderingTime;        ///< Milliseconds that the last frame took to draw.
 
     static Signal<> enterFrame;

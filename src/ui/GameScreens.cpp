@@ -23,6 +23,10 @@ void showContent(std::string_view hero, IHeroTipContent& content) {
 
 } // namespace
 
+Ref<GameScreens> GameScreens::current() {
+    return G::screens.as<GameScreens>();
+}
+
 void GameScreens::openPopupWithList(std::string_view name, const Value& arguments) {
     G::popwMgr->addPopupWithList(name, arguments);
 }

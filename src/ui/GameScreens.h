@@ -5,10 +5,22 @@
 
 namespace zanderly::ui {
 
+class IngameHud;
+
 /// The screens' answer to the rest of the game: each request goes to the popup manager, the hero's tips, the object's
 /// panel or the bar at the top, read from the registry at each use since a reload replaces them.
 class GameScreens final : public shell::Screens {
 public:
+    /// The registry's; empty before the registry is made and after it is destroyed.
+    static Ref<GameScreens> current();
+
+    /// The panel around an object that is open, if any; `IngameHud` keeps it.
+    Ref<IngameHud> openPanelHud;
+    /// Fired when a panel goes.
+    Signal<> panelGone;
+    /// A show-me arrow points, so the hint that waits for an idle player hides; outlives a reload.
+    bool inactivityHintHeld = false;
+
     void openPopupWithList(std::string_view name, const Value& arguments) override;
     void replacePopupWithList(std::string_view name, const Value& arguments) override;
     void closePopup() override;
