@@ -37,7 +37,8 @@ zanderly_library(journey-support PCH TestHeaders.h USES sandbox game-support)
 zanderly_library(fuzz-support PCH TestHeaders.h USES journey-support)
 
 zanderly_tests(base-tests base test-headers)
-zanderly_tests(platform-tests platform-support PkgConfig::HttpServer)
+# The desktop's tests drive its windows as the system would.
+zanderly_tests(platform-tests platform-support PkgConfig::HttpServer PkgConfig::PlatformLibraries)
 zanderly_tests(vexlin-tests vexlin-support)
 zanderly_tests(extensions-tests extensions platform-support PkgConfig::HttpServer)
 zanderly_tests(game-tests game-support)

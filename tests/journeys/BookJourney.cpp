@@ -440,6 +440,32 @@ TEST_F(BookJourney, WithoutDialogBoxesTheResetAsksNothing) {
     EXPECT_EQ(server().heard("change_state").size(), 1u);
 }
 
+TEST_F(BookJourney, TheBackKeyAsksToLeaveOverABookButNotOverAPopup) {
+    start("grown");
+    tapTab("warehouse");
+    ASSERT_TRUE(openBook());
+    pressKey(platform::KeyCode::Back);
+    playUntil([this] { return device().showing.has_value(); });
+    // A book is no popup. The question's title is the text of its confirming button.
+    EXPECT_EQ(device().showing->title, "OK");
+    EXPECT_EQ(device().showing->message, "Do you want to leave your village for now?");
+    EXPECT_THAT(device().showing->buttons, ElementsAre("OK"));
+    EXPECT_EQ(device().showing->cancel, "Cancel");
+    device().dismiss();
+    settle();
+    EXPECT_TRUE(openBook());
+    EXPECT_FALSE(platform::loop().exitCode());
+
+    tap(dim());
+    settle();
+    tap(screen::control("premium"));
+    awaitPopup("premiumShopPopup");
+    pressKey(platform::KeyCode::Back);
+    wait(2s);
+    EXPECT_FALSE(device().showing) << "over a popup the key does nothing";
+    EXPECT_EQ(currentPopup(), "premiumShopPopup");
+}
+
 using BookScreens = Reading<ScreenJourney>;
 INSTANTIATE_SCREENS(BookScreens);
 

@@ -1,12 +1,15 @@
 #include "journeys/PanelJourney.h"
 
 #include "behaviours/economy/equipment/ControllerEquipment.h"
+#include "gui/images/GUIImage.h"
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/behaviours/Controllers.h"
 #include "script/targets/TargetObject.h"
+#include "ui/books/Book.h"
+#include "ui/books/BookIndexSlot.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipData.h"
@@ -17,6 +20,8 @@
 
 namespace zanderly::sample {
 namespace {
+
+constexpr int kRoomToGrowText = 397;
 
 class BuildingJourney : public PanelTouches<Journey> {
 protected:
@@ -298,6 +303,18 @@ TEST_P(PanelScreens, OfAHiveAndAPlot) {
     EXPECT_TRUE(screen::shows("10%"));
     screenshot("panel-modifiers");
     touchSignOf("exp_10");
+    // Each picture of the plot's panel, rather than the rectangle around them all, which reaches over the tabs' row.
+    const Ref<vexlin::Node> panel = screen::text(kRoomToGrowText)->node().parent();
+    for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
+        Ref<vexlin::Node> node = picture->node().parent();
+        while (node && node != panel)
+            node = node->parent();
+        const std::optional<Rect> place = picture->getBounds();
+        if (!node || !place)
+            continue;
+        for (const Ref<ui::BookIndexSlot>& tab : screen::all<ui::BookIndexSlot>())
+            EXPECT_FALSE(tab->getBounds()->intersects(*place)) << "the plot's box covers a book's tab";
+    }
     screenshot("panel-expansion");
 }
 

@@ -122,8 +122,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
-                         testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1920, 1080},
-                                         platform::WindowSize{2560, 1080}));
+                         testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1280, 720},
+                                         platform::WindowSize{1920, 1080}, platform::WindowSize{2560, 1080}));
 
 TEST_P(EveryScreen, OfTheGrownVillage) {
     start("grown");

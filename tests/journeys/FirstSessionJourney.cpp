@@ -1,5 +1,6 @@
 #include "behaviours/animals/ControllerAnimal.h"
 #include "gui/MobileUIScale.h"
+#include "interaction/locks/LockManager.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
@@ -74,9 +75,13 @@ protected:
             return screen::has(line->getId()) && screen::findPointOn(*screen::control(line->getId()));
         });
         EXPECT_TRUE(pointed || task) << where << ": nothing shows the way on";
-        if (played() < kAWhile)
-            EXPECT_NE(currentPopup(), "ratePopup") << where << ": asked for a rating after " << played().count() / 1000
-                                                   << " s";
+        if (played() < kAWhile) {
+            EXPECT_NE(currentPopup(), "ratePopup")
+                << where << ": asked for a rating after " << played().count() / 1000 << " s";
+            // Also while a popup that the prompt would queue behind stands, or was closed before a look.
+            EXPECT_FALSE(G::unlockMgr->isUnlocked(G::cnt->getParameter("rate_unlock")))
+                << where << ": the rating may be asked for after " << played().count() / 1000 << " s";
+        }
     }
 
     /// Taps where the step's hand points on the map.

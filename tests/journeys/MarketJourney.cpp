@@ -11,9 +11,9 @@
 #include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
+#include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupWindow.h"
 
 #include <algorithm>
@@ -26,6 +26,7 @@ using behaviours::ControllerSupplyTrader;
 
 constexpr std::string_view kMarket = ui::PopupEnum::SUPPLY_CENTER_POPUP;
 constexpr int kMarketTitle = 540;
+constexpr int kSoldOutText = 543;
 
 Ref<ControllerSupplyCenter> centre() {
     return Journey::object("market")->controller<ControllerSupplyCenter>();
@@ -279,6 +280,44 @@ TEST_F(MarketJourney, AStallClosedWhilePurchasesSettleStaysClosed) {
     wait(1s);
     EXPECT_EQ(currentPopup(), "");
     EXPECT_LE(Object::liveCount(), live) << "its delay, ticks and views went with it";
+}
+
+TEST_F(MarketJourney, TheSoldOutWordWaitsUnderEachBuyButtonInEitherLanguage) {
+    start("grown");
+    for (const std::string_view language : {"English", "Deutsch"}) {
+        if (language != "English") {
+            G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+            awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+            tap(screen::text("English"));
+            wait(1s);
+            tap(screen::text(language));
+            wait(1s);
+            tap(screen::text("OK"));
+            awaitLoad();
+        }
+        openMarket();
+        settle();
+        std::size_t covered = 0;
+        for (const Ref<gui::GUITextField>& word : screen::all<gui::GUITextField>()) {
+            if (word->getText() != G::cnt->getLockit(kSoldOutText))
+                continue;
+            for (const Ref<gui::GUIContainer>& sibling : gui::GUIContainer::of(*word->node().parent())->children()) {
+                if (sibling->containerId != "buy" || !sibling->node().isVisible())
+                    continue;
+                const Rect button = screen::touchArea(*sibling);
+                const Rect first = word->getCharBoundaries(0);
+                const Rect last = word->getCharBoundaries(static_cast<int>(word->getText().size()) - 1);
+                EXPECT_GE(word->derivedX() + word->derivedScaleX() * first.left(), button.left())
+                    << "the sold-out word shows left of the price in " << language;
+                EXPECT_LE(word->derivedX() + word->derivedScaleX() * last.right(), button.right())
+                    << "the sold-out word shows right of the price in " << language;
+                ++covered;
+            }
+        }
+        EXPECT_GT(covered, 0U) << language;
+        G::popwMgr->removeAllVisiblePopups();
+        settle();
+    }
 }
 
 using MarketScreens = ScreenJourney;

@@ -50,6 +50,18 @@ protected:
         }
     }
 
+    /// Chooses the game's language in the settings, from English, and waits for the game to start again in it.
+    void speak(std::string_view language) {
+        G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+        this->awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+        this->tap(screen::text("English"));
+        this->wait(1s);
+        this->tap(screen::text(language));
+        this->wait(1s);
+        this->tap(screen::text("OK"));
+        this->awaitLoad();
+    }
+
     void openAvatars() {
         openProfile();
         this->tap(ownAvatar());
@@ -259,16 +271,8 @@ TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption
         return label.x() + label.getCharBoundaries(static_cast<int>(label.getText().size()) - 1).right();
     };
     for (const std::string_view language : {"English", "Deutsch"}) {
-        if (language != "English") {
-            G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
-            awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
-            tap(screen::text("English"));
-            wait(1s);
-            tap(screen::text(language));
-            wait(1s);
-            tap(screen::text("OK"));
-            awaitLoad();
-        }
+        if (language != "English")
+            speak(language);
         openProfile();
         settle();
         const auto views = screen::all<ui::SocialNetworkLoginView>();
@@ -285,6 +289,28 @@ TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption
         settle();
         const Ref<ui::LoginTrigger> unticked = screen::all<ui::SocialNetworkLoginView>().back()->trigger();
         EXPECT_GT(captionEnd(*unticked), along(*button, tick.left())) << "without the box the caption takes its room";
+        ui::Book::closeCurrent();
+        settle();
+    }
+}
+
+TEST_F(ProfileJourney, TheGamesServiceCaptionKeepsItsGapToTheButtonInEitherLanguage) {
+    start("grown");
+    for (const std::string_view language : {"English", "Deutsch"}) {
+        if (language != "English")
+            speak(language);
+        openProfile();
+        tap(bookmark(1));
+        awaitTurn();
+        settle();
+        const auto views = screen::all<ui::AchievementsView>();
+        ASSERT_EQ(views.size(), 1U) << language;
+        const ui::AchievementsView& view = *views[0];
+        const gui::GUITextField& caption = *view.caption();
+        const double captionEnd =
+            caption.x() + caption.getCharBoundaries(static_cast<int>(caption.getText().size()) - 1).right();
+        const double buttonLeft = (view.trigger()->getBounds()->left() - view.derivedX()) / view.derivedScaleX();
+        EXPECT_GE(buttonLeft - captionEnd, 10) << "the button lies on the caption in " << language;
         ui::Book::closeCurrent();
         settle();
     }

@@ -62,6 +62,26 @@ TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {
     EXPECT_EQ(shownResources(), (std::vector<std::string>{"jar", "smoker", "sugar_water"}));
 }
 
+TEST_F(WarehouseJourney, ATabWithNothingInItSaysSo) {
+    const std::string nothingKept = "Nothing kept here yet: what you harvest and make waits here.";
+    const std::string nothingPutAway = "Nothing put away yet: what you put away from the village waits here.";
+    start("grown");
+    tapTab("warehouse");
+    EXPECT_FALSE(screen::shows(nothingKept));
+    tap(bookmark(2));
+    awaitTurn();
+    EXPECT_TRUE(screen::shows(nothingPutAway));
+
+    tap(bookmark(1));
+    awaitTurn();
+    EXPECT_FALSE(screen::shows(nothingPutAway));
+    EXPECT_FALSE(screen::shows(nothingKept));
+    for (const std::string id : {"jar", "smoker", "sugar_water"})
+        G::property->subtract(id, G::property->getValue(id).toInt32());
+    frame(2);
+    EXPECT_TRUE(screen::shows(nothingKept)) << "once its last goods are gone";
+}
+
 TEST_F(WarehouseJourney, EveryBookmarkCountsTheBooksAlertsAndHidesWithoutThem) {
     start("grown");
     tapTab("warehouse");

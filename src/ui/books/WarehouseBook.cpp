@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kMinSlots = WarehousePageContent::MIN_NUM_SLOTS;
 constexpr int kMaxSlots = WarehousePageContent::MAX_NUM_SLOTS;
+/// What the first spread of a tab says while it has nothing to show.
+constexpr int kNothingKeptText = 1956;
+constexpr int kNothingPutAwayText = 1957;
 
 /// Where the page after `pages` pages starts, and how many slots it has.
 std::pair<int, int> rangeAfter(int pages) {
@@ -137,7 +140,8 @@ Ref<Page> WarehouseCategorySection::getNextPage() {
 }
 
 Ref<PageContent> WarehouseCategorySection::getPageContent(int from, int to) {
-    return make<WarehousePageContent>(_items, from, to);
+    const bool objects = _tab["type"] == shell::GameEnum::OBJECTS_STASH;
+    return make<WarehousePageContent>(_items, from, to, objects ? kNothingPutAwayText : kNothingKeptText);
 }
 
 void WarehouseCategorySection::dispose() {

@@ -17,6 +17,10 @@ constexpr Point kCentre{-251, -352};
 constexpr Point kOffset{252, 350};
 constexpr int kPerRow = 3;
 constexpr int kHeaderText = 1970;
+/// Over the middle line of frames, where a first full line of slots would stand.
+constexpr Point kEmptyNoteAt{1, -2};
+constexpr Point kEmptyNoteTextAt{-150, -90};
+constexpr Size kEmptyNoteTextBox{480, 180};
 
 } // namespace
 
@@ -37,11 +41,34 @@ void WarehousePageContent::open(int alignment) {
         Book* owner = book();
         _capacity = add(make<WarehouseCapacity>(owner ? Weak<Book>(*owner) : Weak<Book>()));
     }
+    showEmptyNote();
 }
 
 void WarehousePageContent::close() {
     PageGridContent::close();
     _capacity = nullptr;
+    _emptyNote = nullptr;
+}
+
+void WarehousePageContent::refresh() {
+    PageGridContent::refresh();
+    showEmptyNote();
+}
+
+void WarehousePageContent::showEmptyNote() {
+    const bool empty = from() == MIN_NUM_SLOTS && _items->list.empty();
+    if (!isOpened() || empty == static_cast<bool>(_emptyNote))
+        return;
+    if (!empty)
+        return removeAndDispose(_emptyNote);
+    _emptyNote = add(make<GUIContainer>(), kEmptyNoteAt);
+    _emptyNote->containerId = "warehouse_empty_note";
+    _emptyNote->setMouseEnabled(false);
+    _emptyNote->add(asset("warehouse_empty_note", kWithAlpha));
+    const Ref<GUITextField> words =
+        _emptyNote->add(label(_emptyText, "describe_black_40", kEmptyNoteTextBox), kEmptyNoteTextAt);
+    words->setHAlign(HAlign::Center);
+    words->setVAlign(VAlign::Middle);
 }
 
 bool WarehousePageContent::canHandleRequest(const Request& request) const {

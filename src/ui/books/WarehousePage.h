@@ -12,12 +12,15 @@ public:
     static constexpr int MIN_NUM_SLOTS = 6;
     static constexpr int MAX_NUM_SLOTS = 9;
 
-    using PageGridContent::PageGridContent;
+    /// `emptyText` is said on the first spread while the section has nothing to show.
+    WarehousePageContent(Ref<GridItems> items, int from, int to, int emptyText)
+        : PageGridContent(std::move(items), from, to), _emptyText(emptyText) {}
 
     void open(int alignment) override;
     void close() override;
     bool canHandleRequest(const Request& request) const override;
     void handleRequest(const Request& request) override;
+    void refresh() override;
 
 protected:
     void setupParams() override;
@@ -26,8 +29,12 @@ protected:
 
 private:
     bool hasPanel() const { return to() - from() == MIN_NUM_SLOTS; }
+    /// The note that a tab holds nothing, on the right page of its first spread.
+    void showEmptyNote();
 
+    int _emptyText;
     Ref<WarehouseCapacity> _capacity;
+    Ref<gui::GUIContainer> _emptyNote;
 };
 
 /// A frame of a warehouse page; touches on the frame reach the slot's listeners.

@@ -29,6 +29,8 @@ constexpr std::string_view kCaptionStyle = "describe_black_36";
 constexpr Size kCaptionBox{500, 52};
 constexpr double kCaptionGap = 15;
 constexpr double kSquareButtonWidth = 85;
+/// The service's emblem, inside the square button's rim.
+constexpr int kSquareIconSize = 60;
 
 struct Look {
     std::string_view type;
@@ -164,7 +166,7 @@ void AchievementsView::updateView() {
         return;
     const Value look = getStyle(*wrapper);
     const Ref<AchievementsTrigger> trigger = make<AchievementsTrigger>(*wrapper);
-    trigger->setStyle(kAchievementsStyle).setIcon(look["icon"].textOr()).allowAlpha();
+    trigger->setStyle(kAchievementsStyle).setIcon(look["icon"].textOr()).setMaxSize(kSquareIconSize).allowAlpha();
     trigger->create();
 
     _trigger = trigger;

@@ -90,6 +90,8 @@ protected:
 class AchievementsView : public WrapperView {
 public:
     Ref<social::IAchievementsViewer> getWrapper() const;
+    const Ref<gui::GUITextField>& caption() const { return _caption; }
+    const Ref<AchievementsTrigger>& trigger() const { return _trigger; }
 
 protected:
     void updateView() override;

@@ -1,7 +1,10 @@
 #include "base/Json.h"
+#include "gui/images/GUIImage.h"
 #include "support/GuiTest.h"
 #include "ui/popups/map/ContentScrollView.h"
 #include "ui/popups/map/MapContent.h"
+
+#include <set>
 
 namespace zanderly::ui {
 namespace {
@@ -91,6 +94,45 @@ TEST_F(MapScrollTest, PlotsFillRowsOfSixFromTheRightAndEachRowStandsHigher) {
     EXPECT_EQ(MapContentContainer::plotPosition(5), (Point{-698, 453}));
     EXPECT_EQ(MapContentContainer::plotPosition(6), (Point{712, 169}));
     EXPECT_EQ(MapContentContainer::plotPosition(35), (Point{-698, -967}));
+}
+
+/// The map's drawings, the dash told from the rest by its size.
+class MapDrawingsTest : public GuiTest {
+protected:
+    MapDrawingsTest() {
+        addAsset("window_plots_map_drawing_dash", {0, 0, 26, 7});
+        for (const char* name : {"tree", "ruins", "column", "hill", "mine", "miner", "cart", "road", "tent", "rocks",
+                                 "well", "river", "bridge", "stump", "reeds", "fish", "duck", "boat"})
+            addAsset(std::string("window_plots_map_drawing_") + name, {0, 10, 100, 80});
+    }
+};
+
+TEST_F(MapDrawingsTest, DottedPathsRunAtThreeAnglesUnderTheDrawingsAboveAndBelowThePlots) {
+    const auto map = root->add(make<MapContentContainer>(Value::list()));
+    const auto& layers = map->children();
+    ASSERT_EQ(layers.size(), 4U) << "paths, drawings above, drawings below, plots";
+
+    std::set<double> angles;
+    for (const Ref<gui::GUIContainer>& dash : layers[0]->children()) {
+        const auto image = dash.as<gui::GUIImage>();
+        ASSERT_TRUE(image && image->originalImageWidth == 26 && image->originalImageHeight == 7);
+        angles.insert(image->rotation());
+    }
+    EXPECT_EQ(layers[0]->children().size(), 45U);
+    EXPECT_EQ(angles, (std::set<double>{-148, -57.2, -56.5}));
+
+    const auto spanOf = [](const gui::GUIContainer& layer) {
+        std::pair span{layer.children().at(0)->y(), layer.children().at(0)->y()};
+        for (const Ref<gui::GUIContainer>& drawing : layer.children())
+            span = {std::min(span.first, drawing->y()), std::max(span.second, drawing->y())};
+        return span;
+    };
+    EXPECT_EQ(layers[1]->children().size(), 41U);
+    EXPECT_EQ(spanOf(*layers[1]), std::pair(-1240.0, -827.0));
+    EXPECT_EQ(layers[2]->children().size(), 31U);
+    EXPECT_EQ(spanOf(*layers[2]), std::pair(876.0, 1253.0));
+    // The highest hill and the lowest boat are drawn at 0.8 of their 80 units.
+    EXPECT_EQ(map->height(), 1253 + 32 + 1240 + 32) << "from the drawings' own heights";
 }
 
 } // namespace

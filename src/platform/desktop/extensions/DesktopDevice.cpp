@@ -3,7 +3,7 @@
 #include "platform/Loop.h"
 #include "platform/MailLink.h"
 #include "platform/OperatingSystem.h"
-#include "platform/desktop/EndOnSignal.h"
+#include "platform/desktop/GameDialog.h"
 
 #include <SDL.h>
 
@@ -11,15 +11,6 @@
 
 namespace zanderly::platform {
 namespace {
-
-/// Paper, ink and green buttons, as the game's own dialogs have, in place of the system's grey.
-constexpr SDL_MessageBoxColorScheme kGameColours{{
-    {0xfb, 0xef, 0xd0}, // background
-    {0x5a, 0x34, 0x1a}, // text
-    {0x4f, 0x94, 0x22}, // button border
-    {0x6c, 0xc2, 0x34}, // button background
-    {0x8d, 0xd6, 0x5a}, // button selected
-}};
 
 std::vector<std::string> textsOf(const Value& list) {
     std::vector<std::string> texts;
@@ -60,38 +51,20 @@ void DesktopDevice::answer(const std::optional<std::string>& label) {
 }
 
 void DesktopDevice::show(const Dialog& dialog) {
-    constexpr int kDismissed = -1;
-    std::vector<SDL_MessageBoxButtonData> buttons;
+    constexpr int kDismissed = GameDialog::kClosed;
+    std::vector<DialogButton> buttons;
     buttons.reserve(dialog.buttons.size() + 1);
     for (const std::string& label : dialog.buttons)
-        buttons.push_back({buttons.empty() ? Uint32{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT} : 0,
-                           static_cast<int>(buttons.size()), label.c_str()});
+        buttons.push_back({static_cast<int>(buttons.size()), label, buttons.empty(), false});
     if (!dialog.cancel.empty())
-        buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kDismissed, dialog.cancel.c_str()});
-
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = SDL_GL_GetCurrentWindow(),
-                                 .title = dialog.title.c_str(),
-                                 .message = dialog.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data(),
-                                 .colorScheme = &kGameColours};
-    int chosen = kDismissed;
-    int shown = 0;
-    {
-        const EndOnSignal meanwhile;
-        shown = SDL_ShowMessageBox(&box, &chosen);
-    }
-    if (shown != 0) {
+        buttons.push_back({kDismissed, dialog.cancel, false, true});
+    const std::optional<int> chosen = askInGameDialog(dialog.title, dialog.message, buttons);
+    if (!chosen) {
         // With no display there is nobody to answer, and the game would wait for ever.
         std::cerr << dialog.title << ": " << dialog.message << '\n';
         return loop().quit(EXIT_FAILURE);
     }
-    // The box is modal, as a phone's is: what was typed into the game's window while it was up is nobody's. The mouse
-    // is left alone, so that a button held through the box still comes up.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
-    answer(chosen < 0 ? std::nullopt : std::optional(dialog.buttons.at(static_cast<std::size_t>(chosen))));
+    answer(*chosen < 0 ? std::nullopt : std::optional(dialog.buttons.at(static_cast<std::size_t>(*chosen))));
 }
 
 } // namespace zanderly::platform

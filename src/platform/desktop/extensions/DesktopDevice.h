@@ -6,8 +6,8 @@
 
 namespace zanderly::platform {
 
-/// The device extension of a desktop: real dialog boxes, the machine's memory and locale, mail through the system's
-/// opener, and preferences in a file.
+/// The device extension of a desktop: dialogs drawn in the game's own look, the machine's memory and locale, mail
+/// through the system's opener, and preferences in a file.
 class DesktopDevice : public NativeExtension {
 public:
     static constexpr std::string_view kIdentifier = "com.quindle.Device";

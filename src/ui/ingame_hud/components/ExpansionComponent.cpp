@@ -30,26 +30,28 @@ constexpr Point kNameAt{0, -446};
 constexpr Point kEditorButtonAt{0, -320};
 constexpr int kEditorButtonWidth = 399;
 
-/// The box stands left of the middle, where the bottom edge keeps clear of the book tabs, with its portrait further left.
+/// The box stands left of the middle, with its portrait further left, and ends above the book tabs along the bottom
+/// edge, which a narrow screen draws further left.
 constexpr double kBoxMiddle = -150;
-constexpr Rect kBox{kBoxMiddle - 380, 182, 760, 528};
-constexpr Point kPointerAt{kBox.left(), 520};
-constexpr Point kPortraitAt{kBoxMiddle - 540, 590};
+constexpr double kBoxTop = 32;
+constexpr Rect kBox{kBoxMiddle - 380, kBoxTop, 760, 528};
+constexpr Point kPointerAt{kBox.left(), kBoxTop + 338};
+constexpr Point kPortraitAt{kBoxMiddle - 540, kBoxTop + 408};
 constexpr double kPortraitScale = 0.6;
-constexpr Point kTitleAt{kBoxMiddle, 236};
+constexpr Point kTitleAt{kBoxMiddle, kBoxTop + 54};
 constexpr Size kInformationBox{543, 115};
-constexpr Point kInformationAt{kBoxMiddle, 480};
+constexpr Point kInformationAt{kBoxMiddle, kBoxTop + 298};
 
 constexpr Size kCostCaptionBox{492, 43};
-constexpr Point kCostCaptionAt{kBoxMiddle, 292};
+constexpr Point kCostCaptionAt{kBoxMiddle, kBoxTop + 110};
 constexpr double kCellPitch = 141;
-constexpr double kCellY = 450;
+constexpr double kCellY = kBoxTop + 268;
 constexpr double kCellIconSize = 104;
 constexpr Size kMetBox{127, 40};
 constexpr Size kUnmetBox{127, 52};
 constexpr Point kAmountAt{0, 74};
 constexpr int kUnlockWidth = 231;
-constexpr Point kUnlockAt{kBoxMiddle, 624};
+constexpr Point kUnlockAt{kBoxMiddle, kBoxTop + 442};
 
 /// Stretches a picture over an area, whatever its own size and offset.
 void addStretched(gui::GUIContainer& parent, const std::string& name, const Rect& area) {

@@ -25,12 +25,26 @@ constexpr double scrollViewOffset = 286;
 constexpr int kTitleText = 406;
 constexpr Rect kTitleBox{-288, -725, 576, 118};
 
-// The paper, its torn edges and sides; the frame's measure is that of the paper.
+// The sheet with its stains, torn edges, older sides and the drawings in its margins; the frame's measure is that
+// of the sheet.
 constexpr gui::GUIUtil::Decoration kFrame[] = {
     {"window_plots_map_bkgd", {0, 0}},
+    {"window_plots_map_paper_fill", {-520, -260}, {1, 1}, -8},
+    {"window_plots_map_paper_fill", {470, 250}, {-1.1, 1}, 6},
+    {"window_plots_map_paper_fill", {-300, 420}, {0.8, 0.7}},
+    {"window_plots_map_torn_edge", {-980, 0}},
+    {"window_plots_map_torn_edge", {980, 0}, {-1, 1}},
+    {"window_plots_map_paper_side", {-905, 0}},
+    {"window_plots_map_paper_side", {905, 0}, {-1, 1}},
+    {"window_plots_map_side_drawing_ship", {-912, -330}},
+    {"window_plots_map_side_drawing_whale", {-908, 60}, {-1, 1}},
+    {"window_plots_map_side_drawing_anchor", {-915, 400}, {1, 1}, -10},
+    {"window_plots_map_side_drawing_star", {912, -320}},
+    {"window_plots_map_side_drawing_eagle", {908, 10}, {-1, 1}},
+    {"window_plots_map_side_drawing_peaks", {912, 380}},
+    {"windows_ornament_ur", {880, -600}},
     {"window_plots_map_blende_side", {-930, 0}},
     {"window_plots_map_blende_side", {930, 0}, {-1, 1}},
-    {"windows_ornament_ur", {880, -600}},
 };
 
 // Over the map's lower and upper edges, hiding what scrolls beyond the window.

@@ -28,38 +28,91 @@ constexpr Point kLockAt{0, -40};
 constexpr Rect kLockTextBox{-114.5, 40, 229, 43};
 constexpr Point kSinglePictureScale{1.2, 1.2};
 constexpr Point kDoublePictureScale{1.12, 1.2};
-/// The polaroid's frame pieces are drawn for the animal book's larger photos; on a plot they stand at this size.
+/// The polaroid's frame pieces are the animal notebook's, whose photo box is 453 by 414; the same pieces must fit a
+/// plot of 266, so the map draws them at this size, and its pictures are painted for the frame's window at it.
 constexpr Point kFrameScale{0.6, 0.6};
 
-// Above the plots: ruins, woods, roads and a mine in the hills.
+// Above the plots: woods at both sides, the ruins of an old town, hills, a mine with its miners, roads and camps.
 constexpr gui::GUIUtil::Decoration kTopDrawings[] = {
-    {"window_plots_map_drawing_ruins", {-560, -1120}},
-    {"window_plots_map_drawing_ruins", {620, -1180}, {-1, 1}},
-    {"window_plots_map_drawing_hill", {-150, -1210}},
-    {"window_plots_map_drawing_hill", {250, -1150}, {-1, 1}},
-    {"window_plots_map_drawing_mine", {40, -1050}},
-    {"window_plots_map_drawing_miner", {180, -960}},
-    {"window_plots_map_drawing_road", {-380, -900}, {1, 1}, -12},
-    {"window_plots_map_drawing_road", {430, -880}, {1, 1}, 14},
-    {"window_plots_map_drawing_tree", {-820, -980}},
-    {"window_plots_map_drawing_tree", {-720, -860}},
-    {"window_plots_map_drawing_tree", {800, -1000}, {-1, 1}},
-    {"window_plots_map_drawing_tree", {880, -870}},
-    {"window_plots_map_drawing_tree", {-280, -1060}, {-1, 1}},
-    {"window_plots_map_drawing_compass", {-860, -1240}},
+    {"window_plots_map_drawing_tree", {-880, -880}, {0.9, 0.9}},
+    {"window_plots_map_drawing_tree", {-800, -930}, {-1, 1}},
+    {"window_plots_map_drawing_tree", {-720, -870}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-860, -1010}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-770, -1060}, {1, 1}},
+    {"window_plots_map_drawing_tree", {-680, -990}, {0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {-880, -1140}, {0.9, 0.9}},
+    {"window_plots_map_drawing_tree", {880, -890}, {-1, 1}},
+    {"window_plots_map_drawing_tree", {800, -860}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {720, -920}, {0.9, 0.9}},
+    {"window_plots_map_drawing_tree", {860, -1020}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {770, -1080}, {-1, 1}},
+    {"window_plots_map_drawing_tree", {690, -1020}, {0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {880, -1150}, {-0.9, 0.9}},
+    {"window_plots_map_drawing_tree", {-160, -890}, {0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {330, -1120}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {-330, -1000}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {130, -1210}, {0.6, 0.6}},
+    {"window_plots_map_drawing_ruins", {-470, -1150}, {1, 1}},
+    {"window_plots_map_drawing_column", {-330, -1190}, {0.8, 0.8}},
+    {"window_plots_map_drawing_column", {-610, -1200}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_ruins", {560, -1170}, {-0.9, 0.9}},
+    {"window_plots_map_drawing_rocks", {450, -1220}, {0.6, 0.6}},
+    {"window_plots_map_drawing_hill", {-120, -1190}, {1, 1}},
+    {"window_plots_map_drawing_hill", {260, -1240}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_hill", {-760, -1230}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_hill", {720, -1235}, {0.6, 0.6}},
+    {"window_plots_map_drawing_mine", {60, -1060}, {1, 1}},
+    {"window_plots_map_drawing_miner", {190, -990}, {0.9, 0.9}},
+    {"window_plots_map_drawing_miner", {-60, -960}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_cart", {260, -900}, {0.8, 0.8}},
+    {"window_plots_map_drawing_rocks", {-20, -1120}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_road", {-430, -890}, {1, 1}, -12},
+    {"window_plots_map_drawing_road", {470, -880}, {1, 1}, 14},
+    {"window_plots_map_drawing_road", {40, -827}, {0.7, 0.7}, 4},
+    {"window_plots_map_drawing_road", {-180, -1110}, {-0.7, 0.7}, 22},
+    {"window_plots_map_drawing_tent", {-230, -1040}, {0.9, 0.9}},
+    {"window_plots_map_drawing_tent", {420, -1000}, {-0.9, 0.9}},
+    {"window_plots_map_drawing_rocks", {-560, -1020}, {0.7, 0.7}},
+    {"window_plots_map_drawing_well", {300, -1080}, {0.7, 0.7}},
+    {"window_plots_map_drawing_well", {-450, -1020}, {-0.6, 0.6}},
 };
 
-// Below them: a river with its bridge, stumps and a grove.
+// Below them: a river with its bridge, reeds and fish, stumps and a grove.
 constexpr gui::GUIUtil::Decoration kBottomDrawings[] = {
-    {"window_plots_map_drawing_river", {-480, 1010}},        {"window_plots_map_drawing_river", {320, 1080}, {-1, 1}},
-    {"window_plots_map_drawing_bridge", {-70, 1040}},        {"window_plots_map_drawing_stump", {-830, 900}},
-    {"window_plots_map_drawing_stump", {640, 890}, {-1, 1}}, {"window_plots_map_drawing_stump", {-230, 1220}},
-    {"window_plots_map_drawing_tree", {840, 1010}},          {"window_plots_map_drawing_tree", {760, 1160}, {-1, 1}},
-    {"window_plots_map_drawing_tree", {-860, 1140}},         {"window_plots_map_drawing_tree", {-700, 1230}, {-1, 1}},
-    {"window_plots_map_drawing_boat", {520, 1253}},
+    {"window_plots_map_drawing_river", {-640, 1040}, {1, 1}},
+    {"window_plots_map_drawing_river", {-90, 1070}, {-1, 1}},
+    {"window_plots_map_drawing_river", {460, 1040}, {1, 1}},
+    {"window_plots_map_drawing_bridge", {-360, 1040}, {0.8, 0.8}},
+    {"window_plots_map_drawing_stump", {-860, 900}, {1, 1}},
+    {"window_plots_map_drawing_stump", {660, 890}, {-0.9, 0.9}},
+    {"window_plots_map_drawing_stump", {-230, 1230}, {0.8, 0.8}},
+    {"window_plots_map_drawing_stump", {150, 920}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_stump", {860, 1180}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {860, 990}, {1, 1}},
+    {"window_plots_map_drawing_tree", {780, 1130}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-880, 1150}, {0.9, 0.9}},
+    {"window_plots_map_drawing_tree", {-760, 1240}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-520, 900}, {0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {400, 890}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-100, 1240}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {560, 1230}, {0.8, 0.8}},
+    {"window_plots_map_drawing_tree", {-400, 1210}, {0.7, 0.7}},
+    {"window_plots_map_drawing_tree", {20, 876}, {-0.6, 0.6}},
+    {"window_plots_map_drawing_reeds", {-700, 960}, {0.8, 0.8}},
+    {"window_plots_map_drawing_reeds", {240, 1000}, {-0.8, 0.8}},
+    {"window_plots_map_drawing_reeds", {-20, 1150}, {0.7, 0.7}},
+    {"window_plots_map_drawing_reeds", {690, 1100}, {-0.7, 0.7}},
+    {"window_plots_map_drawing_reeds", {-500, 1130}, {0.7, 0.7}},
+    {"window_plots_map_drawing_fish", {-200, 1080}, {0.7, 0.7}},
+    {"window_plots_map_drawing_fish", {560, 1040}, {-0.6, 0.6}},
+    {"window_plots_map_drawing_duck", {90, 1090}, {0.7, 0.7}},
+    {"window_plots_map_drawing_boat", {320, 1253}, {0.8, 0.8}},
+    {"window_plots_map_drawing_rocks", {-610, 1230}, {-0.6, 0.6}},
+    {"window_plots_map_drawing_rocks", {260, 1180}, {0.6, 0.6}},
+    {"window_plots_map_drawing_rocks", {720, 930}, {-0.5, 0.5}},
 };
 
-// Dotted paths that lead from the plots up into the hills and down to the river.
+// Dotted paths from the plots up to the ruins, the mine and the camp, and down to the river.
 struct Path {
     Point from;
     double degrees;
@@ -67,8 +120,8 @@ struct Path {
 };
 constexpr double kDashStep = 46;
 constexpr Path kPaths[] = {
-    {{-640, -760}, -56.5, 5}, {{560, -760}, -123.5, 5}, {{-40, -790}, -57.2, 4},
-    {{-520, 860}, -148, 4},   {{420, 860}, -32, 4},     {{0, 880}, 57.2, 4},
+    {{-700, -830}, -56.5, 8}, {{-90, -830}, -57.2, 6}, {{720, -830}, -148, 8},
+    {{-560, 1230}, -56.5, 8}, {{180, 1250}, -57.2, 7}, {{700, 1240}, -148, 8},
 };
 
 /// The frame of one plot, which is its only touch target, with a photo or its lock.
