@@ -23,6 +23,7 @@
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
 #include "interaction/components/ComponentIndex.h"
 #include "interaction/locks/LockManager.h"
@@ -57,7 +58,6 @@
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
 #include "shell/managers/Managers.h"
@@ -169,7 +169,7 @@ void G::initNeeded() {
     editModeSwitcher = make<interaction::EditModeTimeSwitcher>();
     components = make<interaction::ComponentIndex>();
     inputMgr = make<shell::UserInputManager>();
-    swipeUtil = make<shell::SwipeUtil>();
+    swipeUtil = make<gui::SwipeUtil>();
     packets = make<economy::Packets>();
 }
 
@@ -212,7 +212,7 @@ void G::destroy() {
           popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
-    clear(main, screens, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
+    clear(main, screens, device, layers, assetsDownloadManager, camera, identity, editorMgr);
     clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
           hasBeenInitialized, newVersionAvailable);
     extensions::Bridges::close();

@@ -21,6 +21,7 @@ namespace gui {
 class FontAtlasManager;
 class GUITextureManager;
 class MobileUIScale;
+class SwipeUtil;
 } // namespace gui
 
 namespace interaction {
@@ -72,7 +73,6 @@ class Options;
 class RandomUtil;
 class Screens;
 class SoundEffectManager;
-class SwipeUtil;
 class TimeManager;
 class UserInputManager;
 } // namespace shell
@@ -103,7 +103,6 @@ class Device;
 
 namespace views {
 class Layers;
-class ObjectHighlight;
 } // namespace views
 
 namespace world {
@@ -219,7 +218,7 @@ struct G {
     static Ref<interaction::EditModeTimeSwitcher> editModeSwitcher;
     static Ref<interaction::ComponentIndex> components;
     static Ref<shell::UserInputManager> inputMgr;
-    static Ref<shell::SwipeUtil> swipeUtil;
+    static Ref<gui::SwipeUtil> swipeUtil;
     static Ref<economy::Packets> packets;
     /// Made anew by each content load; the purchases under way pass from one to the next.
     static Ref<economy::IAPManager> iapMgr;
@@ -237,8 +236,6 @@ struct G {
     static Ref<views::Layers> layers;
     static Ref<link::AssetsDownloadManager> assetsDownloadManager;
     static Ref<world::Camera> camera;
-    /// Empty while no object is highlighted.
-    static Ref<views::ObjectHighlight> objectHighlight;
     static Ref<social::Identity> identity;
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
