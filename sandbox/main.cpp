@@ -18,6 +18,7 @@
 #include <charconv>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace zanderly::sandbox {
@@ -61,7 +62,12 @@ int play(int argc, char** argv) {
         return 0;
 
     const platform::DesktopOptions& options = commandLine.options();
-    const platform::StorageLock lock(options.storage);
+    // The client keeps its files in the storage folder and the server its own in "server" below it, so that a
+    // `--serve` and a `zanderly --server` share one folder, while two clients, or two servers, cannot.
+    std::optional<platform::StorageLock> clientLock;
+    if (!serveOnly)
+        clientLock.emplace(options.storage);
+    const platform::StorageLock serverLock(options.storage / "server");
     const ServerRecordsCheck records(options.storage);
     const auto storeKeys = std::make_shared<const StoreKeys>();
     LocalServer server({.package = options.package,

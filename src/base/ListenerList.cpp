@@ -75,21 +75,35 @@ ListenerList::Walk::~Walk() {
     _entries->release();
 }
 
-Listener* ListenerList::Walk::next() {
-    while (_position < _entries->items.size()) {
-        Listener* listener = _entries->items[_position++].listener;
-        if (!listener->alive()) {
-            _entries->hasDead = true;
-            continue;
-        }
-        if (listener->_once) {
-            listener->_spent = true;
-            listener->_keptOwner.reset();
-            _entries->hasDead = true;
-        }
-        return listener;
+// Inline in both ways of walking, which every dispatch takes.
+[[gnu::always_inline]] inline Listener* ListenerList::Walk::nextAlive() {
+    for (; _position < _entries->items.size(); ++_position) {
+        Listener* listener = _entries->items[_position].listener;
+        if (listener->alive())
+            return listener;
+        _entries->hasDead = true;
     }
     return nullptr;
+}
+
+[[gnu::always_inline]] inline Listener* ListenerList::Walk::take(Listener& listener) {
+    ++_position;
+    if (listener._once) {
+        listener._spent = true;
+        listener._keptOwner.reset();
+        _entries->hasDead = true;
+    }
+    return &listener;
+}
+
+Listener* ListenerList::Walk::next() {
+    Listener* listener = nextAlive();
+    return listener ? take(*listener) : nullptr;
+}
+
+Listener* ListenerList::Walk::nextAbove(std::int32_t priority) {
+    Listener* listener = nextAlive();
+    return listener && listener->_priority > priority ? take(*listener) : nullptr;
 }
 
 ListenerId ListenerList::add(Listener* listener) {

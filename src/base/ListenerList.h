@@ -90,8 +90,14 @@ public:
 
         /// The next listener to call, or null at the end.
         Listener* next();
+        /// The next listener to call if its priority lies above `priority`; else null, and that listener stays next.
+        Listener* nextAbove(std::int32_t priority);
 
     private:
+        /// Passes over those that no longer listen, and leaves the next one in place.
+        Listener* nextAlive();
+        Listener* take(Listener& listener);
+
         Entries* _entries;
         std::size_t _position = 0;
     };

@@ -75,6 +75,23 @@ public:
             static_cast<Callable*>(listener)->call(args...);
     }
 
+    /// Calls `between` where a listener of `priority` added before all others of it would be called: after the
+    /// listeners of higher priorities and before the rest. For an owner that must hear its own signal in that place
+    /// and would otherwise cost a listener's step on every dispatch.
+    template <class Between>
+    void dispatchAround(std::int32_t priority, Between between, Args... args) const {
+        if (!_listeners.mayHaveListeners()) {
+            between(args...);
+            return;
+        }
+        ListenerList::Walk walk(_listeners);
+        while (Listener* listener = walk.nextAbove(priority))
+            static_cast<Callable*>(listener)->call(args...);
+        between(args...);
+        while (Listener* listener = walk.next())
+            static_cast<Callable*>(listener)->call(args...);
+    }
+
     /// Dispatches until `stopped()` answers true after a listener.
     template <class Stopped>
     void dispatchUntil(Stopped stopped, Args... args) const {

@@ -46,6 +46,25 @@ TEST_F(SignalTest, OrdersByPriorityThenAddingAndKeepsAMethodOnce) {
     EXPECT_EQ(dispatch(), "c1a");
 }
 
+TEST_F(SignalTest, AnOwnCallComesWhereAFirstListenerOfItsPriorityWould) {
+    const auto around = [this](auto between) {
+        signal.dispatchAround(0, between);
+        return std::exchange(log, {});
+    };
+    const auto mark = [this] { log += '*'; };
+    EXPECT_EQ(around(mark), "*");
+    signal.add(c.get(), &Ear::hear, 1000);
+    EXPECT_EQ(around(mark), "c*");
+    signal.add(a.get(), &Ear::hear, -1);
+    signal.add(b.get(), &Ear::hear);
+    EXPECT_EQ(around(mark), "c*ba");
+    EXPECT_EQ(around([&] {
+                  mark();
+                  b->endSubscriptions();
+              }),
+              "c*a");
+}
+
 TEST_F(SignalTest, ADispatchServesThoseWhoListenedWhenItBegan) {
     signal.addOnce(a.get(), [this] {
         signal.remove(b.get(), &Ear::hear);

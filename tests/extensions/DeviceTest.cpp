@@ -94,17 +94,21 @@ TEST_F(DeviceTest, APreferencesFileOrKeyThatIsLostOrDamagedComesBackFromItsCopy)
     const auto damage = [](std::string_view file) { storage().writeText(file, "abc"); };
     const auto lose = [](std::string_view file) { storage().remove(file); };
     const std::pair<std::function<void(std::string_view)>, std::string_view> faults[] = {
-        {damage, "app_preferences"}, {lose, "app_preferences"}, {damage, "app_preferences.key"},
+        {damage, "app_preferences"},
+        {lose, "app_preferences"},
+        {damage, "app_preferences.key"},
         {lose, "app_preferences.key"}};
     for (const auto& [fault, file] : faults) {
         fault(file);
         system.noticed.clear();
         EXPECT_EQ(idAfterRestart(), id) << file;
-        EXPECT_THAT(system.noticed, testing::ElementsAre(testing::AllOf(
-                                        testing::HasSubstr(storage().nativePath("app_preferences").string()),
-                                        testing::HasSubstr("app_preferences.backup"), testing::Not(testing::HasSubstr("\n")))))
+        EXPECT_THAT(system.noticed,
+                    testing::ElementsAre(testing::AllOf(
+                        testing::HasSubstr(storage().nativePath("app_preferences").string()),
+                        testing::HasSubstr("app_preferences.backup"), testing::Not(testing::HasSubstr("\n")))))
             << file;
-        EXPECT_THAT(Device::preferences().readDamage(), testing::HasSubstr("app_preferences.backup")) << "for the screen";
+        EXPECT_THAT(Device::preferences().readDamage(), testing::HasSubstr("app_preferences.backup"))
+            << "for the screen";
         storage().remove("app_preferences.backup");
         system.noticed.clear();
         EXPECT_EQ(idAfterRestart(), id) << "the file itself came back, and its copy with it";
@@ -130,7 +134,8 @@ TEST_F(DeviceTest, PreferencesThatCannotBeReadAtAllGiveANewPlayerAndSaySo) {
                                                     testing::Not(testing::HasSubstr("\n")))));
     EXPECT_EQ(storage().readText("app_preferences.damaged"), "abc");
     EXPECT_EQ(storage().readText("app_preferences.backup.damaged"), "def");
-    EXPECT_TRUE(storage().exists("app_preferences.key.damaged") && storage().exists("app_preferences.key.backup.damaged"));
+    EXPECT_TRUE(storage().exists("app_preferences.key.damaged") &&
+                storage().exists("app_preferences.key.backup.damaged"));
 
     for (const std::string_view file : {"app_preferences", "app_preferences.backup"})
         storage().remove(file);

@@ -1,22 +1,30 @@
 #include "app/Main.h"
+#include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "journeys/ShopJourney.h"
+#include "link/Content.h"
+#include "platform/desktop/StorageLock.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
 #include "support/TemporaryFolder.h"
+#include "ui/accounts/EditablePropertyContainer.h"
 
 #include <csignal>
 #include <thread>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace zanderly {
 namespace {
+
+/// The registration form's button that has the code mailed.
+constexpr int kRegisterText = 1738;
 
 /// Only a safeguard against a hang: every wait below ends on what it waits for, however slow the machine.
 constexpr auto kLongestWait = std::chrono::minutes(5);
@@ -55,17 +63,39 @@ public:
             ::_exit(127);
         }
         ::close(output[1]);
+        _output = output[0];
         // The server says where it serves once it listens: reading up to that line waits exactly as long as it takes.
         char byte = 0;
-        while (!_said.ends_with('\n') && ::read(output[0], &byte, 1) == 1)
+        while (!_said.ends_with('\n') && ::read(_output, &byte, 1) == 1)
             _said += byte;
-        ::close(output[0]);
+        _firstLine = _said;
     }
-    ~ServerProcess() { stop(); }
+    ~ServerProcess() {
+        stop();
+        ::close(_output);
+    }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    const std::string& firstLine() const { return _said; }
+    const std::string& firstLine() const { return _firstLine; }
+
+    /// Whether the server has said the words, reading what it says as it comes, for as long as a slow machine needs.
+    bool says(std::string_view words) {
+        for (const auto end = std::chrono::steady_clock::now() + kLongestWait;
+             _said.find(words) == std::string::npos;) {
+            pollfd ready{.fd = _output, .events = POLLIN, .revents = 0};
+            char chunk[256];
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            const ssize_t read = ::read(_output, chunk, sizeof(chunk));
+            if (read <= 0)
+                return false;
+            _said.append(chunk, static_cast<std::size_t>(read));
+        }
+        return true;
+    }
 
     /// How the process ended, once it has.
     int exitStatus() {
@@ -84,6 +114,9 @@ public:
 
 private:
     pid_t _pid = 0;
+    /// Kept open, so that whatever the server says later is heard and never breaks its pipe.
+    int _output = -1;
+    std::string _firstLine;
     std::string _said;
 };
 
@@ -175,6 +208,37 @@ TEST_F(ServeJourney, ASecondGameOnTheSameStorageSaysThatItIsInUseAndStops) {
 
     _process->stop();
     serve();
+}
+
+TEST_F(ServeJourney, AServerOfOnesOwnSharesTheStorageFolderWithItsClient) {
+    // Held as `zanderly --server` holds it: both programs left to their default folder take the same one.
+    const platform::StorageLock client(_serverStorage.path());
+    serve();
+}
+
+TEST_F(ServeJourney, NamesTheMailOfARegistrationOnItsTerminalAtOnce) {
+    serve();
+    launchAgainstServer();
+    await([] { return openBook() != nullptr; });
+    tap(dim());
+    settle();
+    tapTab("user_profile");
+    if (openBook()->getCurrentPageIndex() != 0) {
+        tap(bookmark(0));
+        awaitTurn();
+    }
+    // The address field of the registration, on the profile's side of the spread.
+    const double middle = onBook({}).x;
+    const std::vector<Ref<ui::EditablePropertyContainer>> fields = screen::all<ui::EditablePropertyContainer>();
+    const auto address = std::ranges::find_if(fields, [&](const auto& field) { return field->derivedX() < middle; });
+    ASSERT_NE(address, fields.end());
+    tap((*address)->input);
+    typeText("ann@example.com");
+    pressKey(platform::KeyCode::Enter);
+    frame();
+    tapButtonOf(G::cnt->getLockit(kRegisterText));
+    // Its output goes to a pipe here, as it does where a terminal's output is kept in a file.
+    EXPECT_TRUE(_process->says("The local server mailed ann@example.com: ")) << _process->firstLine();
 }
 
 } // namespace

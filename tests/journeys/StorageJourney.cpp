@@ -107,9 +107,11 @@ TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {
     launch();
     playUntil([this] { return device().showing.has_value(); });
     const std::string told = device().showing->message;
-    EXPECT_THAT(told, testing::AllOf(testing::HasSubstr(platform::storage().nativePath("app_preferences.backup").string()),
-                                     testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string())));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
+    EXPECT_THAT(told,
+                testing::AllOf(testing::HasSubstr(platform::storage().nativePath("app_preferences.backup").string()),
+                               testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string())));
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
     EXPECT_EQ(http.exchanges.size(), asked) << "a request would time out while the box holds the game";
     device().choose();
     awaitLoad();
@@ -128,7 +130,8 @@ TEST_F(StorageJourney, PreferencesLostWithTheirCopyMakeANewPlayerWhoIsTold) {
     playUntil([this] { return device().showing.has_value(); });
     const std::string told = device().showing->message;
     EXPECT_THAT(told, testing::HasSubstr(platform::storage().nativePath("app_preferences.damaged").string()));
-    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(lineNaming(platform::storage().nativePath("app_preferences.damaged"))));
     device().choose();
     awaitLoad();
     EXPECT_NE(G::cfg->getPlayerId(), player);
@@ -143,7 +146,8 @@ TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
     const std::size_t asked = http.exchanges.size();
     launch();
     playUntil([this] { return device().showing.has_value(); });
-    EXPECT_THAT(device().showing->message, testing::HasSubstr(platform::storage().nativePath("server/server.db").string()));
+    EXPECT_THAT(device().showing->message,
+                testing::HasSubstr(platform::storage().nativePath("server/server.db").string()));
     EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().nativePath("server/server.db"))));
     EXPECT_EQ(http.exchanges.size(), asked);
     device().choose();

@@ -57,8 +57,8 @@ void expectClear(const gui::GUIContainer& part, std::string_view what) {
         const std::optional<Rect> bounds = element->getBounds();
         if (!behind && !within(element->node(), *G::layers->tutorialLayer) && bounds && !bounds->isEmpty()) {
             EXPECT_FALSE(around.intersects(*bounds))
-                << what << " covers \"" << element->containerId << "\" at " << bounds->x << ", " << bounds->y
-                << " of " << around.x << ", " << around.y;
+                << what << " covers \"" << element->containerId << "\" at " << bounds->x << ", " << bounds->y << " of "
+                << around.x << ", " << around.y;
         }
     }
 }

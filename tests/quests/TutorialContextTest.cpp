@@ -34,6 +34,19 @@ TEST_F(TutorialContextTest, AMovingFingerIsFollowedWithoutAnUpdateAndATapEndsIt)
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(TutorialContextTest, TheFirstFrameAfterRegisteringFiresOneUpdateForTheControlsItDrew) {
+    context->registerListeners();
+    EXPECT_EQ(updates, 1);
+    frame();
+    EXPECT_EQ(updates, 2);
+    frame();
+    EXPECT_EQ(updates, 2) << "once";
+    context->registerListeners();
+    context->unregisterListeners();
+    frame();
+    EXPECT_EQ(updates, 3) << "nothing once unregistered";
+}
+
 TEST_F(TutorialContextTest, TheLatestRequestStandsFirstAndEachShowingTakesTheFrontName) {
     context->registerListeners();
     G::eventBus->dispatchEvent(OpeningEvent(OpeningEvent::TYPE_POPUP, "second"));

@@ -95,6 +95,27 @@ TEST_F(PlayerBag, ChangesAreAnnouncedInWholeNumbers) {
     EXPECT_EQ(progress(), std::tuple(5, 20, 1));
 }
 
+TEST_F(PlayerBag, TheBagAnnouncesAfterItsEarlyListenersAndBeforeTheRest) {
+    const auto gained = make<Listener>("l", Uri{"properties", "add", "gold"});
+    std::vector<std::int32_t> heard;
+    const auto hear = [&] { heard.push_back(gained->getProgress()); };
+    G::property->changed.add(owner.get(), hear, -1);
+    G::property->changed.add(owner.get(), hear);
+    G::property->changed.add(
+        owner.get(),
+        [&] {
+            hear();
+            G::property->changed.removeAll();
+        },
+        Properties::kBeforeNotifications + 1);
+
+    G::property->add("gold", 2);
+    EXPECT_THAT(heard, ElementsAre(0, 2, 2));
+    G::property->add("gold", 3);
+    EXPECT_THAT(heard, ElementsAre(0, 2, 2));
+    EXPECT_EQ(gained->getProgress(), 2);
+}
+
 TEST_F(PlayerBag, StoragesFollowThePropertiesBeforeAnyoneHears) {
     const Storage& storage = G::property->getStorage("storage");
     EXPECT_EQ(storage.getAmount(), 150);

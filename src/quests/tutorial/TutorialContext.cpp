@@ -1,6 +1,7 @@
 #include "quests/tutorial/TutorialContext.h"
 
 #include "economy/drops/DropManager.h"
+#include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/Application.h"
@@ -75,6 +76,10 @@ void TutorialContext::registerListeners() {
     bus.addEventListener(shell::WorldObjectModifiedEvent::WORLD_OBJECT_MODIFIED, this,
                          &TutorialContext::onObjectModified, kLastOfAll);
     G::main->loadingBarCompleted.add(this, &TutorialContext::update, kLastOfAll);
+    // The update below comes before a start's first frame has drawn anything, when a control that no frame has placed
+    // yet still stands at the stage's corner; a step that took it for found, and holds the touches, would hold them for
+    // good. Once more, then, after the drawing, which listens at the default priority.
+    platform::loop().frameExit.addOnce(this, &TutorialContext::update, kLastOfAll);
     _registered = true;
 
     _openedPopup = G::screens->currentPopupType();
@@ -93,6 +98,8 @@ void TutorialContext::unregisterListeners() {
         G::eventBus->removeEventListeners(this);
     if (G::main)
         G::main->loadingBarCompleted.removeOwner(this);
+    if (platform::Loop::isAvailable())
+        platform::loop().frameExit.remove(this, &TutorialContext::update);
     _registered = false;
 }
 

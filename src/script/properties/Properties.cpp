@@ -20,11 +20,6 @@ Value storable(const Value& value) {
 
 Properties::Properties(ITarget& target) : _target(target) {}
 
-void Properties::constructed() {
-    Object::constructed();
-    changed.add(this, &Properties::onChanged);
-}
-
 void Properties::destroy() {
     changed.removeAll();
 }
@@ -40,7 +35,7 @@ Value Properties::getValue(std::string_view key) const {
 
 void Properties::setValue(std::string_view key, Value value) {
     const Value oldValue = _properties.update(key, [&value](const Value&) { return storable(value); });
-    changed.dispatch(key, oldValue, value);
+    dispatchChange(key, oldValue, value);
 }
 
 void Properties::add(std::string_view key, double amount) {
@@ -50,7 +45,7 @@ void Properties::add(std::string_view key, double amount) {
         value = (std::isnan(number) ? 0 : number) + amount;
         return storable(value);
     });
-    changed.dispatch(key, oldValue, value);
+    dispatchChange(key, oldValue, value);
 }
 
 void Properties::multiAdd(const Value& resources) {
@@ -63,8 +58,16 @@ void Properties::multiSubtract(const Value& resources) {
         subtract(pair[0].toText(), pair[1].toNumber());
 }
 
-void Properties::onChanged(std::string_view key, const Value& oldValue, const Value& newValue) {
-    update(key, oldValue.wholeOrZero(), newValue.wholeOrZero());
+void Properties::dispatchChange(std::string_view key, const Value& oldValue, const Value& newValue) {
+    // Read before any listener runs: one that silences the bag meanwhile leaves this change as a listener would.
+    const bool announcing = !changed.silenced();
+    changed.dispatchAround(
+        0,
+        [this, announcing](std::string_view changedKey, const Value& before, const Value& after) {
+            if (announcing)
+                update(changedKey, before.wholeOrZero(), after.wholeOrZero());
+        },
+        key, oldValue, newValue);
 }
 
 void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_t newValue) {

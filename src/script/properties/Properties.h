@@ -17,8 +17,21 @@ public:
 
     explicit Properties(ITarget& target);
 
-    /// Key, old value (undefined if there was none) and new value. Fires on every write, even of the same value.
-    Signal<std::string_view, const Value&, const Value&> changed;
+    /// Key, old value (undefined if there was none) and new value. Fires on every write, even of the same value. The
+    /// bag announces each change as though it listened first at priority 0, and `removeAll` ends that as well.
+    class ChangeSignal : public Signal<std::string_view, const Value&, const Value&> {
+    public:
+        void removeAll() {
+            Signal::removeAll();
+            _silenced = true;
+        }
+        bool silenced() const { return _silenced; }
+
+    private:
+        bool _silenced = false;
+    };
+
+    ChangeSignal changed;
 
     /// Later changes tell nobody.
     virtual void destroy();
@@ -44,12 +57,11 @@ protected:
     /// For a bag that overrides `update` and needs no target.
     Properties() = default;
 
-    void constructed() override;
     /// Announces one change, in whole numbers.
     virtual void update(std::string_view key, std::int32_t oldValue, std::int32_t newValue);
 
 private:
-    void onChanged(std::string_view key, const Value& oldValue, const Value& newValue);
+    void dispatchChange(std::string_view key, const Value& oldValue, const Value& newValue);
 
     Ref<ITarget> _target;
     Value _properties = Value::record();

@@ -2,6 +2,8 @@
 
 #include "script/targets/ITarget.h"
 
+#include <algorithm>
+
 namespace zanderly::script {
 
 std::vector<Ref<ITarget>> PersistentSet::items(std::string_view type) const {
@@ -23,8 +25,9 @@ void PersistentSet::add(ITarget& target) {
 }
 
 void PersistentSet::remove(ITarget& target) {
+    // A target is listed once, so the search may stop where it finds it rather than read the whole list.
     if (_members.erase(target) > 0)
-        std::erase(_targets, &target);
+        _targets.erase(std::ranges::find(_targets, &target, &Ref<ITarget>::get));
 }
 
 } // namespace zanderly::script

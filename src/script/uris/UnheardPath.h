@@ -14,9 +14,15 @@ public:
     /// The first segments of every path announced from that place never change, and so are never compared.
     explicit UnheardPath(std::size_t fixedSegments = 0) : _fixed(fixedSegments) {}
 
-    bool holds(UriPath path, std::uint64_t version) const {
-        return version == _version && path.size() >= _segments.size() &&
-               (_segments.size() == _fixed || sameSegments(path));
+    /// Inline, since it is on the way of every action and every change of a property.
+    [[gnu::always_inline]] bool holds(UriPath path, std::uint64_t version) const {
+        const std::size_t count = _segments.size();
+        if (version != _version || path.size() < count)
+            return false;
+        // Nearly always a path is settled one segment past the fixed ones, where the tree has no such child.
+        if (count <= _fixed)
+            return true;
+        return count == _fixed + 1 ? same(path[_fixed], _segments[_fixed]) : sameSegments(path);
     }
 
     void remember(UriPath path, std::size_t settlingSegments, std::uint64_t version) {
