@@ -1,5 +1,4 @@
 #include "behaviours/animals/ControllerAnimal.h"
-#include "gui/MobileUIScale.h"
 #include "interaction/locks/LockManager.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
@@ -44,14 +43,6 @@ protected:
 
     std::chrono::milliseconds played() const { return std::chrono::milliseconds(clock.elapsed); }
 
-    /// The step that the chain shows, which must be there.
-    static quests::TutorialStep& shown(std::string_view chain) {
-        const Ref<quests::TutorialChain> running = G::tutorial->chain(chain);
-        if (!running || !running->shownStep())
-            throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
-        return *running->shownStep();
-    }
-
     /// Never stuck and never asked too soon: a step of the tutorial points on the screen, or a questline of the HUD
     /// has a task to follow; and the rating prompt waits until the player has played a while.
     void expectAWayOn(std::string_view where) {
@@ -84,27 +75,11 @@ protected:
         }
     }
 
-    /// Taps where the step's hand points on the map.
-    void tapTarget(std::string_view chain) {
-        settle();
-        const std::optional<Point> at = shown(chain).getTargetPosition();
-        ASSERT_TRUE(at) << "the step points at nothing";
-        tap(*at);
-        wait(1s);
-    }
-
-    /// Closes what news of a finished task or a new level brought up.
-    void closePopups() {
-        for (int popup = 0; popup < 8; ++popup) {
-            wait(2s);
-            playUntil([] { return !G::popwMgr->getLocked(); });
-            settle();
-            if (currentPopup().empty())
-                return;
-            if (G::tutorial->chain("level_up"))
-                tap(Point{400, 300});
-            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
-        }
+    /// The level's lesson holds the touches until a tap beside its cloud.
+    void closePopup() override {
+        if (G::tutorial->chain("level_up"))
+            tap(Point{400, 300});
+        Journey::closePopup();
     }
 
     void closePanel() {
@@ -127,15 +102,6 @@ protected:
             return wait(1s);
         }
         FAIL() << "The dog's panel does not offer " << action;
-    }
-
-    /// Opens the questline from the HUD's column and a quest's page, and closes both.
-    void readQuest(std::string_view questline, std::string_view quest) {
-        tap(screen::control(questline));
-        awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
-        wait(1s);
-        tap(screen::control(quest));
-        awaitPopup("questDetailPopup");
     }
 
     /// Follows the magnifier of a quest's requirement from its page: it must find something to show. Unless the
@@ -192,14 +158,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     expectAWayOn("the shop");
     tap(screen::control("buildings"));
     settle();
-    const Point from = slot("field");
-    touchDown(from);
-    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
-        touchMove(to);
-        frame();
-    }
-    touchUp(onStage(46, 46));
-    settle();
+    dragSlot("field", 46, 46);
     expectAWayOn("the field on the map");
     tap(screen::control("accept"));
     settle();
@@ -268,16 +227,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     // The warehouse: spare wheat sold.
     tapTab("warehouse");
     expectAWayOn("the warehouse");
-    tap(screen::control("wheat"));
-    awaitPopup("sellPropertyPopup");
-    const Rect track = *screen::control("amount")->getBounds();
-    const Point more{track.x + track.width - 17, track.y + track.height / 2};
-    tap(more);
-    settle();
-    tap(more);
-    settle();
-    tap(screen::control("sell"));
-    settle();
+    sellTwoWheat();
     tapTab("warehouse");
     EXPECT_TRUE(G::tutorial->runningChains().empty());
     expectAWayOn("the tutorial's chains all done");

@@ -22,7 +22,6 @@ using ui::PopupEnum::DIALOG_POPUP;
 using ui::PopupEnum::QUESTLINE_DIALOG_POPUP;
 using ui::PopupEnum::QUESTLINE_POPUP;
 
-constexpr int kCollectText = 294;
 constexpr int kLaterText = 2328;
 
 class QuestGiverJourney : public Journey {
@@ -54,21 +53,12 @@ protected:
         settle();
     }
 
-    /// Closes every popup that the questline's news opened, as the player would.
-    void closePopups() {
-        for (int popup = 0; popup < 8; ++popup) {
-            // Rewards in the air hold the popups back until they land.
-            wait(2s);
-            playUntil([] { return !G::popwMgr->getLocked(); });
-            settle();
-            if (currentPopup().empty())
-                return;
-            // The completion popups have only their collect button, and the rating prompt its answers.
-            if (currentPopup() == ui::PopupEnum::RATE_POPUP)
-                tap(screen::text(kLaterText));
-            else
-                tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
-        }
+    /// The rating prompt has only its answers.
+    void closePopup() override {
+        if (currentPopup() == ui::PopupEnum::RATE_POPUP)
+            tap(screen::text(kLaterText));
+        else
+            Journey::closePopup();
     }
 
     static void tapAsTheListDoes(world::WorldObject& giver) {

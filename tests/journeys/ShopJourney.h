@@ -59,9 +59,14 @@ public:
 
     static Point slot(std::string_view shopRowId) { return screen::control(shopRowId)->node().derivedPosition(); }
 
-    /// Pulls a slot's picture out to the right, and lets go of it on a tile.
+    /// Opens the slot's tab, and drags its picture onto a tile.
     void dragFromShop(std::string_view shopRowId, int column, int row) {
         openTab(G::cnt->getData("shop_objects", shopRowId)["tab"].toText());
+        dragSlot(shopRowId, column, row);
+    }
+
+    /// Pulls the picture of a slot on the open tab out to the right, and lets go of it on a tile.
+    void dragSlot(std::string_view shopRowId, int column, int row) {
         const Point from = slot(shopRowId);
         this->touchDown(from);
         for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(column, row)}) {

@@ -12,7 +12,6 @@ namespace zanderly::sample {
 namespace {
 
 constexpr int kNothingToShowText = 878;
-constexpr int kCollectText = 294;
 
 class StarterPlotlineJourney : public Journey {
 protected:
@@ -24,27 +23,6 @@ protected:
                 quests.push_back(row["id"].toText());
         }
         return quests;
-    }
-
-    /// Opens the quest's page from the quest column, as the player does.
-    void openPage(std::string_view questline, std::string_view quest) {
-        tap(screen::control(questline));
-        awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
-        wait(1s);
-        tap(screen::control(quest));
-        awaitPopup("questDetailPopup");
-    }
-
-    /// Closes every popup that the news of a finished quest opened.
-    void closePopups() {
-        for (int popup = 0; popup < 8; ++popup) {
-            wait(2s);
-            playUntil([] { return !G::popwMgr->getLocked(); });
-            settle();
-            if (currentPopup().empty())
-                return;
-            tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
-        }
     }
 };
 
@@ -61,7 +39,7 @@ TEST_F(StarterPlotlineJourney, EveryHintOfTheFirstQuestlinesLeadsSomewhere) {
             ASSERT_TRUE(line) << questline;
             ASSERT_TRUE(line->isQuestActive(quest)) << quest;
             for (const auto& [id, requirement] : line->getQuest(quest)->getRequirements()) {
-                openPage(questline, quest);
+                readQuest(questline, quest);
                 tap(screen::control(id));
                 wait(3s);
                 EXPECT_FALSE(screen::shows(nothing)) << "the hint of " << quest << " finds nothing to show";

@@ -1,7 +1,6 @@
 #include "journeys/TutorialJourney.h"
 #include "base/Json.h"
 #include "base/Text.h"
-#include "gui/MobileUIScale.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
@@ -77,23 +76,6 @@ class TutorialJourney : public TutorialWatching<Reading<Shopping<PanelTouches<Jo
 protected:
     TutorialJourney() { withTutorial(); }
 
-    /// The step that the chain shows, which must be there.
-    static quests::TutorialStep& shown(std::string_view chain) {
-        const Ref<quests::TutorialChain> running = G::tutorial->chain(chain);
-        if (!running || !running->shownStep())
-            throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
-        return *running->shownStep();
-    }
-
-    /// Taps where the step's hand points on the map.
-    void tapTarget(std::string_view chain) {
-        settle();
-        const std::optional<Point> at = shown(chain).getTargetPosition();
-        ASSERT_TRUE(at) << "the step points at nothing";
-        tap(*at);
-        wait(1s);
-    }
-
     std::vector<std::string> saves() { return TutorialWatching::saves(1s); }
 
     void playFirstHarvest() {
@@ -103,23 +85,6 @@ protected:
         wait(10s);
         tapTarget("harvest_in");
         wait(10s);
-        settle();
-    }
-
-    void playShop() {
-        tap(screen::control("shop"));
-        settle();
-        tap(screen::control("buildings"));
-        settle();
-        const Point from = slot("field");
-        touchDown(from);
-        for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
-            touchMove(to);
-            frame();
-        }
-        touchUp(onStage(46, 46));
-        settle();
-        tap(screen::control("accept"));
         settle();
     }
 
@@ -162,20 +127,6 @@ protected:
             tap(Point{5, 5});
             wait(1s);
         }
-    }
-
-    /// In the open warehouse: the wheat, two of it chosen with the slider's button for more, and sold.
-    void sellTwoWheat() {
-        tap(screen::control("wheat"));
-        awaitPopup("sellPropertyPopup");
-        const Rect track = *screen::control("amount")->getBounds();
-        const Point more{track.x + track.width - 17, track.y + track.height / 2};
-        tap(more);
-        settle();
-        tap(more);
-        settle();
-        tap(screen::control("sell"));
-        settle();
     }
 
     void playFarewell() {
@@ -419,14 +370,7 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
         settle();
     }
     ASSERT_EQ(shown("shop").getStepId(), "shop_hold");
-    const Point from = slot("field");
-    touchDown(from);
-    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
-        touchMove(to);
-        frame();
-    }
-    touchUp(onStage(46, 46));
-    settle();
+    dragSlot("field", 46, 46);
     ASSERT_EQ(shown("shop").getStepId(), "shop_accept");
     killAndStart();
     expectAWayOn("the field on the map");
@@ -564,20 +508,7 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     tap(*G::tutorial->chain("harvest_in")->shownStep()->getTargetPosition());
     wait(10s);
     settle();
-    tap(screen::control("shop"));
-    settle();
-    tap(screen::control("buildings"));
-    settle();
-    const Point from = slot("field");
-    touchDown(from);
-    for (const Point to : {from + Point{40, 0}, from + Point{400, 0} * G::uiScale->scale(), onStage(46, 46)}) {
-        touchMove(to);
-        frame();
-    }
-    touchUp(onStage(46, 46));
-    settle();
-    tap(screen::control("accept"));
-    settle();
+    playShop();
     awaitPopup("tutorialCompletePopup");
     tap(screen::control("accept"));
     wait(10s);

@@ -1,20 +1,73 @@
 #pragma once
 
+#include "base/Text.h"
 #include "platform/Storage.h"
+#include "quests/tutorial/Tutorial.h"
+#include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/G.h"
+#include "support/Screen.h"
 #include "views/Layers.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zanderly {
 
-/// Adds what a journey watches of the tutorial: its overlay, what the server heard of it and what analytics logged.
+/// Adds what a journey watches of the tutorial: its overlay, what the server heard of it and what analytics logged;
+/// and the touches of its lessons, which follow its hands.
 template <class Base>
 class TutorialWatching : public Base {
 protected:
     static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
+
+    /// The step that the chain shows, which must be there.
+    static quests::TutorialStep& shown(std::string_view chain) {
+        const Ref<quests::TutorialChain> running = G::tutorial->chain(chain);
+        if (!running || !running->shownStep())
+            throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
+        return *running->shownStep();
+    }
+
+    /// Taps where the step's hand points on the map.
+    void tapTarget(std::string_view chain) {
+        this->settle();
+        const std::optional<Point> at = shown(chain).getTargetPosition();
+        ASSERT_TRUE(at) << "the step points at nothing";
+        this->tap(*at);
+        this->wait(std::chrono::seconds(1));
+    }
+
+    /// The shop's lesson, as its hands lead: the shop, its buildings, a second field dragged onto free land and
+    /// accepted there.
+    void playShop() {
+        this->tap(screen::control("shop"));
+        this->settle();
+        this->tap(screen::control("buildings"));
+        this->settle();
+        this->dragSlot("field", 46, 46);
+        this->tap(screen::control("accept"));
+        this->settle();
+    }
+
+    /// In the open warehouse: the wheat, two of it chosen with the slider's button for more, and sold.
+    void sellTwoWheat() {
+        this->tap(screen::control("wheat"));
+        this->awaitPopup("sellPropertyPopup");
+        const Rect track = *screen::control("amount")->getBounds();
+        const Point more{track.x + track.width - 17, track.y + track.height / 2};
+        this->tap(more);
+        this->settle();
+        this->tap(more);
+        this->settle();
+        this->tap(screen::control("sell"));
+        this->settle();
+    }
 
     /// What the server has heard of the tutorial, as "chain count", once the messages on their way have arrived.
     std::vector<std::string> saves(std::chrono::milliseconds onTheirWay) {

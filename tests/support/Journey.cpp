@@ -6,12 +6,20 @@
 #include "platform/gpu/Gpu.h"
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
 namespace zanderly {
+namespace {
+
+constexpr int kCollectText = 294;
+/// More popups than a piece of news brings up at once.
+constexpr int kMostPopups = 8;
+
+} // namespace
 
 Journey::Journey(PlatformOptions options)
     : PlatformTest(withSamples(options)), TestGame(static_cast<TestPlatform&>(*this), options.realHttp),
@@ -70,6 +78,31 @@ std::string Journey::currentPopup() {
 void Journey::awaitPopup(std::string_view name) {
     playUntil([name] { return currentPopup() == name; });
     wait(500ms);
+}
+
+void Journey::readQuest(std::string_view questline, std::string_view quest) {
+    tap(screen::control(questline));
+    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+    wait(1s);
+    tap(screen::control(quest));
+    awaitPopup(ui::PopupEnum::QUEST_DETAIL_POPUP);
+}
+
+void Journey::closePopups() {
+    for (int popup = 0; popup < kMostPopups; ++popup) {
+        // Rewards in the air hold the popups back until they land.
+        wait(2s);
+        playUntil([] { return !G::popwMgr->getLocked(); });
+        settle();
+        if (currentPopup().empty())
+            return;
+        closePopup();
+    }
+}
+
+void Journey::closePopup() {
+    // The completion popups have only their collect button.
+    tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
 }
 
 void Journey::screenshot(std::string_view name) {

@@ -40,6 +40,10 @@ public:
     static std::string currentPopup();
     /// Runs frames until that popup is current and has finished opening.
     void awaitPopup(std::string_view name);
+    /// Opens the questline from the HUD's quest column, and then the quest's page, as the player does.
+    void readQuest(std::string_view questline, std::string_view quest);
+    /// Closes, as the player would, every popup that news of a finished task or a new level brought up.
+    void closePopups();
 
     /// Saves the screen as build/<preset>/screenshots/<name>-<width>x<height>.png. Does nothing without real pixels.
     void screenshot(std::string_view name);
@@ -50,6 +54,9 @@ public:
 protected:
     explicit Journey(PlatformOptions options = {});
     ~Journey() override;
+
+    /// Closes the current popup, for `closePopups`: by its close button, or else by collecting.
+    virtual void closePopup();
 
 private:
     bool _hasPixels;
