@@ -4,8 +4,8 @@
 #include "platform/OperatingSystem.h"
 #include "platform/PreferencesFile.h"
 #include "sandbox/server/Accounts.h"
+#include "shell/Application.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "sandbox/VillageKeeper.h"
 
+#include "app/Main.h"
 #include "base/Allocator.h"
 #include "base/Json.h"
 #include "link/session/ClientToServer.h"
@@ -9,7 +10,6 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
 #include "world/village/VillageManager.h"
 
 #include <limits>

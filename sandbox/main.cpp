@@ -1,3 +1,4 @@
+#include "app/DesktopClient.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/StorageLock.h"
@@ -11,7 +12,6 @@
 #include "sandbox/store/StandInStore.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
-#include "shell/startup/DesktopClient.h"
 
 #include "base/Text.h"
 
@@ -57,7 +57,7 @@ int play(int argc, char** argv) {
     commandLine.addOption(
         "--port", "PORT", port,
         text::format("The server's port on 127.0.0.1 (default {} with --serve, else any free one)", kServedPort));
-    shell::DesktopClient::addSettings(commandLine);
+    app::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;
 
@@ -86,7 +86,7 @@ int play(int argc, char** argv) {
     StandInStore::install(storeKeys, server.setting("store"), true);
     StandInNetwork::install(true);
     StandInGamesService::install(true);
-    return shell::DesktopClient::run(app, [&server, &records] {
+    return app::DesktopClient::run(app, [&server, &records] {
         records.tell();
         return make<VillageKeeper>(server);
     });

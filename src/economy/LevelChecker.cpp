@@ -9,10 +9,10 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
 namespace {
@@ -23,10 +23,10 @@ namespace GameEnum = shell::GameEnum;
 void reachLevel(std::int32_t level, const Value& rewards) {
     G::analyticsMgr->sendPropertyChangeArray(rewards, link::PropertySourcesEnum::LEVEL_UP);
     G::dropMgr->delayedDropAtScreenCenter(rewards, shell::PopupClosedEvent::TYPE,
-                                          DropManager::popupNamed(ui::PopupEnum::LEVEL_UP_POPUP));
+                                          DropManager::popupNamed(shell::PopupEnum::LEVEL_UP_POPUP));
     G::c2s->request_level_up();
     G::analyticsMgr->sendLevelUp(level);
-    G::popwMgr->addPopup(ui::PopupEnum::LEVEL_UP_POPUP, level);
+    G::screens->openPopup(shell::PopupEnum::LEVEL_UP_POPUP, level);
     G::property->setValue(GameEnum::LEVEL, level);
 }
 

@@ -4,9 +4,9 @@
 #include "link/LanguageManager.h"
 #include "link/content/ContentLoader.h"
 #include "link/content/TablePreparation.h"
+#include "shell/Application.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 #include "shell/T.h"
 #include "world/village/EditorManager.h"
 

@@ -1,21 +1,9 @@
 #include "shell/G.h"
 
-#include "extensions/Bridge.h"
 #include "link/ContentError.h"
-#include "script/UId.h"
-#include "shell/logging/Logger.h"
 #include "world/tiles/TileMap.h"
-#include "world/village/GameManager.h"
 
 namespace zanderly {
-namespace {
-
-template <class... Fields>
-void clear(Fields&... fields) {
-    ((fields = Fields()), ...);
-}
-
-} // namespace
 
 Ref<shell::Config> G::cfg;
 Ref<link::Content> G::cnt;
@@ -82,7 +70,7 @@ Ref<interaction::Placement> G::placement;
 Ref<interaction::EditModeTimeSwitcher> G::editModeSwitcher;
 Ref<interaction::ComponentIndex> G::components;
 Ref<shell::UserInputManager> G::inputMgr;
-Ref<shell::SwipeUtil> G::swipeUtil;
+Ref<gui::SwipeUtil> G::swipeUtil;
 Ref<economy::Packets> G::packets;
 Ref<economy::IAPManager> G::iapMgr;
 Ref<economy::Statistics> G::statistics;
@@ -90,17 +78,15 @@ Ref<economy::DropManager> G::dropMgr;
 Ref<script::Uris> G::uris;
 Ref<world::VisitManager> G::visitMgr;
 Ref<quests::QuestManager> G::questMgr;
-Ref<shell::Main> G::main;
+Ref<shell::Application> G::main;
+Ref<shell::Screens> G::screens;
 Ref<vexlin::Device> G::device;
 Ref<views::Layers> G::layers;
 Ref<link::AssetsDownloadManager> G::assetsDownloadManager;
 Ref<world::Camera> G::camera;
-Ref<views::ObjectHighlight> G::objectHighlight;
 Ref<social::Identity> G::identity;
 Ref<world::EditorManager> G::editorMgr;
 Value G::playerState;
-Ref<ui::IngameHud> G::ingameHud;
-Signal<> G::ingameHudDestroyed;
 
 bool G::introFinish;
 bool G::loaderInit;
@@ -109,36 +95,12 @@ bool G::playerStateInit;
 bool G::rendererInit;
 bool G::hasBeenInitialized;
 bool G::newVersionAvailable;
-bool G::inactivityHintHeld;
 int G::renderingTime;
 
 Signal<> G::enterFrame;
 Signal<> G::sessionReceived;
 Signal<> G::villageInited;
 Signal<const link::ContentError&> G::contentErrorReported;
-
-void G::destroy() {
-    // What shows over an object may hold it until it is destroyed.
-    if (village)
-        gameMgr->destroyVillage();
-    shell::Logger::removeAllLoggers();
-    script::UId::resetCounters();
-    clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
-    clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
-          notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
-          pathFinder, spinner, achvMgr, profanityWords);
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
-          showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
-          popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
-    clear(statistics, dropMgr, uris, visitMgr, questMgr);
-    clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
-    clear(main, device, layers, assetsDownloadManager, camera, objectHighlight, identity, editorMgr);
-    clear(ingameHud, ingameHudDestroyed);
-    clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
-          hasBeenInitialized, newVersionAvailable, inactivityHintHeld);
-    extensions::Bridges::close();
-}
 
 Ref<world::Tile> G::getTile(int column, int row) {
     return getTileByCoords({.column = column, .row = row});

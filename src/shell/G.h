@@ -21,6 +21,7 @@ namespace gui {
 class FontAtlasManager;
 class GUITextureManager;
 class MobileUIScale;
+class SwipeUtil;
 } // namespace gui
 
 namespace interaction {
@@ -59,19 +60,19 @@ class Uris;
 } // namespace script
 
 namespace shell {
+class Application;
 class ConcurrentRandom;
 class Config;
 class EventBus;
 class GameState;
-class Main;
 class Managers;
 class MusicManager;
 class NativeDialogManager;
 class NotificationManager;
 class Options;
 class RandomUtil;
+class Screens;
 class SoundEffectManager;
-class SwipeUtil;
 class TimeManager;
 class UserInputManager;
 } // namespace shell
@@ -93,7 +94,6 @@ class WrappersManager;
 
 namespace ui {
 class HUD;
-class IngameHud;
 class PopupManager;
 } // namespace ui
 
@@ -103,7 +103,6 @@ class Device;
 
 namespace views {
 class Layers;
-class ObjectHighlight;
 } // namespace views
 
 namespace world {
@@ -127,6 +126,7 @@ class WorldObjectManager;
 } // namespace world
 
 /// The registry through which the parts of the game reach each other. Read a field at each use: a reload replaces some.
+/// Who makes each field, when, and for how long: app/GameSetup.cpp.
 struct G {
     G() = delete;
 
@@ -148,6 +148,8 @@ struct G {
 
     // Services that live as long as the process. A reload replaces `eventBus`, an initialisation `rndUtil`.
     static Ref<shell::Config> cfg;
+    /// The screens, as the rest of the game asks for them.
+    static Ref<shell::Screens> screens;
     static Ref<link::Content> cnt;
     static Ref<link::ClientToServer> c2s;
     static Ref<link::Dispatcher> dispatcher;
@@ -216,7 +218,7 @@ struct G {
     static Ref<interaction::EditModeTimeSwitcher> editModeSwitcher;
     static Ref<interaction::ComponentIndex> components;
     static Ref<shell::UserInputManager> inputMgr;
-    static Ref<shell::SwipeUtil> swipeUtil;
+    static Ref<gui::SwipeUtil> swipeUtil;
     static Ref<economy::Packets> packets;
     /// Made anew by each content load; the purchases under way pass from one to the next.
     static Ref<economy::IAPManager> iapMgr;
@@ -229,20 +231,14 @@ struct G {
     static Ref<quests::QuestManager> questMgr;
 
     // Set during start-up, or as the server's replies arrive.
-    static Ref<shell::Main> main;
+    static Ref<shell::Application> main;
     static Ref<vexlin::Device> device;
     static Ref<views::Layers> layers;
     static Ref<link::AssetsDownloadManager> assetsDownloadManager;
     static Ref<world::Camera> camera;
-    /// Empty while no object is highlighted.
-    static Ref<views::ObjectHighlight> objectHighlight;
     static Ref<social::Identity> identity;
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
-
-    // The open panel around an object, if any, and the news of its closing. Use them through `ui::IngameHud`.
-    static Ref<ui::IngameHud> ingameHud;
-    static Signal<> ingameHudDestroyed;
 
     static bool introFinish;         ///< The intro has ended.
     static bool loaderInit;          ///< The libraries of pictures, clips and fonts are loaded.
@@ -251,7 +247,6 @@ struct G {
     static bool rendererInit;        ///< The GPU context exists.
     static bool hasBeenInitialized;  ///< The game has been initialised at least once.
     static bool newVersionAvailable; ///< The server has demanded a newer client.
-    static bool inactivityHintHeld;  ///< A show-me arrow points, so the inactivity hint hides; outlives a reload.
     static int renderingTime;        ///< Milliseconds that the last frame took to draw.
 
     static Signal<> enterFrame;

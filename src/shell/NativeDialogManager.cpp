@@ -4,7 +4,7 @@
 #include "extensions/Device.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 
 #include <algorithm>
 
@@ -29,8 +29,8 @@ bool NativeDialogManager::addDialog(NativeDialog dialog) {
 void NativeDialogManager::advance() {
     if (_pending || _queue.empty())
         return;
-    if (_queue.front().waitForPopups && G::popwMgr && (G::popwMgr->showsWindow() || G::popwMgr->getLocked())) {
-        G::popwMgr->noMorePopups.addOnce(this, &NativeDialogManager::advance);
+    if (_queue.front().waitForPopups && G::screens && (G::screens->showsPopup() || G::screens->popupsLocked())) {
+        G::screens->noMorePopups().addOnce(this, &NativeDialogManager::advance);
         const auto impatient = std::ranges::find(_queue, false, &NativeDialog::waitForPopups);
         if (impatient == _queue.end())
             return;

@@ -7,8 +7,7 @@
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/Options.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 
 namespace zanderly::shell {
 namespace {
@@ -59,7 +58,7 @@ void NotificationManager::setRemindingTimer(bool reset) {
 
 void NotificationManager::showReminder() {
     // The switch for notifications is among the settings.
-    G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+    G::screens->openPopup(shell::PopupEnum::SETTINGS_POPUP);
 }
 
 } // namespace zanderly::shell

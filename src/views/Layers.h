@@ -8,6 +8,8 @@ class Device;
 
 namespace zanderly::views {
 
+class ObjectHighlight;
+
 /// The fixed stack of nodes on which the whole game draws. The twelve world layers move and zoom with the camera; the
 /// six above them stay in stage coordinates. The members stand in the order of drawing.
 class Layers : public virtual Object {
@@ -60,6 +62,9 @@ public:
     void enableAllGameLayers();
 
     void setTouchEnabled(bool enabled);
+
+    /// The one object lifted above the village, while there is one (`ObjectHighlight`).
+    Ref<ObjectHighlight> highlight;
 
 private:
     Ref<vexlin::Device> _device;

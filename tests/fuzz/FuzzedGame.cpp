@@ -1,9 +1,9 @@
 #include "fuzz/FuzzedGame.h"
 
+#include "app/Main.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 #include "world/village/VillageManager.h"
 
 #include <filesystem>

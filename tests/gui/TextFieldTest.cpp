@@ -1,12 +1,12 @@
 #include "gui/MobileUIScale.h"
 #include "gui/text/FontAtlasManager.h"
-#include "gui/text/GUIFloatingText.h"
 #include "gui/text/GUIUnicodeTextField.h"
 #include "support/GuiTest.h"
 #include "vexlin/fonts/FontManager.h"
 #include "vexlin/text/MaterialDistanceFieldOutline.h"
 #include "vexlin/text/Text.h"
 #include "views/Layers.h"
+#include "views/effects/FloatingText.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly::gui {
@@ -131,8 +131,9 @@ TEST_F(GuiTextTest, TheDevicesTextShowsParametersAsWrittenAndTakesTouchesOverIts
 TEST_F(GuiTextTest, AFloatingTextDriftsFadesAndLeavesWithoutBeingHeld) {
     G::camera = make<world::Camera>();
     vexlin::Node& layer = *G::layers->fxLayer;
-    const Weak<GUIFloatingText> floating = make<GUIFloatingText>("-5");
-    floating->setLayer(layer).setPosition({100, 200}).setFloatDirection(GUIFloatingText::Direction::FLOAT_DOWN).show();
+    using views::FloatingText;
+    const Weak<FloatingText> floating = make<FloatingText>("-5");
+    floating->setLayer(layer).setPosition({100, 200}).setFloatDirection(FloatingText::Direction::FLOAT_DOWN).show();
     EXPECT_EQ(floating->position(), (Point{100, 128}));
     EXPECT_EQ(floating->getChildAt(0)->scaleX(), G::uiScale->scale() / G::camera->currentZoom() + 0.3);
 

@@ -1,3 +1,4 @@
+#include "gui/ILockable.h"
 #include "interaction/locks/LockComponent.h"
 #include "interaction/locks/LockManager.h"
 #include "link/session/ClientToServer.h"
@@ -7,7 +8,7 @@
 namespace zanderly::interaction {
 namespace {
 
-struct Control final : ILockable {
+struct Control final : gui::ILockable {
     void enable() override { enabled = true; }
     void disable() override { enabled = false; }
     void countChange() { ++changes; }

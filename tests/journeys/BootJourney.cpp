@@ -1,10 +1,10 @@
+#include "app/Main.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "link/session/ClientToServer.h"
 #include "sandbox/server/HttpFront.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/Config.h"
-#include "shell/Main.h"
 #include "shell/logging/Logger.h"
 #include "support/Journey.h"
 #include "support/TemporaryFolder.h"
@@ -195,7 +195,7 @@ protected:
 
 TEST_F(MissingPackage, StartsNeitherTheClientNorTheServerAndSaysWhy) {
     const std::string missing = platform::package().root().string();
-    EXPECT_THAT([] { shell::Main::launch(); },
+    EXPECT_THAT([] { app::Main::launch(); },
                 testing::ThrowsMessage<std::runtime_error>("There is no game package folder at " + missing));
     EXPECT_THAT([&] { sandbox::LocalServer({.package = missing, .saves = storage().nativePath("server")}); },
                 testing::ThrowsMessage<std::runtime_error>("There is no game package folder at " + missing));

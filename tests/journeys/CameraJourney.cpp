@@ -1,7 +1,7 @@
+#include "gui/scroll/SwipeUtil.h"
 #include "interaction/placement/Placement.h"
 #include "shell/GameState.h"
 #include "shell/input/EdgeScroll.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -10,6 +10,8 @@
 namespace zanderly::shell {
 namespace {
 
+using gui::Swipe;
+using gui::SwipeAxis;
 using platform::KeyCode;
 using platform::TouchEvent;
 using testing::ElementsAre;

@@ -1,8 +1,8 @@
 #include "journeys/EconomyJourney.h"
 
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "views/Layers.h"
 #include "views/ranges/MapListenerVisual.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/camera/Camera.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -42,7 +42,7 @@ TEST_P(EconomyScreens, ATapShowsARangeWithItsGaugesUntilTheNextTouch) {
     tap(object("lantern"));
     EXPECT_EQ(G::layers->grid->numChildren(), markers);
     EXPECT_EQ(G::layers->object->numChildren(), objects);
-    EXPECT_TRUE(screen::all<ui::ModifierProgress>().empty());
+    EXPECT_TRUE(screen::all<views::ModifierProgress>().empty());
 }
 
 TEST_P(EconomyScreens, AHiveShowsWhatItWouldGainFromTheFlowersInItsRange) {

@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "gui/bars/GUICircleProgressBar.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "gui/bars/GUIVerticalProgressBar.h"
@@ -5,12 +6,11 @@
 #include "gui/grids/GUISwipedGridContainer.h"
 #include "gui/loading/MobileLoader.h"
 #include "gui/scroll/GUIScrollBar.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/GUIInputTextField.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
-#include "shell/Main.h"
-#include "shell/input/SwipeUtil.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -88,7 +88,7 @@ struct Gallery : ui::PopupWindow {
         for (int cell = 0; cell < 24; ++cell)
             list->addSlot(*make<Cell>());
         add(make<GUIVerticalScrollBar>(560)->setStyle("swipe_bar").setTarget(*list).create(), {850, -420});
-        G::swipeUtil->registerScrollView(this, "gallery", shell::SwipeAxis::Y, *list,
+        G::swipeUtil->registerScrollView(this, "gallery", gui::SwipeAxis::Y, *list,
                                          [this](Point) { return list->getLocalTouchPoint().x > -240; });
     }
 

@@ -1,6 +1,6 @@
+#include "app/Main.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/image/Bitmap.h"
-#include "shell/Main.h"
 #include "support/Journey.h"
 #include "support/MediaFiles.h"
 #include "support/TemporaryFolder.h"

@@ -3,7 +3,7 @@
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
 #include "shell/StageUtil.h"
-#include "ui/widgets/meters/ModifierProgress.h"
+#include "views/ranges/ModifierProgress.h"
 
 namespace zanderly::sample {
 namespace {
@@ -33,7 +33,7 @@ TEST_P(PanelFrameScreens, TheBonusesOfABuildingStandOnTheirCard) {
     start("grown");
     touch("bakery");
     press(screen::control("modifiers"));
-    const std::vector<Ref<ui::ModifierProgress>> gauges = screen::all<ui::ModifierProgress>();
+    const std::vector<Ref<views::ModifierProgress>> gauges = screen::all<views::ModifierProgress>();
     ASSERT_EQ(gauges.size(), 1U);
     EXPECT_TRUE(screen::shows("0%"));
 

@@ -11,10 +11,10 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
 #include "views/Layers.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly {
@@ -340,7 +340,7 @@ TEST_P(PlacementScreens, ShowsPavingAndGreenAndRedTiles) {
     liftAndDrag(*scarecrow, 0, 0);
     screenshot("placement-move");
     EXPECT_TRUE(screen::control("stash"));
-    const std::vector<Ref<ui::ModifierProgress>> gauges = screen::all<ui::ModifierProgress>();
+    const std::vector<Ref<views::ModifierProgress>> gauges = screen::all<views::ModifierProgress>();
     ASSERT_FALSE(gauges.empty());
     for (std::size_t one = 0; one < gauges.size(); ++one)
         for (std::size_t other = one + 1; other < gauges.size(); ++other)

@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "journeys/ShopJourney.h"
@@ -7,7 +8,6 @@
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
-#include "shell/Main.h"
 #include "support/TemporaryFolder.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 
@@ -143,7 +143,7 @@ protected:
         platform::extensions().install(TestDevice::kIdentifier, _dialogs);
         platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
         sandbox::AnalyticsLog::install();
-        shell::Main::launch();
+        app::Main::launch();
         awaitPlay();
     }
 

@@ -1,7 +1,6 @@
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/Elements.h"
-#include "gui/text/GUIFloatingText.h"
 #include "journeys/WidgetBoard.h"
 #include "link/Content.h"
 #include "platform/tween/Ease.h"
@@ -22,11 +21,12 @@
 #include "ui/widgets/hints/ProgressNotificationTip.h"
 #include "ui/widgets/meters/ExtinctionMeter.h"
 #include "ui/widgets/meters/ModifierAccordionDetails.h"
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/Name.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "views/effects/FloatingText.h"
+#include "views/ranges/ModifierProgress.h"
 
 namespace zanderly::ui {
 namespace {
@@ -225,9 +225,9 @@ TEST_P(WidgetJourney, NamesAreDrawnLetterForLetterInAnyScript) {
 TEST_P(WidgetJourney, MetersShowTheirAmounts) {
     const Value charm = G::cnt->getData(T::MODIFIERS, "charm");
     const auto accordion = board->add(make<Accordion>(125), {-450, -350});
-    std::vector<Ref<ModifierProgress>> gauges;
+    std::vector<Ref<views::ModifierProgress>> gauges;
     for (const double value : {12, 30, 5}) {
-        gauges.push_back(make<ModifierProgress>(charm));
+        gauges.push_back(make<views::ModifierProgress>(charm));
         gauges.back()->setValue(value);
         accordion->addAccordionChild(*gauges.back(), *make<ModifierAccordionDetails>(charm, value));
     }
@@ -279,7 +279,7 @@ struct Eased {
 
 TEST_P(WidgetJourney, EachMoveFollowsTheCurveThatItsLookAsksFor) {
     using platform::Ease;
-    using Direction = gui::GUIFloatingText::Direction;
+    using Direction = views::FloatingText::Direction;
     frame();
     const platform::Millis began = clock.elapsed;
 
@@ -293,9 +293,9 @@ TEST_P(WidgetJourney, EachMoveFollowsTheCurveThatItsLookAsksFor) {
     banner->show();
     const auto beams =
         board->add(UIAnimations::getSpinningBeamsAnimation(0.8), {300, 450})->getChildAt(0).as<gui::GUIImage>();
-    std::vector<Ref<gui::GUIFloatingText>> texts;
+    std::vector<Ref<views::FloatingText>> texts;
     for (const Direction direction : {Direction::FLOAT_UP, Direction::FLOAT_DOWN}) {
-        texts.push_back(make<gui::GUIFloatingText>("-12"));
+        texts.push_back(make<views::FloatingText>("-12"));
         texts.back()->setStyle("numbers_50").setLayer(board->node()).setPosition({0, 0}).setFloatDirection(direction);
         texts.back()->setAnimationTimes(2, 0.5).show();
     }

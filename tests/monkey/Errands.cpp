@@ -1,12 +1,12 @@
 #include "monkey/Errands.h"
 
+#include "app/Main.h"
 #include "economy/purchases/IAPManager.h"
 #include "monkey/Monkey.h"
 #include "platform/Storage.h"
 #include "sandbox/store/StandInStore.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "world/village/VillageManager.h"

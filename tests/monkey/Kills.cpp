@@ -1,5 +1,6 @@
 #include "monkey/Kills.h"
 
+#include "app/Main.h"
 #include "base/Crypto.h"
 #include "base/Errors.h"
 #include "base/Json.h"
@@ -15,7 +16,6 @@
 #include "sandbox/store/StandInStore.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
 #include "support/TemporaryFolder.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/village/VillageManager.h"

@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "app/Main.h"
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/economy/ControllerOwnership.h"
 #include "gui/MobileUIScale.h"
@@ -24,7 +25,6 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
 #include "shell/TimeManager.h"
 #include "support/Screen.h"
 #include "ui/hud/shop/ItemSlot.h"

@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
+#include "app/Main.h"
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/ContentError.h"
-#include "shell/Main.h"
 #include "views/Layers.h"
 
 namespace zanderly {
@@ -11,7 +11,7 @@ namespace zanderly {
 GameTest::GameTest(PlatformOptions options)
     : RendererTest(std::move(options)), deviceExtension(installExtension(extensions::Device::kIdentifier)) {
     G::create();
-    G::main = make<shell::Main>();
+    G::main = make<app::Main>();
     G::hasBeenInitialized = true; // Installing content must not run the start-up.
     G::device = device;
     G::layers = make<views::Layers>(*device);

@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include "app/Main.h"
 #include "base/Text.h"
 #include "link/ContentError.h"
 #include "link/session/ClientToServer.h"
@@ -11,7 +12,6 @@
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 #include "vexlin/Log.h"
 
 #include <thread>
@@ -105,7 +105,7 @@ void TestGame::launch() {
     });
     G::contentErrorReported.addUnowned(
         [this](const link::ContentError& error) { _problems.push_back(error.toString()); });
-    shell::Main::launch();
+    app::Main::launch();
     if (const auto records = std::exchange(_records, std::nullopt))
         records->tell();
     _keeper = make<sandbox::VillageKeeper>(*_server);

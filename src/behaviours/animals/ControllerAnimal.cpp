@@ -16,16 +16,15 @@
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
+#include "shell/Books.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "shell/logging/Logger.h"
-#include "ui/books/Books.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
 #include "world/camera/CameraAnimation.h"
@@ -86,8 +85,8 @@ void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
         return;
     const auto pointer = make<quests::ShowMeInteractableCallback>([animal = _owner, article = firstLocked.toText()] {
         if (const Ref<world::WorldObject> shown = animal.lock(); shown && !shown->isDestroyed())
-            G::popwMgr->addPopup(ui::PopupEnum::ANIMAL_INFO_POPUP, *shown,
-                                 ui::Request::showMeRequest(article, "unlock").toValue());
+            G::screens->openPopup(shell::PopupEnum::ANIMAL_INFO_POPUP, *shown,
+                                  shell::BookRequest::showMeRequest(article, "unlock").toValue());
     });
     const auto pointing = make<world::CameraAnimation>();
     if (pointing->addAction(*pointer).addPossibleTarget(*_owner).play())
@@ -111,7 +110,7 @@ void ControllerAnimal::destroy() {
 Ref<script::IInterfaceDescriptor> ControllerAnimal::getInterfaceDescriptor() {
     if (!G::property->getValue(GameEnum::DISCOVERED_ANIMALS).contains(_id)) {
         return make<script::PopupInterfaceDescriptor>(getOwner(), script::Initializers{offer(*this, DISCOVER)})
-            ->setPopupName(ui::PopupEnum::DISCOVER_ANIMAL_POPUP);
+            ->setPopupName(shell::PopupEnum::DISCOVER_ANIMAL_POPUP);
     }
     if (!_owner->controller<ControllerOwnership>())
         return nullptr;

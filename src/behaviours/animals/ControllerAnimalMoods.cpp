@@ -13,8 +13,8 @@
 #include "script/targets/TargetObject.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/popups/PopupEnum.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -48,7 +48,7 @@ Ref<script::IInterfaceDescriptor> ControllerAnimalMoods::getInterfaceDescriptor(
     if (!condition || condition->id() != AnimalCondition::ABDUCTION)
         return nullptr;
     return make<script::PopupInterfaceDescriptor>(getOwner(), offeredInitializers(*this))
-        ->setPopupName(ui::PopupEnum::ANIMAL_ESCAPE_POPUP);
+        ->setPopupName(shell::PopupEnum::ANIMAL_ESCAPE_POPUP);
 }
 
 void ControllerAnimalMoods::watchLockedMoods() {

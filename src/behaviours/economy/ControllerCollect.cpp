@@ -11,8 +11,8 @@
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/Properties.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
-#include "ui/popups/PopupManager.h"
 #include "views/indicators/ImagesView.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
@@ -111,7 +111,7 @@ void ControllerCollect::collect() {
     if (const std::string name = popup["name"].textOr(); !name.empty()) {
         G::dropMgr->delayedDrop(owner->getPosition(), rewards, shell::PopupClosedEvent::TYPE,
                                 economy::DropManager::popupNamed(name));
-        G::popwMgr->addPopupWithList(name, popup["args"].orElse(Value::list()));
+        G::screens->openPopupWithList(name, popup["args"].orElse(Value::list()));
     } else {
         G::dropMgr->drop(owner->getPosition(), rewards);
     }

@@ -2,7 +2,7 @@
 
 #include "script/Kind.h"
 #include "shell/G.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 
@@ -56,7 +56,7 @@ void ControllerPopup::callCamera() {
 }
 
 void ControllerPopup::openPopup() const {
-    G::popwMgr->addPopupWithList(_entry["popup"].textOr(), _entry["args"].orElse(Value::list()));
+    G::screens->openPopupWithList(_entry["popup"].textOr(), _entry["args"].orElse(Value::list()));
 }
 
 } // namespace zanderly::behaviours

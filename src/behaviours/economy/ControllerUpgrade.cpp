@@ -8,8 +8,8 @@
 #include "script/interfaces/HUDDescriptor.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/ingame_hud/IngameHud.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -22,7 +22,7 @@ namespace {
 
 Result startUpgrade(Action& action, ExecutionContext&) {
     if (const auto upgrade = action.behaviour<ControllerUpgrade>()) {
-        ui::IngameHud::destroyCurrent();
+        G::screens->closePanel();
         upgrade->update();
     }
     return Result::Ok;

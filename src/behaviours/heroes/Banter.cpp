@@ -9,10 +9,9 @@
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/RandomUtil.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipHeroRequestContent.h"
 #include "views/indicators/HeroBanterIndicator.h"
 #include "views/indicators/IndicatorView.h"
 #include "world/banter/BanterEventManager.h"
@@ -61,9 +60,9 @@ public:
 
     bool onClick() override {
         const Ref<HeroRequest> self = this;
-        const auto offer = make<ui::TipHeroRequestContent>(
-            _state, _text, [self] { self->perform(self->_accept); }, [self] { self->perform(self->_cancel); });
-        make<ui::HeroTip>(_hero->controller<ControllerHero>()->getHeroId())->setContent(*offer).show();
+        G::screens->showHeroRequest(
+            _hero->controller<ControllerHero>()->getHeroId(), _state, _text, [self] { self->perform(self->_accept); },
+            [self] { self->perform(self->_cancel); });
         return true;
     }
 };

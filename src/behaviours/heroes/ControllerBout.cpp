@@ -8,7 +8,7 @@
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
-#include "ui/ingame_hud/IngameHud.h"
+#include "shell/Screens.h"
 #include "vexlin/clips/Clip.h"
 #include "world/objects/WorldObject.h"
 
@@ -74,8 +74,8 @@ void ControllerBout::start(std::int32_t rounds, world::WorldObject& contender) {
 void ControllerBout::finalize(ClientAction& action) {
     for (const Ref<world::WorldObject>& loser : _bout->defeated()) {
         G::behaviours->action(make<script::TargetObject>(*loser), "KO", *action.getSchedule());
-        if (ui::IngameHud::isAtObject(*loser))
-            ui::IngameHud::destroyCurrent();
+        if (G::screens->panelIsAt(*loser))
+            G::screens->closePanel();
     }
     unregister();
 }

@@ -11,8 +11,8 @@
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/popups/PopupManager.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/QuestIndicatorBehaviour.h"
 #include "world/objects/WorldObject.h"
@@ -205,11 +205,11 @@ void ControllerQuestGiver::hideIndicator() {
 }
 
 bool ControllerQuestGiver::isIntroShowing() const {
-    const ui::PopupManager& popups = *G::popwMgr;
-    const std::string current = popups.getCurrentPopupType();
-    return popups.isPopupQueued(ui::PopupEnum::QUESTLINE_DIALOG_POPUP) ||
-           popups.isPopupQueued(ui::PopupEnum::DIALOG_POPUP) || current == ui::PopupEnum::QUESTLINE_DIALOG_POPUP ||
-           current == ui::PopupEnum::DIALOG_POPUP;
+    const shell::Screens& screens = *G::screens;
+    const std::string current = screens.currentPopupType();
+    return screens.isPopupQueued(shell::PopupEnum::QUESTLINE_DIALOG_POPUP) ||
+           screens.isPopupQueued(shell::PopupEnum::DIALOG_POPUP) ||
+           current == shell::PopupEnum::QUESTLINE_DIALOG_POPUP || current == shell::PopupEnum::DIALOG_POPUP;
 }
 
 Ref<script::IInterfaceDescriptor> ControllerQuestGiver::startDescriptor() {
@@ -223,7 +223,7 @@ Ref<script::IInterfaceDescriptor> ControllerQuestGiver::startDescriptor() {
         return make<script::ClickDescriptor>(*_owner.lock(), *start);
     const bool timed = G::cnt->getData(T::QUESTLINES, _awaiting, {"timeout"})["timeout"].truthy();
     const auto intro = make<script::PopupInterfaceDescriptor>(_owner.lock(), script::Initializers{start});
-    intro->setPopupName(timed ? ui::PopupEnum::QUESTLINE_DIALOG_POPUP : ui::PopupEnum::DIALOG_POPUP)
+    intro->setPopupName(timed ? shell::PopupEnum::QUESTLINE_DIALOG_POPUP : shell::PopupEnum::DIALOG_POPUP)
         .setPopupArgs(Value::list({dialog}));
     return intro;
 }

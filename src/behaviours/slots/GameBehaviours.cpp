@@ -4,8 +4,8 @@
 #include "script/Kind.h"
 #include "script/behaviours/BaseGameBehaviour.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/TimeManager.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::behaviours {
 namespace {
@@ -38,7 +38,7 @@ Result openDialog(Action&, ExecutionContext& context) {
     const Value dialog = context.getDataStack().pop("dialog");
     // The script goes on at once: the conversation plays beside it.
     if (!context.isSimulation())
-        G::popwMgr->addPopup(ui::PopupEnum::DIALOG_POPUP, dialog.toText());
+        G::screens->openPopup(shell::PopupEnum::DIALOG_POPUP, dialog.toText());
     return Result::Ok;
 }
 

@@ -9,9 +9,9 @@
 #include "script/schedules/Schedule.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/popups/PopupManager.h"
 #include "views/indicators/ImagesView.h"
 #include "views/indicators/IndicatorView.h"
 #include "views/indicators/RewardsIndicatorBehaviour.h"
@@ -158,7 +158,7 @@ Result visualDraw(Action& action, ExecutionContext& context) {
         resumed.setMacroUpdateCallback({});
     });
     draw->onComplete.addOnce(&paused, [&paused](const Value&) { paused.resume(); });
-    G::popwMgr->addPopup(*popup, draw);
+    G::screens->openPopup(*popup, draw);
     return Result::Paused;
 }
 

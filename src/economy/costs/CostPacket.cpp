@@ -2,7 +2,8 @@
 
 #include "economy/costs/CostUtil.h"
 #include "link/LockitUtil.h"
-#include "ui/popups/general/MissingRequirementsPopup.h"
+#include "shell/G.h"
+#include "shell/Screens.h"
 
 namespace zanderly::economy {
 
@@ -15,7 +16,7 @@ void CostPacket::charge(std::string_view source, Callback callback) {
         const auto retry = [packet = Ref(this), source = std::string(source), callback] {
             packet->charge(source, callback);
         };
-        ui::MissingRequirementsPopup::fromCost(_cost, retry);
+        G::screens->showMissingCost(_cost, retry);
         return;
     }
     CostUtil::charge(_cost, source);

@@ -4,7 +4,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
-#include "ui/popups/general/MissingRequirementsPopup.h"
+#include "shell/Screens.h"
 
 namespace zanderly::economy::CostUtil {
 
@@ -62,7 +62,7 @@ void charge(const Value& cost, std::string_view source) {
 
 bool checkAndCharge(const Value& cost, std::string_view source) {
     if (!canAffordList(cost)) {
-        ui::MissingRequirementsPopup::fromCost(cost);
+        G::screens->showMissingCost(cost);
         return false;
     }
     charge(cost, source);

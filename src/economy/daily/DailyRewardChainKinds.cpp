@@ -3,11 +3,11 @@
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
+#include "shell/Books.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/books/Books.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
 namespace {
@@ -45,12 +45,12 @@ private:
     bool onRewardAvailable() override {
         const bool available = DailyRewardChain::onRewardAvailable();
         if (available)
-            ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_REWARD));
+            shell::openBook(shell::BookRequest::showMeRequest(kProfileBook, shell::RequestType::CHAIN_REWARD));
         return available;
     }
 
     void onBroken() override {
-        ui::openBook(ui::Request::showMeRequest(kProfileBook, shell::RequestType::CHAIN_BROKEN));
+        shell::openBook(shell::BookRequest::showMeRequest(kProfileBook, shell::RequestType::CHAIN_BROKEN));
     }
 
     void onComplete() override {
@@ -79,7 +79,7 @@ private:
     bool onRewardAvailable() override {
         const bool available = DailyRewardChain::onRewardAvailable();
         if (available)
-            G::popwMgr->addPopup(ui::PopupEnum::PREMIUM_SHOP_POPUP, kSpecialOfferTab);
+            G::screens->openPopup(shell::PopupEnum::PREMIUM_SHOP_POPUP, kSpecialOfferTab);
         return available;
     }
 

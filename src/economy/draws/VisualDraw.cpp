@@ -5,8 +5,8 @@
 #include "link/Content.h"
 #include "script/language/Stack.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/logging/Logger.h"
-#include "ui/popups/PopupEnum.h"
 
 namespace zanderly::economy {
 namespace {
@@ -18,7 +18,7 @@ constexpr struct {
     std::string_view visual;
     std::string_view popup;
 } POPUPS[] = {
-    {"slot_machine", ui::PopupEnum::SLOT_MACHINE_DRAW_POPUP},
+    {"slot_machine", shell::PopupEnum::SLOT_MACHINE_DRAW_POPUP},
 };
 
 void trace(std::string_view heading, const Ref<RandomDrawItem>& item) {

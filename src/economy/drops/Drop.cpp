@@ -10,12 +10,11 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
-#include "ui/hud/HUD.h"
-#include "ui/ingame_hud/IngameHud.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 #include "world/tiles/TransformationUtil.h"
@@ -89,9 +88,9 @@ platform::TweenBuilder<DropView> tweenIn(DropView& view, Phase phase) {
 }
 
 Point destinationOf(const std::string& id) {
-    if (const std::optional<Point> inPanel = ui::IngameHud::getDropDestination(id))
+    if (const std::optional<Point> inPanel = G::screens->panelDropDestination(id))
         return *inPanel;
-    return G::gui->getDropDestination(id).value_or(Point{});
+    return G::screens->hudDropDestination(id).value_or(Point{});
 }
 
 } // namespace

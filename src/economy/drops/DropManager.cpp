@@ -6,9 +6,9 @@
 #include "link/Content.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly::economy {
@@ -77,9 +77,9 @@ void DropManager::delayedDropAtTop(Point position, const Value& rewards, std::st
 
 DropManager::Batch DropManager::makeBatch(Layer layer, Point position, const Value& rewards) {
     if (layer == Layer::Top)
-        G::gui->moveToTop(ui::HUD::HUD_WAREHOUSE_PROGRESS);
+        G::screens->raiseWarehouseMeter(true);
     else
-        G::gui->moveToDefault(ui::HUD::HUD_WAREHOUSE_PROGRESS);
+        G::screens->raiseWarehouseMeter(false);
     Batch batch{position, ungroup(rewards), {}};
     for (const Value pair : batch.rewards.items()) {
         const Ref<IDropBehaviour> behaviour = makeDropBehaviour(pair);

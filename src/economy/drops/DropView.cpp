@@ -1,7 +1,8 @@
 #include "economy/drops/DropView.h"
 
 #include "gui/Elements.h"
-#include "ui/widgets/effects/UIAnimations.h"
+#include "shell/G.h"
+#include "shell/Screens.h"
 
 namespace zanderly::economy {
 namespace {
@@ -27,7 +28,7 @@ DropView& DropView::setMaxSize(int size) {
 
 DropView& DropView::create() {
     if (_wantsGlow)
-        _glow = add(ui::UIAnimations::getSpinningBeamsAnimation(1));
+        _glow = add(G::screens->spinningBeams(1));
     addPicture(_maxSize);
     if (_amount != 0)
         addAmountText();

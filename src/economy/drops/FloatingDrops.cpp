@@ -2,9 +2,9 @@
 
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
 
@@ -21,8 +21,8 @@ void FloatingDrops::onDropped(const RewardsEvent& event) {
         _drops[pair[0].toText()] += pair[1].toInt32();
     if (_drops.empty())
         return;
-    G::popwMgr->setLocked(true);
-    G::inputMgr->lock(*this, [](const auto&) { return G::popwMgr->isPopupQueued(ui::PopupEnum::QUESTLINE_POPUP); });
+    G::screens->setPopupsLocked(true);
+    G::inputMgr->lock(*this, [](const auto&) { return G::screens->isPopupQueued(shell::PopupEnum::QUESTLINE_POPUP); });
 }
 
 void FloatingDrops::onPickedUp(const RewardsEvent& event) {
@@ -37,7 +37,7 @@ void FloatingDrops::onPickedUp(const RewardsEvent& event) {
     if (!_drops.empty())
         return;
     G::inputMgr->unlock(*this);
-    G::popwMgr->setLocked(false);
+    G::screens->setPopupsLocked(false);
     G::eventBus->dispatchEvent(RewardsEvent(RewardsEvent::ALL_REWARDS_PICKED_UP));
 }
 
@@ -45,8 +45,8 @@ void FloatingDrops::clean() {
     _drops.clear();
     G::eventBus->removeEventListeners(this);
     G::inputMgr->unlock(*this);
-    G::popwMgr->clearPopupQueue();
-    G::popwMgr->setLocked(false);
+    G::screens->clearPopupQueue();
+    G::screens->setPopupsLocked(false);
 }
 
 } // namespace zanderly::economy

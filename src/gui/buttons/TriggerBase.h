@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/GUIContainer.h"
-#include "interaction/locks/ILockable.h"
+#include "gui/ILockable.h"
 
 namespace zanderly::platform {
 struct TouchEvent;
@@ -10,7 +10,7 @@ struct TouchEvent;
 namespace zanderly::gui {
 
 /// A control that grows a little while a finger is on it. A subclass builds its look and calls `addListeners`.
-class TriggerBase : public GUIContainer, public interaction::ILockable {
+class TriggerBase : public GUIContainer, public ILockable {
 public:
     Signal<> tapped;
 

@@ -1,6 +1,7 @@
 #include "gui/text/GUIInputTextField.h"
 
 #include "extensions/Device.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/GUIUnicodeTextField.h"
@@ -10,7 +11,6 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/TimeManager.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "vexlin/Device.h"
 

@@ -13,7 +13,7 @@ void LockComponent::update() {
     onUpdate.dispatch();
 }
 
-void LockComponent::setTarget(ILockable& target) {
+void LockComponent::setTarget(gui::ILockable& target) {
     _target = target;
     applyToTarget();
 }

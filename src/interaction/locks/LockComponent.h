@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "base/Value.h"
-#include "interaction/locks/ILockable.h"
+#include "gui/ILockable.h"
 
 namespace zanderly::interaction {
 
@@ -15,7 +15,7 @@ public:
     Signal<> onUpdate;
 
     void update();
-    void setTarget(ILockable& target);
+    void setTarget(gui::ILockable& target);
     void dispose();
 
     /// What the last check found.
@@ -27,7 +27,7 @@ private:
 
     Value _lock;
     bool _locked = false;
-    Weak<ILockable> _target;
+    Weak<gui::ILockable> _target;
 };
 
 } // namespace zanderly::interaction

@@ -2,6 +2,7 @@
 
 #include "behaviours/economy/ControllerStash.h"
 #include "behaviours/slots/IPositioning.h"
+#include "gui/GUIContainer.h"
 #include "interaction/placement/Placeable.h"
 #include "interaction/placement/PlacementModes.h"
 #include "link/session/ClientToServer.h"
@@ -9,9 +10,8 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/Screens.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/objects/WorldObject.h"
 #include "world/village/EditorManager.h"
@@ -28,7 +28,7 @@ void letObjectsTakeTouches(bool enabled) {
 }
 
 bool isPointerOnPanel() {
-    const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
+    const Ref<gui::GUIContainer> panel = G::screens->panel();
     const Point pointer = platform::stage().pointer();
     return panel && panel->node().getHitNode(pointer.x, pointer.y);
 }
@@ -108,7 +108,7 @@ bool Placement::swipeObject() {
 void Placement::onTap() {
     // The finger has let go wherever it was lifted, or the next touch on a button would carry the ghost off.
     const std::optional<Point> offset = std::exchange(_touchOffset, std::nullopt);
-    if (_placeable && !G::inputMgr->mouseMoved && !G::popwMgr->showsWindow() && !isPointerOnPanel())
+    if (_placeable && !G::inputMgr->mouseMoved && !G::screens->showsPopup() && !isPointerOnPanel())
         _placeable->duringMovement(offset.value_or(Point{}));
 }
 

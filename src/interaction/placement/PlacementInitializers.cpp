@@ -17,11 +17,10 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
 #include "world/objects/WorldObject.h"
 #include "world/village/EditorManager.h"
 
@@ -77,8 +76,7 @@ bool PositioningRequirement::isFullfilled() const {
 }
 
 bool PositioningRequirement::fallback(const Ref<world::IInteractable>&) {
-    const auto advice = make<ui::TipDefaultContent>(G::cnt->getLockit(kNoRoomTitle), G::cnt->getLockit(kNoRoomText));
-    make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*advice).show();
+    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kNoRoomTitle), G::cnt->getLockit(kNoRoomText));
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/ingame_hud/IngameHud.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::interaction {
@@ -52,7 +52,7 @@ void WorldObjectUpgrade::startUpgrade(script::HUDPairDescriptor& pair) {
         finish();
         return;
     }
-    ui::IngameHud::destroyCurrent();
+    G::screens->closePanel();
     G::placement->startEdit(*_target, upgradedRecord());
     // After the placement's own listener, and so once the object has moved.
     G::eventBus->addEventListener(shell::GameStateChanged::TYPE, this, &WorldObjectUpgrade::finish,

@@ -6,8 +6,7 @@
 #include "script/properties/Properties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
 #include "world/objects/WorldObject.h"
 #include "world/ownerships/OwnershipsManager.h"
 
@@ -21,9 +20,8 @@ void AdvisedRequirement::update(const Ref<world::WorldObject>& object) {
 
 bool AdvisedRequirement::fallback(const Ref<world::IInteractable>&) {
     if (_advice) {
-        const auto content =
-            make<ui::TipDefaultContent>(G::cnt->getLockit(_advice->title), G::cnt->getLockit(_advice->text));
-        make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*content).show();
+        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(_advice->title),
+                            G::cnt->getLockit(_advice->text));
     }
     return true;
 }

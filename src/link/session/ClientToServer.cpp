@@ -12,12 +12,12 @@
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "quests/core/QuestManager.h"
+#include "shell/Application.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
 #include "shell/Config.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 #include "shell/logging/Logger.h"
 
 namespace zanderly::link {

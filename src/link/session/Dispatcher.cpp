@@ -12,6 +12,7 @@
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "script/language/ExecutionContext.h"
+#include "shell/Application.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/Config.h"
@@ -19,7 +20,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "shell/Screens.h"
 #include "shell/TimeManager.h"
 #include "world/paths/PathFinder.h"
 

@@ -3,7 +3,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "script/language/ExecutionContext.h"
 #include "shell/G.h"
-#include "ui/ingame_hud/IngameHud.h"
+#include "shell/Screens.h"
 
 namespace zanderly::quests {
 
@@ -32,20 +32,20 @@ Quest::Quest(Value row) : RequirementHandler(row["id"].toText(), requirementIds(
 
 void Quest::clean() {
     RequirementHandler::clean();
-    ui::IngameHud::onDestroyed().remove(this, &Quest::runStart);
-    ui::IngameHud::onDestroyed().remove(this, &Quest::runComplete);
+    G::screens->panelClosed().remove(this, &Quest::runStart);
+    G::screens->panelClosed().remove(this, &Quest::runComplete);
 }
 
 void Quest::onStart() {
-    if (ui::IngameHud::getCurrentIngameHud())
-        ui::IngameHud::onDestroyed().addOnce(this, &Quest::runStart, ListenOptions(kStartWait).strong());
+    if (G::screens->panel())
+        G::screens->panelClosed().addOnce(this, &Quest::runStart, ListenOptions(kStartWait).strong());
     else
         runStart();
 }
 
 void Quest::onComplete() {
-    if (ui::IngameHud::getCurrentIngameHud())
-        ui::IngameHud::onDestroyed().addOnce(this, &Quest::runComplete, ListenOptions(kCompleteWait).strong());
+    if (G::screens->panel())
+        G::screens->panelClosed().addOnce(this, &Quest::runComplete, ListenOptions(kCompleteWait).strong());
     else
         runComplete();
 }

@@ -10,10 +10,9 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -78,7 +77,7 @@ bool ResourceProgressDescriptor::skipPerform() {
 bool ResourceProgressDescriptor::openPremiumShopPerform() {
     for (const auto& [property, tab] : ResourceToPremiumShopMap) {
         if (property == _propertyId) {
-            G::popwMgr->removeCurrentPopupAndShowNew(ui::PopupEnum::PREMIUM_SHOP_POPUP, tab);
+            G::screens->replacePopup(shell::PopupEnum::PREMIUM_SHOP_POPUP, tab);
             return true;
         }
     }

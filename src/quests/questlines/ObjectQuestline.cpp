@@ -3,9 +3,8 @@
 #include "gui/images/GUIAssets.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 
@@ -23,7 +22,7 @@ ObjectQuestline::ObjectQuestline(Value row)
 void ObjectQuestline::init(const Value& state) {
     Questline::init(state);
     if (state.isNullish() && !isComplete())
-        G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_POPUP, *this);
+        G::screens->openPopup(shell::PopupEnum::QUESTLINE_POPUP, *this);
 }
 
 Ref<gui::GUIContainer> ObjectQuestline::getQuestIcon(double rotation, std::function<void()> onTap) {

@@ -21,13 +21,11 @@
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ScreenEvents.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 
@@ -141,13 +139,13 @@ std::string Questline::getQuestIconText() const {
 void Questline::showQuestCompletePopup() {
     if (_completedQuestQueue.empty())
         return;
-    if (ui::IngameHud::getCurrentIngameHud()) {
-        ui::IngameHud::onDestroyed().addOnce(this, &Questline::showQuestCompletePopup,
-                                             ListenOptions(kQuestPopupWait).strong());
+    if (G::screens->panel()) {
+        G::screens->panelClosed().addOnce(this, &Questline::showQuestCompletePopup,
+                                          ListenOptions(kQuestPopupWait).strong());
         return;
     }
     const Value shown = std::exchange(_completedQuestQueue, Value::list());
-    G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_POPUP, *this, std::string(), shown);
+    G::screens->openPopup(shell::PopupEnum::QUESTLINE_POPUP, *this, std::string(), shown);
 }
 
 void Questline::grantReward(std::string_view questId) {
@@ -243,10 +241,10 @@ void Questline::onTimeout() {
     const Value consolation = _data["consolation"];
     G::analyticsMgr->sendPropertyChangeArray(consolation, link::PropertySourcesEnum::QUESTLINE);
     G::dropMgr->delayedDropAtScreenCenter(consolation, shell::PopupClosedEvent::TYPE,
-                                          economy::DropManager::popupNamed(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP));
+                                          economy::DropManager::popupNamed(shell::PopupEnum::QUESTLINE_TIMEOUT_POPUP));
     G::c2s->timeout_questline(_id);
     runCompleteScript();
-    G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP, _data);
+    G::screens->openPopup(shell::PopupEnum::QUESTLINE_TIMEOUT_POPUP, _data);
     reportComplete();
     clean();
 }
@@ -270,7 +268,7 @@ void Questline::onComplete(bool withPopup) {
         G::analyticsMgr->sendPropertyChangeArray(rewards, link::PropertySourcesEnum::QUESTLINE);
         G::dropMgr->delayedDropAtScreenCenter(
             rewards, shell::PopupClosedEvent::TYPE,
-            economy::DropManager::popupNamed(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP));
+            economy::DropManager::popupNamed(shell::PopupEnum::QUESTLINE_COMPLETED_POPUP));
         showQuestlineCompletePopup();
     }
     reportComplete();
@@ -362,13 +360,13 @@ void Questline::onQuestCompleted(const std::string& questId) {
 }
 
 void Questline::showQuestlineCompletePopup() {
-    if (ui::IngameHud::getCurrentIngameHud()) {
-        ui::IngameHud::onDestroyed().addOnce(this, &Questline::showQuestlineCompletePopup,
-                                             ListenOptions(kQuestlinePopupWait).strong());
+    if (G::screens->panel()) {
+        G::screens->panelClosed().addOnce(this, &Questline::showQuestlineCompletePopup,
+                                          ListenOptions(kQuestlinePopupWait).strong());
         return;
     }
     runCompleteScript();
-    G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP, _data, getQuestIcon());
+    G::screens->openPopup(shell::PopupEnum::QUESTLINE_COMPLETED_POPUP, _data, getQuestIcon());
 }
 
 void Questline::stopTicking() {

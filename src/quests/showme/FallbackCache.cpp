@@ -3,9 +3,8 @@
 #include "link/Content.h"
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipShowMeFallbackContent.h"
 
 namespace zanderly::quests {
 
@@ -35,9 +34,8 @@ bool ShowMeFallback::perform(const Ref<RequirementTargetDescriptor>& requirement
         followUp.emplace(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*leadsTo));
     }
     if (const Value character = _row["character"]; character.truthy()) {
-        const auto content = make<ui::TipShowMeFallbackContent>(
-            G::cnt->getLockit(_row["title_text_id"]), G::cnt->getLockit(_row["description_text_id"]), followUp);
-        make<ui::HeroTip>(character.toText())->setContent(*content).show();
+        G::screens->showFallbackTip(character.toText(), G::cnt->getLockit(_row["title_text_id"]),
+                                    G::cnt->getLockit(_row["description_text_id"]), followUp);
         return true;
     }
     if (!followUp)

@@ -3,15 +3,15 @@
 #include "quests/showme/ShowMe.h"
 #include "quests/showme/ShowMeIndicatorBehaviour.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/widgets/hints/InactivityHint.h"
 #include "views/indicators/IndicatorView.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::quests {
 
 void PointingAction::point(world::WorldObject& object) {
-    ui::InactivityHint::setVisibility(false);
+    G::screens->setInactivityHintVisible(false);
     _object = object;
     const auto arrow = make<ShowMeIndicatorBehaviour>();
     _viewId = object.showAdditionalView(views::IndicatorView::request(*arrow, views::PRIORITY_HIGH));
@@ -28,7 +28,7 @@ void PointingAction::onNextTap() {
 void PointingAction::stopPointing() {
     if (!std::exchange(_pointing, false))
         return;
-    ui::InactivityHint::setVisibility(true);
+    G::screens->setInactivityHintVisible(true);
     G::inputMgr->unregisterForInputAction(this, &PointingAction::onNextTap);
     if (const Ref<world::WorldObject> object = std::exchange(_object, nullptr); object && !object->isDestroyed())
         object->hideAdditionalViews(views::INDICATOR_VIEW, _viewId);

@@ -13,8 +13,7 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
 #include "world/camera/CameraAnimation.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/IInteractable.h"
@@ -121,8 +120,7 @@ void ShowMe::letGo(const PointingAction& pointing) {
 void ShowMe::onShowMe(const shell::ShowMeEvent& event) {
     if (event.getType() == shell::ShowMeKind::INTERACTABLES && pointAtOneOf(event.getData()))
         return;
-    const auto content = make<ui::TipDefaultContent>(G::cnt->getLockit(kDefaultTitle), G::cnt->getLockit(kDefaultText));
-    make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*content).show();
+    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kDefaultTitle), G::cnt->getLockit(kDefaultText));
 }
 
 bool ShowMe::pointAtOneOf(const Value& interactables) {

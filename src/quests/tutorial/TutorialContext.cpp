@@ -4,14 +4,12 @@
 #include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "shell/Application.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "shell/Main.h"
+#include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/widgets/tips/HeroTip.h"
 
 #include <limits>
 
@@ -30,8 +28,8 @@ constexpr std::int32_t kLastOfAll = std::numeric_limits<std::int32_t>::min();
 
 } // namespace
 
-Ref<ui::IngameHud> TutorialContext::openIngameHud() const {
-    const Ref<ui::IngameHud> hud = ui::IngameHud::getCurrentIngameHud();
+Ref<gui::GUIContainer> TutorialContext::openIngameHud() const {
+    const Ref<gui::GUIContainer> hud = G::screens->panel();
     return hud && hud.get() != _closedIngameHud.get() ? hud : nullptr;
 }
 
@@ -40,8 +38,7 @@ bool TutorialContext::isIngameHudOpened() const {
 }
 
 Ref<script::IHUDDescriptor> TutorialContext::getIngameHudDescriptor() const {
-    const Ref<ui::IngameHud> hud = openIngameHud();
-    return hud ? hud->getDescriptor() : nullptr;
+    return openIngameHud() ? G::screens->panelDescriptor() : nullptr;
 }
 
 Ref<script::Schedule> TutorialContext::getIngameHudSchedule() const {
@@ -85,10 +82,10 @@ void TutorialContext::registerListeners() {
     platform::loop().frameExit.addOnce(this, &TutorialContext::update, kLastOfAll);
     _registered = true;
 
-    _openedPopup = G::popwMgr->getCurrentPopupType();
-    _showsTip = ui::HeroTip::showsTip();
+    _openedPopup = G::screens->currentPopupType();
+    _showsTip = G::screens->showsTip();
     // What waited or fell while the context was away would otherwise be missed for good.
-    const std::vector<std::string> waiting = G::popwMgr->queuedPopupNames();
+    const std::vector<std::string> waiting = G::screens->queuedPopups();
     _queuedPopups.assign(waiting.rbegin(), waiting.rend());
     _floatingDrops = G::dropMgr && G::dropMgr->hasFloatingDrops();
     update();
@@ -146,7 +143,7 @@ void TutorialContext::onHudClosed() {
 
 void TutorialContext::onIngameHudClosed() {
     // The panel announces its close while it is still the current one.
-    _closedIngameHud = ui::IngameHud::getCurrentIngameHud();
+    _closedIngameHud = G::screens->panel();
     update();
 }
 

@@ -10,6 +10,9 @@
 namespace zanderly::platform {
 struct TouchEvent;
 }
+namespace zanderly::gui {
+class GUIContainer;
+}
 namespace zanderly::script {
 class IHUDDescriptor;
 class Schedule;
@@ -20,9 +23,6 @@ class OpeningEvent;
 class RewardsEvent;
 class WorldObjectModifiedEvent;
 } // namespace zanderly::shell
-namespace zanderly::ui {
-class IngameHud;
-}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -69,7 +69,7 @@ public:
 private:
     void update() const;
     /// The current panel unless it has announced its close.
-    Ref<ui::IngameHud> openIngameHud() const;
+    Ref<gui::GUIContainer> openIngameHud() const;
     void onIngameHudClosed();
     void onTouchBegin(const platform::TouchEvent& touch);
     void onTouchMove(const platform::TouchEvent& touch);
@@ -89,7 +89,7 @@ private:
     /// The most recently announced at the front.
     std::vector<std::string> _queuedPopups;
     std::string _openedPopup;
-    Weak<ui::IngameHud> _closedIngameHud;
+    Weak<gui::GUIContainer> _closedIngameHud;
     std::set<std::string, std::less<>> _completedChains;
     bool _showsTip = false;
     bool _floatingDrops = false;

@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
-#include "gui/text/GUIFloatingText.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
@@ -14,9 +13,9 @@
 #include "script/targets/TargetObject.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/general/MissingRequirementsPopup.h"
+#include "views/effects/FloatingText.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -28,11 +27,11 @@ constexpr double kCostTextFadeSeconds = 0.25;
 constexpr double kSecondsBetweenCostTexts = 0.3;
 
 void floatCost(const std::string& cost, Point position) {
-    make<gui::GUIFloatingText>("-" + cost)
+    make<views::FloatingText>("-" + cost)
         ->setStyle("numbers_50")
         .setPosition(position)
         .setAnimationTimes(kCostTextSeconds, kCostTextFadeSeconds)
-        .setFloatDirection(gui::GUIFloatingText::Direction::FLOAT_DOWN)
+        .setFloatDirection(views::FloatingText::Direction::FLOAT_DOWN)
         .show();
 }
 
@@ -137,10 +136,10 @@ bool Initializer::testRequirements(const Ref<world::IInteractable>& interactable
         allMet = false;
     }
     if (!allMet) {
-        const Ref<ui::IngameHud> panel = ui::IngameHud::getCurrentIngameHud();
-        if (panel && panel->getDescriptor()->getHideOnClick())
-            panel->destroy();
-        ui::MissingRequirementsPopup::fromInitializer(*this, _target, interactable);
+        const Ref<IHUDDescriptor> panel = G::screens->panelDescriptor();
+        if (panel && panel->getHideOnClick())
+            G::screens->closePanel();
+        G::screens->showMissingRequirements(*this, _target, interactable);
     }
     return allMet;
 }

@@ -1,11 +1,11 @@
 #include "script/interfaces/IInterfaceDescriptor.h"
-
-#include "ui/ingame_hud/IngameHud.h"
+#include "shell/G.h"
+#include "shell/Screens.h"
 
 namespace zanderly::script {
 
 void IHUDDescriptor::perform() {
-    ui::IngameHud::createIngameHud(Ref<IHUDDescriptor>(*this));
+    G::screens->openPanel(Ref<IHUDDescriptor>(*this));
 }
 
 } // namespace zanderly::script

@@ -1,7 +1,7 @@
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 
 #include "shell/G.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 
@@ -29,12 +29,12 @@ void PopupInterfaceDescriptor::show(bool fromShowMe) {
     if (!fromShowMe)
         return perform();
     G::camera->animateToAndNotify(_target->getPosition(), [name = _popupName, arguments = popupArguments()] {
-        G::popwMgr->addPopupWithList(name, arguments);
+        G::screens->openPopupWithList(name, arguments);
     });
 }
 
 void PopupInterfaceDescriptor::perform() {
-    G::popwMgr->addPopupWithList(_popupName, popupArguments());
+    G::screens->openPopupWithList(_popupName, popupArguments());
 }
 
 Value PopupInterfaceDescriptor::popupArguments() const {

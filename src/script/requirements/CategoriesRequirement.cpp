@@ -1,11 +1,11 @@
 #include "script/requirements/CategoriesRequirement.h"
 
-#include "gui/text/GUIFloatingText.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/ObjectUtil.h"
 #include "shell/T.h"
 #include "views/Layers.h"
+#include "views/effects/FloatingText.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectUtil.h"
@@ -87,7 +87,7 @@ bool CategoriesRequirement::fallback(const Ref<world::IInteractable>&) {
         return true;
     _candidates.clear();
     if (getIconPath().empty() || _categoryList.size() < 2) {
-        make<gui::GUIFloatingText>(G::cnt->getLockit(kNothingSuitableText))->setLayer(*G::layers->guiLayer).show();
+        make<views::FloatingText>(G::cnt->getLockit(kNothingSuitableText))->setLayer(*G::layers->guiLayer).show();
         return true;
     }
     collectCandidates(_categoryList, _candidates);

@@ -5,8 +5,7 @@
 #include "script/properties/Properties.h"
 #include "shell/BehaviourConstants.h"
 #include "shell/G.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 #include "world/ownerships/OwnershipsManager.h"
@@ -78,8 +77,7 @@ bool CategoryCustomBehaviour::fallback() const {
     if (_data["fallback_method"].isNullish())
         return false;
     const Value args = _data["fallback_args"];
-    const auto content = make<ui::TipDefaultContent>(G::cnt->getLockit(args[1]), G::cnt->getLockit(args[2]));
-    make<ui::HeroTip>(args[0].textOr())->setContent(*content).show();
+    G::screens->showTip(args[0].textOr(), G::cnt->getLockit(args[1]), G::cnt->getLockit(args[2]));
     return true;
 }
 

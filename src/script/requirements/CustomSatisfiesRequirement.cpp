@@ -1,12 +1,11 @@
 #include "script/requirements/CustomSatisfiesRequirement.h"
 
-#include "gui/text/GUIFloatingText.h"
 #include "link/Content.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
+#include "views/effects/FloatingText.h"
 #include "world/objects/IInteractable.h"
 
 namespace zanderly::script {
@@ -56,9 +55,9 @@ void CustomSatisfiesRequirement::update(const Ref<world::WorldObject>& object) {
 
 bool CustomSatisfiesRequirement::fallback(const Ref<world::IInteractable>& interactable) {
     if (_floatingTextId > 0 && interactable)
-        make<gui::GUIFloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
+        make<views::FloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
     else if (!_hintHeroId.empty())
-        make<ui::HeroTip>(_hintHeroId)->setContent(*make<ui::TipDefaultContent>(_hintTitle, _hintText)).show();
+        G::screens->showTip(_hintHeroId, _hintTitle, _hintText);
     return true;
 }
 

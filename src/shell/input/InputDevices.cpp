@@ -5,9 +5,9 @@
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/Screens.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
-#include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
 #include "world/village/GameManager.h"
 
@@ -29,7 +29,7 @@ constexpr int kLeaveQuestionText = 55;
 
 /// As with a pinch, not behind a popup; nor while the keys go to a text field.
 bool mayZoom() {
-    return !G::popwMgr->showsWindow() && !platform::displayList().focus();
+    return !G::screens->showsPopup() && !platform::displayList().focus();
 }
 
 void askToLeave() {
@@ -95,7 +95,7 @@ void InputDevices::onMouseWheel(const MouseEvent& wheel) {
 void InputDevices::handleBackButton(const KeyboardEvent& key) {
     key.preventDefault();
     key.stopImmediatePropagation();
-    if (G::popwMgr->showsWindow())
+    if (G::screens->showsPopup())
         _manager->backSignal.dispatch();
     else
         askToLeave();

@@ -3,16 +3,14 @@
 #include "interaction/placement/EditModeTimeSwitcher.h"
 #include "interaction/placement/Placement.h"
 #include "platform/Loop.h"
+#include "shell/Application.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "shell/Main.h"
+#include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/input/EdgeScroll.h"
 #include "shell/input/InputDevices.h"
 #include "shell/logging/PopupLogger.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/Device.h"
 #include "vexlin/scene/Node.h"
 #include "views/Layers.h"
@@ -46,8 +44,8 @@ bool isOnStage(Point point) {
 
 bool isPointerOnInterface() {
     const Point pointer = stage().pointer();
-    return ui::HeroTip::showsTip() || G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
-           (G::popwMgr->showsWindow() && !G::popwMgr->isBlendSwipeActive());
+    return G::screens->showsTip() || G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
+           (G::screens->showsPopup() && !G::screens->isBlendSwipeActive());
 }
 
 } // namespace
@@ -101,7 +99,7 @@ void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     _touchOnGUI = isPointerOnInterface();
     if (!G::main->gameStarted())
         return;
-    if (!_touchOnGUI && ui::IngameHud::getCurrentIngameHud())
+    if (!_touchOnGUI && G::screens->panel())
         deleteClick = true;
     _beginPosition = oldMousePos = stage().pointer();
     G::enterFrame.add(this, &UserInputManager::swipe);
@@ -141,7 +139,7 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
     if (isLocked(touch))
         return;
     dispatchEvent(touch.freshCopy());
-    if (_touchPoints.size() != 2 || G::popwMgr->showsWindow())
+    if (_touchPoints.size() != 2 || G::screens->showsPopup())
         return;
     mouseMoved = true;
     // Two fingers that came down on one point have no ratio until they part.

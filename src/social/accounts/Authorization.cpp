@@ -4,11 +4,11 @@
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "link/session/Dispatcher.h"
+#include "shell/Books.h"
 #include "shell/G.h"
 #include "social/Identity.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/accounts/SNS.h"
-#include "ui/books/Books.h"
 
 namespace zanderly::social {
 namespace {
@@ -53,7 +53,7 @@ void Authorization::setLocked(bool locked) {
 
 void Authorization::finalize() {
     G::dropMgr->dropAtScreenCenter(G::cnt->getParameter(kRewardParameter));
-    ui::closeCurrentBook();
+    shell::closeCurrentBook();
 }
 
 void Authorization::handleAuthorization(const Value& data) {

@@ -3,12 +3,11 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/accounts/Authorization.h"
 #include "social/wrappers/Wrappers.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipNotifyContent.h"
 
 namespace zanderly::social {
 namespace {
@@ -22,10 +21,6 @@ constexpr int kCollisionHeaderText = 2183;
 constexpr int kCollisionText = 2184;
 constexpr int kErrorHeaderText = 2192;
 constexpr int kErrorText = 2193;
-
-void showTip(ui::IHeroTipContent& content) {
-    make<ui::HeroTip>(kHero)->setContent(content).show();
-}
 
 } // namespace
 
@@ -79,18 +74,18 @@ void SNS::onResponse(const std::string& status, const Value& data) {
     if (status == A::LOGIN_SUCCESSFULL) {
         if (!data["id"].isNullish() && G::identity &&
             G::identity->getAliases().size() == data["identity"]["aliases"].size())
-            showTip(*make<ui::TipNotifyContent>(G::cnt->getLockit(kLinkedHeaderText), G::cnt->getLockit(kLinkedText)));
+            G::screens->showNotice(kHero, G::cnt->getLockit(kLinkedHeaderText), G::cnt->getLockit(kLinkedText));
         G::identityMgr->setUser(data["identity"]);
         G::authorization->unlock();
     } else if (status == A::LOGIN_COLLISION) {
-        showTip(*make<ui::TipConfirmationContent>(
-            G::cnt->getLockit(kCollisionHeaderText), G::cnt->getLockit(kCollisionText),
+        G::screens->askTip(
+            kHero, G::cnt->getLockit(kCollisionHeaderText), G::cnt->getLockit(kCollisionText),
             [id = data["id"], token = data["token"]] { sendLogin(id, token, true); },
-            [] { G::authorization->unlock(); }));
+            [] { G::authorization->unlock(); });
     } else if (status == A::HTTP_ERROR || status == A::HTTP_FAILURE || status == A::INVALID_LOGIN ||
                status == A::UNKNOWN_SOCIAL) {
-        showTip(*make<ui::TipNotifyContent>(G::cnt->getLockit(kErrorHeaderText), G::cnt->getLockit(kErrorText),
-                                            [] { G::authorization->unlock(); }));
+        G::screens->showNotice(kHero, G::cnt->getLockit(kErrorHeaderText), G::cnt->getLockit(kErrorText),
+                               [] { G::authorization->unlock(); });
     }
 }
 

@@ -3,8 +3,8 @@
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "platform/Loop.h"
+#include "shell/Application.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 
 namespace zanderly::social {
 namespace {

@@ -7,9 +7,8 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "social/Identity.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::social {
 namespace {
@@ -71,12 +70,12 @@ void RatingManager::onPropertyChanged(std::string_view key, const Value&, const 
 }
 
 void RatingManager::attempt() {
-    using ui::PopupEnum::RATE_POPUP;
+    using shell::PopupEnum::RATE_POPUP;
     // A second one in the queue would answer again for a schedule that the first has already changed.
-    if (G::popwMgr->getCurrentPopupType() == RATE_POPUP || G::popwMgr->isPopupQueued(RATE_POPUP))
+    if (G::screens->currentPopupType() == RATE_POPUP || G::screens->isPopupQueued(RATE_POPUP))
         return;
     if (schedule().isDue(sessionCount()))
-        G::popwMgr->addPopup(RATE_POPUP);
+        G::screens->openPopup(RATE_POPUP);
 }
 
 void RatingManager::rate() {

@@ -3,12 +3,12 @@
 #include "economy/alerts/AlertUri.h"
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/books/Page.h"
 #include "ui/books/PageFlipper.h"
 #include "ui/widgets/alerts/AlertCounter.h"
@@ -374,11 +374,11 @@ Ref<Page> Book::getCurrentPage() const {
 
 void Book::registerSwipes() {
     const auto shield = [](Point) { return true; };
-    G::swipeUtil->registerForSwiping(this, kShieldSwipe, shell::SwipeAxis::X, {.start = shield});
-    G::swipeUtil->registerForSwiping(this, kShieldSwipe, shell::SwipeAxis::Y, {.start = shield});
-    G::swipeUtil->registerForSwiping(this, kPageSwipe, shell::SwipeAxis::X,
+    G::swipeUtil->registerForSwiping(this, kShieldSwipe, gui::SwipeAxis::X, {.start = shield});
+    G::swipeUtil->registerForSwiping(this, kShieldSwipe, gui::SwipeAxis::Y, {.start = shield});
+    G::swipeUtil->registerForSwiping(this, kPageSwipe, gui::SwipeAxis::X,
                                      {.start = [this](Point finger) { return acceptsSwipe(finger); },
-                                      .move = [this](const shell::Swipe& swipe) { onSwipeMove(swipe.swipeDistance); }});
+                                      .move = [this](const gui::Swipe& swipe) { onSwipeMove(swipe.swipeDistance); }});
 }
 
 bool Book::acceptsSwipe(Point stagePoint) const {

@@ -12,10 +12,15 @@ namespace zanderly::platform {
 class Timeline;
 }
 
+namespace zanderly::shell {
+struct BookRequest;
+}
+
 namespace zanderly::ui {
 
+using Request = shell::BookRequest;
+
 class Book;
-struct Request;
 
 /// How full the warehouse is, and the next upgrade with its price and the button that buys it.
 class WarehouseCapacity final : public gui::GUIContainer {

@@ -13,6 +13,7 @@
 #include "shell/events/WorldEvents.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/sound/SoundEffectManager.h"
+#include "ui/GameScreens.h"
 #include "ui/ingame_hud/HudEvents.h"
 #include "ui/ingame_hud/IngameHudLayout.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
@@ -52,23 +53,25 @@ shell::QueuedEvent::ServerData HudTargetChange::serverData() const {
 }
 
 void IngameHud::createIngameHud(const Ref<IHUDDescriptor>& descriptor) {
+    GameScreens& screens = *GameScreens::current();
     // Whoever hears of a close may open another, which then goes first.
-    while (G::ingameHud && !G::ingameHud->_destroyed)
-        G::ingameHud->destroy();
+    while (screens.openPanelHud && !screens.openPanelHud->_destroyed)
+        screens.openPanelHud->destroy();
     if (descriptor && descriptor->isSoundEnabled())
         G::sndEffectMgr->playEffect(shell::SoundEnum::POPUP_OPEN);
     const Ref<IngameHud> panel = make<IngameHud>();
-    G::ingameHud = panel;
+    screens.openPanelHud = panel;
     panel->init(descriptor);
 }
 
 Ref<IngameHud> IngameHud::getCurrentIngameHud() {
-    return G::ingameHud;
+    const Ref<GameScreens> screens = GameScreens::current();
+    return screens ? screens->openPanelHud : nullptr;
 }
 
 void IngameHud::destroyCurrent() {
-    if (G::ingameHud)
-        G::ingameHud->destroy();
+    if (const Ref<IngameHud> panel = getCurrentIngameHud())
+        panel->destroy();
 }
 
 void IngameHud::clean() {
@@ -77,18 +80,21 @@ void IngameHud::clean() {
 }
 
 bool IngameHud::isAtObject(const world::IInteractable& object) {
-    return G::ingameHud && G::ingameHud->_descriptor->getTarget().get() == &object;
+    const Ref<IngameHud> panel = getCurrentIngameHud();
+    return panel && panel->_descriptor->getTarget().get() == &object;
 }
 
 void IngameHud::destroyIfNotAtObject(const world::IInteractable& object) {
-    if (G::ingameHud && G::ingameHud->_descriptor->getHideOnClick() && !isAtObject(object))
+    const Ref<IngameHud> panel = getCurrentIngameHud();
+    if (panel && panel->_descriptor->getHideOnClick() && !isAtObject(object))
         destroyCurrent();
 }
 
 std::optional<Point> IngameHud::getDropDestination(std::string_view dropType) {
-    if (!G::ingameHud || !G::ingameHud->_layout)
+    const Ref<IngameHud> panel = getCurrentIngameHud();
+    if (!panel || !panel->_layout)
         return std::nullopt;
-    for (const Ref<IngameHudComponent>& component : G::ingameHud->_layout->getComponents()) {
+    for (const Ref<IngameHudComponent>& component : panel->_layout->getComponents()) {
         if (const std::optional<Point> destination = component->getDropDestination(dropType))
             return destination;
     }
@@ -96,7 +102,7 @@ std::optional<Point> IngameHud::getDropDestination(std::string_view dropType) {
 }
 
 Signal<>& IngameHud::onDestroyed() {
-    return G::ingameHudDestroyed;
+    return GameScreens::current()->panelGone;
 }
 
 void IngameHud::constructed() {
@@ -170,12 +176,12 @@ void IngameHud::destroy(bool currentTargetModified) {
     node().detachFromParent();
     dispose();
     _layout.reset();
-    if (G::ingameHud == this)
-        G::ingameHud.reset();
+    if (const Ref<GameScreens> screens = GameScreens::current(); screens && screens->openPanelHud == this)
+        screens->openPanelHud.reset();
     _currentButton.reset();
     _descriptor.reset();
-    if (!currentTargetModified)
-        onDestroyed().dispatch();
+    if (const Ref<GameScreens> screens = GameScreens::current(); screens && !currentTargetModified)
+        screens->panelGone.dispatch();
 }
 
 void IngameHud::onTargetModified(const shell::WorldObjectModifiedEvent& event) {

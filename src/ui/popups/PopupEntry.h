@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PopupArguments.h"
+#include "shell/PopupArguments.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupWindow.h"
 
@@ -29,7 +29,7 @@ public:
 
 private:
     template <class T>
-    using Parameter = popup_arguments::Parameter<T>;
+    using Parameter = shell::popup_arguments::Parameter<T>;
 
     template <std::size_t... kIndex>
     static void enter(std::string_view name, std::index_sequence<kIndex...>) {

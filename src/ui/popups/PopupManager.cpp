@@ -63,7 +63,7 @@ bool PopupManager::PopupData::duplicates(const PopupData& other) const {
     if (name == PopupEnum::MISSING_REQUIREMENTS_POPUP)
         return true;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const bool isFunction = static_cast<bool>(arguments[index].as<popup_arguments::AnyCallback>());
+        const bool isFunction = static_cast<bool>(arguments[index].as<shell::popup_arguments::AnyCallback>());
         if (!isFunction && !deepEquals(arguments[index], other.arguments[index]))
             return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/GUIContainer.h"
-#include "ui/popups/PopupArguments.h"
+#include "shell/PopupArguments.h"
 #include "ui/popups/PopupEnum.h"
 
 #include <deque>
@@ -23,16 +23,20 @@ public:
 
     /// Takes values, objects, vectors of them and closures. A request equal to a waiting one is dropped.
     void addPopup(std::string_view name, const auto&... arguments) {
-        addPopupWithList(name, Value::list({popup_arguments::pack(arguments)...}));
+        addPopupWithList(name, Value::list({shell::popup_arguments::pack(arguments)...}));
     }
     /// For arguments that content lists.
     void addPopupWithList(std::string_view name, const Value& arguments);
 
     /// Shows it at once, whatever the queue and the lock.
     void removeCurrentPopupAndShowNew(std::string_view name, const auto&... arguments) {
-        replaceCurrent({std::string(name), Value::list({popup_arguments::pack(arguments)...})});
+        replaceCurrent({std::string(name), Value::list({shell::popup_arguments::pack(arguments)...})});
     }
 
+    /// For arguments that content lists.
+    void replaceCurrentWithList(std::string_view name, const Value& arguments) {
+        replaceCurrent({std::string(name), arguments});
+    }
     void removeCurrentPopup();
     /// The queue stays, and goes on unless the manager is locked.
     void removeAllVisiblePopups();

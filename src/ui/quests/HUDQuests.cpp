@@ -3,13 +3,13 @@
 #include "gui/Elements.h"
 #include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -159,10 +159,10 @@ void HUDQuests::setupGraphics() {
     _scrollView->initialize(kIconStep, kVisibleIcons);
     for (const int place : kOutsidePlaces)
         _scrollView->setPositionParams(place, {.scaleX = 0, .scaleY = 0, .alpha = 0});
-    G::swipeUtil->registerForSwiping(this, QUESTS_SWIPE, shell::SwipeAxis::Y,
+    G::swipeUtil->registerForSwiping(this, QUESTS_SWIPE, gui::SwipeAxis::Y,
                                      {.start = [this](Point at) { return onSwipeStart(at); },
-                                      .move = [this](const shell::Swipe& swipe) { onSwipeMove(swipe); },
-                                      .end = [this](const shell::Swipe& swipe) { onSwipeEnd(swipe); }});
+                                      .move = [this](const gui::Swipe& swipe) { onSwipeMove(swipe); },
+                                      .end = [this](const gui::Swipe& swipe) { onSwipeEnd(swipe); }});
     followQuestManager();
     addMapIcon();
     updateList();
@@ -214,11 +214,11 @@ bool HUDQuests::onSwipeStart(Point stagePoint) {
            static_cast<bool>(node().getHitNode(stagePoint.x, stagePoint.y));
 }
 
-void HUDQuests::onSwipeMove(const shell::Swipe& swipe) {
+void HUDQuests::onSwipeMove(const gui::Swipe& swipe) {
     _scrollView->moveBy(swipe.swipeOffset);
 }
 
-void HUDQuests::onSwipeEnd(const shell::Swipe& swipe) {
+void HUDQuests::onSwipeEnd(const gui::Swipe& swipe) {
     _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
 }
 

@@ -4,11 +4,8 @@
 
 namespace zanderly::gui {
 class GUIScrollView;
-}
-
-namespace zanderly::shell {
 struct Swipe;
-}
+} // namespace zanderly::gui
 
 namespace zanderly::quests {
 class QuestManager;
@@ -36,8 +33,8 @@ private:
     void updateList();
 
     bool onSwipeStart(Point stagePoint);
-    void onSwipeMove(const shell::Swipe& swipe);
-    void onSwipeEnd(const shell::Swipe& swipe);
+    void onSwipeMove(const gui::Swipe& swipe);
+    void onSwipeEnd(const gui::Swipe& swipe);
 
     Ref<gui::GUIScrollView> _scrollView;
     Ref<gui::GUIContainer> _mapIcon;

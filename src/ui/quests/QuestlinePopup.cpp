@@ -1,10 +1,10 @@
 #include "gui/Elements.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/QuestCard.h"
 #include "ui/quests/RewardRow.h"
@@ -92,7 +92,7 @@ private:
     int doneCount() const;
 
     bool onSwipeStart(Point stagePoint);
-    void onSwipeEnd(const shell::Swipe& swipe);
+    void onSwipeEnd(const gui::Swipe& swipe);
 
     Ref<quests::Questline> _questline;
     std::string _selectedQuest;
@@ -202,10 +202,10 @@ void QuestlinePopup::onCompleteAnimation() {
         return;
     }
     G::swipeUtil->registerForSwiping(
-        this, kSwipeId, shell::SwipeAxis::X,
+        this, kSwipeId, gui::SwipeAxis::X,
         {.start = [this](Point at) { return onSwipeStart(at); },
-         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
-         .end = [this](const shell::Swipe& swipe) { onSwipeEnd(swipe); }});
+         .move = [this](const gui::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
+         .end = [this](const gui::Swipe& swipe) { onSwipeEnd(swipe); }});
     _questManager = G::questMgr;
     if (G::questMgr)
         G::questMgr->questlineCompleted.add(this, &QuestlinePopup::onQuestlineCompleted);
@@ -219,7 +219,7 @@ bool QuestlinePopup::onSwipeStart(Point stagePoint) {
     return true;
 }
 
-void QuestlinePopup::onSwipeEnd(const shell::Swipe& swipe) {
+void QuestlinePopup::onSwipeEnd(const gui::Swipe& swipe) {
     if (swipe.timeOffset != 0 && std::abs(swipe.swipeOffset / swipe.timeOffset) > kSwipeSpeed)
         _scrollView->moveByOneItem(swipe.swipeOffset);
     else

@@ -6,9 +6,9 @@
 #include "script/schedules/ScheduledTimeout.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/sound/SoundEffectManager.h"
-#include "ui/ingame_hud/IngameHud.h"
 #include "views/animation/AnimationUtil.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
@@ -64,7 +64,7 @@ void init() {
             G::sndEffectMgr->addEffect(*node, event.getEventParam());
     });
     G::eventBus->addUnownedListener(AnimationEvent::PLAYBACK_HUD, [](const AnimationEvent& event) {
-        if (ui::IngameHud::isAtObject(*event.getWorldObject()))
+        if (G::screens->panelIsAt(*event.getWorldObject()))
             G::sndEffectMgr->playEffect(event.getEventParam());
     });
 }

@@ -57,15 +57,16 @@ void ObjectHighlight::create(const Ref<WorldObject>& object) {
     Objects spared = members;
     spared.insert(spared.end(), {object, G::ownerships->getHolder(*object)});
 
-    G::objectHighlight = make<ObjectHighlight>();
-    G::objectHighlight->fadeAround(*object, std::move(spared));
-    G::objectHighlight->lift(*object);
+    const Ref<ObjectHighlight> highlight = make<ObjectHighlight>();
+    G::layers->highlight = highlight;
+    highlight->fadeAround(*object, std::move(spared));
+    highlight->lift(*object);
     for (const Ref<WorldObject>& member : members)
-        G::objectHighlight->lift(*member);
+        highlight->lift(*member);
 }
 
 void ObjectHighlight::clean() {
-    if (const auto highlight = std::exchange(G::objectHighlight, nullptr))
+    if (const auto highlight = G::layers ? std::exchange(G::layers->highlight, nullptr) : nullptr)
         highlight->undo();
 }
 

@@ -4,9 +4,9 @@
 #include "script/properties/Properties.h"
 #include "shell/G.h"
 #include "shell/ObjectUtil.h"
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "views/Layers.h"
 #include "views/modifiers/Modifiers.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/camera/Camera.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
@@ -56,7 +56,7 @@ void ModifierSourceVisual::createGauges(const AffectedObjects& affected) {
     for (const Ref<world::WorldObject>& object : G::categories->getObjectsFromCategories(categories)) {
         const bool hasRise = _isOnMap && affected.contains(object);
         const double baseValue = modifierValueIn(object->properties->getRaw(), _modifier) - (hasRise ? _rise : 0);
-        const auto progress = make<ui::ModifierProgress>(_modifier);
+        const auto progress = make<ModifierProgress>(_modifier);
         progress->setValue(baseValue);
         progress->node().setPosition(object->getPosition());
         G::layers->ingameHudLayer->addChild(progress->node());

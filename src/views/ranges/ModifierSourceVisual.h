@@ -5,11 +5,9 @@
 
 #include <vector>
 
-namespace zanderly::ui {
-class ModifierProgress;
-}
-
 namespace zanderly::views {
+
+class ModifierProgress;
 
 /// For a range that benefits its neighbours: a gauge over every object on the map to which the modifier can apply.
 class ModifierSourceVisual final : public IModifierVisual {
@@ -24,7 +22,7 @@ public:
 private:
     struct Gauge {
         Ref<world::WorldObject> object;
-        Ref<ui::ModifierProgress> progress;
+        Ref<ModifierProgress> progress;
         /// The object's value without this source.
         double baseValue;
         bool isAffected = false;

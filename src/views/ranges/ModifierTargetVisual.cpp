@@ -3,8 +3,8 @@
 #include "gui/MobileUIScale.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "views/Layers.h"
+#include "views/ranges/ModifierProgress.h"
 
 namespace zanderly::views {
 
@@ -46,7 +46,7 @@ void ModifierTargetVisual::clean() {
 
 void ModifierTargetVisual::createGauge() {
     const double scale = G::uiScale->scale();
-    _progress = make<ui::ModifierProgress>(_modifier);
+    _progress = make<ModifierProgress>(_modifier);
     _progress->setScale(scale);
     _progress->node().setPosition(shell::StageUtil::stageWidth() / 2,
                                   shell::StageUtil::stageHeight() - (kAboveBottomEdge + kFootBelowOrigin) * scale);

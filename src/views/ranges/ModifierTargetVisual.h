@@ -5,11 +5,9 @@
 
 #include <optional>
 
-namespace zanderly::ui {
-class ModifierProgress;
-}
-
 namespace zanderly::views {
+
+class ModifierProgress;
 
 /// For a range whose owner benefits from its neighbours: one gauge at the bottom of the screen.
 class ModifierTargetVisual final : public IModifierVisual {
@@ -27,7 +25,7 @@ private:
     Value _modifier;
     double _ownerValue;
     std::optional<double> _initialNeighboursValue;
-    Ref<ui::ModifierProgress> _progress;
+    Ref<ModifierProgress> _progress;
 };
 
 } // namespace zanderly::views

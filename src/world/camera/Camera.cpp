@@ -4,9 +4,9 @@
 #include "platform/Window.h"
 #include "shell/Config.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/camera/Tweener.h"
 #include "world/objects/WorldObject.h"
@@ -124,7 +124,7 @@ void Camera::applyZoom(double zoom) {
 }
 
 void Camera::springBack() {
-    if ((G::inputMgr && G::inputMgr->isZooming()) || (G::popwMgr && G::popwMgr->showsWindow()))
+    if ((G::inputMgr && G::inputMgr->isZooming()) || (G::screens && G::screens->showsPopup()))
         return;
     const double zoom = _limits.springBack(_zoom);
     if (std::abs(zoom - _zoom) <= kSmallestZoomStep)

@@ -1,8 +1,7 @@
 #include "world/camera/CameraAnimation.h"
 
 #include "shell/G.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 #include "vexlin/scene/Node.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
@@ -61,8 +60,8 @@ bool CameraAnimation::play(bool animate) {
 void CameraAnimation::approach(IInteractable& interactable, BaseCameraAction& action, bool animate) {
     const bool isObject = dynamic_cast<WorldObject*>(&interactable) != nullptr;
     const Point target = (isObject ? interactable.getIngameHudCameraPosition() : interactable.getPosition()) + _offset;
-    G::popwMgr->removeCurrentPopup();
-    ui::IngameHud::destroyCurrent();
+    G::screens->closePopup();
+    G::screens->closePanel();
     if (!animate)
         return arrive(target, action);
     G::camera->animateToAndNotify(target, [self = Ref<CameraAnimation>(*this), target,

@@ -1,5 +1,6 @@
 #include "world/expansions/ExpansionManager.h"
 
+#include "base/Numbers.h"
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
@@ -8,9 +9,9 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
-#include "ui/popups/PopupManager.h"
 #include "vexlin/materials/Materials.h"
 #include "world/expansions/Expansion.h"
 #include "world/objects/WorldObject.h"
@@ -170,7 +171,7 @@ void ExpansionManager::handleShowMe(const shell::ShowMeEvent& event) {
     const Ref<Expansion> expansion = getExpansion(event.getId().textOr());
     if (event.getType() != shell::ShowMeKind::EXPANSION || !expansion)
         return;
-    G::popwMgr->removeAllVisiblePopups();
+    G::screens->closeAllPopups();
     expansion->showExpansionHud();
     event.stopImmediatePropagation();
 }

@@ -12,9 +12,8 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipNotifyContent.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 
@@ -89,10 +88,8 @@ bool ObjectRemovalCache::isConfirmationRequired(script::Initializer& initializer
     const auto group = object ? groupOf(*object) : _groups.end();
     if (group == _groups.end() || group->available.size() != 1 || !removes(initializer, *object))
         return false;
-    const auto question = make<ui::TipConfirmationContent>(
-        G::cnt->getLockit(kQuestionTitle), G::cnt->getLockit(kQuestionText),
-        [confirmed = Ref(initializer), interactable] { confirmed->perform(interactable); });
-    make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*question).show();
+    G::screens->askTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kQuestionTitle), G::cnt->getLockit(kQuestionText),
+                       [confirmed = Ref(initializer), interactable] { confirmed->perform(interactable); });
     return true;
 }
 

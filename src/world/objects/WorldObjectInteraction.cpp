@@ -16,8 +16,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
-#include "ui/widgets/tips/HeroTip.h"
-#include "ui/widgets/tips/TipDefaultContent.h"
+#include "shell/Screens.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
 #include "views/indicators/ListenerView.h"
@@ -173,9 +172,8 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
         return;
     }
     if (properties->getValue("action_lock").truthy()) {
-        const auto excuse =
-            make<ui::TipDefaultContent>(G::cnt->getLockit(kActionLockTitle), G::cnt->getLockit(kActionLockText));
-        make<ui::HeroTip>(shell::HeroesEnum::JEFF)->setContent(*excuse).show();
+        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kActionLockTitle),
+                            G::cnt->getLockit(kActionLockText));
         return;
     }
     if (_tapAction) {

@@ -3,8 +3,8 @@
 #include "gui/loading/MobileLoader.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "shell/Books.h"
 #include "shell/G.h"
-#include "ui/books/Books.h"
 #include "world/village/GameManager.h"
 
 namespace zanderly::world {
@@ -27,7 +27,7 @@ void VisitManager::goHome() {
 }
 
 void VisitManager::changeVillage(RawVillage village) {
-    ui::closeCurrentBook();
+    shell::closeCurrentBook();
     G::gameMgr->destroyVillage();
     G::gameMgr->initGame(std::move(village));
 }

@@ -1,7 +1,7 @@
 #include "gui/grids/IGridSlot.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "social/requests/PaginalRequest.h"
 #include "support/GuiTest.h"
@@ -14,7 +14,7 @@ namespace {
 struct LayoutTest : GuiTest {
     LayoutTest() {
         G::inputMgr = make<shell::UserInputManager>();
-        G::swipeUtil = make<shell::SwipeUtil>();
+        G::swipeUtil = make<gui::SwipeUtil>();
     }
 };
 

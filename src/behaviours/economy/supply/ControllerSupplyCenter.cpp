@@ -12,10 +12,10 @@
 #include "shell/ConcurrentRandom.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
-#include "ui/popups/PopupEnum.h"
 #include "world/camera/CameraAnimation.h"
 #include "world/objects/WorldObject.h"
 
@@ -114,7 +114,7 @@ Value ControllerSupplyCenter::getStoredData() const {
 
 Ref<script::IInterfaceDescriptor> ControllerSupplyCenter::getInterfaceDescriptor() {
     return make<script::PopupInterfaceDescriptor>(getOwner(), offeredInitializers(*this))
-        ->setPopupName(ui::PopupEnum::SUPPLY_CENTER_POPUP);
+        ->setPopupName(shell::PopupEnum::SUPPLY_CENTER_POPUP);
 }
 
 void ControllerSupplyCenter::destroy() {

@@ -1,4 +1,5 @@
 #include "gui/GUIContainer.h"
+#include "gui/IInputComponent.h"
 #include "platform/InputEvents.h"
 #include "quests/tutorial/TutorialContext.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
@@ -8,8 +9,7 @@
 #include "script/schedules/Schedule.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/widgets/controls/IInputComponent.h"
+#include "shell/Screens.h"
 
 namespace zanderly::quests {
 
@@ -65,8 +65,8 @@ bool PopupPerformStep::isPossible() {
         release();
         _popup = popup;
         // Every popup on the layer, not only the current one.
-        for (const Ref<gui::GUIContainer>& element :
-             GUIElementFinder::findMultipleArray(GUIElementFinder::idsOf(row()["target"][1]), *G::popwMgr)) {
+        for (const Ref<gui::GUIContainer>& element : GUIElementFinder::findMultipleArray(
+                 GUIElementFinder::idsOf(row()["target"][1]), G::screens->popupLayer())) {
             _elements.emplace_back(element);
             element->addListener(TouchEvent::kTap, this, &PopupPerformStep::onTapped);
         }
@@ -108,7 +108,7 @@ bool PopupInputStep::isPossible() {
         _input = nullptr;
         const Ref<gui::GUIContainer> found =
             popup ? GUIElementFinder::find(row()["target"][1].textOr(), *popup) : nullptr;
-        if (const Ref<ui::IInputComponent> input = found.as<ui::IInputComponent>()) {
+        if (const Ref<gui::IInputComponent> input = found.as<gui::IInputComponent>()) {
             _input = found;
             input->onValueChanged().add(this, &PopupInputStep::evaluate);
             evaluate(input->getValue());
@@ -139,7 +139,7 @@ bool PopupInputStep::checkLock(const TouchEvent& touch) {
 
 void PopupInputStep::clean() {
     if (steps::isLive(_input) && _popup.get() == steps::currentPopup().get()) {
-        if (const Ref<ui::IInputComponent> input = _input.lock().as<ui::IInputComponent>())
+        if (const Ref<gui::IInputComponent> input = _input.lock().as<gui::IInputComponent>())
             input->onValueChanged().removeOwner(this);
     }
     TutorialStep::clean();
@@ -179,11 +179,11 @@ void PopupShowStep::show() {
     Value arguments = Value::list();
     for (std::size_t index = 1; index < target.size(); ++index)
         arguments.push(target[index]);
-    G::popwMgr->addPopupWithList(target[0].textOr(), arguments);
+    G::screens->openPopupWithList(target[0].textOr(), arguments);
 }
 
 bool PopupShowStep::checkLock(const TouchEvent&) {
-    return !G::popwMgr->showsWindow();
+    return !G::screens->showsPopup();
 }
 
 // Closing a popup, a book or a panel.

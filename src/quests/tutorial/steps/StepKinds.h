@@ -11,9 +11,6 @@ namespace zanderly::shell {
 class InitializerPerformedEvent;
 class ScheduleEvent;
 } // namespace zanderly::shell
-namespace zanderly::ui {
-class IInputComponent;
-}
 namespace zanderly::world {
 class WorldObject;
 }

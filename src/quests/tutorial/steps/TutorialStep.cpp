@@ -10,9 +10,7 @@
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
-#include "ui/hud/HUD.h"
-#include "ui/ingame_hud/IngameHud.h"
-#include "ui/popups/PopupManager.h"
+#include "shell/Screens.h"
 #include "vexlin/Device.h"
 
 #include <functional>
@@ -90,15 +88,15 @@ Ref<TutorialStep> createStep(TutorialContext& context, const Value& row) {
 namespace steps {
 
 Ref<gui::GUIContainer> hud() {
-    return G::gui;
+    return G::screens->hud();
 }
 
 Ref<gui::GUIContainer> ingameHud() {
-    return ui::IngameHud::getCurrentIngameHud();
+    return G::screens->panel();
 }
 
 Ref<gui::GUIContainer> currentPopup() {
-    return G::popwMgr->currentPopupContainer();
+    return G::screens->currentPopup();
 }
 
 bool isLive(const Weak<gui::GUIContainer>& element) {

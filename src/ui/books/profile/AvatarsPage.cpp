@@ -3,12 +3,12 @@
 #include "gui/grids/IGridSlot.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/Identity.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
@@ -144,7 +144,7 @@ private:
             return;
         }
         if (count > kSocialPositions) {
-            G::swipeUtil->registerScrollView(this, kSocialSwipeId, shell::SwipeAxis::X, *row,
+            G::swipeUtil->registerScrollView(this, kSocialSwipeId, gui::SwipeAxis::X, *row,
                                              [this](Point at) { return within(*this, kSocialArea, at); });
         }
     }
@@ -223,7 +223,7 @@ protected:
             list->setPositionParams(position, ProfilePieces::kOutOfView);
         const auto bar = add(make<GUIVerticalScrollBar>(kLineSpacing * kInGameLines), kScrollBarAt);
         bar->setStyle("swipe_bar").setTarget(*list).allowAlpha().create();
-        G::swipeUtil->registerScrollView(this, kInGameSwipeId, shell::SwipeAxis::Y, *list,
+        G::swipeUtil->registerScrollView(this, kInGameSwipeId, gui::SwipeAxis::Y, *list,
                                          [this](Point at) { return within(*this, kInGameArea, at); });
         const std::string current = currentAvatar();
         int index = 0;

@@ -4,12 +4,12 @@
 #include "gui/Elements.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/Identity.h"
 #include "social/IdentityData.h"
 #include "ui/books/profile/ProfilePages.h"
@@ -172,7 +172,7 @@ protected:
             slot->setScale(kRowScale);
             list->addScrollableItem(*slot);
         }
-        G::swipeUtil->registerScrollView(this, kSwipeId, shell::SwipeAxis::Y, *list, [this](Point at) {
+        G::swipeUtil->registerScrollView(this, kSwipeId, gui::SwipeAxis::Y, *list, [this](Point at) {
             const double scale = derivedScaleX();
             return kListArea.contains(Point{(at.x - derivedX()) / scale, (at.y - derivedY()) / scale});
         });

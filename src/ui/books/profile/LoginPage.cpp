@@ -2,10 +2,10 @@
 #include "gui/grids/GUIGridScrollView.h"
 #include "gui/grids/IGridSlot.h"
 #include "gui/scroll/GUIScrollBar.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "ui/accounts/LoginForm.h"
@@ -176,7 +176,7 @@ protected:
         }
         const int rows = (static_cast<int>(_states.size()) + kVillagesInRow - 1) / kVillagesInRow;
         if (rows > kVisibleRows) {
-            G::swipeUtil->registerScrollView(this, kVillagesSwipeId, shell::SwipeAxis::Y, *_scrollView,
+            G::swipeUtil->registerScrollView(this, kVillagesSwipeId, gui::SwipeAxis::Y, *_scrollView,
                                              [this](Point at) { return acceptsSwipe(at); });
         }
         const auto bar = add(make<GUIVerticalScrollBar>(kRowSpacing * kVisibleRows), kScrollBarAt);

@@ -4,9 +4,9 @@
 #include "gui/MobileUIScale.h"
 #include "gui/grids/GUIGridScrollView.h"
 #include "gui/scroll/GUIScrollBar.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/inbox/InboxManager.h"
 
 namespace zanderly::ui {
@@ -49,7 +49,7 @@ void InboxPageContent::open(int alignment) {
     _list->initialize({OFFSET_X, OFFSET_Y}, MAX_VISIBLE_POSITIONS, MAX_IN_LINE);
     for (const int position : kOutside)
         _list->setPositionParams(position, kGone);
-    G::swipeUtil->registerScrollView(this, _swipeId, shell::SwipeAxis::Y, *_list,
+    G::swipeUtil->registerScrollView(this, _swipeId, gui::SwipeAxis::Y, *_list,
                                      [this](Point finger) { return acceptsSwipe(finger); });
     fill();
 

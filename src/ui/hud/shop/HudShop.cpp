@@ -3,6 +3,7 @@
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "quests/showme/Arrow.h"
 #include "shell/Enums.h"
@@ -12,7 +13,6 @@
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/ShowMeEvent.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/hud/shop/ItemSlot.h"
 #include "ui/hud/shop/ShopPanel.h"
@@ -114,7 +114,7 @@ void HudShop::open(const std::string& tabId, bool ignoreAlerts) {
 void HudShop::onOpened() {
     // A hint may open the shop while it is open.
     G::swipeUtil->unregisterFromSwiping(this, SHOP_CONTENT_SWIPE);
-    G::swipeUtil->registerScrollView(this, SHOP_CONTENT_SWIPE, SwipeAxis::Y, _panel->list(),
+    G::swipeUtil->registerScrollView(this, SHOP_CONTENT_SWIPE, gui::SwipeAxis::Y, _panel->list(),
                                      [this](Point finger) { return isInListColumn(finger); });
     G::eventBus->dispatchEvent(OpenedEvent(OpenedEvent::TYPE_HUD, TargetEnum::SHOP));
 }

@@ -8,8 +8,8 @@
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
 #include "ui/widgets/meters/ModifierAccordionDetails.h"
-#include "ui/widgets/meters/ModifierProgress.h"
 #include "views/ranges/MapListenerVisual.h"
+#include "views/ranges/ModifierProgress.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
@@ -100,7 +100,7 @@ private:
         const auto gauges = face->add(make<Accordion>(kGaugeSpacing), kGaugesAt);
         for (const Value& modifier : _modifiers) {
             const double value = _object->properties->getValue(modifier["id"].toText()).toNumber();
-            const auto gauge = make<ModifierProgress>(modifier);
+            const auto gauge = make<views::ModifierProgress>(modifier);
             gauge->setValue(value);
             gauges->addAccordionChild(*gauge, *make<ModifierAccordionDetails>(modifier, value));
         }

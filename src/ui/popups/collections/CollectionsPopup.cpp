@@ -8,6 +8,7 @@
 #include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
@@ -27,7 +28,6 @@
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/collections/CollectionLook.h"
@@ -356,7 +356,7 @@ void CollectionsPopup::constructed() {
         G::timeMgr->timer.add(this, &CollectionsPopup::update);
 
     G::swipeUtil->registerScrollView(
-        this, COLLECTION_SWIPE_ID, shell::SwipeAxis::Y, *_scrollView, [this](Point stagePoint) {
+        this, COLLECTION_SWIPE_ID, gui::SwipeAxis::Y, *_scrollView, [this](Point stagePoint) {
             const double scale = G::uiScale->scale();
             return kSwipeBox.contains(Point{(stagePoint.x - derivedX()) / scale, (stagePoint.y - derivedY()) / scale});
         });

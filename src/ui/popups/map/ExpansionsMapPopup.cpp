@@ -1,11 +1,11 @@
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/images/GUIImage.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/map/ContentScrollView.h"
 #include "ui/popups/map/MapContent.h"
@@ -114,17 +114,15 @@ void ExpansionsMapPopup::constructed() {
     addCloseButton();
 
     G::swipeUtil->registerForSwiping(
-        this, EXPANSIONS_MAP_POPUP_CONTENT_SWIPE, shell::SwipeAxis::Y,
+        this, EXPANSIONS_MAP_POPUP_CONTENT_SWIPE, gui::SwipeAxis::Y,
         {.start =
              [this](Point) {
                  _scrollView->stop();
                  return true;
              },
-         .move = [this](const shell::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
+         .move = [this](const gui::Swipe& swipe) { _scrollView->moveBy(swipe.swipeOffset); },
          .end =
-             [this](const shell::Swipe& swipe) {
-                 _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset);
-             }});
+             [this](const gui::Swipe& swipe) { _scrollView->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
 }
 
 void ExpansionsMapPopup::setupScrollView() {

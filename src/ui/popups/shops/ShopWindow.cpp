@@ -4,8 +4,8 @@
 #include "gui/grids/GUIGridPageContainer.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "vexlin/Events.h"
 
 #include <algorithm>
@@ -156,7 +156,7 @@ void ShopWindow::fillList(const std::vector<Ref<GUIGridPageContainer>>& rows) {
 }
 
 void ShopWindow::registerListSwipe() {
-    G::swipeUtil->registerScrollView(this, IAP_SHOP_SWIPE_ID, shell::SwipeAxis::Y, *_scrollView,
+    G::swipeUtil->registerScrollView(this, IAP_SHOP_SWIPE_ID, gui::SwipeAxis::Y, *_scrollView,
                                      [this](Point finger) { return acceptsListSwipe(finger); });
 }
 

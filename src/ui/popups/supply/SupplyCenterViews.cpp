@@ -8,6 +8,7 @@
 #include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/TextMarkup.h"
 #include "interaction/locks/LockManager.h"
@@ -19,7 +20,6 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TimeManager.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/supply/SupplyCenterSlots.h"
 #include "ui/widgets/hints/PointerPlace.h"
@@ -206,10 +206,10 @@ void SupplyCenterDefaultView::constructed() {
     add(bar, kScrollBarAt);
 
     G::swipeUtil->registerForSwiping(
-        this, kDefaultSwipe, shell::SwipeAxis::X,
+        this, kDefaultSwipe, gui::SwipeAxis::X,
         {.start = [this](Point at) { return acceptsSwipe(at); },
-         .move = [this](const shell::Swipe& swipe) { _row->moveBy(swipe.swipeOffset); },
-         .end = [this](const shell::Swipe& swipe) { _row->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
+         .move = [this](const gui::Swipe& swipe) { _row->moveBy(swipe.swipeOffset); },
+         .end = [this](const gui::Swipe& swipe) { _row->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
 
     _slotsModified.add(this, &SupplyCenterDefaultView::buildSlots);
     buildSlots();
@@ -338,15 +338,15 @@ void SupplyCenterListView::setupRested() {
     updateFade();
 
     G::swipeUtil->registerForSwiping(
-        this, kListSwipe, shell::SwipeAxis::Y,
+        this, kListSwipe, gui::SwipeAxis::Y,
         {.start =
              [this](Point at) {
                  if (_list)
                      _list->stop();
                  return kListSwipeBox.contains(unitsFromView(*this, at));
              },
-         .move = [this](const shell::Swipe& swipe) { _list->moveBy(swipe.swipeOffset); },
-         .end = [this](const shell::Swipe& swipe) { _list->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
+         .move = [this](const gui::Swipe& swipe) { _list->moveBy(swipe.swipeOffset); },
+         .end = [this](const gui::Swipe& swipe) { _list->moveByWithInertia(swipe.timeOffset, swipe.swipeOffset); }});
 }
 
 std::vector<std::vector<Value>> SupplyCenterListView::goodsRows(const Value& table) {

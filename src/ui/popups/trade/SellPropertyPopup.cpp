@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/properties/PlayerProperties.h"
@@ -6,7 +7,6 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
-#include "shell/input/SwipeUtil.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/widgets/controls/Slider.h"
 

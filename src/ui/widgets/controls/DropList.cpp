@@ -4,8 +4,8 @@
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ void DropList::open() {
     }
     spanBackground(shownRows());
     _scrollView->setY(std::min(0.0, _dropDirection * (shownRows() - 1) * _rowHeight));
-    G::swipeUtil->registerScrollView(this, kSwipeId, shell::SwipeAxis::Y, *_scrollView,
+    G::swipeUtil->registerScrollView(this, kSwipeId, gui::SwipeAxis::Y, *_scrollView,
                                      [this](Point at) { return onSwipeStart(at); });
 }
 

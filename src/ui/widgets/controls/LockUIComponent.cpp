@@ -37,7 +37,7 @@ void LockUIComponent::setTooltip(const Rect& touchRect, vexlin::Node& watched) {
     setTooltip(explain, touchRect, watched);
 }
 
-void LockUIComponent::setTarget(interaction::ILockable& control) {
+void LockUIComponent::setTarget(gui::ILockable& control) {
     _keeper->setTarget(control);
 }
 

@@ -7,12 +7,12 @@
 
 namespace zanderly::gui {
 class GUIImage;
-}
+class ILockable;
+} // namespace zanderly::gui
 
 namespace zanderly::interaction {
-class ILockable;
 class LockComponent;
-} // namespace zanderly::interaction
+}
 
 namespace zanderly::ui {
 
@@ -28,7 +28,7 @@ public:
     /// The same with the usual tooltip, which says what opens the lock.
     void setTooltip(const Rect& touchRect, vexlin::Node& watched);
     /// Keeps a control disabled while locked.
-    void setTarget(interaction::ILockable& control);
+    void setTarget(gui::ILockable& control);
     /// Bursts the padlock.
     void tease(std::function<void()> onComplete = {});
 

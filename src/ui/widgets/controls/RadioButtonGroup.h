@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/GUIContainer.h"
-#include "ui/widgets/controls/IInputComponent.h"
+#include "gui/IInputComponent.h"
 
 namespace zanderly::ui {
 
@@ -20,7 +20,7 @@ public:
 };
 
 /// Buttons of which one is selected, such as tabs. Their owner places their graphics.
-class RadioButtonGroup : public gui::GUIContainer, public IInputComponent {
+class RadioButtonGroup : public gui::GUIContainer, public gui::IInputComponent {
 public:
     /// With a node, a finger that starts below that node selects by sliding. Without one, taps select.
     explicit RadioButtonGroup(Weak<vexlin::Node> continuousSelectionNode = {})

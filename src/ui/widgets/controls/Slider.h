@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/GUIContainer.h"
-#include "ui/widgets/controls/IInputComponent.h"
+#include "gui/IInputComponent.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class GUITrigger;
 namespace zanderly::ui {
 
 /// A knob on a track around the origin, with a button at each end that moves it by one step.
-class Slider : public gui::GUIContainer, public IInputComponent {
+class Slider : public gui::GUIContainer, public gui::IInputComponent {
 public:
     /// The buttons are the assets `buttonStyle` + "_less" and + "_more"; a positive offset moves both to the right.
     explicit Slider(bool showValue = true, bool buttonsVisible = true, std::string_view buttonStyle = "trigger",

@@ -8,6 +8,7 @@
 #include "quests/showme/Arrow.h"
 #include "shell/G.h"
 #include "shell/input/UserInputManager.h"
+#include "ui/GameScreens.h"
 #include "views/Layers.h"
 
 namespace zanderly::ui {
@@ -32,7 +33,7 @@ void InactivityHint::detach(gui::GUIContainer& parent) {
 }
 
 void InactivityHint::setVisibility(bool visible) {
-    G::inactivityHintHeld = !visible;
+    GameScreens::current()->inactivityHintHeld = !visible;
     if (instance)
         instance->setVisible(visible && instance->_timer && instance->isPossible());
 }
@@ -100,7 +101,7 @@ void InactivityHint::onTapAnywhere() {
 
 void InactivityHint::onTimeout() {
     if (isPossible())
-        setVisible(!G::inactivityHintHeld);
+        setVisible(!GameScreens::current()->inactivityHintHeld);
     else
         restartTimer();
 }

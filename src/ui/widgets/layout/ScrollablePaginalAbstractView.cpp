@@ -3,8 +3,8 @@
 #include "gui/grids/GUIGridPageContainer.h"
 #include "gui/grids/IGridSlot.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/requests/PaginalRequest.h"
 #include "ui/widgets/effects/Throbber.h"
 
@@ -33,8 +33,8 @@ void View::constructed() {
         _scrollView->setPositionParams(_maxVisibleSlots + beyond - 1, kOutOfView);
     }
     _scrollView->positionUpdated().add(this, &View::onScrollViewPositionUpdate);
-    G::swipeUtil->registerScrollView(this, SWIPE_ID, _vertical ? shell::SwipeAxis::Y : shell::SwipeAxis::X,
-                                     *_scrollView, [this](Point at) { return scrollViewSwipeStart(at); });
+    G::swipeUtil->registerScrollView(this, SWIPE_ID, _vertical ? gui::SwipeAxis::Y : gui::SwipeAxis::X, *_scrollView,
+                                     [this](Point at) { return scrollViewSwipeStart(at); });
 
     _throbber = make<Throbber>();
     node().addChild(*_throbber);

@@ -4,8 +4,8 @@
 #include "base/Text.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/RankingsManager.h"
 #include "ui/widgets/ranking/RankingSlot.h"
 
@@ -37,7 +37,7 @@ void RankingRewardsView::constructed() {
     }
     _scrollBar = add(make<GUIHorizontalScrollBar>(kBarLength), kBarAt);
     _scrollBar->setStyle("swipe_bar").setTarget(*_scrollView).allowAlpha().create();
-    G::swipeUtil->registerScrollView(this, SWIPE_ID, shell::SwipeAxis::X, *_scrollView,
+    G::swipeUtil->registerScrollView(this, SWIPE_ID, gui::SwipeAxis::X, *_scrollView,
                                      [this](Point at) { return isInArea(*this, kSwipeArea, at); });
 }
 

@@ -3,9 +3,9 @@
 #include "gui/Elements.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/GUIScrollView.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "shell/Config.h"
 #include "shell/G.h"
-#include "shell/input/SwipeUtil.h"
 #include "social/Identity.h"
 #include "social/RankingsManager.h"
 #include "ui/widgets/effects/Throbber.h"
@@ -64,7 +64,7 @@ void RankingAbstractView::initScrollView(Point offset, int visibleRows) {
     _scrollView = add(make<GUIScrollView>());
     _scrollView->initialize(offset, visibleRows);
     updateScrollView(visibleRows);
-    G::swipeUtil->registerScrollView(this, SWIPE_ID, shell::SwipeAxis::Y, *_scrollView,
+    G::swipeUtil->registerScrollView(this, SWIPE_ID, gui::SwipeAxis::Y, *_scrollView,
                                      [this](Point at) { return scrollViewSwipeStart(at); });
     initScrollBar();
 }

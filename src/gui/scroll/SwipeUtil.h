@@ -8,10 +8,8 @@
 #include <functional>
 
 namespace zanderly::gui {
-class IScrollView;
-}
 
-namespace zanderly::shell {
+class IScrollView;
 
 enum class SwipeAxis { X, Y };
 
@@ -86,4 +84,4 @@ private:
     std::array<Controller, 2> _controllers{Controller{SwipeAxis::X}, Controller{SwipeAxis::Y}};
 };
 
-} // namespace zanderly::shell
+} // namespace zanderly::gui

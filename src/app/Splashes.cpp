@@ -1,4 +1,4 @@
-#include "shell/startup/Splashes.h"
+#include "app/Splashes.h"
 
 #include "gui/MobileUIScale.h"
 #include "platform/display/DisplayList.h"
@@ -7,7 +7,9 @@
 #include "shell/StageUtil.h"
 #include "shell/logging/Logger.h"
 
-namespace zanderly::shell {
+namespace zanderly::app {
+
+using namespace shell;
 namespace {
 
 constexpr Size kRetinaScreen{2048, 1536};
@@ -71,4 +73,4 @@ void Splashes::hide() {
     takeDown(_maker, "Hiding maker splashscreen.");
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

@@ -1,7 +1,9 @@
 // The start-up, which happens once. What every load repeats is in MainGame.cpp.
 
-#include "shell/Main.h"
+#include "app/Main.h"
 
+#include "app/EngineLibraries.h"
+#include "app/Splashes.h"
 #include "base/Errors.h"
 #include "extensions/Device.h"
 #include "extensions/Preferences.h"
@@ -32,8 +34,6 @@
 #include "shell/logging/Logger.h"
 #include "shell/logging/LoggerInitializer.h"
 #include "shell/sound/MusicManager.h"
-#include "shell/startup/EngineLibraries.h"
-#include "shell/startup/Splashes.h"
 #include "social/IdentityManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/Events.h"
@@ -42,7 +42,9 @@
 #include "views/Layers.h"
 #include "views/intro/Intro.h"
 
-namespace zanderly::shell {
+namespace zanderly::app {
+
+using namespace shell;
 namespace {
 
 constexpr std::uint32_t kMeadowGreen = 0x4F9F2C;
@@ -76,8 +78,9 @@ void Main::launch() {
         refusePackage(text::format("it lacks {}", Config::FLASH_VARS_PATH));
     try {
         G::create();
-        G::main = make<Main>();
-        G::main->start();
+        const Ref<Main> main = make<Main>();
+        G::main = main;
+        main->start();
     } catch (const DecodeError& error) {
         refusePackage(error.what());
     }
@@ -248,4 +251,4 @@ void Main::tryToInit() {
     startIniting();
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

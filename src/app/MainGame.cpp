@@ -1,8 +1,8 @@
 // Building one game and taking it down again. The order of the lines is the contract between the managers.
 
+#include "app/Main.h"
 #include "quests/core/QuestManager.h"
 #include "quests/tutorial/Tutorial.h"
-#include "shell/Main.h"
 
 #include "economy/LevelChecker.h"
 #include "economy/alerts/AlertsManager.h"
@@ -41,7 +41,9 @@
 #include "world/village/GameManager.h"
 #include "world/village/VisitManager.h"
 
-namespace zanderly::shell {
+namespace zanderly::app {
+
+using namespace shell;
 namespace {
 
 /// Sheets that every village needs, in the order in which they are asked for.
@@ -127,4 +129,4 @@ void Main::reload() {
     G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

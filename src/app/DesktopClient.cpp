@@ -1,5 +1,6 @@
-#include "shell/startup/DesktopClient.h"
+#include "app/DesktopClient.h"
 
+#include "app/Main.h"
 #include "base/ScopeGuard.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
@@ -7,9 +8,10 @@
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
-#include "shell/Main.h"
 
-namespace zanderly::shell::DesktopClient {
+namespace zanderly::app::DesktopClient {
+
+using namespace shell;
 
 void addSettings(platform::CommandLine& commandLine) {
     BuildConfig::Settings& settings = BuildConfig::settings();
@@ -33,4 +35,4 @@ int run(platform::DesktopApp& app, const std::function<Ref<Object>()>& makeCompa
     return app.run([] { return G::main->isLoadingBarCompleted; });
 }
 
-} // namespace zanderly::shell::DesktopClient
+} // namespace zanderly::app::DesktopClient

@@ -7,7 +7,7 @@ namespace zanderly::vexlin {
 class BatchedLoader;
 }
 
-namespace zanderly::shell {
+namespace zanderly::app {
 
 /// Reads the files that describe all textures, clips, fonts and interface pictures, and hands them to their managers.
 /// It starts when it is made.
@@ -30,4 +30,4 @@ private:
     Ref<vexlin::BatchedLoader> _batch;
 };
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

@@ -1,8 +1,8 @@
+#include "app/DesktopClient.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/StorageLock.h"
 #include "shell/BuildConfig.h"
-#include "shell/startup/DesktopClient.h"
 
 #include <iostream>
 
@@ -17,7 +17,7 @@ int play(int argc, char** argv) {
     commandLine.addOption("--server", "URL", settings.serverAddress, "The game server");
     commandLine.addOption("--assets", "URL", settings.assetsUrl,
                           "The asset server (default: assets/ on the game server)");
-    shell::DesktopClient::addSettings(commandLine);
+    app::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;
 
@@ -30,7 +30,7 @@ int play(int argc, char** argv) {
 
     const platform::StorageLock lock(commandLine.options().storage);
     platform::DesktopApp app(commandLine.options());
-    return shell::DesktopClient::run(app);
+    return app::DesktopClient::run(app);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ class DesktopApp;
 } // namespace zanderly::platform
 
 /// What the desktop programs share.
-namespace zanderly::shell::DesktopClient {
+namespace zanderly::app::DesktopClient {
 
 /// Adds the options that override the build's settings, except the addresses of the servers.
 void addSettings(platform::CommandLine& commandLine);
@@ -19,4 +19,4 @@ void addSettings(platform::CommandLine& commandLine);
 /// the game is launched is held for as long as it runs.
 int run(platform::DesktopApp& app, const std::function<Ref<Object>()>& makeCompanion = {});
 
-} // namespace zanderly::shell::DesktopClient
+} // namespace zanderly::app::DesktopClient

@@ -7,7 +7,7 @@
 #include <optional>
 
 /// A popup's arguments wait in the queue as values, which is also how content gives them. These convert both ways.
-namespace zanderly::ui::popup_arguments {
+namespace zanderly::shell::popup_arguments {
 
 /// The handle under which a function travels. Functions do not tell two requests apart.
 struct AnyCallback : public virtual Object {};
@@ -104,4 +104,4 @@ struct Parameter<std::function<Signature>> {
     static std::function<Signature> from(const Value& value) { return value.as<Callback<Signature>>()->call; }
 };
 
-} // namespace zanderly::ui::popup_arguments
+} // namespace zanderly::shell::popup_arguments

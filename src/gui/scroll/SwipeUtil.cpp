@@ -1,4 +1,4 @@
-#include "shell/input/SwipeUtil.h"
+#include "gui/scroll/SwipeUtil.h"
 
 #include "gui/MobileUIScale.h"
 #include "gui/scroll/IScrollView.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace zanderly::shell {
+namespace zanderly::gui {
 
 using platform::TouchEvent;
 
@@ -60,9 +60,9 @@ void SwipeUtil::registerForSwiping(Object* owner, std::string_view id, SwipeAxis
     registrations.insert(registrations.begin(), make<Registration>(owner, id, std::move(callbacks)));
 }
 
-void SwipeUtil::registerScrollView(Object* owner, std::string_view id, SwipeAxis axis, gui::IScrollView& view,
+void SwipeUtil::registerScrollView(Object* owner, std::string_view id, SwipeAxis axis, IScrollView& view,
                                    std::function<bool(Point)> accepts) {
-    const Weak<gui::IScrollView> list(view);
+    const Weak<IScrollView> list(view);
     const auto start = [list, accepts = std::move(accepts)](Point pointer) {
         const bool taken = list && (!accepts || accepts(pointer));
         if (taken)
@@ -148,4 +148,4 @@ void SwipeUtil::onTouchEnd() {
     }
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::gui

@@ -6,7 +6,7 @@ namespace zanderly::platform {
 class Picture;
 }
 
-namespace zanderly::shell {
+namespace zanderly::app {
 
 /// The two pictures that cover the screen until the GPU draws: first the maker's, then the game's title.
 class Splashes : public virtual Object {
@@ -31,4 +31,4 @@ private:
     int _awaited = 0;
 };
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

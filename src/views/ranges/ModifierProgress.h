@@ -9,7 +9,7 @@ class GUIProgressBar;
 class GUITextField;
 } // namespace zanderly::gui
 
-namespace zanderly::ui {
+namespace zanderly::views {
 
 /// An upright gauge of one modifier in percent, around its origin. A second bar behind the first previews a gain.
 class ModifierProgress : public gui::GUIContainer {
@@ -38,4 +38,4 @@ private:
     Ref<gui::GUITextField> _fullText;
 };
 
-} // namespace zanderly::ui
+} // namespace zanderly::views

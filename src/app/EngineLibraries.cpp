@@ -1,4 +1,4 @@
-#include "shell/startup/EngineLibraries.h"
+#include "app/EngineLibraries.h"
 
 #include "base/Errors.h"
 #include "gui/atlas/GUITextureManager.h"
@@ -16,7 +16,9 @@
 
 #include <algorithm>
 
-namespace zanderly::shell {
+namespace zanderly::app {
+
+using namespace shell;
 namespace {
 
 constexpr const char* kLibraries[] = {"texturesLibrary", "notepadTexturesLibrary", "fontsTexturesLibrary",
@@ -104,4 +106,4 @@ void EngineLibraries::mergeStats(const Value& stats, const Value& guiStats) {
     stats.set("preferences", preferences);
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

@@ -1,4 +1,17 @@
-// What the registry builds, and in which order: each service may use only those before it.
+// What the registry holds, who makes it, in which order and for how long. Each service may use only those made
+// before it. Code elsewhere reads a field at each use, since some are replaced:
+//
+//   create()           the services of the process, below; a reload replaces `eventBus`, each initialisation
+//                      `rndUtil`
+//   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context; `assetsDownloadManager`
+//                      when the game starts; the flags of readiness
+//   the replies        `playerState` and `playerStateInit` with each player state, `identity` with each identity;
+//                      `iapMgr`, `editorMgr` and `contentInit` with each content (`link::Content`)
+//   initNeeded()       once, at the first initialisation, with `camera` (MainGame.cpp): the world's managers and
+//                      the screens that outlive a reload, which a reload empties and the next initialisation refills;
+//                      each initialisation replaces `property`
+//   prepareManagers()  at every initialisation: what lives until the next one, with `visitMgr` (MainGame.cpp)
+//   destroy()          everything, the village first, so that `create` can begin afresh
 
 #include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
@@ -10,6 +23,7 @@
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
+#include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
 #include "interaction/components/ComponentIndex.h"
 #include "interaction/locks/LockManager.h"
@@ -28,6 +42,7 @@
 #include "quests/showme/ShowMe.h"
 #include "quests/tutorial/Tutorial.h"
 #include "script/BehaviourManager.h"
+#include "script/UId.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
 #include "script/schedules/MacroManager.h"
@@ -43,8 +58,8 @@
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
-#include "shell/input/SwipeUtil.h"
 #include "shell/input/UserInputManager.h"
+#include "shell/logging/Logger.h"
 #include "shell/managers/Managers.h"
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
@@ -58,6 +73,7 @@
 #include "social/rating/RatingManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
+#include "ui/GameScreens.h"
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
@@ -74,9 +90,18 @@
 #include "world/village/Player.h"
 
 namespace zanderly {
+namespace {
+
+template <class... Fields>
+void clear(Fields&... fields) {
+    ((fields = Fields()), ...);
+}
+
+} // namespace
 
 void G::create() {
     extensions::Bridges::open();
+    screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
     spinner = make<link::Spinner>();
@@ -144,7 +169,7 @@ void G::initNeeded() {
     editModeSwitcher = make<interaction::EditModeTimeSwitcher>();
     components = make<interaction::ComponentIndex>();
     inputMgr = make<shell::UserInputManager>();
-    swipeUtil = make<shell::SwipeUtil>();
+    swipeUtil = make<gui::SwipeUtil>();
     packets = make<economy::Packets>();
 }
 
@@ -169,6 +194,28 @@ void G::prepareManagers() {
     friendsMgr->init();
     invitationsMgr->init();
     ratingMgr->init();
+}
+
+void G::destroy() {
+    // What shows over an object may hold it until it is destroyed.
+    if (village)
+        gameMgr->destroyVillage();
+    shell::Logger::removeAllLoggers();
+    script::UId::resetCounters();
+    clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
+    clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
+          notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
+          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
+          pathFinder, spinner, achvMgr, profanityWords);
+    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
+          showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
+          popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
+    clear(statistics, dropMgr, uris, visitMgr, questMgr);
+    clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
+    clear(main, screens, device, layers, assetsDownloadManager, camera, identity, editorMgr);
+    clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
+          hasBeenInitialized, newVersionAvailable);
+    extensions::Bridges::close();
 }
 
 } // namespace zanderly

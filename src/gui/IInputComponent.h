@@ -3,7 +3,7 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 
-namespace zanderly::ui {
+namespace zanderly::gui {
 
 /// A control whose value a tutorial step can watch.
 class IInputComponent : public virtual Object {
@@ -13,4 +13,4 @@ public:
     virtual Signal<const Value&>& onValueChanged() = 0;
 };
 
-} // namespace zanderly::ui
+} // namespace zanderly::gui

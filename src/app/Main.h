@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Signal.h"
+#include "shell/Application.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@ namespace zanderly::views {
 class Intro;
 }
 
-namespace zanderly::shell {
+namespace zanderly::app {
 
 class EngineLibraries;
 class Splashes;
@@ -18,26 +18,16 @@ class Splashes;
 ///
 ///     splashes -> login -> state -> content -> GPU context -> intro --+-> init -> loading screen -> play
 ///                                           -> asset pack -> libraries +
-class Main : public virtual Object {
+class Main : public shell::Application {
 public:
     /// Creates the registry and starts the game. Throws, with a line fit for the player, if the package is unusable.
     static void launch();
 
-    /// Fired by the loading screen at the end of every load.
-    Signal<> loadingBarCompleted;
-    bool isLoadingBarCompleted = false;
-    /// Touches are ignored until the first village has been built.
-    bool gameStarted() const { return _gameStarted; }
-
-    /// Goes on with the start-up, now that there is content.
-    void continueInit();
-    /// Builds one game from the present player state and content.
-    void init();
-    /// Tears the game down and logs in again; the server's replies then lead to `init`.
-    void reload();
-    /// Shows the player a notice with one button. Before the game has first spoken to its server it waits for the
-    /// answer: the native box holds the game's thread, and a request on its way meanwhile would time out.
-    void tellBeforeStart(std::string message);
+    bool gameStarted() const override { return _gameStarted; }
+    void continueInit() override;
+    void init() override;
+    void reload() override;
+    void tellBeforeStart(std::string message) override;
 
 private:
     void start();
@@ -64,4 +54,4 @@ private:
     bool _communicating = false;
 };
 
-} // namespace zanderly::shell
+} // namespace zanderly::app

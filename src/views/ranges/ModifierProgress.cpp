@@ -1,4 +1,4 @@
-#include "ui/widgets/meters/ModifierProgress.h"
+#include "views/ranges/ModifierProgress.h"
 
 #include "base/Numbers.h"
 #include "gui/Elements.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace zanderly::ui {
+namespace zanderly::views {
 namespace {
 
 constexpr double kBarLength = 221;
@@ -80,4 +80,4 @@ std::vector<Ref<vexlin::Node>> ModifierProgress::touchNodes() const {
     return {_glass->node()};
 }
 
-} // namespace zanderly::ui
+} // namespace zanderly::views

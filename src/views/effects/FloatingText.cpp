@@ -1,4 +1,4 @@
-#include "gui/text/GUIFloatingText.h"
+#include "views/effects/FloatingText.h"
 
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
@@ -8,7 +8,7 @@
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 
-namespace zanderly::gui {
+namespace zanderly::views {
 namespace {
 
 constexpr Size kTextBox{300, 35};
@@ -17,31 +17,31 @@ constexpr double kExtraScale = 0.3;
 
 } // namespace
 
-GUIFloatingText::GUIFloatingText(std::string_view text, TextParameters parameters)
+FloatingText::FloatingText(std::string_view text, gui::TextParameters parameters)
     : _text(text), _parameters(std::move(parameters)) {}
 
-GUIFloatingText& GUIFloatingText::setStyle(std::string_view style) {
+FloatingText& FloatingText::setStyle(std::string_view style) {
     if (!style.empty())
         _style = style;
     return *this;
 }
 
-GUIFloatingText& GUIFloatingText::setLayer(vexlin::Node& layer) {
+FloatingText& FloatingText::setLayer(vexlin::Node& layer) {
     _layer = layer;
     return *this;
 }
 
-GUIFloatingText& GUIFloatingText::setPosition(Point position) {
+FloatingText& FloatingText::setPosition(Point position) {
     _position = position;
     return *this;
 }
 
-GUIFloatingText& GUIFloatingText::setFloatDirection(Direction direction) {
+FloatingText& FloatingText::setFloatDirection(Direction direction) {
     _floatDirection = direction;
     return *this;
 }
 
-GUIFloatingText& GUIFloatingText::setAnimationTimes(double allTime, double alphaTime) {
+FloatingText& FloatingText::setAnimationTimes(double allTime, double alphaTime) {
     if (allTime != 0)
         _animationTime = allTime;
     if (alphaTime != 0)
@@ -49,23 +49,23 @@ GUIFloatingText& GUIFloatingText::setAnimationTimes(double allTime, double alpha
     return *this;
 }
 
-void GUIFloatingText::show() {
+void FloatingText::show() {
     setMouseEnabled(false);
-    _container = add(make<GUIContainer>());
-    _container->add(label(_text, _style, kTextBox, _parameters), {-kTextBox.width / 2, -kTextBox.height / 2});
+    _container = add(make<gui::GUIContainer>());
+    _container->add(gui::label(_text, _style, kTextBox, _parameters), {-kTextBox.width / 2, -kTextBox.height / 2});
 
     vexlin::Node& layer = _layer ? *_layer : *G::layers->ingameGuiLayer;
     const Point stageCenter{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
-    GUIContainer::setPosition(_position.value_or(stageCenter - layer.position()));
+    gui::GUIContainer::setPosition(_position.value_or(stageCenter - layer.position()));
     layer.addChild(node());
     animate();
 
     // This subscription is what holds the text until it ends.
-    G::camera->zoomChanged.addStrong(this, &GUIFloatingText::onZoomChanged);
+    G::camera->zoomChanged.addStrong(this, &FloatingText::onZoomChanged);
     onZoomChanged();
 }
 
-void GUIFloatingText::animate() {
+void FloatingText::animate() {
     const bool sinks = _floatDirection == Direction::FLOAT_DOWN;
     if (sinks)
         setY(y() - kDrift);
@@ -73,18 +73,18 @@ void GUIFloatingText::animate() {
     platform::tween(*this, _animationTime)
         .y(platform::by(sinks ? kDrift : -kDrift))
         .ease(sinks ? platform::Ease::linear() : platform::Ease::quadOut())
-        .onComplete(this, &GUIFloatingText::destroy);
+        .onComplete(this, &FloatingText::destroy);
 }
 
-void GUIFloatingText::onZoomChanged() {
+void FloatingText::onZoomChanged() {
     _container->setScale(G::uiScale->scale() / G::camera->currentZoom() + kExtraScale);
 }
 
-void GUIFloatingText::destroy() {
+void FloatingText::destroy() {
     node().detachFromParent();
     if (G::camera)
         G::camera->zoomChanged.removeOwner(this);
     dispose();
 }
 
-} // namespace zanderly::gui
+} // namespace zanderly::views

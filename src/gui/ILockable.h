@@ -2,13 +2,13 @@
 
 #include "base/Object.h"
 
-namespace zanderly::interaction {
+namespace zanderly::gui {
 
-/// What a lock switches on and off.
+/// A control that a lock switches on and off.
 class ILockable : public virtual Object {
 public:
     virtual void enable() = 0;
     virtual void disable() = 0;
 };
 
-} // namespace zanderly::interaction
+} // namespace zanderly::gui
