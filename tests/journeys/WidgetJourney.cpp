@@ -58,7 +58,7 @@ TEST_P(WidgetJourney, ControlsGiveTheirValues) {
     box->onChanged.addUnowned(hear);
     const auto group = board->add(make<RadioButtonGroup>());
     for (const double x : {-400, -240}) {
-        const auto off = board->add(gui::asset("trigger_sqr_gold"), {x, -120});
+        const auto off = board->add(gui::asset("trigger_sqr_green"), {x, -120});
         group->addButtonToGroup(x < -300 ? "left" : "right", *board->add(gui::asset("gui_icon_flat_ok"), {x, -120}),
                                 *off);
     }
