@@ -76,10 +76,12 @@ void ModifierSourceVisual::spreadGauges() {
     // Objects that stand close together would stack their gauges: from the left, each moves right past those that it
     // would cover. A stage pixel is a zoom's worth of map units.
     std::vector<const Gauge*> order;
+    order.reserve(_gauges.size());
     for (const Gauge& gauge : _gauges)
         order.push_back(&gauge);
     std::ranges::stable_sort(order, {}, [](const Gauge* gauge) { return gauge->object->getPosition().x; });
     std::vector<Rect> placed;
+    placed.reserve(order.size());
     for (const Gauge* gauge : order) {
         Point at = gauge->object->getPosition();
         gauge->progress->node().setPosition(at);
