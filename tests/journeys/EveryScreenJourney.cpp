@@ -100,8 +100,9 @@ protected:
     static void expectWholeWords(std::string_view where) {
         for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
             const Ref<gui::GUITextField>& caption = button->label();
-            if (caption && !caption->getText().empty() && caption->getText().find(' ') == std::string::npos)
+            if (caption && !caption->getText().empty() && caption->getText().find(' ') == std::string::npos) {
                 EXPECT_EQ(caption->getNumLines(), 1) << where << ": \"" << caption->getText() << "\" breaks in two";
+            }
         }
     }
 

@@ -70,7 +70,9 @@ TEST(GameDialogTest, AClickAnswersOnlyWhereItWasBothPressedAndReleased) {
 
 TEST(GameDialogTest, GrowsWithItsWordsAndPaintsThem) {
     const GameDialog small = storeQuestion();
-    const GameDialog tall("Store", std::string(400, 'a') + " and more words than one line can hold", {{0, "OK"}});
+    std::string longWords(400, 'a');
+    longWords += " and more words than one line can hold";
+    const GameDialog tall("Store", longWords, {{0, "OK"}});
     const GameDialog wide("Store", "?", {{0, std::string(60, 'W')}, {1, std::string(60, 'W')}});
     EXPECT_GT(tall.height(), small.height());
     EXPECT_EQ(tall.width(), small.width());
