@@ -67,6 +67,10 @@ Ref<ui::HudBooks> hudBooks() {
 const std::map<std::string, std::string>& Reach::neverOpened() {
     static const std::map<std::string, std::string> reasons = {
         {"popup speedUpPopup", "no content or control of the game opens it"},
+        // The sample content offers no opener of a screen that would open empty.
+        {"book wishlist", "its tab stands in no mode while there are no wishes to show"},
+        {"hud gift", "its lock never opens while the gifts' shop has nothing to give"},
+        {"popup giftsShopPopup", "only the HUD's gift button opens it, which the content keeps locked"},
     };
     return reasons;
 }
