@@ -8,6 +8,7 @@
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
+#include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
 namespace {
@@ -37,6 +38,11 @@ struct Busy : Plain {
 const PopupEntry<Plain, std::optional<int>, Ref<TestOwner>> kFirst("first");
 const PopupEntry<Plain> kSecond("second");
 const PopupEntry<Busy, std::function<void(PopupWindow&)>> kBusy("busy");
+/// Shows an object of the village.
+struct About : Plain {
+    explicit About(world::WorldObject&) {}
+};
+const PopupEntry<About, world::WorldObject&> kAbout("about");
 
 class PopupQueueJourney : public Journey {
 protected:
@@ -105,6 +111,18 @@ TEST_F(PopupQueueJourney, WhileLockedRequestsWaitAndOnlyTrueDuplicatesAreDropped
     popups().removeCurrentPopupAndShowNew("second");
     reload();
     EXPECT_FALSE(popups().showsWindow() || popups().isPopupQueued("first") || popups().getLocked());
+}
+
+TEST_F(PopupQueueJourney, APopupAboutAnObjectThatWentWhileItWaitedDoesNotOpen) {
+    popups().setLocked(true);
+    const Ref<world::WorldObject> scarecrow = object("scarecrow");
+    popups().addPopup("about", *scarecrow);
+    popups().addPopup("second");
+    scarecrow->destroy();
+    heard();
+    popups().setLocked(false);
+    EXPECT_THAT(heard(), ElementsAre("shown second"));
+    EXPECT_THAT(takeProblems(), ElementsAre());
 }
 
 TEST_F(PopupQueueJourney, ACoveredPopupGetsItsBackdropBackOrMayCloseItself) {

@@ -11,6 +11,7 @@
 #include "ui/popups/PopupEntry.h"
 #include "vexlin/Device.h"
 #include "views/Layers.h"
+#include "world/objects/WorldObject.h"
 
 #include <algorithm>
 
@@ -28,6 +29,16 @@ constexpr std::size_t kMostArguments = 6;
 void reportProblem(std::string_view name, std::string_view problem) {
     G::handleContentError(shell::InfoType::SCRIPT_ERROR,
                           Value::record({{"problem", text::format("Popup \"{}\": {}", name, problem)}}));
+}
+
+/// Whether the popup would show a world object that went while the popup waited, sold or released, say. It would
+/// have nothing left to show.
+bool showsAnObjectGone(const Value& arguments) {
+    for (const Value argument : arguments.items()) {
+        if (const auto object = argument.as<world::WorldObject>(); object && object->isDestroyed())
+            return true;
+    }
+    return false;
 }
 
 Point stageCenter() {
@@ -114,7 +125,7 @@ void PopupManager::showPopup(const PopupData& data, bool announce) {
         const ScopeGuard built([this] { _building = false; });
         if (announce)
             G::eventBus->dispatchEvent(OpeningEvent(OpeningEvent::TYPE_POPUP, data.name));
-        popup = createPopup(data);
+        popup = showsAnObjectGone(data.arguments) ? nullptr : createPopup(data);
         if (popup)
             present(*popup);
     }
