@@ -67,7 +67,7 @@ void FuzzedGame::reload(const std::function<void()>& meanwhile) {
 void FuzzedGame::awaitVillage() {
     if (!playUntilVillage(kPatientFrames))
         startOver();
-    forgetOldExchanges();
+    platform.http.forgetEnded(kExchangesKept);
 }
 
 void FuzzedGame::refuseErrors() {
@@ -111,13 +111,6 @@ void FuzzedGame::startOver() {
         std::cerr << "The game started over without a village\n";
         std::abort();
     }
-}
-
-void FuzzedGame::forgetOldExchanges() {
-    std::deque<ScriptedHttp::Exchange>& exchanges = platform.http.exchanges;
-    // The newest are kept whatever they are: the held poll is answered from one of them.
-    while (exchanges.size() > kExchangesKept && !exchanges.front().isOpen())
-        exchanges.pop_front();
 }
 
 } // namespace zanderly

@@ -37,7 +37,6 @@ private:
     /// Whether the village came within the frames, with the dialog boxes on the way dismissed.
     bool playUntilVillage(int frames);
     void startOver();
-    void forgetOldExchanges();
 };
 
 } // namespace zanderly

@@ -17,6 +17,8 @@
 #include "world/objects/WorldObjectManager.h"
 #include "world/village/VisitManager.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -33,6 +35,8 @@ constexpr int kWarmUpRounds = 3;
 constexpr std::size_t kShortestWindow = 3;
 /// What a hundred rounds may add to resident memory, for the allocator's own slack.
 constexpr std::size_t kMemoryTolerance = 6 << 20;
+/// The latest requests that the test keeps after each round: its own record of them must not grow with the rounds.
+constexpr std::size_t kExchangesKept = 32;
 
 /// The books of the player's own village, and that of a friend's.
 constexpr std::string_view kOwnBooks[] = {ui::HudBooks::WAREHOUSE_BOOK, ui::HudBooks::ANIMAL_BOOK,
@@ -123,6 +127,9 @@ protected:
         playUntil([] { return G::stateMgr->isInNormalMode(); });
         wait(2s);
         settle();
+        // The test's own records of the run, its debug lines and its requests, would otherwise grow with every round.
+        EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "Unexpected content errors or missing files";
+        http.forgetEnded(kExchangesKept);
         return {Object::liveCount(), residentBytes()};
     }
 

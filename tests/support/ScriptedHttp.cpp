@@ -55,6 +55,11 @@ std::size_t ScriptedHttp::openCount() const {
     return static_cast<std::size_t>(std::ranges::count_if(exchanges, &Exchange::isOpen));
 }
 
+void ScriptedHttp::forgetEnded(std::size_t newestKept) {
+    while (exchanges.size() > newestKept && !exchanges.front().isOpen())
+        exchanges.pop_front();
+}
+
 void ScriptedHttp::start(TransferId id, const HttpRequest& request) {
     Exchange& exchange = exchanges.emplace_back(*this, id, request);
     if (const auto served = _served.find(request.url); served != _served.end())

@@ -49,12 +49,15 @@ public:
     /// Sees each request that is not served, as it starts.
     std::function<void(Exchange&)> onRequest;
 
-    /// Every request so far, oldest first.
+    /// Every request so far, oldest first, but for those that `forgetEnded` let go.
     std::deque<Exchange> exchanges;
     /// These throw if there is none.
     Exchange& last();
     Exchange& lastTo(std::string_view partOfUrl);
     std::size_t openCount() const;
+    /// Lets go of the oldest requests that have ended, so that a long run holds only its latest. The newest few stay
+    /// whatever they are: a held poll is answered from one of them.
+    void forgetEnded(std::size_t newestKept);
 
     void start(platform::TransferId id, const platform::HttpRequest& request) override;
     void cancel(platform::TransferId id) override;
