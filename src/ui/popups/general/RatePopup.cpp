@@ -20,10 +20,13 @@ constexpr double kBackdropScale = 55;
 /// The group's middle, from the middle of the screen's left edge.
 constexpr Point kGroupAt{1000, 0};
 
-constexpr Point kBalloonAt{0, -250};
-constexpr Point kBalloonPointerAt{-420, -230};
+// Jeff speaks: the balloon holds the question and the buttons, and its arrow points left at his portrait, which stands
+// low at the screen's left edge. Below the balloon, at 4:3, begin the villagers on the right.
+constexpr Point kBalloonAt{0, -20};
+constexpr Size kBalloonSize{800, 680};
+constexpr Point kBalloonPointerAt{-kBalloonSize.width / 2 + 3, 228};
 constexpr double kBalloonPointerDegrees = 90;
-constexpr Rect kQuestionBox{-340, -400, 680, 300};
+constexpr Rect kQuestionBox{-340, -330, 680, 240};
 
 /// The level stars in an arc above the balloon, the middle one largest.
 struct Star {
@@ -31,13 +34,13 @@ struct Star {
     double scale;
 };
 constexpr Star kStars[] = {
-    {{-280, -520}, 0.55}, {{-145, -575}, 0.7}, {{0, -600}, 0.9}, {{145, -575}, 0.7}, {{280, -520}, 0.55},
+    {{-280, -460}, 0.55}, {{-145, -515}, 0.7}, {{0, -540}, 0.9}, {{145, -515}, 0.7}, {{280, -460}, 0.55},
 };
 
 constexpr int kButtonWidth = 512;
-constexpr Point kRateAt{0, 90};
-constexpr Point kLaterAt{0, 230};
-constexpr Point kLikeAt{0, 370};
+constexpr Point kRateAt{0, -20};
+constexpr Point kLaterAt{0, 110};
+constexpr Point kLikeAt{0, 240};
 constexpr Point kLikeIconAt{200, 0};
 constexpr int kLikeIconSize = 64;
 
@@ -90,7 +93,7 @@ void RatePopup::constructed() {
 }
 
 void RatePopup::addQuestion(gui::GUIContainer& group) {
-    Ornaments::addBalloon(group, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees);
+    Ornaments::addBalloon(group, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize);
     for (const Star& star : kStars)
         group.add(gui::asset("gui_icon_level", {.center = true}), star.at, star.scale);
     gui::GUIUtil::addLabel(group, G::cnt->getLockit(kQuestionText), "describe_black_40", kQuestionBox)
