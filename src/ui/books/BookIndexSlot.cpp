@@ -15,17 +15,22 @@ namespace {
 
 constexpr double kVariantStep = 175;
 constexpr int kVariants = 4;
-// The band of the first variant, from the tab leftwards across the row of four; the side piece lies above its origin.
-constexpr Point kBandAt{-765, 40};
-constexpr Point kBandScale{7.5, 2};
 constexpr double kSideWidth = 64;
+/// The band of the first variant runs under the row of four places, from the leftmost to the tab's own: it starts
+/// under the leftmost place's index piece, so that only its rounded corner shows beyond it, and ends under the tab's
+/// button. The side piece lies above its origin.
+constexpr double kRowSpan = kVariantStep * (kVariants - 1);
+constexpr double kBandLength = kRowSpan + kSideWidth;
+constexpr Point kBandAt{-kBandLength, 40};
+constexpr Point kBandScale{kBandLength / kSideWidth, 2};
 /// Half the width of a tab's round button.
 constexpr double kButtonReach = 62;
-constexpr Point kCornerAt{-765, 40};
+constexpr Point kCornerAt = kBandAt;
 constexpr Point kIndexAt{0, -10};
-constexpr int kStitches = 10;
 constexpr double kStitchStep = 48;
-constexpr Point kFirstStitchAt{-745, 24};
+constexpr Point kFirstStitchAt{kBandAt.x + 20, 24};
+/// Along the whole band, 20 units in from its ends.
+constexpr int kStitches = 12;
 
 constexpr Point kButtonAt{0, -20};
 constexpr Point kCounterAt{52, -84};

@@ -35,6 +35,9 @@ constexpr double kLockScale = 0.834;
 constexpr double kPreviewScale = 1.1;
 constexpr Size kCountBox{160, 56};
 constexpr double kCountGap = 4;
+/// How far left of its picture's middle a count starts: a count of a few figures stands under the middle, where it
+/// reads as that picture's and not as the neighbour's below.
+constexpr double kCountLeadIn = 30;
 constexpr double kMarkerInset = 22;
 constexpr double kRevealSeconds = 3;
 
@@ -108,7 +111,7 @@ protected:
         _greyOut->setMouseEnabled(false);
         add(_lock, {}, kLockScale);
         const auto countText = add(label("x" + std::to_string(count), "book_text_ink_48", kCountBox),
-                                   {-_box.width / 2, _box.height / 2 + kCountGap});
+                                   {-kCountLeadIn, _box.height / 2 + kCountGap});
         countText->setHAlign(HAlign::Left);
     }
 
