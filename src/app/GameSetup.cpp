@@ -13,6 +13,7 @@
 //   prepareManagers()  at every initialisation: what lives until the next one, with `visitMgr` (MainGame.cpp)
 //   destroy()          everything, the village first, so that `create` can begin afresh
 
+#include "app/ContentForToolkit.h"
 #include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
@@ -23,6 +24,7 @@
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
+#include "gui/images/LoadingManager.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
 #include "interaction/components/ComponentIndex.h"
@@ -31,7 +33,6 @@
 #include "interaction/placement/Placement.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
-#include "link/LoadingManager.h"
 #include "link/Spinner.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetManager.h"
@@ -104,11 +105,12 @@ void G::create() {
     screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
+    toolkitContent = make<app::ContentForToolkit>();
     spinner = make<link::Spinner>();
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
     options = make<shell::Options>();
-    loadMgr = make<link::LoadingManager>();
+    loadMgr = make<gui::LoadingManager>();
     gameMgr = make<world::GameManager>();
     languageMgr = make<link::LanguageManager>();
     timeMgr = make<shell::TimeManager>();
@@ -131,6 +133,7 @@ void G::create() {
     rndUtil = make<shell::RandomUtil>();
     concurrentRandom = make<shell::ConcurrentRandom>();
     fontAtlasMgr = make<gui::FontAtlasManager>();
+    languageMgr->languageSwitched.add(fontAtlasMgr.get(), &gui::FontAtlasManager::unloadFontAtlas);
     achvMgr = make<quests::AchievementManager>();
     pathFinder = make<world::PathFinder>();
 }
@@ -203,10 +206,10 @@ void G::destroy() {
     shell::Logger::removeAllLoggers();
     script::UId::resetCounters();
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
-    clear(cfg, cnt, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr, musicMgr, stateMgr,
-          notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr, banterEventMgr,
-          eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom, fontAtlasMgr,
-          pathFinder, spinner, achvMgr, profanityWords);
+    clear(cfg, cnt, toolkitContent, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr,
+          musicMgr, stateMgr, notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr,
+          banterEventMgr, eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom,
+          fontAtlasMgr, pathFinder, spinner, achvMgr, profanityWords);
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
           showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
           popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);

@@ -9,12 +9,11 @@
 #include "extensions/Preferences.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/GUIAssets.h"
-#include "gui/loading/MobileLoader.h"
+#include "gui/images/LoadingManager.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/TextUtil.h"
 #include "link/LanguageManager.h"
-#include "link/LoadingManager.h"
 #include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetsDownloadManager.h"
@@ -35,6 +34,7 @@
 #include "shell/logging/LoggerInitializer.h"
 #include "shell/sound/MusicManager.h"
 #include "social/IdentityManager.h"
+#include "ui/loading/MobileLoader.h"
 #include "vexlin/Device.h"
 #include "vexlin/Events.h"
 #include "vexlin/Log.h"
@@ -209,7 +209,7 @@ void Main::handleContextRecreated() {
     gui::GUITextField::revalidateAll();
     // A loading screen that ended during the intro would declare a game loaded that has not begun.
     if (G::introFinish)
-        gui::MobileLoader::createWaitingForTextures();
+        ui::MobileLoader::createWaitingForTextures();
     // The loss has dropped the renderer's loaders.
     if (_libraries && !G::loaderInit)
         continueStarting();
@@ -217,8 +217,8 @@ void Main::handleContextRecreated() {
 
 void Main::handleIntroFinished() {
     Logger::warn("Intro finished");
-    gui::MobileLoader::createWaitingForTextures();
-    gui::MobileLoader::createWaitingForVillageInit();
+    ui::MobileLoader::createWaitingForTextures();
+    ui::MobileLoader::createWaitingForVillageInit();
     clearToMeadowGreen();
     G::enterFrame.addOnce(this, [this] {
         G::introFinish = true;

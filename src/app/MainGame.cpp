@@ -8,7 +8,6 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
-#include "gui/loading/MobileLoader.h"
 #include "gui/text/FontAtlasManager.h"
 #include "interaction/placement/EditModeTimeSwitcher.h"
 #include "link/Content.h"
@@ -30,6 +29,7 @@
 #include "social/friends/InvitationsManager.h"
 #include "social/inbox/InboxManager.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/loading/MobileLoader.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
@@ -126,7 +126,7 @@ void Main::reload() {
     G::friendsMgr->clean();
     G::inboxMgr->clean();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
-    G::c2s->resetAndReconnect([] { gui::MobileLoader::createWaitingForVillageInit(); });
+    G::c2s->resetAndReconnect([] { ui::MobileLoader::createWaitingForVillageInit(); });
 }
 
 } // namespace zanderly::app

@@ -7,6 +7,7 @@
 #include <utf8proc.h>
 
 #include <charconv>
+#include <utility>
 
 namespace zanderly::text {
 namespace {
@@ -113,6 +114,25 @@ std::string replaceFirst(std::string_view text, std::string_view sought, std::st
 
 std::string replaceAll(std::string_view text, std::string_view sought, std::string_view replacement) {
     return join(split(text, sought), replacement);
+}
+
+std::string formatEscapedCharacters(std::string_view text) {
+    std::string decoded;
+    bool escaped = false;
+    for (const char character : text) {
+        if (!std::exchange(escaped, false)) {
+            escaped = character == '\\';
+            if (!escaped)
+                decoded += character;
+        } else if (character == 'n') {
+            decoded += '\n';
+        } else if (character == '"') {
+            decoded += character;
+        } else {
+            decoded += {'\\', character};
+        }
+    }
+    return decoded;
 }
 
 std::string toLower(std::string_view text) {

@@ -56,6 +56,9 @@ std::string join(std::span<const std::string> pieces, std::string_view separator
 std::string replaceFirst(std::string_view text, std::string_view sought, std::string_view replacement);
 std::string replaceAll(std::string_view text, std::string_view sought, std::string_view replacement);
 
+/// Turns the escapes of a double quote and of a line break, as texts are written in content, into those characters.
+std::string formatEscapedCharacters(std::string_view text);
+
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 

@@ -4,7 +4,6 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "extensions/Device.h"
-#include "gui/text/FontAtlasManager.h"
 #include "link/session/ClientToServer.h"
 #include "shell/Common.h"
 #include "shell/G.h"
@@ -62,7 +61,7 @@ void LanguageManager::attemptLanguageChange(std::string_view id) {
         loadTexts(file.empty() ? readTextFile(kFallbackLanguage) : file);
     }
     if (std::exchange(_languageChanged, false)) {
-        G::fontAtlasMgr->unloadFontAtlas();
+        languageSwitched.dispatch();
         G::c2s->reloadOnNextFrame();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "base/Value.h"
 
 namespace zanderly::link {
@@ -7,6 +8,10 @@ namespace zanderly::link {
 /// Chooses the language of the interface and holds its numbered texts.
 class LanguageManager : public virtual Object {
 public:
+    /// The player has chosen another language and the game is about to reload in it: what was drawn for the old one
+    /// can go.
+    Signal<> languageSwitched;
+
     LanguageManager();
 
     /// Takes the stored language, or the device's at the first start.

@@ -87,23 +87,4 @@ std::string getSingleResourceText(std::string_view id, std::int32_t amount) {
     return getCostText(Value::list({Value::list({id, amount})}));
 }
 
-std::string formatEscapedCharacters(std::string_view text) {
-    std::string decoded;
-    bool escaped = false;
-    for (const char character : text) {
-        if (!std::exchange(escaped, false)) {
-            escaped = character == '\\';
-            if (!escaped)
-                decoded += character;
-        } else if (character == 'n') {
-            decoded += '\n';
-        } else if (character == '"') {
-            decoded += character;
-        } else {
-            decoded += {'\\', character};
-        }
-    }
-    return decoded;
-}
-
 } // namespace zanderly::link::LockitUtil

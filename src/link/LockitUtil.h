@@ -29,7 +29,4 @@ std::string getFormattedTimeText(std::int32_t seconds, const TimeFormat& format 
 std::string getCostText(const Value& resources);
 std::string getSingleResourceText(std::string_view id, std::int32_t amount);
 
-/// Turns the escapes of a double quote and of a line break into those characters.
-std::string formatEscapedCharacters(std::string_view text);
-
 } // namespace zanderly::link::LockitUtil

@@ -7,10 +7,11 @@ namespace zanderly {
 
 Ref<shell::Config> G::cfg;
 Ref<link::Content> G::cnt;
+Ref<gui::ToolkitContent> G::toolkitContent;
 Ref<link::ClientToServer> G::c2s;
 Ref<link::Dispatcher> G::dispatcher;
 Ref<shell::Options> G::options;
-Ref<link::LoadingManager> G::loadMgr;
+Ref<gui::LoadingManager> G::loadMgr;
 Ref<world::GameManager> G::gameMgr;
 Ref<link::LanguageManager> G::languageMgr;
 Ref<shell::TimeManager> G::timeMgr;

@@ -20,8 +20,10 @@ class Statistics;
 namespace gui {
 class FontAtlasManager;
 class GUITextureManager;
+class LoadingManager;
 class MobileUIScale;
 class SwipeUtil;
+class ToolkitContent;
 } // namespace gui
 
 namespace interaction {
@@ -40,7 +42,6 @@ class Content;
 struct ContentError;
 class Dispatcher;
 class LanguageManager;
-class LoadingManager;
 class Spinner;
 } // namespace link
 
@@ -151,10 +152,12 @@ struct G {
     /// The screens, as the rest of the game asks for them.
     static Ref<shell::Screens> screens;
     static Ref<link::Content> cnt;
+    /// The content as the toolkit asks for it.
+    static Ref<gui::ToolkitContent> toolkitContent;
     static Ref<link::ClientToServer> c2s;
     static Ref<link::Dispatcher> dispatcher;
     static Ref<shell::Options> options;
-    static Ref<link::LoadingManager> loadMgr;
+    static Ref<gui::LoadingManager> loadMgr;
     static Ref<world::GameManager> gameMgr;
     static Ref<link::LanguageManager> languageMgr;
     static Ref<shell::TimeManager> timeMgr;

@@ -1,8 +1,8 @@
 #include "shell/NativeDialogManager.h"
 
 #include "base/ScopeGuard.h"
+#include "base/Text.h"
 #include "extensions/Device.h"
-#include "link/LockitUtil.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 
@@ -20,7 +20,7 @@ void NativeDialogManager::constructed() {
 bool NativeDialogManager::addDialog(NativeDialog dialog) {
     if (dialog.title.empty() || dialog.message.empty())
         return false;
-    dialog.message = link::LockitUtil::formatEscapedCharacters(dialog.message);
+    dialog.message = text::formatEscapedCharacters(dialog.message);
     _queue.push_back(std::move(dialog));
     advance();
     return true;

@@ -30,8 +30,8 @@ namespace zanderly::shell {
 class ShowMeEvent;
 
 /// The one door through which the rest of the game asks the screens for something: popups by name, a hero's tips,
-/// the panel around an object and the bar at the top. The screens answer it; code outside them sees elements only
-/// as `gui::GUIContainer`. Books open and close through `Books.h`.
+/// the panel around an object, the bar at the top and what covers the game while it loads. The screens answer it; code
+/// outside them sees elements only as `gui::GUIContainer`. Books open and close through `Books.h`.
 class Screens : public virtual Object {
 public:
     using Callback = std::function<void()>;
@@ -111,6 +111,14 @@ public:
     virtual void raiseWarehouseMeter(bool raised) = 0;
     /// A glow of turning beams, for what the player has just won.
     virtual Ref<gui::GUIContainer> spinningBeams(double alpha) = 0;
+
+    // What covers the game.
+    /// The loading screen of a visit, a picture and one word, which leaves when the next village stands. If a loading
+    /// screen is showing, it stays as it is and waits for the village too.
+    virtual void showVisitLoader() = 0;
+    /// The picture over the game while the connection is made again. Asked again, it comes to the front.
+    virtual void showReloadBackdrop() = 0;
+    virtual void hideReloadBackdrop() = 0;
 };
 
 } // namespace zanderly::shell

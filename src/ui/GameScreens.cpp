@@ -1,9 +1,12 @@
 #include "ui/GameScreens.h"
 
+#include "platform/display/DisplayList.h"
 #include "shell/G.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/hud/HUD.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/loading/MenuWindow.h"
+#include "ui/loading/MobileLoader.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/general/MissingRequirementsPopup.h"
 #include "ui/widgets/effects/UIAnimations.h"
@@ -173,6 +176,21 @@ void GameScreens::raiseWarehouseMeter(bool raised) {
 
 Ref<gui::GUIContainer> GameScreens::spinningBeams(double alpha) {
     return UIAnimations::getSpinningBeamsAnimation(alpha);
+}
+
+void GameScreens::showVisitLoader() {
+    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+}
+
+void GameScreens::showReloadBackdrop() {
+    if (!_reloadBackdrop)
+        _reloadBackdrop = make<RefreshBackground>();
+    platform::displayList().addChild(*_reloadBackdrop);
+}
+
+void GameScreens::hideReloadBackdrop() {
+    if (const Ref<RefreshBackground> backdrop = std::exchange(_reloadBackdrop, nullptr))
+        backdrop->removeFromParent();
 }
 
 } // namespace zanderly::ui

@@ -6,6 +6,7 @@
 namespace zanderly::ui {
 
 class IngameHud;
+class RefreshBackground;
 
 /// The screens' answer to the rest of the game: each request goes to the popup manager, the hero's tips, the object's
 /// panel or the bar at the top, read from the registry at each use since a reload replaces them.
@@ -63,6 +64,13 @@ public:
     std::optional<Point> hudDropDestination(std::string_view dropType) const override;
     void raiseWarehouseMeter(bool raised) override;
     Ref<gui::GUIContainer> spinningBeams(double alpha) override;
+
+    void showVisitLoader() override;
+    void showReloadBackdrop() override;
+    void hideReloadBackdrop() override;
+
+private:
+    Ref<RefreshBackground> _reloadBackdrop;
 };
 
 } // namespace zanderly::ui

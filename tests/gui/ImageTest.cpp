@@ -1,7 +1,7 @@
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/ExternalPictures.h"
-#include "link/LoadingManager.h"
+#include "gui/images/LoadingManager.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/net/LoaderQueue.h"
 #include "support/GuiTest.h"

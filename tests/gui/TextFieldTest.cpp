@@ -1,10 +1,13 @@
 #include "gui/MobileUIScale.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUIUnicodeTextField.h"
+#include "link/LanguageManager.h"
 #include "support/GuiTest.h"
 #include "vexlin/fonts/FontManager.h"
 #include "vexlin/text/MaterialDistanceFieldOutline.h"
 #include "vexlin/text/Text.h"
+#include "vexlin/textures/TextureManager.h"
+#include "vexlin/textures/TextureResource.h"
 #include "views/Layers.h"
 #include "views/effects/FloatingText.h"
 #include "world/camera/Camera.h"
@@ -113,6 +116,18 @@ TEST_F(GuiTextTest, KnowsWhatTheLoadedAtlasesCanShow) {
     G::fontAtlasMgr->setLanguage("jp_jp");
     EXPECT_FALSE(fonts.containsUnsupportedCharacter("日本"));
     EXPECT_TRUE(fonts.containsUnsupportedCharacter("日本 1"));
+}
+
+TEST_F(GuiTextTest, ChoosingAnotherLanguageLetsGoOfTheOldAtlasBeforeTheReload) {
+    constexpr std::uint32_t kJapaneseAtlas = 4;
+    G::fontAtlasMgr->setLanguage("JP_JP");
+    frame(5);
+    const Ref<vexlin::TextureResource> atlas = device->textureMgr().loadTexture(kJapaneseAtlas);
+    ASSERT_TRUE(atlas->isLoaded());
+
+    G::languageMgr->setLanguageChanged(true);
+    G::languageMgr->attemptLanguageChange("en_us");
+    EXPECT_FALSE(atlas->isLoaded());
 }
 
 TEST_F(GuiTextTest, TheDevicesTextShowsParametersAsWrittenAndTakesTouchesOverItsBox) {

@@ -4,7 +4,6 @@
 #include "gui/bars/GUIVerticalProgressBar.h"
 #include "gui/grids/GUIGridScrollView.h"
 #include "gui/grids/GUISwipedGridContainer.h"
-#include "gui/loading/MobileLoader.h"
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "gui/text/GUIInputTextField.h"
@@ -12,6 +11,7 @@
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
 #include "support/Journey.h"
+#include "ui/loading/MobileLoader.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
@@ -22,6 +22,7 @@ namespace {
 
 using platform::KeyCode;
 using testing::Contains;
+using ui::MobileLoader;
 
 struct Cell : GUIContainer, IGridSlot {
     void init() override { add(asset("trigger_sqr_gold", kWithAlpha)); }

@@ -8,6 +8,7 @@ namespace zanderly::link {
 namespace {
 
 using namespace LockitUtil;
+using text::formatEscapedCharacters;
 
 using Texts = LinkTest;
 

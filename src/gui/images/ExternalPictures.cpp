@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/ImageLoadingThrobber.h"
-#include "link/LoadingManager.h"
+#include "gui/images/LoadingManager.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/net/LoaderQueue.h"
 #include "shell/Common.h"

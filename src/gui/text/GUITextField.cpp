@@ -1,9 +1,9 @@
 #include "gui/text/GUITextField.h"
 
+#include "base/Text.h"
 #include "gui/GUIUtil.h"
 #include "gui/images/GUIAssets.h"
 #include "gui/text/FontAtlasManager.h"
-#include "link/LockitUtil.h"
 #include "platform/image/Bitmap.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
@@ -102,7 +102,7 @@ void GUITextField::applyFont() {
 }
 
 void GUITextField::setText(std::string_view text, const TextParameters& parameters) {
-    std::string marked = link::LockitUtil::formatEscapedCharacters(markup::fillParameters(text, parameters));
+    std::string marked = text::formatEscapedCharacters(markup::fillParameters(text, parameters));
     std::vector<std::string> icons = markup::extractIcons(marked);
     show(std::move(marked), std::move(icons));
 }

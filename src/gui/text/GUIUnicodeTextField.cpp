@@ -1,7 +1,7 @@
 #include "gui/text/GUIUnicodeTextField.h"
 
+#include "base/Text.h"
 #include "gui/text/TextUtil.h"
-#include "link/LockitUtil.h"
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
@@ -32,7 +32,7 @@ void GUIUnicodeTextField::setText(std::string_view text, const TextParameters& p
 }
 
 void GUIUnicodeTextField::show(std::string_view text, const TextParameters& parameters) {
-    const std::string filled = markup::fillParameters(link::LockitUtil::formatEscapedCharacters(text), parameters);
+    const std::string filled = markup::fillParameters(text::formatEscapedCharacters(text), parameters);
     _nativeText->setText(markup::inCaseOfStyle(filled, _styleName));
 }
 

@@ -1,9 +1,8 @@
 #include "gui/text/TextMarkup.h"
 
 #include "base/Text.h"
-#include "link/Content.h"
+#include "gui/ToolkitContent.h"
 #include "shell/G.h"
-#include "shell/T.h"
 
 namespace zanderly::gui::markup {
 namespace {
@@ -51,8 +50,7 @@ std::vector<std::string> extractIcons(std::string& text) {
     std::vector<std::string> images;
     text = replaceMarkers(text, "ri", kPathCharacters, [&](Marker marker) {
         const std::string argument(marker.argument());
-        images.push_back(marker.letter() == 'i' ? argument
-                                                : G::cnt->getData(T::PROPERTIES, argument)["img"].textOr(argument));
+        images.push_back(marker.letter() == 'i' ? argument : G::toolkitContent->propertyPicture(argument));
         return std::string(1, ICON_MARKER);
     });
     return images;

@@ -1,13 +1,12 @@
 #include "link/session/ReloadView.h"
 
 #include "extensions/Device.h"
-#include "gui/loading/MenuWindow.h"
 #include "link/Content.h"
 #include "link/Notice.h"
 #include "platform/OperatingSystem.h"
-#include "platform/display/DisplayList.h"
 #include "shell/Common.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 
 namespace zanderly::link {
 
@@ -33,14 +32,11 @@ bool isDesktop() {
 } // namespace
 
 void ReloadView::showReloadImage() {
-    if (!_reloadImage)
-        _reloadImage = make<gui::RefreshBackground>();
-    platform::displayList().addChild(*_reloadImage);
+    G::screens->showReloadBackdrop();
 }
 
 void ReloadView::hideReloadImage() {
-    if (const Ref<gui::RefreshBackground> image = std::exchange(_reloadImage, nullptr))
-        image->removeFromParent();
+    G::screens->hideReloadBackdrop();
 }
 
 void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen) {

@@ -4,10 +4,6 @@
 
 #include <functional>
 
-namespace zanderly::gui {
-class RefreshBackground;
-}
-
 namespace zanderly::link {
 
 /// What the player sees while the connection is lost: the reconnect dialog, and the backdrop that covers the game.
@@ -24,7 +20,6 @@ private:
     void chooseReconnect();
 
     std::function<void()> _reconnectChosen;
-    Ref<gui::RefreshBackground> _reloadImage;
 };
 
 } // namespace zanderly::link

@@ -1,20 +1,18 @@
 #include "world/village/VisitManager.h"
 
-#include "gui/loading/MobileLoader.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
 #include "shell/Books.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "world/village/GameManager.h"
 
 namespace zanderly::world {
 
-using gui::MobileLoader;
-
 void VisitManager::visit(const std::string& playerId) {
     if (std::exchange(_visiteeId, playerId) == playerId)
         return;
-    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+    G::screens->showVisitLoader();
     G::analyticsMgr->sendFriendVisit();
     G::c2s->visit_friend(playerId);
 }
@@ -22,7 +20,7 @@ void VisitManager::visit(const std::string& playerId) {
 void VisitManager::goHome() {
     if (std::exchange(_visiteeId, {}).empty())
         return;
-    MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
+    G::screens->showVisitLoader();
     G::c2s->go_home();
 }
 

@@ -1,12 +1,12 @@
 #include "ui/popups/animals/AnimalInfoTabs.h"
 
+#include "base/Text.h"
 #include "behaviours/animals/ControllerAnimal.h"
 #include "economy/costs/IPacket.h"
 #include "economy/costs/Packets.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "link/Content.h"
-#include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
@@ -232,8 +232,7 @@ void AnimalInfoArticleTab::buildUnlocked() {
         for (const std::string_view piece : {"gui_polaroid_hilite", "gui_polaroid_tape"})
             photo->add(tilted(piece, kArticlePhotoDegrees));
     }
-    const std::string shared =
-        link::LockitUtil::formatEscapedCharacters(G::cnt->getLockit(_articleData["text_id"].toInt32()));
+    const std::string shared = text::formatEscapedCharacters(G::cnt->getLockit(_articleData["text_id"].toInt32()));
     add(make<ShareView>("animal_article_unlock", Value::list({shared})), hasPhoto ? kShareUnderPhotoAt : kShareAt);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/loading/MenuWindow.h"
+#include "ui/loading/MenuWindow.h"
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 
 class PlainLayout;
 
@@ -37,4 +37,4 @@ private:
     bool _waitsForTextures = false;
 };
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

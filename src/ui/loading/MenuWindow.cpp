@@ -1,16 +1,16 @@
-#include "gui/loading/MenuWindow.h"
+#include "ui/loading/MenuWindow.h"
 
 #include "gui/MobileUIScale.h"
-#include "gui/loading/LoaderBackground.h"
 #include "link/Content.h"
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "ui/loading/LoaderBackground.h"
 
 #include <cmath>
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 namespace {
 
 constexpr double kGuiUnitsToAUnit = 2;
@@ -81,4 +81,4 @@ void RefreshBackground::constructed() {
                                      Point{kRefreshBackgroundScale, kRefreshBackgroundScale}));
 }
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

@@ -1,7 +1,6 @@
-#include "gui/loading/LoaderLayouts.h"
+#include "ui/loading/LoaderLayouts.h"
 
 #include "base/Numbers.h"
-#include "gui/loading/LoaderBackground.h"
 #include "gui/text/StageTextField.h"
 #include "link/Content.h"
 #include "link/assets/AssetManager.h"
@@ -13,12 +12,14 @@
 #include "shell/G.h"
 #include "shell/events/LoadingEvents.h"
 #include "shell/logging/Logger.h"
+#include "ui/loading/LoaderBackground.h"
 
 #include <algorithm>
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 namespace {
 
+using gui::StageTextField;
 using shell::AssetsDownloadEvent;
 
 constexpr int kLoadingText = 2009;
@@ -79,7 +80,7 @@ Point PlainLayout::placeOf(const std::string& prefix) const {
     return {_config[prefix + "_x"].toNumber(), _config[prefix + "_y"].toNumber()};
 }
 
-Ref<StageTextField> PlainLayout::addText(const std::string& prefix, Size box, std::string_view text) {
+Ref<gui::StageTextField> PlainLayout::addText(const std::string& prefix, Size box, std::string_view text) {
     auto field = make<StageTextField>(_config[prefix + "_style"].toText(), box, text);
     field->setPosition(placeOf(prefix));
     addChild(*field);
@@ -175,4 +176,4 @@ void FullLoaderLayout::setProgress(int progress) {
         destroyed.dispatch();
 }
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

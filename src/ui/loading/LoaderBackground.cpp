@@ -1,14 +1,14 @@
-#include "gui/loading/LoaderBackground.h"
+#include "ui/loading/LoaderBackground.h"
 
-#include "gui/loading/MenuWindow.h"
 #include "link/assets/AssetManager.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
+#include "ui/loading/MenuWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 
 void LoaderBackground::constructed() {
     Sprite::constructed();
@@ -30,4 +30,4 @@ void LoaderBackground::fitDetail() {
     _detail = link::AssetManager::detailOf(*picture);
 }
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

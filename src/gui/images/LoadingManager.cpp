@@ -1,9 +1,9 @@
-#include "link/LoadingManager.h"
+#include "gui/images/LoadingManager.h"
 
 #include "platform/net/LoaderQueue.h"
 #include "shell/logging/Logger.h"
 
-namespace zanderly::link {
+namespace zanderly::gui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void LoadingManager::stopEverything() {
     createQueue();
 }
 
-} // namespace zanderly::link
+} // namespace zanderly::gui

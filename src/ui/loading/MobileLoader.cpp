@@ -1,16 +1,16 @@
-#include "gui/loading/MobileLoader.h"
+#include "ui/loading/MobileLoader.h"
 
 #include "base/Allocator.h"
-#include "gui/loading/LoaderLayouts.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "platform/display/DisplayList.h"
 #include "shell/Application.h"
 #include "shell/G.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
+#include "ui/loading/LoaderLayouts.h"
 #include "vexlin/Device.h"
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 namespace {
 
 Ref<PlainLayout> createLayout(MobileLoader::Layout layout) {
@@ -89,4 +89,4 @@ void MobileLoader::destroy() {
     G::analyticsMgr->sendGameLoadEnd();
 }
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

@@ -3,6 +3,10 @@
 #include "base/Value.h"
 #include "platform/display/Sprite.h"
 
+namespace zanderly::gui {
+class StageTextField;
+}
+
 namespace zanderly::platform {
 class Timer;
 }
@@ -11,9 +15,7 @@ namespace zanderly::shell {
 class AssetsDownloadEvent;
 }
 
-namespace zanderly::gui {
-
-class StageTextField;
+namespace zanderly::ui {
 
 /// The look of a loading screen; on its own, just a picture.
 class PlainLayout : public platform::Sprite {
@@ -29,7 +31,7 @@ public:
 protected:
     void constructed() override;
     /// In the style and at the place that the settings give under that prefix.
-    Ref<StageTextField> addText(const std::string& prefix, Size box, std::string_view text);
+    Ref<gui::StageTextField> addText(const std::string& prefix, Size box, std::string_view text);
     Point placeOf(const std::string& prefix) const;
 
 private:
@@ -65,11 +67,11 @@ private:
     void setProgress(int progress);
 
     Ref<platform::DisplayObject> _meter;
-    Ref<StageTextField> _progressText;
-    Ref<StageTextField> _tipsText;
+    Ref<gui::StageTextField> _progressText;
+    Ref<gui::StageTextField> _tipsText;
     Ref<platform::Timer> _timer;
     int _progress = 0;
     bool _finished = false;
 };
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

@@ -7,7 +7,7 @@ class LoaderQueue;
 class QueuedLoader;
 } // namespace zanderly::platform
 
-namespace zanderly::link {
+namespace zanderly::gui {
 
 /// Owns the queue through which pictures are fetched from the web, a few at a time.
 class LoadingManager : public virtual Object {
@@ -28,4 +28,4 @@ private:
     Ref<platform::LoaderQueue> _mainLoader;
 };
 
-} // namespace zanderly::link
+} // namespace zanderly::gui

@@ -3,7 +3,7 @@
 #include "base/Value.h"
 #include "platform/display/Sprite.h"
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 
 inline constexpr std::string_view PLAIN_LOADER_CONFIG = "plain_loader_config";
 inline constexpr std::string_view FULL_LOADER_CONFIG = "full_loader_config";
@@ -31,4 +31,4 @@ protected:
     void constructed() override;
 };
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zanderly::gui {
+namespace zanderly::ui {
 
 /// The picture of a loading screen, inside a `MenuWindow` at a scale of its own. These are the largest pictures of
 /// the game, so it is kept at no more detail than the stage shows it with, and made again when the stage grows past
@@ -25,4 +25,4 @@ private:
     double _detail = 0;
 };
 
-} // namespace zanderly::gui
+} // namespace zanderly::ui
