@@ -69,7 +69,8 @@ constexpr std::string_view kOfferedNowhere[] = {"giftsShopPopup"};
 constexpr std::string_view kOpenersOfEmptyScreens[] = {ControlIds::GIFT};
 
 /// The popups that other journeys enter for themselves.
-constexpr std::string_view kEnteredByTests[] = {"brokenPopup", "busy", "first", "gallery", "second", "testNoticePopup"};
+constexpr std::string_view kEnteredByTests[] = {"aboutObject", "brokenPopup", "busy",           "first",
+                                                "gallery",     "second",      "testNoticePopup"};
 
 /// The books of the player's own village, then those of a visit.
 constexpr std::string_view kHomeBooks[] = {"warehouse", "user_profile", "animal", "social"};

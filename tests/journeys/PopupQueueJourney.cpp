@@ -42,7 +42,7 @@ const PopupEntry<Busy, std::function<void(PopupWindow&)>> kBusy("busy");
 struct About : Plain {
     explicit About(world::WorldObject&) {}
 };
-const PopupEntry<About, world::WorldObject&> kAbout("about");
+const PopupEntry<About, world::WorldObject&> kAbout("aboutObject");
 
 class PopupQueueJourney : public Journey {
 protected:
@@ -116,7 +116,7 @@ TEST_F(PopupQueueJourney, WhileLockedRequestsWaitAndOnlyTrueDuplicatesAreDropped
 TEST_F(PopupQueueJourney, APopupAboutAnObjectThatWentWhileItWaitedDoesNotOpen) {
     popups().setLocked(true);
     const Ref<world::WorldObject> scarecrow = object("scarecrow");
-    popups().addPopup("about", *scarecrow);
+    popups().addPopup("aboutObject", *scarecrow);
     popups().addPopup("second");
     scarecrow->destroy();
     heard();
