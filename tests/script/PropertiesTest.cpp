@@ -66,6 +66,24 @@ TEST_F(PlayerBag, ScriptsRunAgainChangeTheBagOfTheirTime) {
     EXPECT_THAT(G::property->getRaw(), IsJson("{}"));
 }
 
+TEST_F(PlayerBag, ManyTestsTakingTurnsEachReadTheirOwnRequest) {
+    // As the categories' tests do for each object: more scripts than the reader keeps, each with its own request.
+    constexpr int kTests = 150;
+    const auto expected = [](int test) {
+        const int have = test % 3 == 0 ? 150 : 15;
+        return test % 2 == 0 ? have >= test : have < test;
+    };
+    std::vector<Ref<ReusableContext>> tests;
+    for (int test = 0; test < kTests; ++test)
+        tests.push_back(ReusableContext::of(parse(text::format(
+            R"([{{"type": "satisfies", "name": "property", "target": "game",
+                  "args": [["least", {}], ["operator", ["{}", "{}", "least"]]]}}])",
+            test, test % 3 == 0 ? "wood" : "gold", test % 2 == 0 ? "not_smaller" : "smaller"))));
+    for (int round = 0; round < 2; ++round)
+        for (int test = 0; test < kTests; ++test)
+            EXPECT_EQ(tests[test]->executeTargets().pop("satisfies").truthy(), expected(test)) << test;
+}
+
 TEST_F(PlayerBag, AChangeThatSetsItselfOffIsCutOff) {
     const auto addGold = ReusableContext::of(parse(R"([
         {"type": "action", "name": "property", "target": "game", "args": [["gold", 1], ["operator", ["gold", "add"]]]}

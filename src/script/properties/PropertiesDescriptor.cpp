@@ -4,6 +4,8 @@
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetObject.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace zanderly::script {
@@ -37,33 +39,54 @@ struct Request {
 };
 
 /// Takes requests off the stack. An "operator" list is made whole and never changed afterwards, and a script gives
-/// the same list on every run, so the reader keeps what it read of the last one and reads a list only when another
-/// comes. It holds that list, so that no other can take its address.
+/// the same list on every run, so the reader keeps what it read of the lists it met and reads a list only when it
+/// keeps nothing of that one. Many scripts take turns through one reader, as the categories' tests do for each new
+/// object, so it keeps a few hundred, each in a place chosen by the list's identity, where another list may take its
+/// place. It holds the lists it keeps, so that no other can take their addresses.
 class RequestReader {
 public:
-    /// Pops the request and its value; none without an "operator" list.
+    RequestReader() = default;
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
+
+    /// Pops the request and its value; none without an "operator" list. The request holds until the next.
     const Request* pop(Stack& stack, Value& value) {
         static const Value kOperator = "operator";
         const Value list = stack.pop(kOperator);
         if (!list.isList())
             return nullptr;
-        if (list.identity() != _list.identity())
-            read(list);
-        value = stack.pop(_request.valueKey);
-        return &_request;
+        if (list.identity() != _last->list.identity()) {
+            _last = &_kept[placeOf(list.identity())];
+            if (list.identity() != _last->list.identity())
+                *_last = read(list);
+        }
+        value = stack.pop(_last->request.valueKey);
+        return &_last->request;
     }
 
 private:
-    void read(const Value& list) {
+    struct Kept {
+        Value list;
+        Request request;
+    };
+
+    static constexpr int kPlaceBits = 8;
+
+    static std::size_t placeOf(const void* identity) {
+        constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(identity) * kMixer >> (64 - kPlaceBits));
+    }
+
+    static Kept read(const Value& list) {
         const Value key = list[0];
         const Value operation = list[1];
         const Value valueKey = list[2];
-        _list = list;
-        _request = {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key};
+        return {list, {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key}};
     }
 
-    Value _list;
-    Request _request;
+    std::array<Kept, std::size_t{1} << kPlaceBits> _kept;
+    /// The place of the list read last, which most scripts give again at once.
+    Kept* _last = _kept.data();
 };
 
 Result changeProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
