@@ -9,7 +9,8 @@ class IngameHud;
 class RefreshBackground;
 
 /// The screens' answer to the rest of the game: each request goes to the popup manager, the hero's tips, the object's
-/// panel or the bar at the top, read from the registry at each use since a reload replaces them.
+/// panel or the bar at the top, read from the registry at each use since a reload replaces them, or to the loading
+/// screens. It keeps the backdrop of a lost connection, which outlives reloads.
 class GameScreens final : public shell::Screens {
 public:
     /// The registry's; empty before the registry is made and after it is destroyed.
