@@ -10,6 +10,7 @@
 #include "ui/widgets/rewards/RewardView.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zanderly {
@@ -190,6 +191,15 @@ TEST_F(AnimalBookJourney, GapsInTheContentDrawWhatThereIs) {
     EXPECT_EQ(prizes, 4) << "the first and third places, and the two bands after them";
 }
 
+/// How many of the texts on the screen number a page of the open book.
+long pageNumbersShown() {
+    const std::vector<Ref<ui::Book>> books = screen::all<ui::Book>();
+    if (books.empty())
+        return 0;
+    const std::string ofAll = text::format("/{}", books.front()->getNumPages());
+    return std::ranges::count_if(screen::texts(), [&](const std::string& shown) { return shown.ends_with(ofAll); });
+}
+
 TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {
     start("grown");
     tapTab("animal");
@@ -201,6 +211,8 @@ TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {
         screenshot(text::format("animal-book-chapter-{}", chapter));
         tap(liftedCorner(1));
         awaitTurn();
+        // A chapter's last spread: a blank page would show no number.
+        EXPECT_EQ(pageNumbersShown(), 2) << "chapter " << chapter;
         screenshot(text::format("animal-book-chapter-{}-next", chapter));
         if (chapter == kWildDogs) {
             tap(screen::control("vote_toys"));

@@ -188,9 +188,12 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     tap(screen::control("accept"));
     settle();
 
-    // The farewell and the first level.
+    // The farewell and the first level, over the village: the shop that opened again after the field goes.
     awaitPopup("tutorialCompletePopup");
     expectAWayOn("the farewell");
+    const std::optional<Rect> tab = screen::control("buildings")->getBounds();
+    ASSERT_TRUE(tab);
+    EXPECT_LE(tab->x + tab->width, 0) << "the shop stands open behind the farewell";
     tap(screen::control("accept"));
     wait(10s);
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);

@@ -429,6 +429,11 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheLaterChainsLeavesTheWayOn) {
     expectAWayOn("the dog's panel");
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_panel");
     ASSERT_TRUE(screen::shows("A stray dog waits for you. Tap it!"));
+    tap(screen::control("village_walk"));
+    awaitPopup("questlinePopup");
+    expectClear(cloudOf("A stray dog waits for you. Tap it!"), "the dog's cloud over a popup");
+    tap(screen::control("close"));
+    settle();
     rescueTheDog();
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
     drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});

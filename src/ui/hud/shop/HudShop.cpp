@@ -106,6 +106,9 @@ void HudShop::open(const std::string& tabId, bool ignoreAlerts) {
         _currentTab = wanted;
     G::eventBus->dispatchEvent(OpeningEvent(OpeningEvent::TYPE_HUD, TargetEnum::SHOP));
     G::inputMgr->addEventListener(platform::TouchEvent::kBegin, this, &HudShop::onTouchAnywhere);
+    // A popup is somewhere else, as a touch outside the panel is; and a lesson that holds every touch but its own
+    // would otherwise leave the shop open behind it.
+    G::eventBus->addEventListener(OpenedEvent::TYPE_POPUP, this, &HudShop::onPopupShown);
     showContent(ignoreAlerts);
     _panel->slideOut();
     _panel->tabs().selected.add(this, &HudShop::onTabSelected);
@@ -127,6 +130,7 @@ void HudShop::close(bool reopen) {
 
     G::eventBus->dispatchEvent(ClosingEvent(ClosingEvent::TYPE_HUD, TargetEnum::SHOP));
     G::inputMgr->removeEventListeners(this);
+    G::eventBus->removeEventListener(OpenedEvent::TYPE_POPUP, this, &HudShop::onPopupShown);
     _panel->tabs().selected.removeOwner(this);
     _slotIndex = _panel->list().getSelectedChildIndex();
     G::swipeUtil->unregisterFromSwiping(this, SHOP_CONTENT_SWIPE);
@@ -205,6 +209,10 @@ void HudShop::onTouchAnywhere(const platform::TouchEvent& touch) {
     _panel->list().alignToNearestPosition();
     if (!node().getHitNode(touch.position.x, touch.position.y))
         close();
+}
+
+void HudShop::onPopupShown(const OpenedEvent&) {
+    close();
 }
 
 void HudShop::onGameModeChanged(const GameStateChanged& event) {

@@ -7,6 +7,7 @@ struct TouchEvent;
 }
 namespace zanderly::shell {
 class GameStateChanged;
+class OpenedEvent;
 class ShowMeEvent;
 } // namespace zanderly::shell
 
@@ -44,6 +45,7 @@ private:
 
     bool isInListColumn(Point stagePoint) const;
     void onTouchAnywhere(const platform::TouchEvent& touch);
+    void onPopupShown(const shell::OpenedEvent&);
     void onGameModeChanged(const shell::GameStateChanged& event);
     void onShowMe(const shell::ShowMeEvent& hint);
 
