@@ -163,6 +163,7 @@ protected:
                 continue;
             tap(card);
             settle();
+            shoot("friend-card");
             return tap(screen::text(kVisitText));
         }
         FAIL() << "No card of " << id << " on the friends' page";
