@@ -216,5 +216,25 @@ TEST_P(HudScreens, KeepsTheBookTabsClearOfTheSettingsButton) {
         EXPECT_FALSE(screen::touchArea(*tab).intersects(settings)) << "tab " << tab->index;
 }
 
+TEST_P(HudScreens, LaysTheBookTabsOnTheirLeatherBand) {
+    start();
+    settle();
+    const std::vector<Ref<ui::BookIndexSlot>> tabs = screen::all<ui::BookIndexSlot>();
+    ASSERT_FALSE(tabs.empty());
+    Rect row;
+    for (const Ref<ui::BookIndexSlot>& tab : tabs)
+        row = row.united(screen::touchArea(*tab));
+    const double button = screen::touchArea(*tabs.front()).width;
+    // Each tab draws the band; each runs from under the first button to under the last one, and no further.
+    for (const Ref<ui::BookIndexSlot>& tab : tabs) {
+        const std::optional<Rect> band = tab->decoration()->getChildAt(0)->getBounds();
+        ASSERT_TRUE(band) << "tab " << tab->index;
+        EXPECT_GE(band->x, row.x) << "tab " << tab->index << "'s band juts out left of the tabs";
+        EXPECT_LE(band->x, row.x + button / 2) << "tab " << tab->index;
+        EXPECT_GE(band->right(), row.right() - button) << "tab " << tab->index << "'s band stops short of the last tab";
+        EXPECT_LE(band->right(), row.right()) << "tab " << tab->index;
+    }
+}
+
 } // namespace
 } // namespace zanderly
