@@ -74,6 +74,7 @@ TEST_F(PlayerBag, ManyTestsTakingTurnsEachReadTheirOwnRequest) {
         return test % 2 == 0 ? have >= test : have < test;
     };
     std::vector<Ref<ReusableContext>> tests;
+    tests.reserve(kTests);
     for (int test = 0; test < kTests; ++test)
         tests.push_back(ReusableContext::of(parse(text::format(
             R"([{{"type": "satisfies", "name": "property", "target": "game",
