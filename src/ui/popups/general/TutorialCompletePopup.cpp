@@ -22,7 +22,7 @@ constexpr Point kGroupAt{1000, 0};
 // The button inside the balloon, and its arrow low on the left, towards the portrait at the screen's edge.
 constexpr Point kBalloonAt{0, -55};
 constexpr Size kBalloonSize{800, 690};
-constexpr Point kBalloonPointerAt{-420, 170};
+constexpr Point kBalloonPointerAt{-kBalloonSize.width / 2 + 3, 170};
 constexpr double kBalloonPointerDegrees = 90;
 constexpr Rect kTitleBox{-340, -370, 680, 90};
 constexpr Rect kTextBox{-340, -270, 680, 170};
