@@ -100,7 +100,10 @@ void FuzzedGame::startOver() {
     // Worth a look: bad data may cost a report, but not the game.
     std::cerr << "The village did not come back; starting over\n";
     game.quit();
-    std::filesystem::remove_all(platform::storage().nativePath("server"));
+    // A new player on this device, with none of the old one's files: what is left of them would ask after the rest.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::storage().root(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
     try {
         game.start(std::string(kVillage));
     } catch (const std::exception& error) {

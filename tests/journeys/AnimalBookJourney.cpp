@@ -6,6 +6,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "ui/books/Book.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/alerts/AlertReceivers.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "ui/widgets/tooltip/Tooltip.h"
@@ -220,6 +221,34 @@ TEST_P(AnimalBookScreens, EverySpreadLooksFinished) {
             screenshot("animal-book-voted");
         }
     }
+}
+
+TEST_P(AnimalBookScreens, ANewLevelsMarkerKeepsOffTheShelterName) {
+    start("grown");
+    server().push("alerts_update", json::decode(R"({"virtual": true, "children": {"shelters": {"virtual": true,
+        "children": {"ground_animals_shelter": {"virtual": true, "children": {"objects": {"virtual": true,
+            "children": {"ground_animals_shelter_3": {"virtual": false, "params": {}, "rewards": [], "children": {}}}}}}}}}})"));
+    playUntil([] {
+        return G::alertsMgr->isValid({"shelters", "ground_animals_shelter", "objects", "ground_animals_shelter_3"});
+    });
+    tapTab("animal");
+    settle();
+    const Ref<gui::GUITextField> title = screen::text("Hedgehog garden").as<gui::GUITextField>();
+    const Rect first = title->getCharBoundaries(0);
+    const Rect last = title->getCharBoundaries(static_cast<int>(title->getText().size()) - 1);
+    const Rect name{title->derivedX() + first.left() * title->derivedScaleX(),
+                    title->derivedY() + first.top() * title->derivedScaleY(),
+                    (last.right() - first.left()) * title->derivedScaleX(),
+                    (last.bottom() - first.top()) * title->derivedScaleY()};
+    int markers = 0;
+    for (const Ref<ui::AlertPassiveReceiver>& receiver : screen::all<ui::AlertPassiveReceiver>())
+        for (const Ref<gui::GUIContainer>& child : receiver->children())
+            if (const auto marker = child.as<gui::GUIImage>(); marker && marker->getBounds()) {
+                ++markers;
+                EXPECT_FALSE(marker->getBounds()->intersects(name)) << "a new level's marker lies on the name";
+            }
+    EXPECT_GT(markers, 0) << "the third level is marked as new";
+    screenshot("animal-book-new-level");
 }
 
 } // namespace

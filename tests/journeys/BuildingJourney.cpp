@@ -258,7 +258,7 @@ TEST_F(NewPlayerJourney, BuysBuildsProducesAndLevelsUpAndFindsItAllAgain) {
 }
 
 using PanelScreens = PanelTouches<ScreenJourney>;
-INSTANTIATE_SCREENS(PanelScreens);
+INSTANTIATE_WIDE_SCREENS(PanelScreens);
 
 TEST_P(PanelScreens, OfAWorkshop) {
     start("grown");
