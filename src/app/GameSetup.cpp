@@ -1,19 +1,21 @@
 // What the registry holds, who makes it, in which order and for how long. Each service may use only those made
 // before it. Code elsewhere reads a field at each use, since some are replaced:
 //
-//   create()           the services of the process, below; a reload replaces `eventBus`, each initialisation
-//                      `rndUtil`
+//   create()           the services of the process, below, among them those that only start-up uses
+//                      (`StartUpOwned`) and the sequence of the seeded draws; a reload replaces `eventBus`
 //   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context; `assetsDownloadManager`
-//                      when the game starts; the flags of readiness
-//   the replies        `playerState` and `playerStateInit` with each player state, `identity` with each identity;
-//                      `iapMgr`, `editorMgr` and `contentInit` with each content (`link::Content`)
+//                      when the game starts. The steps of the start-up that it waits for are its own (Main.h)
+//   the replies        `playerState` with each player state, which `main` is told of; `identity` with each
+//                      identity; `iapMgr`, `editorMgr` and `contentInit` with each content (`link::Content`)
 //   initNeeded()       once, at the first initialisation, with `camera` (MainGame.cpp): the world's managers and
 //                      the screens that outlive a reload, which a reload empties and the next initialisation refills;
 //                      each initialisation replaces `property`
 //   prepareManagers()  at every initialisation: what lives until the next one, with `visitMgr` (MainGame.cpp)
-//   destroy()          everything, the village first, so that `create` can begin afresh
+//   destroy()          everything, the village first, so that `create` can begin afresh; with the services of the
+//                      process, the profanity words that the first name check of the run read
 
 #include "app/ContentForToolkit.h"
+#include "app/StartUpOwned.h"
 #include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
@@ -57,7 +59,6 @@
 #include "shell/NativeDialogManager.h"
 #include "shell/NotificationManager.h"
 #include "shell/Options.h"
-#include "shell/RandomUtil.h"
 #include "shell/TimeManager.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
@@ -72,6 +73,7 @@
 #include "social/inbox/InboxManager.h"
 #include "social/invoke/InvokeManager.h"
 #include "social/rating/RatingManager.h"
+#include "social/validation/ProfanityFilter.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
 #include "ui/GameScreens.h"
@@ -91,6 +93,9 @@
 #include "world/village/Player.h"
 
 namespace zanderly {
+
+using app::StartUpOwned;
+
 namespace {
 
 template <class... Fields>
@@ -110,15 +115,15 @@ void G::create() {
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
     options = make<shell::Options>();
-    loadMgr = make<gui::LoadingManager>();
+    StartUpOwned::loading = make<gui::LoadingManager>();
     gameMgr = make<world::GameManager>();
     languageMgr = make<link::LanguageManager>();
     timeMgr = make<shell::TimeManager>();
     assetMgr = make<link::AssetManager>();
     musicMgr = make<shell::MusicManager>();
     stateMgr = make<shell::GameState>();
-    notificationManager = make<shell::NotificationManager>();
-    guiTextureManager = make<gui::GUITextureManager>();
+    StartUpOwned::notifications = make<shell::NotificationManager>();
+    guiTextureManager = make<gui::GUITextureManager>(*StartUpOwned::loading);
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
@@ -126,12 +131,11 @@ void G::create() {
     inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
     dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
-    banterEventMgr = make<world::BanterEventManager>();
+    StartUpOwned::banter = make<world::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
-    levelCheck = make<economy::LevelChecker>();
-    rndUtil = make<shell::RandomUtil>();
-    concurrentRandom = make<shell::ConcurrentRandom>();
+    StartUpOwned::levelCheck = make<economy::LevelChecker>();
+    shell::ConcurrentRandom::open();
     fontAtlasMgr = make<gui::FontAtlasManager>();
     languageMgr->languageSwitched.add(fontAtlasMgr.get(), &gui::FontAtlasManager::unloadFontAtlas);
     achvMgr = make<quests::AchievementManager>();
@@ -178,7 +182,6 @@ void G::initNeeded() {
 
 void G::prepareManagers() {
     statistics = make<economy::Statistics>();
-    rndUtil = make<shell::RandomUtil>();
     tileMap->initialize();
     categories->initialize();
     tutorial->initialize();
@@ -190,7 +193,7 @@ void G::prepareManagers() {
     questMgr = make<quests::QuestManager>();
     questMgr->init();
     views::AnimationEventHandler::init();
-    levelCheck->init();
+    StartUpOwned::levelCheck->init();
     alertsMgr->init();
     inboxMgr->init();
     authorization->init();
@@ -206,18 +209,20 @@ void G::destroy() {
     shell::Logger::removeAllLoggers();
     script::UId::resetCounters();
     clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
-    clear(cfg, cnt, toolkitContent, c2s, dispatcher, options, loadMgr, gameMgr, languageMgr, timeMgr, assetMgr,
-          musicMgr, stateMgr, notificationManager, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr,
-          banterEventMgr, eventBus, uiScale, levelCheck, dailyRewardChainsMgr, offersMgr, rndUtil, concurrentRandom,
-          fontAtlasMgr, pathFinder, spinner, achvMgr, profanityWords);
+    clear(cfg, cnt, toolkitContent, c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr,
+          assetMgr, musicMgr, stateMgr, StartUpOwned::notifications, guiTextureManager, dialogMgr, behaviours,
+          identityMgr, analyticsMgr, StartUpOwned::banter, eventBus, uiScale, StartUpOwned::levelCheck,
+          dailyRewardChainsMgr);
+    shell::ConcurrentRandom::close();
+    clear(fontAtlasMgr, pathFinder, spinner, achvMgr);
+    social::ProfanityFilter::forgetWords();
     clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
           showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
           popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
     clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
     clear(main, screens, device, layers, assetsDownloadManager, camera, identity, editorMgr);
-    clear(playerState, renderingTime, introFinish, loaderInit, contentInit, playerStateInit, rendererInit,
-          hasBeenInitialized, newVersionAvailable);
+    clear(playerState, contentInit, hasBeenInitialized, newVersionAvailable);
     extensions::Bridges::close();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/EngineLibraries.h"
 #include "app/Splashes.h"
+#include "app/StartUpOwned.h"
 #include "base/Errors.h"
 #include "extensions/Device.h"
 #include "extensions/Preferences.h"
@@ -167,7 +168,7 @@ void Main::continueInit() {
 }
 
 void Main::startMainLoader() {
-    G::loadMgr->mainLoader().load();
+    StartUpOwned::loading->mainLoader().load();
     Logger::warn("Started main loader.");
     G::enterFrame.addOnce(this, &Main::startMusic);
 }
@@ -190,7 +191,7 @@ void Main::startGame() {
 
 void Main::handleContextCreated() {
     G::device->addListener(vexlin::events::kContextRecreated, this, &Main::handleContextRecreated);
-    G::rendererInit = true;
+    _rendererReady = true;
     Logger::warn("Context3d created.");
     _splashes->hide();
     clearToMeadowGreen();
@@ -204,14 +205,14 @@ void Main::handleContextCreated() {
 
 void Main::handleContextRecreated() {
     Logger::warn("Context3d recreated. Reloading.");
-    G::loadMgr->stopEverything();
+    StartUpOwned::loading->stopEverything();
     gui::GUIAssets::reset();
     gui::GUITextField::revalidateAll();
     // A loading screen that ended during the intro would declare a game loaded that has not begun.
-    if (G::introFinish)
+    if (_introFinished)
         ui::MobileLoader::createWaitingForTextures();
     // The loss has dropped the renderer's loaders.
-    if (_libraries && !G::loaderInit)
+    if (_libraries && !_librariesInstalled)
         continueStarting();
 }
 
@@ -221,7 +222,7 @@ void Main::handleIntroFinished() {
     ui::MobileLoader::createWaitingForVillageInit();
     clearToMeadowGreen();
     G::enterFrame.addOnce(this, [this] {
-        G::introFinish = true;
+        _introFinished = true;
         tryToInit();
     });
 }
@@ -231,7 +232,7 @@ void Main::continueStarting() {
     G::identityMgr->onUserChanged.add(this, &Main::tryToInit);
     _libraries = make<EngineLibraries>();
     _libraries->installed.addOnce(this, [this] {
-        G::loaderInit = true;
+        _librariesInstalled = true;
         Logger::warn("All engine files loaded.");
         tryToInit();
     });
@@ -243,7 +244,7 @@ void Main::continueStarting() {
 
 void Main::tryToInit() {
     const bool ready =
-        G::introFinish && G::loaderInit && G::contentInit && G::playerStateInit && G::rendererInit && G::identity;
+        _introFinished && _librariesInstalled && G::contentInit && playerStateArrived && _rendererReady && G::identity;
     if (!ready || G::newVersionAvailable || G::hasBeenInitialized)
         return;
     G::guiTextureManager->preloadTextures();

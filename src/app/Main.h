@@ -24,6 +24,8 @@ public:
     static void launch();
 
     bool gameStarted() const override { return _gameStarted; }
+    /// Set a frame after the intro's end, and never cleared.
+    bool introFinished() const { return _introFinished; }
     void continueInit() override;
     void init() override;
     void reload() override;
@@ -50,6 +52,13 @@ private:
     Ref<views::Intro> _intro;
     Ref<EngineLibraries> _libraries;
     bool _gameStarted = false;
+    // The steps of the start-up that the game waits for, besides content, a player state and an identity. Once set,
+    // they stay: a reload does not repeat them.
+    bool _introFinished = false;
+    /// The renderer's and the toolkit's libraries of pictures, clips and fonts are installed.
+    bool _librariesInstalled = false;
+    /// The GPU context exists.
+    bool _rendererReady = false;
     std::vector<std::string> _toTell;
     bool _communicating = false;
 };

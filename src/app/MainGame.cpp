@@ -1,6 +1,7 @@
 // Building one game and taking it down again. The order of the lines is the contract between the managers.
 
 #include "app/Main.h"
+#include "app/StartUpOwned.h"
 #include "quests/core/QuestManager.h"
 #include "quests/tutorial/Tutorial.h"
 
@@ -89,7 +90,7 @@ void Main::init() {
     const Value state = G::playerState;
     G::gameMgr->initGame({state["objects"], state["available_expansions"], state["macros"], state["schedule"]});
     G::dailyRewardChainsMgr->init();
-    G::banterEventMgr->init();
+    StartUpOwned::banter->init();
     persistUnlockedArticles();
     Logger::warn("Game created.");
     Logger::warn("Core init finished.");
@@ -103,7 +104,7 @@ void Main::reload() {
     G::inputMgr->resetTouchPoints();
     ui::IngameHud::clean();
     G::pathFinder->walkableMarked = false;
-    G::playerStateInit = false;
+    playerStateArrived = false;
     G::contentInit = false;
     G::gameMgr->destroyVillage();
     G::categories->uninitialize();
@@ -111,13 +112,13 @@ void Main::reload() {
     G::tutorial->uninitialize();
     if (G::questMgr)
         G::questMgr->clean();
-    G::banterEventMgr->clean();
+    StartUpOwned::banter->clean();
     G::uris->destroy();
     G::gameMgr->resetLayers();
     G::camera->reset();
     G::c2s->requestStateOnSession();
     isLoadingBarCompleted = false;
-    G::levelCheck->clean();
+    StartUpOwned::levelCheck->clean();
     G::dailyRewardChainsMgr->clean();
     G::alertsMgr->clean();
     G::stateMgr->init();

@@ -8,8 +8,8 @@ class RewardsEvent;
 
 namespace zanderly::economy {
 
-/// Raises the player's level when experience has been picked up, `G::levelCheck`. The rewards of the level that is left
-/// drop when the level-up popup closes.
+/// Raises the player's level when experience has been picked up. The rewards of the level that is left drop when the
+/// level-up popup closes.
 class LevelChecker final : public virtual Object {
 public:
     /// Starts listening, and checks once at once.

@@ -13,6 +13,8 @@ public:
     /// Fired by the loading screen at the end of every load.
     Signal<> loadingBarCompleted;
     bool isLoadingBarCompleted = false;
+    /// A player state has arrived; false again during a reload. The reply routing sets it.
+    bool playerStateArrived = false;
     /// Touches are ignored until the first village has been built.
     virtual bool gameStarted() const = 0;
 

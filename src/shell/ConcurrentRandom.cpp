@@ -1,9 +1,9 @@
 #include "shell/ConcurrentRandom.h"
 
 #include "base/Numbers.h"
-#include "shell/G.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zanderly::shell {
 namespace {
@@ -13,25 +13,38 @@ constexpr std::uint32_t kMultiplier = 214013;
 constexpr std::uint32_t kIncrement = 2531011;
 constexpr double kLargestDraw = 32767;
 
+std::optional<std::uint32_t> sequence;
+
+std::uint32_t& state() {
+    return sequence.value();
+}
+
 } // namespace
 
+void ConcurrentRandom::open() {
+    sequence = 0;
+}
+
+void ConcurrentRandom::close() {
+    sequence.reset();
+}
+
 std::int32_t ConcurrentRandom::seed() {
-    return static_cast<std::int32_t>(G::concurrentRandom->_seed);
+    return static_cast<std::int32_t>(state());
 }
 
 void ConcurrentRandom::setSeed(std::int32_t seed) {
-    G::concurrentRandom->_seed = static_cast<std::uint32_t>(seed);
+    state() = static_cast<std::uint32_t>(seed);
 }
 
 void ConcurrentRandom::modifySeed(std::uint32_t modifier) {
-    std::uint32_t& state = G::concurrentRandom->_seed;
-    state = state * modifier & kStateMask;
+    state() = state() * modifier & kStateMask;
 }
 
 int ConcurrentRandom::nextInt() {
-    std::uint32_t& state = G::concurrentRandom->_seed;
-    state = (state * kMultiplier + kIncrement) & kStateMask;
-    return static_cast<int>(state >> 16);
+    std::uint32_t& current = state();
+    current = (current * kMultiplier + kIncrement) & kStateMask;
+    return static_cast<int>(current >> 16);
 }
 
 double ConcurrentRandom::nextFloat() {

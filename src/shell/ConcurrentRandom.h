@@ -1,13 +1,16 @@
 #pragma once
 
-#include "base/Object.h"
+#include <cstdint>
 
 namespace zanderly::shell {
 
 /// The seeded generator of every draw that the server repeats. Its steps are fixed to the bit, and a draw added or left
-/// out shifts all later ones against the server's.
-class ConcurrentRandom : public virtual Object {
+/// out shifts all later ones against the server's. The sequence lives as long as the registry: a draw outside it
+/// throws.
+class ConcurrentRandom {
 public:
+    ConcurrentRandom() = delete;
+
     /// Lets a caller with a seed of its own draw without moving the shared sequence, which returns with the scope.
     class [[nodiscard]] OwnStream {
     public:
@@ -20,6 +23,10 @@ public:
         std::int32_t _shared;
     };
 
+    /// Starts the sequence at seed 0.
+    static void open();
+    static void close();
+
     static std::int32_t seed();
     static void setSeed(std::int32_t seed);
     /// Derives a stream for one item, usually from the hash of its id.
@@ -31,9 +38,6 @@ public:
     static double nextFloat();
     /// `min` to `max`, but `max` + 1 once in 32768 draws: clamp it before using it as a position.
     static int nextIntRange(double min, double max);
-
-private:
-    std::uint32_t _seed = 0;
 };
 
 } // namespace zanderly::shell

@@ -11,16 +11,13 @@ class AnimalShelters;
 class DailyRewardChainsManager;
 class DropManager;
 class IAPManager;
-class LevelChecker;
 class Packets;
-class SpecialOffersManager;
 class Statistics;
 } // namespace economy
 
 namespace gui {
 class FontAtlasManager;
 class GUITextureManager;
-class LoadingManager;
 class MobileUIScale;
 class SwipeUtil;
 class ToolkitContent;
@@ -62,16 +59,13 @@ class Uris;
 
 namespace shell {
 class Application;
-class ConcurrentRandom;
 class Config;
 class EventBus;
 class GameState;
 class Managers;
 class MusicManager;
 class NativeDialogManager;
-class NotificationManager;
 class Options;
-class RandomUtil;
 class Screens;
 class SoundEffectManager;
 class TimeManager;
@@ -87,7 +81,6 @@ class RankingsManager;
 class InboxManager;
 class InvitationsManager;
 class InvokeManager;
-class ProfanityWords;
 class RatingManager;
 class SocialManager;
 class WrappersManager;
@@ -107,7 +100,6 @@ class Layers;
 } // namespace views
 
 namespace world {
-class BanterEventManager;
 class Camera;
 class CategoryCache;
 class EditorManager;
@@ -147,7 +139,7 @@ struct G {
     static Ref<world::Tile> getTile(int column, int row);
     static Ref<world::Tile> getTileByCoords(world::TileCoords coords);
 
-    // Services that live as long as the process. A reload replaces `eventBus`, an initialisation `rndUtil`.
+    // Services that live as long as the process. A reload replaces `eventBus`.
     static Ref<shell::Config> cfg;
     /// The screens, as the rest of the game asks for them.
     static Ref<shell::Screens> screens;
@@ -157,35 +149,25 @@ struct G {
     static Ref<link::ClientToServer> c2s;
     static Ref<link::Dispatcher> dispatcher;
     static Ref<shell::Options> options;
-    static Ref<gui::LoadingManager> loadMgr;
     static Ref<world::GameManager> gameMgr;
     static Ref<link::LanguageManager> languageMgr;
     static Ref<shell::TimeManager> timeMgr;
     static Ref<link::AssetManager> assetMgr;
     static Ref<shell::MusicManager> musicMgr;
     static Ref<shell::GameState> stateMgr;
-    static Ref<shell::NotificationManager> notificationManager;
     static Ref<gui::GUITextureManager> guiTextureManager;
     static Ref<shell::NativeDialogManager> dialogMgr;
     static Ref<script::BehaviourManager> behaviours;
     static Ref<social::IdentityManager> identityMgr;
     static Ref<social::InvokeManager> invokeMgr;
     static Ref<link::AnalyticsManager> analyticsMgr;
-    static Ref<world::BanterEventManager> banterEventMgr;
     static Ref<shell::EventBus> eventBus;
     static Ref<gui::MobileUIScale> uiScale;
-    static Ref<economy::LevelChecker> levelCheck;
     static Ref<economy::DailyRewardChainsManager> dailyRewardChainsMgr;
-    /// Nothing makes it: the server grants no offers yet.
-    static Ref<economy::SpecialOffersManager> offersMgr;
-    static Ref<shell::RandomUtil> rndUtil;
-    static Ref<shell::ConcurrentRandom> concurrentRandom;
     static Ref<gui::FontAtlasManager> fontAtlasMgr;
     static Ref<world::PathFinder> pathFinder;
     static Ref<quests::AchievementManager> achvMgr;
     static Ref<link::Spinner> spinner;
-    /// Read by the first profanity filter of the run.
-    static Ref<social::ProfanityWords> profanityWords;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
     static Ref<shell::Managers> mgrs;
@@ -243,14 +225,9 @@ struct G {
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
 
-    static bool introFinish;         ///< The intro has ended.
-    static bool loaderInit;          ///< The libraries of pictures, clips and fonts are loaded.
     static bool contentInit;         ///< Content is installed; false again during a reload.
-    static bool playerStateInit;     ///< A player state has arrived; false again during a reload.
-    static bool rendererInit;        ///< The GPU context exists.
     static bool hasBeenInitialized;  ///< The game has been initialised at least once.
     static bool newVersionAvailable; ///< The server has demanded a newer client.
-    static int renderingTime;        ///< Milliseconds that the last frame took to draw.
 
     static Signal<> enterFrame;
     static Signal<> sessionReceived;

@@ -5,8 +5,10 @@
 namespace zanderly::shell {
 
 /// Draws that need not agree with the server.
-class RandomUtil : public virtual Object {
+class RandomUtil {
 public:
+    RandomUtil() = delete;
+
     /// Both ends are included.
     static int getRandomNumber(int min, int max);
 

@@ -1,7 +1,6 @@
 #include "views/Layers.h"
 
 #include "platform/Clock.h"
-#include "shell/G.h"
 #include "vexlin/Device.h"
 
 namespace zanderly::views {
@@ -64,7 +63,7 @@ void Layers::render() {
     _device->resetStateVariables();
     _device->renderScene();
     _device->present();
-    G::renderingTime = static_cast<int>(platform::clock().now() - start);
+    _renderingTime = static_cast<int>(platform::clock().now() - start);
 }
 
 void Layers::setLayersPosition(double x, double y, double zoom) {

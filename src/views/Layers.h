@@ -43,6 +43,8 @@ public:
 
     /// Draws one frame.
     void render();
+    /// Milliseconds that the last frame took to draw; 0 before the first.
+    int renderingTime() const { return _renderingTime; }
 
     /// A point p of a world layer then shows on the stage at (p + (x, y)) × zoom.
     void setLayersPosition(double x, double y, double zoom);
@@ -69,6 +71,7 @@ public:
 private:
     Ref<vexlin::Device> _device;
     const Ref<vexlin::Node> _worldLayers = make<vexlin::Node>();
+    int _renderingTime = 0;
 };
 
 } // namespace zanderly::views

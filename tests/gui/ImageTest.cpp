@@ -1,3 +1,4 @@
+#include "app/StartUpOwned.h"
 #include "gui/MobileUIScale.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/ExternalPictures.h"
@@ -156,7 +157,7 @@ class WebPictureTest : public GuiTest {
 protected:
     static constexpr auto kUrl = "https://pictures.example/a.png";
 
-    WebPictureTest() { G::loadMgr->mainLoader().load(); }
+    WebPictureTest() { app::StartUpOwned::loading->mainLoader().load(); }
 
     void answerWith(int width, int height) {
         flush();

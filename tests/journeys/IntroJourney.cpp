@@ -42,7 +42,7 @@ TEST_F(IntroJourney, ANewPlayerSeesTheVideoFittedToTheStageUntilItEnds) {
     EXPECT_EQ(G::layers->introLayer->getChild(0)->scaleX(), 50);
     EXPECT_EQ(G::layers->introLayer->getChild(0)->position(), (Point{0, 100}));
     wait(8s);
-    EXPECT_FALSE(G::introFinish);
+    EXPECT_FALSE(static_cast<const app::Main&>(*G::main).introFinished());
 
     awaitLoad();
     EXPECT_FALSE(isShowing());

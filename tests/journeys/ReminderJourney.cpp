@@ -1,3 +1,4 @@
+#include "app/StartUpOwned.h"
 #include "shell/NotificationManager.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEnum.h"
@@ -10,9 +11,9 @@ using ReminderJourney = Journey;
 TEST_F(ReminderJourney, TheReminderFallsDueOneIntervalAfterItsLastReset) {
     start();
     putRow("c_parameters", R"({"id": "notification_remind", "value": 10})");
-    G::notificationManager->setRemindingTimer(true);
+    app::StartUpOwned::notifications->setRemindingTimer(true);
     wait(6s);
-    G::notificationManager->setRemindingTimer(true);
+    app::StartUpOwned::notifications->setRemindingTimer(true);
     wait(8s);
     EXPECT_EQ(currentPopup(), "");
     wait(3s);

@@ -1,5 +1,6 @@
 #include "shell/NotificationManager.h"
 
+#include "app/StartUpOwned.h"
 #include "base/Json.h"
 #include "extensions/NotificationService.h"
 #include "support/GameTest.h"
@@ -12,7 +13,9 @@ class NotificationManagerTest : public GameTest {};
 TEST_F(NotificationManagerTest, ReplacesWhatIsScheduledOnlyWhenThereIsSomethingToSchedule) {
     const auto service = installExtension(extensions::NotificationService::kIdentifier);
     const Value list = json::decode(R"([{"id": "soon", "trigger_in": 60}, {"id": "later", "trigger_in": 3600}])");
-    const auto update = [](const Value& notifications) { G::notificationManager->updateNativeQueue(notifications); };
+    const auto update = [](const Value& notifications) {
+        app::StartUpOwned::notifications->updateNativeQueue(notifications);
+    };
 
     service->answer("isSupported", true);
     G::hasBeenInitialized = false;

@@ -46,9 +46,9 @@ TEST_F(Profanity, AMissingFileRefusesNothingAndThePackagedListIsReadOncePerRun) 
     EXPECT_FALSE(ProfanityWords("").refuses("anything"));
     packageFiles().write(std::string(ProfanityFilter::WORDS_FILE), asBytes("EN\nstinker\n"));
     make<ProfanityFilter>();
-    const Ref<ProfanityWords> loaded = G::profanityWords;
+    const Ref<ProfanityWords> loaded = ProfanityFilter::words();
     make<ProfanityFilter>();
-    EXPECT_EQ(G::profanityWords, loaded);
+    EXPECT_EQ(ProfanityFilter::words(), loaded);
     EXPECT_TRUE(loaded->refuses("Stinkerbell"));
 }
 

@@ -1,4 +1,5 @@
 #include "world/banter/BanterEventManager.h"
+#include "app/StartUpOwned.h"
 #include "support/ScriptTest.h"
 
 namespace zanderly::world {
@@ -12,7 +13,7 @@ class BanterEventManagerTest : public ScriptTest {};
 
 TEST_F(BanterEventManagerTest, APollRangeOfNoTimeWaitsASecondAndAMissingOneIsReported) {
     startScripts(R"({"parameters": [{"id": "hero_banter_resource_poll", "value": {"offset": [0, 0]}}]})");
-    G::banterEventMgr->init();
+    app::StartUpOwned::banter->init();
     takeContentErrors(); // There are no banters to poll for.
     frame(3);
     EXPECT_THAT(takeContentErrors(), IsEmpty());

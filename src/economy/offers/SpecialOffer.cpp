@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "economy/offers/SpecialOffersManager.h"
-#include "shell/G.h"
 
 #include <stdexcept>
 
@@ -13,9 +12,9 @@ std::int32_t hundredths(double value) {
     return toInt32(value * 100);
 }
 
-void reportUsed(std::string_view id) {
-    if (G::offersMgr)
-        G::offersMgr->offerUsed(id);
+void reportUsed(const Weak<SpecialOffersManager>& manager, std::string_view id) {
+    if (manager)
+        manager->offerUsed(id);
 }
 
 } // namespace
@@ -46,7 +45,7 @@ Ref<SpecialOffer> SpecialOffer::createEmptyOffer() {
 }
 
 void SpecialOffer::offerUsed() {
-    reportUsed(_id);
+    reportUsed(_manager, _id);
 }
 
 void SpecialOffer::updateData(double value, double extraTime) {
@@ -75,9 +74,10 @@ std::int32_t SpecialOffer::purchaseComparator(const SpecialOffer& a, const Speci
 }
 
 void MultiOffer::addOffer(const SpecialOffer& offer) {
-    if (_ids.empty())
+    if (_ids.empty()) {
         _type = offer.type();
-    else if (offer.type() != _type)
+        _manager = offer.manager();
+    } else if (offer.type() != _type)
         throw std::logic_error("Cannot add offers of different types!");
     _ids.push_back(offer.id());
     _value += offer.getValue() - 1;
@@ -89,7 +89,7 @@ bool MultiOffer::containsOffer(std::string_view id) const {
 
 void MultiOffer::offerUsed() {
     for (const std::string& id : _ids)
-        reportUsed(id);
+        reportUsed(_manager, id);
 }
 
 } // namespace zanderly::economy

@@ -6,6 +6,8 @@
 
 namespace zanderly::economy {
 
+class SpecialOffersManager;
+
 /// What an offer or a group of offers of one kind gives: a factor, above 1 a bonus and below 1 a discount.
 class BaseOffer : public virtual Object {
 public:
@@ -30,9 +32,9 @@ public:
     static constexpr std::string_view PURCHASE = "purchase";
     static constexpr std::string_view CHEST_DEAL = "chest_deal";
 
-    /// The end time is in seconds of the server's clock.
-    SpecialOffer(std::string id, Value data, double endTime, double value)
-        : _id(std::move(id)), _data(std::move(data)), _endTime(endTime), _value(value) {}
+    /// The end time is in seconds of the server's clock. The manager that grants the offer hears when it is used.
+    SpecialOffer(std::string id, Value data, double endTime, double value, Weak<SpecialOffersManager> manager = {})
+        : _id(std::move(id)), _data(std::move(data)), _endTime(endTime), _value(value), _manager(std::move(manager)) {}
     /// The offer that applies when none does: worth 1.
     static Ref<SpecialOffer> createEmptyOffer();
 
@@ -41,6 +43,7 @@ public:
     double endTime() const { return _endTime; }
     std::string type() const { return _data["type"].textOr(); }
     bool isEmpty() const { return _id == EMPTY_OFFER; }
+    const Weak<SpecialOffersManager>& manager() const { return _manager; }
 
     bool containsOffer(std::string_view id) const override { return id == _id; }
     double getValue() const override { return isEmpty() ? 1 : _value; }
@@ -65,12 +68,13 @@ private:
     Value _data;
     double _endTime;
     double _value;
+    Weak<SpecialOffersManager> _manager;
 };
 
 /// Offers of one kind taken together: their bonuses add up.
 class MultiOffer final : public BaseOffer {
 public:
-    /// Throws for an offer of another kind than the first.
+    /// Throws for an offer of another kind than the first. The first offer's manager hears when they are used.
     void addOffer(const SpecialOffer& offer);
 
     bool containsOffer(std::string_view id) const override;
@@ -82,6 +86,7 @@ private:
     std::string _type;
     std::vector<std::string> _ids;
     double _value = 1;
+    Weak<SpecialOffersManager> _manager;
 };
 
 } // namespace zanderly::economy

@@ -36,7 +36,8 @@ void SpecialOffersManager::init() {
     for (const Value record : G::playerState["special_offers"].items()) {
         const double endTime = record["end_time"].toNumber();
         if (endTime > now)
-            _offers.push_back(make<SpecialOffer>(record["id"].toText(), record, endTime, record["value"].toNumber()));
+            _offers.push_back(
+                make<SpecialOffer>(record["id"].toText(), record, endTime, record["value"].toNumber(), Weak(this)));
     }
     sortOffers();
     restartTimer();
@@ -48,7 +49,7 @@ void SpecialOffersManager::triggerNewOffer(const std::string& id, double value, 
     if (active != _offers.end())
         return (*active)->updateData(value, time);
     _offers.push_back(make<SpecialOffer>(id, Value::record({{"id", id}, {"value", value}}),
-                                         G::timeMgr->getCurrentTime() + time, value));
+                                         G::timeMgr->getCurrentTime() + time, value, Weak(this)));
     sortOffers();
     restartTimer();
     offerAdded.dispatch(id);

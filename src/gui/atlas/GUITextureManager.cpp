@@ -8,7 +8,7 @@
 
 namespace zanderly::gui {
 
-GUITextureManager::GUITextureManager() : _externalPictures(make<ExternalPictures>()) {}
+GUITextureManager::GUITextureManager(LoadingManager& loading) : _externalPictures(make<ExternalPictures>(loading)) {}
 
 void GUITextureManager::loadTextureConfig(const Value& textures) {
     for (const auto [id, sheet] : textures.fields()) {

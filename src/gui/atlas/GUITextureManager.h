@@ -11,11 +11,13 @@ class Bitmap;
 namespace zanderly::gui {
 
 class ExternalPictures;
+class LoadingManager;
 
 /// Knows in which sheet each picture of the interface lies, and loads a sheet when one of its pictures is asked for.
 class GUITextureManager : public virtual Object {
 public:
-    GUITextureManager();
+    /// Web pictures come through the loading queue.
+    explicit GUITextureManager(LoadingManager& loading);
 
     /// Takes the `textures` of the file map, which the renderer's texture library must hold too.
     void loadTextureConfig(const Value& textures);

@@ -27,6 +27,8 @@ platform::Bitmap paddedToTextureSize(const platform::Bitmap& pixels) {
 
 } // namespace
 
+ExternalPictures::ExternalPictures(LoadingManager& loading) : _loading(loading) {}
+
 bool ExternalPictures::Request::isWanted() const {
     return throbber && throbber->parent();
 }
@@ -57,16 +59,16 @@ void ExternalPictures::showFromWeb(const std::string& url, GUIImage& image, Imag
 }
 
 void ExternalPictures::download(const std::string& url) {
-    if (_refused.contains(url) || G::loadMgr->mainLoader().find(url))
+    if (_refused.contains(url) || _loading->mainLoader().find(url))
         return;
     const auto loader = make<platform::QueuedLoader>(url);
     loader->mostBytes = kMostWebBytes;
     loader->completed.addOnce(this, [this, done = Weak(loader.get())] { onDownloaded(*done); });
-    G::loadMgr->addLoaderToQueue(*loader, false);
+    _loading->addLoaderToQueue(*loader, false);
 }
 
 void ExternalPictures::onDownloaded(platform::QueuedLoader& loader) {
-    G::loadMgr->mainLoader().remove(loader);
+    _loading->mainLoader().remove(loader);
     try {
         onArrival(loader.url(), platform::decodeBoundedImage(loader.data(), kLongestWebSide));
     } catch (const DecodeError& error) {

@@ -46,7 +46,7 @@ void logged_in(const Value&) {
 
 void set_state(const Value& data) {
     G::playerState = data["player_state"];
-    G::playerStateInit = true;
+    G::main->playerStateArrived = true;
     G::pathFinder->createGrid();
     shell::ConcurrentRandom::setSeed(G::playerState["random_seed"].toInt32());
     G::c2s->createHangingRequest();

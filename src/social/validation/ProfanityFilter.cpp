@@ -16,6 +16,9 @@ constexpr int kProfaneText = 1872;
 /// Blanks, tabs and line ends; a no-break space belongs to its entry.
 constexpr std::string_view kWhiteSpace = " \t\n\r";
 
+/// Read by the first filter of the run.
+Ref<ProfanityWords> loadedWords;
+
 std::string_view trimWhiteSpace(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos)
@@ -90,15 +93,23 @@ std::size_t ProfanityWords::numEntries() const {
     return count;
 }
 
+const Ref<ProfanityWords>& ProfanityFilter::words() {
+    return loadedWords;
+}
+
+void ProfanityFilter::forgetWords() {
+    loadedWords = {};
+}
+
 void ProfanityFilter::constructed() {
     Filter::constructed();
-    if (!G::profanityWords)
-        G::profanityWords = make<ProfanityWords>(shell::Common::loadFile(WORDS_FILE));
-    G::profanityWords->prefer(G::languageMgr->currentLanguage());
+    if (!loadedWords)
+        loadedWords = make<ProfanityWords>(shell::Common::loadFile(WORDS_FILE));
+    loadedWords->prefer(G::languageMgr->currentLanguage());
 }
 
 void ProfanityFilter::perform(IFilterable& field) {
-    complete(G::profanityWords->refuses(field.getText()) ? FilterEnum::FAIL : FilterEnum::OK);
+    complete(loadedWords->refuses(field.getText()) ? FilterEnum::FAIL : FilterEnum::OK);
 }
 
 std::string ProfanityFilter::getReason(int) const {

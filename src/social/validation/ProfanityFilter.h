@@ -39,6 +39,11 @@ class ProfanityFilter final : public Filter {
 public:
     static constexpr std::string_view WORDS_FILE = "lang/profanity_words.csv";
 
+    /// The words that the first filter read from the package, kept for the rest of the run; empty before.
+    static const Ref<ProfanityWords>& words();
+    /// Lets go of the words with the registry, so that the next run reads them afresh.
+    static void forgetWords();
+
     void perform(IFilterable& field) override;
     std::string getReason(int result) const override;
 
