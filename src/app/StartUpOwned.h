@@ -24,7 +24,7 @@ struct StartUpOwned {
     StartUpOwned() = delete;
 
     /// The queue of pictures from the web, handed to the toolkit's web pictures; started a frame after the title
-    /// splash, emptied when the GPU context is lost.
+    /// splash; its queue is dropped for a fresh one when the GPU context comes back after a loss.
     static Ref<gui::LoadingManager> loading;
     /// The device's local notifications and their reminder. Nothing in the game schedules any.
     static Ref<shell::NotificationManager> notifications;
