@@ -474,6 +474,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     screenshot("animal-ready");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud()) << "the den's panel shows through the popup";
     screenshot("animal-release");
     tap(kBackdrop);
     playUntil([] { return screen::shows("x0"); });
