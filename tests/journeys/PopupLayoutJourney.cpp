@@ -155,6 +155,53 @@ TEST_F(PopupResizeJourney, TheRowsOfRewardsFollowTheScreensProportions) {
     EXPECT_EQ(rewardPlaces(), expectedPlaces(2520));
 }
 
+/// The smallest picture of the current popup under a point of the stage.
+Ref<gui::GUIImage> pictureAt(Point stagePoint) {
+    const vexlin::Node& popup = G::popwMgr->currentPopup()->node();
+    Ref<gui::GUIImage> found;
+    double foundArea = 0;
+    for (const Ref<gui::GUIImage>& image : screen::all<gui::GUIImage>()) {
+        bool inPopup = false;
+        for (Ref<vexlin::Node> node = image->node().parent(); node && !inPopup; node = node->parent())
+            inPopup = node.get() == &popup;
+        const std::optional<Rect> bounds = image->getBounds();
+        if (inPopup && bounds && bounds->contains(stagePoint) &&
+            (!found || bounds->width * bounds->height < foundArea)) {
+            found = image;
+            foundArea = bounds->width * bounds->height;
+        }
+    }
+    return found;
+}
+
+/// Where an element's middle stands, in units of the interface from the middle of the screen.
+Point fromTheMiddle(const gui::GUIContainer& element) {
+    const double unit = platform::stage().height() / 1536.0;
+    const Point middle{platform::stage().width() / 2.0, platform::stage().height() / 2.0};
+    const std::optional<Rect> bounds = element.getBounds();
+    return bounds ? (bounds->center() - middle) * (1 / unit) : Point{kNaN, kNaN};
+}
+
+TEST_F(PopupResizeJourney, OnAScreenWiderThan16By9TheRatingPromptKeepsItsPlaceAndItsPlantsTheEdges) {
+    start();
+    G::popwMgr->addPopup("ratePopup");
+    awaitPopup("ratePopup");
+    // In pixels of a 16:9 screen: the balloon of the question, and a corner's leaves.
+    const Ref<gui::GUIImage> balloon = pictureAt({700, 380});
+    const Ref<gui::GUIImage> leaves = pictureAt({4, 4});
+    ASSERT_TRUE(balloon && leaves);
+    const Point place = fromTheMiddle(*balloon);
+
+    resizeTo(2520, 1080);
+    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x, 1) << "the question moves off towards the edge";
+    EXPECT_NEAR(fromTheMiddle(*balloon).y, place.y, 1);
+    EXPECT_TRUE(leaves->getBounds()->contains(Point{4, 4})) << "the leaves leave the corner";
+    resizeTo(1024, 768);
+    const double edgeCameIn = (1536.0 * 16 / 9 - 2048) / 2;
+    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x + edgeCameIn, 1)
+        << "a narrower screen keeps it beside the left edge";
+}
+
 TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {
     start();
     openSettings();

@@ -5,10 +5,12 @@
 #include "shell/StageUtil.h"
 #include "ui/popups/PopupWindow.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 
-Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches) {
-    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches));
+Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches, Reach reach) {
+    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches, reach));
     if (auto* window = dynamic_cast<PopupWindow*>(&popup))
         window->rescaled.add(container.get(), &ScreenSide::followOpening);
     container->follow();
@@ -22,7 +24,8 @@ void ScreenSide::constructed() {
 }
 
 void ScreenSide::follow() {
-    const double width = G::uiScale->effectiveWidth();
+    const double screen = G::uiScale->effectiveWidth();
+    const double width = _reach == Reach::Layout ? std::min(screen, kLayoutWidth) : screen;
     setX(static_cast<int>(_side) * width / 2 * _growth);
     setScale((_stretches ? width / gui::MobileUIScale::kGuiWidth : 1) * _growth);
 }

@@ -73,7 +73,7 @@ void RatePopup::constructed() {
     PopupWindow::constructed();
     Ornaments::addVillageCast(*this);
 
-    const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left);
+    const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left, false, ScreenSide::Reach::Layout);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addQuestion(*group);
 
