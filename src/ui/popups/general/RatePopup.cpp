@@ -71,7 +71,8 @@ private:
 
 void RatePopup::constructed() {
     PopupWindow::constructed();
-    Ornaments::addVillageCast(*this);
+    // Jeff and his question keep the places that they have on a screen of 16:9; only the plants go out to the edges.
+    Ornaments::addVillageCast(*this, ScreenSide::Reach::Layout);
 
     const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left, false, ScreenSide::Reach::Layout);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
