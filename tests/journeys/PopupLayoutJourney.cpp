@@ -155,23 +155,8 @@ TEST_F(PopupResizeJourney, TheRowsOfRewardsFollowTheScreensProportions) {
     EXPECT_EQ(rewardPlaces(), expectedPlaces(2520));
 }
 
-/// The smallest picture of the current popup under a point of the stage.
 Ref<gui::GUIImage> pictureAt(Point stagePoint) {
-    const vexlin::Node& popup = G::popwMgr->currentPopup()->node();
-    Ref<gui::GUIImage> found;
-    double foundArea = 0;
-    for (const Ref<gui::GUIImage>& image : screen::all<gui::GUIImage>()) {
-        bool inPopup = false;
-        for (Ref<vexlin::Node> node = image->node().parent(); node && !inPopup; node = node->parent())
-            inPopup = node.get() == &popup;
-        const std::optional<Rect> bounds = image->getBounds();
-        if (inPopup && bounds && bounds->contains(stagePoint) &&
-            (!found || bounds->width * bounds->height < foundArea)) {
-            found = image;
-            foundArea = bounds->width * bounds->height;
-        }
-    }
-    return found;
+    return screen::pictureAt(*G::popwMgr->currentPopup(), stagePoint);
 }
 
 /// Where an element's middle stands, in units of the interface from the middle of the screen.

@@ -49,8 +49,8 @@ void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, do
     const Point foot{-mirrorFor(side) * (kPortraitInset + inset), kBottom - kPortraitLift};
     const Point footInPicture{portrait->offsetX + portrait->originalImageWidth / 2,
                               portrait->offsetY + portrait->originalImageHeight};
-    gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side, false, reach), *portrait, foot.x - footInPicture.x * scaleX,
-                        foot.y - footInPicture.y * scale, scaleX, scale);
+    gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side, ScreenSide::Stretch::None, reach), *portrait,
+                        foot.x - footInPicture.x * scaleX, foot.y - footInPicture.y * scale, scaleX, scale);
 }
 
 void addVillageCast(gui::GUIContainer& popup, Reach reach) {
@@ -64,7 +64,7 @@ void addVillageCast(gui::GUIContainer& popup, Reach reach) {
 void addGround(gui::GUIContainer& popup, std::string_view asset) {
     const Ref<gui::GUIImage> strip = untouchable(asset);
     const double width = gui::MobileUIScale::kGuiWidth * kGroundOverhang;
-    const auto ground = ScreenSide::addTo(popup, Side::Middle, true);
+    const auto ground = ScreenSide::addTo(popup, Side::Middle, ScreenSide::Stretch::Across);
     ground->setY(kBottom);
     gui::GUIUtil::addTo(*ground, *strip, 0, 0, width / strip->originalImageWidth);
 }

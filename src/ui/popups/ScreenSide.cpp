@@ -9,8 +9,8 @@
 
 namespace zanderly::ui {
 
-Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches, Reach reach) {
-    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches, reach));
+Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, Stretch stretch, Reach reach) {
+    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretch, reach));
     if (auto* window = dynamic_cast<PopupWindow*>(&popup))
         window->rescaled.add(container.get(), &ScreenSide::followOpening);
     container->follow();
@@ -27,7 +27,9 @@ void ScreenSide::follow() {
     const double screen = G::uiScale->effectiveWidth();
     const double width = _reach == Reach::Layout ? std::min(screen, kLayoutWidth) : screen;
     setX(static_cast<int>(_side) * width / 2 * _growth);
-    setScale((_stretches ? width / gui::MobileUIScale::kGuiWidth : 1) * _growth);
+    const double grown = width / gui::MobileUIScale::kGuiWidth;
+    setScaleX((_stretch == Stretch::None ? 1 : grown) * _growth);
+    setScaleY((_stretch == Stretch::Whole ? grown : 1) * _growth);
 }
 
 void ScreenSide::followOpening(double growth) {

@@ -18,12 +18,15 @@ public:
     /// The widest layout: a screen of 16:9.
     static constexpr double kLayoutWidth = gui::MobileUIScale::kGuiHeight * 16 / 9;
 
-    /// One that `stretches` grows and shrinks with the screen's width, measured against the reference width.
-    explicit ScreenSide(Side side, bool stretches = false, Reach reach = Reach::Screen)
-        : _side(side), _stretches(stretches), _reach(reach) {}
+    /// Whether it grows and shrinks with the screen's width, measured against the reference width: a picture that
+    /// fills the screen grows `Whole`, a strip along an edge only `Across`.
+    enum class Stretch { None, Whole, Across };
+
+    explicit ScreenSide(Side side, Stretch stretch = Stretch::None, Reach reach = Reach::Screen)
+        : _side(side), _stretch(stretch), _reach(reach) {}
 
     /// A new one added to `popup`.
-    static Ref<ScreenSide> addTo(gui::GUIContainer& popup, Side side, bool stretches = false,
+    static Ref<ScreenSide> addTo(gui::GUIContainer& popup, Side side, Stretch stretch = Stretch::None,
                                  Reach reach = Reach::Screen);
 
 private:
@@ -32,7 +35,7 @@ private:
     void followOpening(double growth);
 
     Side _side;
-    bool _stretches;
+    Stretch _stretch;
     Reach _reach;
     /// How much larger the popup is yet to grow.
     double _growth = 1;
