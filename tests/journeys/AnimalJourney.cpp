@@ -6,6 +6,7 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
+#include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "sandbox/server/LocalServer.h"
@@ -20,6 +21,7 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWindow.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "world/objects/WorldObject.h"
 
@@ -474,6 +476,17 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     screenshot("animal-ready");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud()) << "the den's panel shows through the popup";
+    {
+        // The dog stands on the grass, which grows along the bottom as wide as the screen but no higher.
+        const double unit = platform::stage().height() / 1536.0;
+        const Point middle{platform::stage().width() / 2.0, platform::stage().height() / 2.0};
+        const auto popup = G::popwMgr->currentPopup();
+        const Ref<gui::GUIImage> grass = screen::pictureAt(*popup, {middle.x, platform::stage().height() - 2.0});
+        const Ref<gui::GUIImage> animal = screen::pictureAt(*popup, middle + Point{0, -160} * unit);
+        ASSERT_TRUE(grass && animal);
+        EXPECT_GT(grass->getBounds()->top(), animal->getBounds()->center().y) << "the grass hides the dog";
+    }
     screenshot("animal-release");
     tap(kBackdrop);
     playUntil([] { return screen::shows("x0"); });

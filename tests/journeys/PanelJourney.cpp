@@ -2,7 +2,10 @@
 
 #include "script/properties/Properties.h"
 #include "shell/EventBus.h"
+#include "shell/Screens.h"
 #include "ui/ingame_hud/animal/ReleaseTooltipContent.h"
+#include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 #include "world/objects/WorldObjectManager.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +66,23 @@ TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFre
     awaitPopup("missingRequirementsPopup");
     EXPECT_FALSE(screen::shows("Nothing here is suitable"));
     EXPECT_TRUE(screen::shows("Busy")) << "the heroes are listed with what keeps them";
+}
+
+TEST_F(PanelJourney, APopupClosesThePanelUnderItAlsoOneThatWaitedWhileThePanelOpened) {
+    // Rewards in the air hold the popups back; the player meanwhile taps a building. The lock stands for the rewards.
+    G::popwMgr->setLocked(true);
+    G::screens->openPopup(ui::PopupEnum::LEVEL_UP_POPUP, 3);
+    touch("windmill");
+    ASSERT_TRUE(isPanelOpen());
+    bool gone = false;
+    ui::IngameHud::onDestroyed().add(owner.get(), [&gone] { gone = true; });
+
+    G::popwMgr->setLocked(false);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    EXPECT_FALSE(isPanelOpen()) << "the windmill's name and arrows stand under the popup's title";
+    EXPECT_TRUE(gone) << "what waits for the panel to go is not told";
+    closePopups();
+    EXPECT_FALSE(isPanelOpen());
 }
 
 TEST_F(PanelJourney, TheRewardsOfAReleaseStandInRowsOfThree) {

@@ -155,6 +155,41 @@ TEST_F(PopupResizeJourney, TheRowsOfRewardsFollowTheScreensProportions) {
     EXPECT_EQ(rewardPlaces(), expectedPlaces(2520));
 }
 
+Ref<gui::GUIImage> pictureAt(Point stagePoint) {
+    return screen::pictureAt(*G::popwMgr->currentPopup(), stagePoint);
+}
+
+/// Where an element's middle stands, in units of the interface from the middle of the screen.
+Point fromTheMiddle(const gui::GUIContainer& element) {
+    const double unit = platform::stage().height() / 1536.0;
+    const Point middle{platform::stage().width() / 2.0, platform::stage().height() / 2.0};
+    const std::optional<Rect> bounds = element.getBounds();
+    return bounds ? (bounds->center() - middle) * (1 / unit) : Point{kNaN, kNaN};
+}
+
+TEST_F(PopupResizeJourney, OnAScreenWiderThan16By9TheRatingPromptKeepsItsPlaceAndItsPlantsTheEdges) {
+    start();
+    G::popwMgr->addPopup("ratePopup");
+    awaitPopup("ratePopup");
+    // In pixels of a 16:9 screen: the balloon of the question, Jeff who asks it, and a corner's leaves.
+    const Ref<gui::GUIImage> balloon = pictureAt({700, 380});
+    const Ref<gui::GUIImage> jeff = pictureAt({204, 778});
+    const Ref<gui::GUIImage> leaves = pictureAt({4, 4});
+    ASSERT_TRUE(balloon && jeff && leaves);
+    const Point place = fromTheMiddle(*balloon);
+    const Point jeffsPlace = fromTheMiddle(*jeff);
+
+    resizeTo(2520, 1080);
+    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x, 1) << "the question moves off towards the edge";
+    EXPECT_NEAR(fromTheMiddle(*balloon).y, place.y, 1);
+    EXPECT_NEAR(fromTheMiddle(*jeff).x, jeffsPlace.x, 1) << "Jeff leaves his question";
+    EXPECT_TRUE(leaves->getBounds()->contains(Point{4, 4})) << "the leaves leave the corner";
+    resizeTo(1024, 768);
+    const double edgeCameIn = (1536.0 * 16 / 9 - 2048) / 2;
+    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x + edgeCameIn, 1)
+        << "a narrower screen keeps it beside the left edge";
+}
+
 TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {
     start();
     openSettings();

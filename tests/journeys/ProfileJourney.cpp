@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "extensions/facebook/Facebook.h"
+#include "gui/images/GUIImage.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
 #include "platform/InputEvents.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kVet = "popups/avatar_vet";
 constexpr std::string_view kUnicorn = "popups/avatar_unicorn";
 constexpr std::string_view kNetworkPicture = "popups/portrait_sqr_mara";
 constexpr int kRatingLaterText = 2328;
+constexpr int kNoteText = 1733;
 
 template <class Base>
 class Profile : public Reading<Base> {
@@ -289,6 +291,47 @@ TEST_P(ProfileScreens, TheLoginButtonsTickSitsInsideItsRightEndClearOfTheCaption
         settle();
         const Ref<ui::LoginTrigger> unticked = screen::all<ui::SocialNetworkLoginView>().back()->trigger();
         EXPECT_GT(captionEnd(*unticked), along(*button, tick.left())) << "without the box the caption takes its room";
+        ui::Book::closeCurrent();
+        settle();
+    }
+}
+
+TEST_P(ProfileScreens, TheNoteInItsInkRingKeepsClearOfTheInkInEitherLanguage) {
+    start("grown");
+    for (const std::string_view language : {"English", "Deutsch"}) {
+        if (language != "English")
+            speak(language);
+        openProfile();
+        settle();
+        const auto note = screen::text(kNoteText).as<gui::GUITextField>();
+        ASSERT_TRUE(note);
+        const Point middle = screen::pointOn(*note);
+        // The ring is the smallest picture of the page around the note.
+        std::optional<Rect> ring;
+        for (const Ref<gui::GUIContainer>& child : openBook()->leftPage()->getContent()->children()) {
+            const std::optional<Rect> bounds = child.as<gui::GUIImage>() ? child->getBounds() : std::nullopt;
+            if (bounds && bounds->contains(middle) &&
+                (!ring || bounds->width * bounds->height < ring->width * ring->height))
+                ring = bounds;
+        }
+        ASSERT_TRUE(ring) << language;
+        // Each letter's corners, in shares of the ring's half sizes from its middle: the ink lies beyond 0.9.
+        double reach = 0;
+        for (int index = 0; index < static_cast<int>(text::utf16Length(note->getText())); ++index) {
+            const Rect letter = note->getCharBoundaries(index);
+            if (letter.width <= 0 || letter.height <= 0)
+                continue;
+            for (const Point corner : {letter.topLeft(), Point{letter.right(), letter.y},
+                                       Point{letter.x, letter.bottom()}, letter.bottomRight()}) {
+                const double x =
+                    (note->derivedX() + corner.x * note->derivedScaleX() - ring->center().x) / (ring->width / 2);
+                const double y =
+                    (note->derivedY() + corner.y * note->derivedScaleY() - ring->center().y) / (ring->height / 2);
+                reach = std::max(reach, std::hypot(x, y));
+            }
+        }
+        EXPECT_LE(reach, 0.9) << "the note touches its ring in " << language;
+        screenshot(text::format("profile-note-{}", language));
         ui::Book::closeCurrent();
         settle();
     }

@@ -1,11 +1,13 @@
 #include "support/Screen.h"
 
 #include "base/Text.h"
+#include "gui/images/GUIImage.h"
 #include "gui/text/IText.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/scene/Hitmask.h"
+#include "vexlin/scene/Node.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
@@ -169,6 +171,24 @@ Point pointOn(const GUIContainer& element) {
     if (const std::optional<Point> point = findPointOn(element))
         return *point;
     throw std::runtime_error(zanderly::text::format("\"{}\" is covered or takes no touches", element.containerId));
+}
+
+Ref<gui::GUIImage> pictureAt(const gui::GUIContainer& within, Point stagePoint) {
+    Ref<gui::GUIImage> found;
+    double foundArea = 0;
+    for (const Ref<gui::GUIImage>& image : all<gui::GUIImage>()) {
+        bool inside = false;
+        for (Ref<vexlin::Node> node = image->node().parent(); node && !inside; node = node->parent())
+            inside = node.get() == &within.node();
+        const std::optional<Rect> bounds = image->getBounds();
+        if (!inside || !bounds || !bounds->contains(stagePoint))
+            continue;
+        if (!found || bounds->width * bounds->height < foundArea) {
+            found = image;
+            foundArea = bounds->width * bounds->height;
+        }
+    }
+    return found;
 }
 
 } // namespace zanderly::screen

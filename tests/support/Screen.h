@@ -2,6 +2,9 @@
 
 #include "gui/GUIContainer.h"
 
+namespace zanderly::gui {
+class GUIImage;
+}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -40,6 +43,8 @@ Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
 /// Around everything of the element that a touch can hit, on the stage.
 Rect touchArea(const gui::GUIContainer& element);
+/// The smallest visible picture inside `within` under a point of the stage, if any.
+Ref<gui::GUIImage> pictureAt(const gui::GUIContainer& within, Point stagePoint);
 /// A point of the stage at which a touch reaches the object, if any does; none while it is off the map.
 std::optional<Point> findPointOn(const world::WorldObject& object);
 

@@ -136,6 +136,9 @@ void IngameHud::watch() {
                                   &IngameHud::onTargetModified);
     G::eventBus->addEventListener(HudTargetChange::TYPE, this, &IngameHud::onTargetChange);
     G::eventBus->addEventListener(HudLayoutEvent::LAYOUT_UPDATE, this, &IngameHud::buildLayout);
+    // As the shop does: a popup takes the screen, and the panel's name and arrows would show under its title, also
+    // when the popup waited in the queue while the panel opened.
+    G::eventBus->addEventListener(shell::OpenedEvent::TYPE_POPUP, this, [this] { destroy(); });
     G::inputMgr->addEventListener(TouchEvent::kBegin, this, &IngameHud::onTouchBegin);
     G::inputMgr->addEventListener(TouchEvent::kMove, this, &IngameHud::onTouchMove);
     G::inputMgr->addEventListener(TouchEvent::kEnd, this, &IngameHud::onTouchEnd);

@@ -5,10 +5,12 @@
 #include "shell/StageUtil.h"
 #include "ui/popups/PopupWindow.h"
 
+#include <algorithm>
+
 namespace zanderly::ui {
 
-Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, bool stretches) {
-    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretches));
+Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, Stretch stretch, Reach reach) {
+    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretch, reach));
     if (auto* window = dynamic_cast<PopupWindow*>(&popup))
         window->rescaled.add(container.get(), &ScreenSide::followOpening);
     container->follow();
@@ -22,9 +24,12 @@ void ScreenSide::constructed() {
 }
 
 void ScreenSide::follow() {
-    const double width = G::uiScale->effectiveWidth();
+    const double screen = G::uiScale->effectiveWidth();
+    const double width = _reach == Reach::Layout ? std::min(screen, kLayoutWidth) : screen;
     setX(static_cast<int>(_side) * width / 2 * _growth);
-    setScale((_stretches ? width / gui::MobileUIScale::kGuiWidth : 1) * _growth);
+    const double grown = width / gui::MobileUIScale::kGuiWidth;
+    setScaleX((_stretch == Stretch::None ? 1 : grown) * _growth);
+    setScaleY((_stretch == Stretch::Whole ? grown : 1) * _growth);
 }
 
 void ScreenSide::followOpening(double growth) {

@@ -34,11 +34,13 @@ constexpr int kNoteText = 1733;
 constexpr Point kAvatarAt{-185, -340};
 constexpr double kAvatarScale = 1.1;
 constexpr double kBadgeInset = -15;
-constexpr Point kCircleAt{195, -370};
-constexpr double kCircleScale = 1.6;
-constexpr Size kNoteBox{200, 130};
+/// The ring is drawn round, and stretched so that the note, in its longer wordings too, stands clear of the ink.
+constexpr Point kCircleAt{198, -335};
+constexpr double kCircleScaleX = 2.2;
+constexpr double kCircleScaleY = 2;
+constexpr Size kNoteBox{220, 140};
 /// From the note towards the avatar.
-constexpr Point kArrowAt{-10, -350};
+constexpr Point kArrowAt{-20, -350};
 constexpr double kArrowTurn = 100;
 /// The forms are drawn for a whole page; here they share it with the avatar.
 constexpr Point kFormAt{0, 175};
@@ -114,7 +116,10 @@ void ProfilePageContent::open(int alignment) {
     showBookPageNumber(*this);
     addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
 
-    add(asset("ink_circle", kWithAlpha), kCircleAt, kCircleScale)->setMouseEnabled(false);
+    const auto circle = add(asset("ink_circle", kWithAlpha), kCircleAt);
+    circle->setScaleX(kCircleScaleX);
+    circle->setScaleY(kCircleScaleY);
+    circle->setMouseEnabled(false);
     const auto arrow = add(asset("ink_arrow", kWithAlpha), kArrowAt);
     arrow->setRotation(kArrowTurn);
     arrow->setMouseEnabled(false);

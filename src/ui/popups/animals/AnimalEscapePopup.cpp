@@ -81,7 +81,7 @@ void AnimalEscapePopup::constructed() {
 
 void AnimalEscapePopup::addScene() {
     const Ref<gui::GUIImage> sky = gui::asset("animal_escape_bg");
-    const Ref<ScreenSide> middle = ScreenSide::addTo(*this, ScreenSide::Side::Middle, true);
+    const Ref<ScreenSide> middle = ScreenSide::addTo(*this, ScreenSide::Side::Middle, ScreenSide::Stretch::Whole);
     middle->setMouseEnabled(false);
     middle->add(sky, {},
                 std::max(gui::MobileUIScale::kGuiWidth / sky->originalImageWidth,

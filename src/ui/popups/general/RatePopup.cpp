@@ -71,9 +71,11 @@ private:
 
 void RatePopup::constructed() {
     PopupWindow::constructed();
-    Ornaments::addVillageCast(*this);
+    // Jeff and his question keep the places that they have on a screen of 16:9; only the plants go out to the edges.
+    Ornaments::addVillageCast(*this, ScreenSide::Reach::Layout);
 
-    const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left);
+    const Ref<ScreenSide> side =
+        ScreenSide::addTo(*this, ScreenSide::Side::Left, ScreenSide::Stretch::None, ScreenSide::Reach::Layout);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addQuestion(*group);
 
