@@ -8,6 +8,7 @@
 #include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
+#include "quests/showme/Arrow.h"
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/hud/TutorialHints.h"
@@ -19,6 +20,7 @@
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "views/objects/AdditionalViews.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -141,15 +143,18 @@ protected:
         settle();
     }
 
-    /// Where a touch reaches a bush that the camera shows.
-    static std::optional<Point> bushInSight() {
+    /// The object under the hint's arrow; empty while none has one.
+    static Ref<world::WorldObject> pointedObject() {
         for (const Ref<world::WorldObject>& candidate : G::objects->all()) {
-            if (candidate->getData()["id"] != "bush")
-                continue;
-            if (const std::optional<Point> at = screen::findPointOn(*candidate))
-                return at;
+            for (const Ref<views::IAdditionalView>& view : candidate->additionalViews.shown()) {
+                const Ref<vexlin::Node> node = view->getNode();
+                if (node && std::ranges::any_of(node->children(), [](const Ref<vexlin::Node>& child) {
+                        return static_cast<bool>(child.as<quests::Arrow>());
+                    }))
+                    return candidate;
+            }
         }
-        return std::nullopt;
+        return {};
     }
 
     void buyOnFreeLand(std::string_view shopRowId, int column, int row) {
@@ -213,9 +218,11 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     settle();
     EXPECT_FALSE(G::tutorial->chain("quests"));
     followHint("village_walk", "walk_1", "clear_a_bush", true);
-    const std::optional<Point> bush = bushInSight();
-    ASSERT_TRUE(bush) << "the hint of the first task brings no bush into sight";
-    tap(*bush);
+    // The very bush that the arrow shows, and not another that happens to be in sight: a countdown or a picture
+    // standing over it would leave the player tapping in vain.
+    const Ref<world::WorldObject> bush = pointedObject();
+    ASSERT_TRUE(bush && bush->getData()["id"] == "bush") << "the hint of the first task shows no bush";
+    tap(bush);
     wait(1s);
     drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
     wait(6s);
