@@ -1,6 +1,8 @@
 // The monkey's moves on the books, the account forms, the store, the links that open the game and the system's
 // dialog boxes.
 #include "base/Json.h"
+#include "economy/alerts/AlertNode.h"
+#include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/StoreId.h"
@@ -139,6 +141,61 @@ Value claimedAtStart(const Value& alerts) {
                 rewards.push(reward);
     return rewards;
 }
+
+/// Adds up the rewards of the alerts that the running game consumes while it listens: such as a day of a bought daily
+/// chain, which the premium shop hands over as it closes after a purchase, or the steps that wait as the game loads
+/// again.
+class ConsumedAlerts {
+public:
+    ConsumedAlerts() { listen(); }
+    ConsumedAlerts(const ConsumedAlerts&) = delete;
+    ConsumedAlerts& operator=(const ConsumedAlerts&) = delete;
+    ~ConsumedAlerts() { stop(); }
+
+    /// Listens to the game that runs now.
+    void listen() {
+        stop();
+        _alerts = *G::alertsMgr;
+        _added = G::alertsMgr->onAlertAdded.addUnowned([this](const economy::AlertPath&) { look(); });
+        _removed = G::alertsMgr->onAlertRemoved.addUnowned([this](const economy::AlertPath& path) { consumed(path); });
+        look();
+    }
+
+    /// Stops listening, and forgets what it counted: after a quit the game counts again from what the server kept.
+    void stop() {
+        if (const Ref<economy::AlertsManager> alerts = _alerts.lock()) {
+            alerts->onAlertAdded.remove(_added);
+            alerts->onAlertRemoved.remove(_removed);
+        }
+        _alerts.reset();
+        _rewards = Value::list();
+    }
+
+    /// Pairs of a property and its amount.
+    const Value& rewards() const { return _rewards; }
+
+private:
+    void look() {
+        const Ref<economy::AlertNode> root = G::alertsMgr->obtain({});
+        _tree = root ? root->getRaw() : Value::record();
+    }
+
+    // Only the node's own rewards drop: those of the nodes below it go with it.
+    void consumed(const economy::AlertPath& path) {
+        Value node = _tree;
+        for (const std::string& segment : path.segments)
+            node = node["children"][segment];
+        for (const Value reward : node["rewards"].items())
+            _rewards.push(reward);
+        look();
+    }
+
+    Weak<economy::AlertsManager> _alerts;
+    ListenerId _added{};
+    ListenerId _removed{};
+    Value _tree = Value::record();
+    Value _rewards = Value::list();
+};
 
 /// The purchases that the store has been paid for and that the game has not yet taken delivery of.
 std::size_t waitingInTheStore() {
@@ -284,6 +341,8 @@ void Monkey::answerStore() {
         before[reward[0].toText()] += stock(reward[0].textOr());
     std::int32_t levelBefore = G::property->getValue(shell::GameEnum::LEVEL).toInt32();
 
+    // A purchase that closes the shop hands over the day of a bought daily chain that waited in it.
+    ConsumedAlerts consumed;
     const int choice = below(4);
     const bool paid = choice < 2;
     _game.store().answer(paid ? StandInStore::Choice::Pay
@@ -293,6 +352,7 @@ void Monkey::answerStore() {
     // Starts the game again as the player would, and counts from what the server kept: the last moments of play may
     // be lost with the game.
     const auto startAgain = [&] {
+        consumed.stop();
         _game.quit();
         for (auto& [property, amount] : before)
             amount = _game.server().village()["properties"][property].orElse(0).toNumber();
@@ -302,6 +362,7 @@ void Monkey::answerStore() {
             [&claimed] { claimed = claimedAtStart(G::playerState["alerts"]); }, ListenOptions().once());
         awaitLoad();
         G::villageInited.remove(listening);
+        consumed.listen();
     };
     if (paid && oneIn(2)) {
         // Gone before the store could tell the game; the next start takes delivery.
@@ -332,10 +393,12 @@ void Monkey::answerStore() {
     std::map<std::string, double> wanted;
     for (const Value reward : rewards.items())
         wanted[reward[0].toText()] += paid ? reward[1].toNumber() : 0;
-    // The day's steps of the daily reward chains that waited as the game started, claimed as it did.
-    for (const Value reward : claimed.items())
-        if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
-            it->second += reward[1].toNumber();
+    // The day's steps of the daily reward chains that waited as the game started, claimed as it did, and whatever
+    // alerts handed over since.
+    for (const Value& rewardsOfAlerts : {claimed, consumed.rewards()})
+        for (const Value reward : rewardsOfAlerts.items())
+            if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
+                it->second += reward[1].toNumber();
     // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards
     // once the first of the level-up popups closes; until then they are still to come.
     const bool levelRewardsWait = G::popwMgr->getCurrentPopupType() == ui::PopupEnum::LEVEL_UP_POPUP ||
