@@ -263,10 +263,12 @@ INSTANTIATE_WIDE_SCREENS(PanelScreens);
 TEST_P(PanelScreens, OfAWorkshop) {
     start("grown");
     touch("bakery");
-    touchDown(screen::pointOn(*screen::control("bake_pie")));
+    const Point pie = screen::pointOn(*screen::control("bake_pie"));
+    touchDown(pie);
     wait(1s);
     screenshot("panel-workshop");
-    touchUp({20, 20});
+    // Let go where it began: the corner of a narrow screen holds the map button, whose popup would close the panel.
+    touchUp(pie);
 
     perform("bakery", "bake_bread");
     perform("bakery", "bake_pie");
