@@ -8,6 +8,8 @@
 #include "ui/widgets/rewards/RewardView.h"
 #include "vexlin/scene/Node.h"
 
+#include <utility>
+
 namespace zanderly {
 namespace {
 
@@ -167,7 +169,12 @@ Point fromTheMiddle(const gui::GUIContainer& element) {
     return bounds ? (bounds->center() - middle) * (1 / unit) : Point{kNaN, kNaN};
 }
 
-TEST_F(PopupResizeJourney, OnAScreenWiderThan16By9TheRatingPromptKeepsItsPlaceAndItsPlantsTheEdges) {
+/// How many units the screen's left edge lies further out at `width` x `height` than on a screen of 16:9.
+double edgeWentOut(double width, double height) {
+    return (1536.0 * width / height - 1536.0 * 16 / 9) / 2;
+}
+
+TEST_F(PopupResizeJourney, TheRatingPromptStandsAgainstTheScreensLeftEdgeAtEveryWidth) {
     start();
     G::popwMgr->addPopup("ratePopup");
     awaitPopup("ratePopup");
@@ -179,15 +186,16 @@ TEST_F(PopupResizeJourney, OnAScreenWiderThan16By9TheRatingPromptKeepsItsPlaceAn
     const Point place = fromTheMiddle(*balloon);
     const Point jeffsPlace = fromTheMiddle(*jeff);
 
-    resizeTo(2520, 1080);
-    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x, 1) << "the question moves off towards the edge";
-    EXPECT_NEAR(fromTheMiddle(*balloon).y, place.y, 1);
-    EXPECT_NEAR(fromTheMiddle(*jeff).x, jeffsPlace.x, 1) << "Jeff leaves his question";
-    EXPECT_TRUE(leaves->getBounds()->contains(Point{4, 4})) << "the leaves leave the corner";
-    resizeTo(1024, 768);
-    const double edgeCameIn = (1536.0 * 16 / 9 - 2048) / 2;
-    EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x + edgeCameIn, 1)
-        << "a narrower screen keeps it beside the left edge";
+    for (const auto& [width, height] : {std::pair{2520, 1080}, std::pair{1024, 768}}) {
+        resizeTo(width, height);
+        const double out = edgeWentOut(width, height);
+        const double pixel = 1536.0 / height; // the pictures stand on whole pixels
+        EXPECT_NEAR(fromTheMiddle(*balloon).x, place.x - out, 2 * pixel)
+            << "the question leaves the left edge at " << width;
+        EXPECT_NEAR(fromTheMiddle(*balloon).y, place.y, 2 * pixel);
+        EXPECT_NEAR(fromTheMiddle(*jeff).x, jeffsPlace.x - out, 2 * pixel) << "Jeff leaves the left edge at " << width;
+        EXPECT_TRUE(leaves->getBounds()->contains(Point{4, 4})) << "the leaves leave the corner at " << width;
+    }
 }
 
 TEST_F(PopupResizeJourney, AnOpenPopupFitsTheScreenAgain) {

@@ -41,7 +41,7 @@ void addGreenery(gui::GUIContainer& popup) {
     }
 }
 
-void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset, double scale, Reach reach) {
+void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset, double scale) {
     const Ref<gui::GUIImage> portrait = untouchable(asset);
     if (scale <= 0)
         scale = kPortraitHeight / portrait->originalImageHeight;
@@ -49,16 +49,16 @@ void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, do
     const Point foot{-mirrorFor(side) * (kPortraitInset + inset), kBottom - kPortraitLift};
     const Point footInPicture{portrait->offsetX + portrait->originalImageWidth / 2,
                               portrait->offsetY + portrait->originalImageHeight};
-    gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side, ScreenSide::Stretch::None, reach), *portrait,
-                        foot.x - footInPicture.x * scaleX, foot.y - footInPicture.y * scale, scaleX, scale);
+    gui::GUIUtil::addTo(*ScreenSide::addTo(popup, side), *portrait, foot.x - footInPicture.x * scaleX,
+                        foot.y - footInPicture.y * scale, scaleX, scale);
 }
 
-void addVillageCast(gui::GUIContainer& popup, Reach reach) {
+void addVillageCast(gui::GUIContainer& popup) {
     addGreenery(popup);
-    addPortrait(popup, "portrait_jeff", Side::Left, 0, 0, reach);
-    addPortrait(popup, "portrait_linda", Side::Right, 0, 0, reach);
-    addPortrait(popup, "portrait_supply_center_owner", Side::Right, kSecondInset, kSecondScale, reach);
-    addPortrait(popup, "portrait_arjun", Side::Right, kThirdInset, kThirdScale, reach);
+    addPortrait(popup, "portrait_jeff", Side::Left);
+    addPortrait(popup, "portrait_linda", Side::Right);
+    addPortrait(popup, "portrait_supply_center_owner", Side::Right, kSecondInset, kSecondScale);
+    addPortrait(popup, "portrait_arjun", Side::Right, kThirdInset, kThirdScale);
 }
 
 void addGround(gui::GUIContainer& popup, std::string_view asset) {

@@ -16,15 +16,12 @@ using Side = ScreenSide::Side;
 
 /// Leaves that hang from the top corners, and plants that grow in the bottom ones.
 void addGreenery(gui::GUIContainer& popup);
-using Reach = ScreenSide::Reach;
-
 /// A hero's portrait among the plants that faces the middle, `inset` units further in than the first would. Without a
 /// `scale` it is as tall as every such portrait.
-void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0, double scale = 0,
-                 Reach reach = Reach::Screen);
+void addPortrait(gui::GUIContainer& popup, std::string_view asset, Side side, double inset = 0, double scale = 0);
 /// The greenery, with Jeff on the left facing the villagers on the right: the look of the popups in which he speaks
-/// for the whole village. The greenery always reaches the screen's edges, the portraits as far as `reach` says.
-void addVillageCast(gui::GUIContainer& popup, Reach reach = Reach::Screen);
+/// for the whole village.
+void addVillageCast(gui::GUIContainer& popup);
 /// A strip, with its origin at its bottom, stretched along the bottom edge.
 void addGround(gui::GUIContainer& popup, std::string_view asset);
 /// A speech balloon, of `kBalloonSize` unless another is given, and answers its four quarters. Its pointer, unless it

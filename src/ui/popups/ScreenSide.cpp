@@ -5,12 +5,10 @@
 #include "shell/StageUtil.h"
 #include "ui/popups/PopupWindow.h"
 
-#include <algorithm>
-
 namespace zanderly::ui {
 
-Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, Stretch stretch, Reach reach) {
-    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretch, reach));
+Ref<ScreenSide> ScreenSide::addTo(gui::GUIContainer& popup, Side side, Stretch stretch) {
+    Ref<ScreenSide> container = popup.add(make<ScreenSide>(side, stretch));
     if (auto* window = dynamic_cast<PopupWindow*>(&popup))
         window->rescaled.add(container.get(), &ScreenSide::followOpening);
     container->follow();
@@ -24,8 +22,7 @@ void ScreenSide::constructed() {
 }
 
 void ScreenSide::follow() {
-    const double screen = G::uiScale->effectiveWidth();
-    const double width = _reach == Reach::Layout ? std::min(screen, kLayoutWidth) : screen;
+    const double width = G::uiScale->effectiveWidth();
     setX(static_cast<int>(_side) * width / 2 * _growth);
     const double grown = width / gui::MobileUIScale::kGuiWidth;
     setScaleX((_stretch == Stretch::None ? 1 : grown) * _growth);

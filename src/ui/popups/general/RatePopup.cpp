@@ -71,11 +71,9 @@ private:
 
 void RatePopup::constructed() {
     PopupWindow::constructed();
-    // Jeff and his question keep the places that they have on a screen of 16:9; only the plants go out to the edges.
-    Ornaments::addVillageCast(*this, ScreenSide::Reach::Layout);
+    Ornaments::addVillageCast(*this);
 
-    const Ref<ScreenSide> side =
-        ScreenSide::addTo(*this, ScreenSide::Side::Left, ScreenSide::Stretch::None, ScreenSide::Reach::Layout);
+    const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addQuestion(*group);
 
