@@ -476,7 +476,6 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     screenshot("animal-ready");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
-    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud()) << "the den's panel shows through the popup";
     {
         // The dog stands on the grass, which grows along the bottom as wide as the screen but no higher.
         const double unit = platform::stage().height() / 1536.0;

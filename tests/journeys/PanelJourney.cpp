@@ -68,7 +68,7 @@ TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFre
     EXPECT_TRUE(screen::shows("Busy")) << "the heroes are listed with what keeps them";
 }
 
-TEST_F(PanelJourney, APopupClosesThePanelUnderItAlsoOneThatWaitedWhileThePanelOpened) {
+TEST_F(PanelJourney, APopupThatWaitedWhileThePanelOpenedClosesItAndOneAskedForWhileItIsOpenStandsOverIt) {
     // Rewards in the air hold the popups back; the player meanwhile taps a building. The lock stands for the rewards.
     G::popwMgr->setLocked(true);
     G::screens->openPopup(ui::PopupEnum::LEVEL_UP_POPUP, 3);
@@ -83,6 +83,14 @@ TEST_F(PanelJourney, APopupClosesThePanelUnderItAlsoOneThatWaitedWhileThePanelOp
     EXPECT_TRUE(gone) << "what waits for the panel to go is not told";
     closePopups();
     EXPECT_FALSE(isPanelOpen());
+
+    // What the panel leads to, as a speed-up, comes while it is open, and the panel stays under it.
+    touch("windmill");
+    ASSERT_TRUE(isPanelOpen());
+    G::screens->openPopup(ui::PopupEnum::LEVEL_UP_POPUP, 4);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    EXPECT_TRUE(isPanelOpen()) << "a popup that the panel did not wait for closes it";
+    G::screens->closePanel();
 }
 
 TEST_F(PanelJourney, TheRewardsOfAReleaseStandInRowsOfThree) {

@@ -119,6 +119,7 @@ void IngameHud::init(const Ref<IHUDDescriptor>& descriptor) {
     }
     _currentButton.reset();
     _descriptor = descriptor;
+    _popupsWaitingAtOpening = G::popwMgr->queuedPopupNames();
     buildLayout();
     watchTarget();
     G::layers->indicator->setVisible(false);
@@ -136,9 +137,7 @@ void IngameHud::watch() {
                                   &IngameHud::onTargetModified);
     G::eventBus->addEventListener(HudTargetChange::TYPE, this, &IngameHud::onTargetChange);
     G::eventBus->addEventListener(HudLayoutEvent::LAYOUT_UPDATE, this, &IngameHud::buildLayout);
-    // As the shop does: a popup takes the screen, and the panel's name and arrows would show under its title, also
-    // when the popup waited in the queue while the panel opened.
-    G::eventBus->addEventListener(shell::OpenedEvent::TYPE_POPUP, this, [this] { destroy(); });
+    G::eventBus->addEventListener(shell::OpenedEvent::TYPE_POPUP, this, &IngameHud::onPopupOpened);
     G::inputMgr->addEventListener(TouchEvent::kBegin, this, &IngameHud::onTouchBegin);
     G::inputMgr->addEventListener(TouchEvent::kMove, this, &IngameHud::onTouchMove);
     G::inputMgr->addEventListener(TouchEvent::kEnd, this, &IngameHud::onTouchEnd);
@@ -197,6 +196,15 @@ void IngameHud::onTargetModified(const shell::WorldObjectModifiedEvent& event) {
     const double zoomOnExit = _descriptor->getZoomOnExit();
     destroy(static_cast<bool>(next));
     reopen(next, zoomOnExit);
+}
+
+void IngameHud::onPopupOpened(const shell::OpenedEvent& event) {
+    // A popup that the panel leads to (a speed-up, a release) stands over it. One that was asked for before the panel
+    // opened, and waited in the queue meanwhile (the quest flow's, held back by rewards in the air), has nothing to do
+    // with it: the panel would show its name and arrows under the popup's title, so it goes, as the quest flow would
+    // have waited for it to.
+    if (std::ranges::find(_popupsWaitingAtOpening, event.getTarget()) != _popupsWaitingAtOpening.end())
+        destroy();
 }
 
 void IngameHud::onTargetChange(const HudTargetChange& event) {

@@ -2,13 +2,17 @@
 
 #include "gui/GUIContainer.h"
 
+#include <string>
+#include <vector>
+
 namespace zanderly::script {
 class IHUDDescriptor;
 } // namespace zanderly::script
 
 namespace zanderly::shell {
+class OpenedEvent;
 class WorldObjectModifiedEvent;
-}
+} // namespace zanderly::shell
 
 namespace zanderly::world {
 class IInteractable;
@@ -56,6 +60,7 @@ private:
     void buildLayout();
     void onTargetModified(const shell::WorldObjectModifiedEvent& event);
     void onTargetChange(const HudTargetChange& event);
+    void onPopupOpened(const shell::OpenedEvent& event);
 
     void onTouchBegin();
     void onTouchMove();
@@ -68,6 +73,8 @@ private:
     /// The touch in progress began on the map or the panel, not on a popup or a tip above them.
     bool _ownTouch = false;
     bool _destroyed = false;
+    /// The popups that waited in the queue when the panel opened.
+    std::vector<std::string> _popupsWaitingAtOpening;
 };
 
 } // namespace zanderly::ui
