@@ -318,12 +318,14 @@ Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) 
     for (const auto [type, chain] : chains.fields()) {
         const Value rewards = _rows[chain["id"].textOr()]["rewards"];
         for (const Value step : chain["pending"].items()) {
-            const Value reward = Value::list({rewards[step.toInt32() - 1]});
             const Value node = type == kDailyPremium
                                    ? branch(branch(branch(root, "premium_shop"), "special_offer"), kDailyPremium)
                                    : branch(branch(branch(root, "profile"), kDailyRewards), step.toText());
             node.set("virtual", false);
-            node.set("rewards", reward);
+            // The bought days share one node: a day left unclaimed stands beside the next, and one claim pays both.
+            if (!node["rewards"].isList())
+                node.set("rewards", Value::list());
+            node["rewards"].push(rewards[step.toInt32() - 1]);
         }
     }
     return root;

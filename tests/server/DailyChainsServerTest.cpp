@@ -36,6 +36,25 @@ protected:
     PlayerServer player{folder.path(), "grown"};
 };
 
+TEST_F(DailyChainsServer, BoughtDaysLeftUnclaimedAllStandInTheTreeAndOneClaimPaysThemAll) {
+    const auto premiumRewards = [](const Value& tree) {
+        return tree["children"]["premium_shop"]["children"]["special_offer"]["children"]["daily_premium"]["rewards"];
+    };
+    player.now += kDay;
+    const Value secondDay =
+        player.send("daily_rewards", "daily_rewards_update", Value::record({{"timezone_offset", 0}}));
+    ASSERT_TRUE(secondDay.has("alerts_update")) << "the second day is not shown";
+    EXPECT_EQ(premiumRewards(secondDay["alerts_update"]).size(), 2U) << "the first, unclaimed day was lost";
+
+    player.send("player", "alert_triggered",
+                Value::record({{"path", Value::list({"premium_shop", "special_offer", "daily_premium"})}}));
+    player.now += kDay;
+    const Value thirdDay =
+        player.send("daily_rewards", "daily_rewards_update", Value::record({{"timezone_offset", 0}}));
+    ASSERT_TRUE(thirdDay.has("alerts_update"));
+    EXPECT_EQ(premiumRewards(thirdDay["alerts_update"]).size(), 1U) << "a claimed day came again";
+}
+
 TEST_F(DailyChainsServer, ADamagedFileIsSetAsideSaidOnceAndWhatCanBeReadGoesOn) {
     const Value chains = json::decode(saves.readText(file()));
     chains.set("daily_premium", "garbage");
