@@ -160,6 +160,7 @@ struct G {
     static Ref<script::BehaviourManager> behaviours;
     static Ref<social::IdentityManager> identityMgr;
     static Ref<social::InvokeManager> invokeMgr;
+    static Ref<social::InboxManager> inboxMgr;
     static Ref<link::AnalyticsManager> analyticsMgr;
     static Ref<shell::EventBus> eventBus;
     static Ref<gui::MobileUIScale> uiScale;
@@ -194,7 +195,6 @@ struct G {
     static Ref<social::SocialManager> socialMgr;
     static Ref<social::InvitationsManager> invitationsMgr;
     static Ref<social::FriendsManager> friendsMgr;
-    static Ref<social::InboxManager> inboxMgr;
     static Ref<social::RatingManager> ratingMgr;
     static Ref<shell::SoundEffectManager> sndEffectMgr;
     static Ref<ui::PopupManager> popwMgr;

@@ -62,7 +62,6 @@ void WarehousePageContent::showEmptyNote() {
     if (!empty)
         return removeAndDispose(_emptyNote);
     _emptyNote = add(make<GUIContainer>(), kEmptyNoteAt);
-    _emptyNote->containerId = "warehouse_empty_note";
     _emptyNote->setMouseEnabled(false);
     _emptyNote->add(asset("warehouse_empty_note", kWithAlpha));
     const Ref<GUITextField> words =
