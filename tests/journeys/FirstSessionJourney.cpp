@@ -14,7 +14,9 @@
 #include "quests/tutorial/hud/TutorialHints.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "script/initializers/Initializer.h"
+#include "shell/EventBus.h"
 #include "shell/T.h"
+#include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
@@ -249,6 +251,17 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     buyOnFreeLand("tulips", 44, 40);
     closePopups();
     expectAWayOn("the first tulips");
+    // With one bed standing, the way to the second leads to the shop and not to the first bed.
+    Value shopped;
+    G::eventBus->addUnownedListener(
+        shell::ShowMeEvent::TYPE,
+        [&](const shell::ShowMeEvent& event) {
+            if (event.getType() == shell::ShowMeKind::SHOP)
+                shopped = event.getId();
+        },
+        1);
+    followHint("village_walk", "walk_3", "plant_more_tulips");
+    EXPECT_EQ(shopped, "tulips");
     buyOnFreeLand("tulips", 44, 42);
     closePopups();
     expectAWayOn("the second tulips");

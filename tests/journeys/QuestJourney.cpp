@@ -14,6 +14,7 @@
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/WrapperViews.h"
+#include "ui/widgets/hints/ProgressNotificationTip.h"
 #include "world/categories/CategoryCache.h"
 #include "world/village/VisitManager.h"
 
@@ -296,6 +297,31 @@ TEST_F(QuestJourney, AQuestlineThatRunsOutOnAVisitPaysItsConsolationOnce) {
     EXPECT_NE(currentPopup(), "questlineTimeoutPopup");
     EXPECT_FALSE(G::popwMgr->isPopupQueued("questlineTimeoutPopup"));
     EXPECT_EQ(stock("gold"), gold + 50);
+}
+
+TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerOnceThePanelHasGone) {
+    start();
+    const auto bushes = G::categories->getObjectsWithCategories({"bush"});
+    ASSERT_GE(bushes.size(), 2U);
+    tap(bushes.at(0));
+    wait(1s);
+    drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
+    // The next bush's panel is open while the first is cleared: the first tap only closes the panel that follows the
+    // chore, the second opens the next bush's.
+    wait(1s);
+    for (int taps = 0; taps < 2; ++taps) {
+        tap(bushes.at(1));
+        wait(1s);
+    }
+    playUntil([] { return plotline().isQuestUnrewarded("walk_1"); });
+    wait(1s);
+    ASSERT_TRUE(ui::IngameHud::getCurrentIngameHud());
+    EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
+
+    tap(Point{10, 700});
+    wait(500ms);
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+    EXPECT_EQ(screen::all<ui::ProgressNotificationTip>().size(), 1U);
 }
 
 using QuestScreens = ScreenJourney;

@@ -20,6 +20,7 @@
 #include "world/objects/WorldObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zanderly::ui {
 namespace {
@@ -80,6 +81,7 @@ public:
         _questline->onTextUpdateSignal.remove(this, &ActiveQuestlineIcon::updateText);
         _questline->onIconUpdateSignal.remove(this, &ActiveQuestlineIcon::updateMarker);
         _questline->onProgressSignal.remove(this, &ActiveQuestlineIcon::showProgress);
+        _notificationWaits = false;
         QuestlineIcon::hide();
         _marker = nullptr;
         _text = nullptr;
@@ -88,6 +90,7 @@ public:
 
 private:
     void perform() override {
+        _notificationWaits = false;
         if (_notification)
             _notification->hide();
         G::popwMgr->addPopup(PopupEnum::QUESTLINE_POPUP, *_questline);
@@ -104,13 +107,26 @@ private:
     }
 
     void showProgress(const std::string&) {
-        if (_notification)
+        if (!_notification)
+            return;
+        // An open panel is drawn over the banner's place; the player sees it once the panel has gone.
+        if (IngameHud::getCurrentIngameHud()) {
+            _notificationWaits = true;
+            IngameHud::onDestroyed().addOnce(this, &ActiveQuestlineIcon::playWaitingNotification);
+        } else {
+            _notification->show();
+        }
+    }
+
+    void playWaitingNotification() {
+        if (std::exchange(_notificationWaits, false) && _notification)
             _notification->show();
     }
 
     Ref<gui::GUIImage> _marker;
     Ref<gui::GUITextField> _text;
     Ref<ProgressNotificationTip> _notification;
+    bool _notificationWaits = false;
 };
 
 class AwaitingQuestlineIcon final : public QuestlineIcon {
