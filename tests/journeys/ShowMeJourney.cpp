@@ -8,7 +8,9 @@
 #include "shell/events/ShowMeEvent.h"
 #include "ui/ingame_hud/buttons/HintArrow.h"
 #include "ui/widgets/tips/HeroTip.h"
+#include "vexlin/clips/Clip.h"
 #include "views/objects/AdditionalViews.h"
+#include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::sample {
@@ -242,6 +244,22 @@ TEST_F(ShowMeJourney, AChoreTellsItsPictureAlsoWhenItIsOnlyImagined) {
     ASSERT_FALSE(applicable->empty());
     for (const Ref<world::WorldObject>& object : *applicable)
         EXPECT_EQ(object->getData()["properties"]["core"], "bush") << object->getData()["id"].toText();
+}
+
+TEST_F(ShowMeJourney, TheArrowOverAHeroesHutTouchesItsRoof) {
+    start("starter");
+    for (const char* job : {R"(["id", "go_fishing"])", R"(["id", "gather_firewood"])"}) {
+        askFor(R"(["hero_jobs", "finished"])", job);
+        const Ref<world::WorldObject> hut = pointedObject();
+        ASSERT_EQ(hut->getData()["id"], "jeffs_hut") << job;
+        // The arrow's tip stands at the hut's anchor for what is shown over it: on its picture, not above it.
+        const Rect picture = hut->getClip()->getBounds();
+        const Point at{hut->getGuiX() - hut->getPosition().x, hut->getGuiY() - hut->getPosition().y};
+        EXPECT_TRUE(picture.contains(at)) << job << ": the tip at " << at.x << ", " << at.y << " of a picture from "
+                                          << picture.x << ", " << picture.y;
+        tap(kAside);
+        wait(1s);
+    }
 }
 
 using ShowMeScreens = Hints<ScreenJourney>;

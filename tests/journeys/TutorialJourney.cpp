@@ -523,5 +523,35 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     screenshot("tutorial-lesson-level");
 }
 
+TEST_P(TutorialLessonScreens, TheHandOnTheGrowingWheatLeadsToTheHourglass) {
+    start("starter");
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    dragIn("sow_wheat");
+    settle();
+    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
+    const auto hand = [] {
+        const auto hints = screen::control("harvest_grow").as<quests::TutorialHints>();
+        for (const Ref<quests::TutorialHint>& hint : hints->hints()) {
+            if (!hint->getBounds())
+                continue;
+            if (!std::ranges::any_of(screen::all<gui::IText>(),
+                                     [&](const Ref<gui::IText>& words) { return within(words->node(), hint->node()); }))
+                return *hint->getBounds();
+        }
+        throw std::runtime_error("the step shows no hand");
+    };
+    // Closed, the boosts sit behind their button, and the hand is on it.
+    const Rect toBoosts = screen::touchArea(*screen::control("boosts"));
+    EXPECT_TRUE(hand().intersects(toBoosts));
+    tap(screen::control("boosts"));
+    settle();
+    screenshot("tutorial-lesson-hourglass");
+    const Rect boosts = screen::touchArea(*screen::control("speed_up"));
+    const Rect back = screen::touchArea(*screen::control("boosts"));
+    EXPECT_TRUE(hand().intersects(boosts)) << "the hand is at " << hand().x << ", " << hand().y;
+    EXPECT_FALSE(hand().intersects(back)) << "the hand stays on the way back";
+}
+
 } // namespace
 } // namespace zanderly::sample

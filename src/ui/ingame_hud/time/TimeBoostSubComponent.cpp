@@ -27,6 +27,9 @@ constexpr int kMoreText = 2082;
 /// The pitch of the row.
 constexpr double OFFSET = 198;
 constexpr double kSlotsGap = 20;
+/// The boosts' own container begins where the first of them stands, so that whatever points at the boosts points at
+/// the first one, as it points at the skip button in the time widget.
+constexpr double kBoostsAt = OFFSET;
 constexpr Size kCountBox{164, 52};
 constexpr Point kCountAt{0, 112};
 constexpr int kSecondsToAnHour = 3600;
@@ -101,7 +104,7 @@ void TimeBoostSubComponent::onEnter(bool animate) {
         _slotsContainer->setX(centredWidgetX() + kSlotsGap);
         double x = 0;
         for (const Ref<GUIContainer>& button : buttons)
-            button->setX(x += OFFSET);
+            button->setX(inRow(*button, x += OFFSET));
         connect();
         return;
     }
@@ -111,17 +114,17 @@ void TimeBoostSubComponent::onEnter(bool animate) {
     double x = 0;
     for (const Ref<GUIContainer>& button : buttons) {
         x += OFFSET;
-        slides.insert(slides.begin(), tween(*button, x / kSlideSpeed).x(x));
+        slides.insert(slides.begin(), tween(*button, x / kSlideSpeed).x(inRow(*button, x)));
     }
     _animation->appendTogether(slides, kEnterStagger).completed.add(this, &TimeBoostSubComponent::connect);
 }
 
 void TimeBoostSubComponent::build() {
     _slotsContainer = add(make<GUIContainer>(), {_widgetStartX + kSlotsGap, 0});
-    _boosts = _slotsContainer->add(make<GUIContainer>());
+    _boosts = _slotsContainer->add(make<GUIContainer>(), {kBoostsAt, 0});
     _boosts->containerId = ControlIds::SPEED_UP;
     for (const Value& boost : SpeedUpBoost::getAvailableBoosts())
-        _slots.push_back(_boosts->add(make<BoostSlotContainer>(boost)));
+        _slots.push_back(_boosts->add(make<BoostSlotContainer>(boost), {-kBoostsAt, 0}));
 
     _more = make<gui::GUITrigger>();
     _more->setStyle("trigger_sqr_orange_big").addTextField("buttons_30", gui::HAlign::Center, gui::VAlign::Middle);
@@ -142,6 +145,10 @@ void TimeBoostSubComponent::connect() {
         G::popwMgr->addPopup(PopupEnum::PREMIUM_SHOP_POPUP, "special_offer_packs");
     });
     updateSlots();
+}
+
+double TimeBoostSubComponent::inRow(const gui::GUIContainer& button, double x) const {
+    return &button == _more.get() ? x : x - kBoostsAt;
 }
 
 std::vector<Ref<gui::GUIContainer>> TimeBoostSubComponent::row() const {
@@ -180,7 +187,7 @@ void TimeBoostSubComponent::useBoost(BoostSlotContainer& slot) {
 
 void TimeBoostSubComponent::flyToWidget(const BoostSlotContainer& slot) {
     discard(_flying);
-    const Point start = _slotsContainer->position() + slot.position();
+    const Point start = _slotsContainer->position() + _boosts->position() + slot.position();
     const Point end = _widget->position() + kFlightEnd;
     _flying = add(gui::icon(slot.picture), start);
     _flying->setMouseEnabled(false);
@@ -203,7 +210,7 @@ void TimeBoostSubComponent::dropSlot(BoostSlotContainer& slot) {
     slideWidgetTo(centredWidgetX());
     double x = 0;
     for (const Ref<GUIContainer>& button : row())
-        _animation->insert(tween(*button, kMoveSeconds).x(x += OFFSET), kMoveSeconds);
+        _animation->insert(tween(*button, kMoveSeconds).x(inRow(*button, x += OFFSET)), kMoveSeconds);
     _animation->completed.add(this, [this] { _boosts->discard(_falling); });
 }
 
@@ -221,7 +228,7 @@ void TimeBoostSubComponent::onLeave(bool animate) {
 
     std::vector<Ref<platform::Animation>> slides;
     for (const Ref<GUIContainer>& button : row())
-        slides.push_back(tween(*button, button->x() / kSlideSpeed / 2).x(0));
+        slides.push_back(tween(*button, (button->x() - inRow(*button, 0)) / kSlideSpeed / 2).x(inRow(*button, 0)));
     _animation = platform::timeline(*this);
     _animation->appendTogether(slides, kLeaveStagger);
     slideWidgetTo(_widgetStartX);

@@ -32,6 +32,8 @@ private:
     void connect();
     /// The slots and then the button for more.
     std::vector<Ref<gui::GUIContainer>> row() const;
+    /// Where a button of the row stands, x from the slots container's left end, in its own parent.
+    double inRow(const gui::GUIContainer& button, double x) const;
     double centredWidgetX() const;
     void slideWidgetTo(double x);
     void updateSlots();
