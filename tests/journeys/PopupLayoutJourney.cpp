@@ -1,6 +1,8 @@
 #include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
 #include "support/Journey.h"
+#include "ui/books/Book.h"
+#include "ui/books/BookIndexSlot.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/hud/shop/HudShop.h"
 #include "ui/popups/PopupManager.h"
@@ -140,6 +142,12 @@ TEST_P(PopupScreens, SettingsKeepClearOfTheHudsCorners) {
         const Rect place = buttonOf(button);
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudSettings>().front()))) << button;
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudShop>().front()))) << button;
+    }
+    const std::vector<Ref<ui::BookIndexSlot>> tabs = screen::all<ui::BookIndexSlot>();
+    ASSERT_FALSE(tabs.empty());
+    for (const int button : {kApplyText, kSupportText, kFeedbackText}) {
+        for (const Ref<ui::BookIndexSlot>& tab : tabs)
+            EXPECT_FALSE(buttonOf(button).intersects(boundsOf(tab))) << button << " on tab " << tab->index;
     }
     const double unit = platform::stage().height() / 1536.0;
     const Ref<gui::GUIContainer> close = screen::control("close");

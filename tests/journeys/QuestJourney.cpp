@@ -1,4 +1,6 @@
+#include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
+#include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
@@ -10,6 +12,7 @@
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -105,6 +108,13 @@ TEST_F(QuestJourney, TheColumnsPlotlineOpensOnItsActiveQuest) {
     // The locked quest beside it offers no way in.
     tap(screen::control("close"));
     EXPECT_EQ(currentPopup(), "");
+}
+
+/// How much narrower the skip button's caption is drawn than the same words in a box with room to spare.
+double skipCaptionSqueeze() {
+    const Ref<gui::GUITextField> caption = screen::control("skip").as<gui::GUITrigger>()->label();
+    const Ref<gui::GUITextField> free = gui::label(caption->getText(), "buttons_40", {4000, 400});
+    return free->getProperTextWidth() - caption->getProperTextWidth();
 }
 
 TEST_F(QuestJourney, TheWorkTicksTheRequirementAndTheCardHandsOutItsRewardOnce) {
@@ -326,6 +336,37 @@ TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerOnceThePanelHas
 
 using QuestScreens = ScreenJourney;
 INSTANTIATE_WIDE_SCREENS(QuestScreens);
+
+TEST_P(QuestScreens, TheSkipButtonKeepsItsCaptionAtFullSizeInGerman) {
+    const auto openPage = [this] {
+        tap(screen::control(kPlotline));
+        awaitPopup(kQuestlinePopup);
+        wait(1s);
+        tap(screen::control("walk_1"));
+        awaitPopup(kDetailPopup);
+        wait(1s);
+    };
+    start();
+    openPage();
+    EXPECT_NEAR(skipCaptionSqueeze(), 0, 1);
+    tap(screen::control("close"));
+    awaitPopup(kQuestlinePopup);
+    tap(screen::control("close"));
+    settle();
+    tap(screen::all<ui::HudSettings>().front());
+    awaitPopup("settingsPopup");
+    tap(screen::text("English"));
+    wait(1s);
+    tap(screen::text("Deutsch"));
+    wait(1s);
+    tap(screen::text("OK"));
+    awaitLoad();
+    settle();
+    openPage();
+    EXPECT_THAT(screen::control("skip").as<gui::GUITrigger>()->label()->getText(), testing::StartsWith("Überspringen"));
+    EXPECT_NEAR(skipCaptionSqueeze(), 0, 1) << "the caption is squeezed to fit its button";
+    screenshot("quest-detail-skip-Deutsch");
+}
 
 TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     start();

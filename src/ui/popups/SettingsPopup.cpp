@@ -29,8 +29,8 @@ constexpr Size kTitleBox{1200, 140};
 constexpr Point kTitleAt{-600, -640};
 
 // Five rows, each a label and a control.
-constexpr double kFirstRowY = -300;
-constexpr double kRowStep = 160;
+constexpr double kFirstRowY = -350;
+constexpr double kRowStep = 155;
 constexpr Size kLabelBox{400, 100};
 constexpr double kLabelX = -890;
 constexpr double kControlX = 210;
@@ -43,8 +43,8 @@ constexpr int kVisibleLanguages = 4;
 constexpr double kTickScale = 0.7;
 
 constexpr int kButtonWidth = 246;
-constexpr double kButtonsY = 640;
-/// Under the window, where even on a narrow screen the corners' buttons of the interface are not.
+/// Inside the window's bottom edge: below it lie the book tabs, and at the corners the hammer and the gear.
+constexpr double kButtonsY = 425;
 constexpr double kSideButtonsX = 600;
 
 constexpr double kBackdropScale = 60;

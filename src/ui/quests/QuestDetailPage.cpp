@@ -41,10 +41,11 @@ constexpr double kPortraitScale = 0.7;
 
 // A requirement line, seen from its middle.
 constexpr Point kImageAt{-480, 0};
-constexpr Rect kDescriptionLineBox{-400, -60, 520, 120};
+constexpr Rect kDescriptionLineBox{-400, -60, 340, 120};
 constexpr Rect kProgressBox{-610, 22, 200, 50};
-constexpr Point kButtonAt{280, 0};
-constexpr int kButtonWidth = 290;
+/// Wide enough for the longest caption, the skip price's in German, at its style's own size.
+constexpr Point kButtonAt{190, 0};
+constexpr int kButtonWidth = 480;
 constexpr Point kShowMeAt{500, 0};
 constexpr double kShowMeScale = 1.21;
 
