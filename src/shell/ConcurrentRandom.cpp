@@ -37,6 +37,11 @@ void ConcurrentRandom::setSeed(std::int32_t seed) {
     state() = static_cast<std::uint32_t>(seed);
 }
 
+void ConcurrentRandom::restoreSeed(std::int32_t seed) noexcept {
+    if (sequence)
+        *sequence = static_cast<std::uint32_t>(seed);
+}
+
 void ConcurrentRandom::modifySeed(std::uint32_t modifier) {
     state() = state() * modifier & kStateMask;
 }

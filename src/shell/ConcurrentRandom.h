@@ -17,7 +17,7 @@ public:
         explicit OwnStream(std::int32_t own) : _shared(seed()) { setSeed(own); }
         OwnStream(const OwnStream&) = delete;
         OwnStream& operator=(const OwnStream&) = delete;
-        ~OwnStream() { setSeed(_shared); }
+        ~OwnStream() { restoreSeed(_shared); }
 
     private:
         std::int32_t _shared;
@@ -29,6 +29,9 @@ public:
 
     static std::int32_t seed();
     static void setSeed(std::int32_t seed);
+    /// As `setSeed`, but does nothing once the sequence has closed: a stream that outlives it leaves nothing to
+    /// restore.
+    static void restoreSeed(std::int32_t seed) noexcept;
     /// Derives a stream for one item, usually from the hash of its id.
     static void modifySeed(std::uint32_t modifier);
 
