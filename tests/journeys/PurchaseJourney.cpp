@@ -149,6 +149,30 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
     EXPECT_EQ(stock("premium"), gems + 300);
 }
 
+TEST_F(PurchaseJourney, APurchaseHandedOverWhileTheConnectionIsDownIsDeliveredOnceItIsBack) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_medium_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    // Paid, and gone before the store could tell the game.
+    store().answer(Choice::Pay);
+    quit();
+    launch();
+    // The connection drops while the village is still being built, which is when the store hands the purchase over.
+    playUntil([] { return G::contentInit; });
+    server().interfere({.target = "long_poll", .drop = true});
+    server().push("mapping", nullptr);
+    playUntil([this] { return device().showing.has_value(); });
+    wait(5s);
+    device().choose();
+    awaitLoad();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 120);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+    EXPECT_EQ(purchasesHeard(), 1);
+}
+
 TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
     start("grown");
     const double gems = stock("premium");
