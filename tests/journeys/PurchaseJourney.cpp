@@ -173,6 +173,25 @@ TEST_F(PurchaseJourney, APurchaseHandedOverWhileTheConnectionIsDownIsDeliveredOn
     EXPECT_EQ(purchasesHeard(), 1);
 }
 
+TEST_F(PurchaseJourney, AReceiptLostOnTheWayToTheServerIsSentAgainOnceTheConnectionIsBack) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_medium_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    quit();
+    // The receipt that the next start sends while its village loads is lost with the connection.
+    server().interfere({.target = "purchased", .drop = true});
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    device().choose();
+    awaitLoad();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 120);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+}
+
 TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
     start("grown");
     const double gems = stock("premium");
