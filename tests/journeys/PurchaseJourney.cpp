@@ -149,6 +149,49 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
     EXPECT_EQ(stock("premium"), gems + 300);
 }
 
+TEST_F(PurchaseJourney, APurchaseHandedOverWhileTheConnectionIsDownIsDeliveredOnceItIsBack) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_medium_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    // Paid, and gone before the store could tell the game.
+    store().answer(Choice::Pay);
+    quit();
+    launch();
+    // The connection drops while the village is still being built, which is when the store hands the purchase over.
+    playUntil([] { return G::contentInit; });
+    server().interfere({.target = "long_poll", .drop = true});
+    server().push("mapping", nullptr);
+    playUntil([this] { return device().showing.has_value(); });
+    wait(5s);
+    device().choose();
+    awaitLoad();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 120);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+    EXPECT_EQ(purchasesHeard(), 1);
+}
+
+TEST_F(PurchaseJourney, AReceiptLostOnTheWayToTheServerIsSentAgainOnceTheConnectionIsBack) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_medium_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    quit();
+    // The receipt that the next start sends while its village loads is lost with the connection.
+    server().interfere({.target = "purchased", .drop = true});
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    device().choose();
+    awaitLoad();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 120);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+}
+
 TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
     start("grown");
     const double gems = stock("premium");

@@ -117,6 +117,19 @@ TEST_F(Session, AFailureWhileLoadingKeepsTheQueueAndTheState) {
     EXPECT_THAT(actionsSent(), ElementsAre("login", "login", "get_map", "long_poll"));
 }
 
+TEST_F(Session, AMessageMadeWhileTheLinkIsDownGoesAfterTheLoginThatBringsItBack) {
+    logIn();
+    G::c2s->setErrorHandlingDuringLoader();
+    failRequest();
+    G::c2s->go_home();
+    actionsSent();
+    answerDialog();
+    reply(kSession);
+    EXPECT_EQ(lastSent()["sid"], "s1");
+    reply("");
+    EXPECT_THAT(actionsSent(), ElementsAre("login", "go_home", "long_poll"));
+}
+
 TEST_F(Session, ReconnectsWithoutADialogAreHalfASecondApart) {
     platform::extensions().install(extensions::Device::kIdentifier, nullptr);
     extensions::Bridges::open();

@@ -75,10 +75,15 @@ void IAPManager::constructed() {
     Store::status().add(this, &IAPManager::onStatusUpdate);
     G::dispatcher->responseMgr.registerListener(this, kSucceeded, &IAPManager::onPaymentSucceeded);
     G::dispatcher->responseMgr.registerListener(this, kFailed, &IAPManager::onPaymentFailed);
+    if (G::c2s)
+        G::c2s->reconnected.add(this, &IAPManager::sendUnanswered);
 }
 
 void IAPManager::clean() {
     Store::status().remove(this, &IAPManager::onStatusUpdate);
+    if (G::c2s)
+        G::c2s->reconnected.remove(this, &IAPManager::sendUnanswered);
+    _unanswered.clear();
     if (G::dispatcher) {
         G::dispatcher->responseMgr.unregister(this, kSucceeded, &IAPManager::onPaymentSucceeded);
         G::dispatcher->responseMgr.unregister(this, kFailed, &IAPManager::onPaymentFailed);
@@ -216,7 +221,19 @@ void IAPManager::onPurchased(const StoreId& id, std::string_view receipt) {
         {{"item_table", item["_type"]}, {"item_id", item["id"]}, {"store", getStoreType()}, {"receipt", receipt}});
     platform::trace(text::format("Purchasing: {} of {}, with a receipt of {} characters", item["id"], item["_type"],
                                  receipt.size()));
+    _unanswered[id.shortId()] = {.request = request, .waiting = G::c2s->isReconnecting()};
     G::c2s->purchase(request);
+}
+
+void IAPManager::sendUnanswered() {
+    // A request that failed with the connection is never sent again by the link. The server answers an order that
+    // it has already taken as it did the first time, so the store's purchase is consumed, and credited, once. During
+    // a reload the content is gone, and the next manager gets the purchase from the store anew.
+    if (!G::contentInit)
+        return;
+    for (auto& [shortId, unanswered] : _unanswered)
+        if (!std::exchange(unanswered.waiting, false))
+            G::c2s->purchase(unanswered.request);
 }
 
 Value IAPManager::verdictProduct(std::string_view action, const Value& itemTable, const Value& itemId) const {
@@ -240,8 +257,11 @@ void IAPManager::onPaymentFailed(const Value& data) {
 
 void IAPManager::didVerifyReceipt(const Value&, const Value& itemTable, const Value& itemId) {
     const Value product = verdictProduct(kSucceeded, itemTable, itemId);
-    if (!product.isNullish())
-        Store::consume(StoreId::ofPacket(product).fullId(), false);
+    if (product.isNullish())
+        return;
+    const StoreId id = StoreId::ofPacket(product);
+    _unanswered.erase(id.shortId());
+    Store::consume(id.fullId(), false);
 }
 
 void IAPManager::didNotVerifyReceipt(const Value& itemTable, const Value& itemId) {
@@ -249,6 +269,7 @@ void IAPManager::didNotVerifyReceipt(const Value& itemTable, const Value& itemId
     if (product.isNullish())
         return;
     const StoreId id = StoreId::ofPacket(product);
+    _unanswered.erase(id.shortId());
     platform::trace("Did not verify: " + id.fullId());
     Store::consume(id.fullId(), true);
     // A silent consume is followed by no event, so the purchase ends here.

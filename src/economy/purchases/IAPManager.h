@@ -73,6 +73,7 @@ private:
     void replayEarlyEvents();
     void didReceiveProduct(const StoreId& id);
     void onPurchased(const StoreId& id, std::string_view receipt);
+    void sendUnanswered();
     void complete(const StoreId& id);
     void fail(const StoreId& id);
     void deliver(const Value& item);
@@ -87,6 +88,14 @@ private:
     text::Map<Ref<IAPPacket>> _packetsByStoreId;
     text::Map<Value> _itemsByPacket;
     std::vector<platform::StatusEvent> _early;
+    /// A verification asked of the game server whose verdict has not come.
+    struct Unanswered {
+        Value request;
+        /// Asked while the connection was down, it waits in the link's queue for the login that brings it back.
+        bool waiting = false;
+    };
+    /// By short store id.
+    text::Map<Unanswered> _unanswered;
 };
 
 } // namespace zanderly::economy

@@ -35,7 +35,7 @@ void BaseMediator::initService(std::string_view address) {
 }
 
 void BaseMediator::addMessage(std::string body) {
-    if (_queue.empty() && !_sendingInProgress)
+    if (_queue.empty() && !_sendingInProgress && _sendingEnabled)
         sendMessage(std::move(body));
     else
         _queue.push_back(std::move(body));

@@ -19,11 +19,11 @@ class BaseMediator : public virtual Object {
 public:
     void initService(std::string_view address);
 
-    /// Sends the JSON text at once, or queues it behind the others.
+    /// Sends the JSON text at once, or queues it behind the others, or until a login brings the link back.
     void addMessage(std::string body);
     /// Issues a long poll unless a message is in flight. Nothing is polled before the first `IS_FIRST`.
     void createHangingRequest(LongPullFlag flag = LongPullFlag::NONE);
-    /// Abandons what is being loaded. The queue is kept; messages that find it empty are discarded.
+    /// Abandons what is being loaded. The queue is kept, and messages added meanwhile join it.
     void disableSending();
 
 protected:
