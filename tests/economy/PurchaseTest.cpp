@@ -5,6 +5,8 @@
 #include "economy/purchases/PriceFormatter.h"
 #include "economy/purchases/StoreId.h"
 #include "extensions/PlayPayment.h"
+#include "shell/Application.h"
+#include "shell/G.h"
 #include "support/ScriptTest.h"
 
 namespace zanderly::economy {
@@ -36,6 +38,8 @@ protected:
         store = installExtension(Store::kIdentifier);
         store->handle("read", [](const Value&) { return Value::record({{"price", "$0.99"}}); });
         startScripts(kTables);
+        // The village stands, as it does when the player can buy.
+        G::main->isLoadingBarCompleted = true;
         G::iapMgr = make<IAPManager>();
         EXPECT_THAT(takeContentErrors(), SizeIs(1)); // the second item of one product
     }

@@ -5,7 +5,9 @@
 #include "economy/drops/DropManager.h"
 #include "extensions/PlayPayment.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "sandbox/store/StandInStore.h"
+#include "shell/Application.h"
 #include "shell/Config.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
@@ -181,15 +183,51 @@ TEST_F(PurchaseJourney, AReceiptLostOnTheWayToTheServerIsSentAgainOnceTheConnect
     playUntil([&] { return store().question().has_value(); });
     store().answer(Choice::Pay);
     quit();
-    // The receipt that the next start sends while its village loads is lost with the connection.
+    // The receipt that the next start sends once its village stands is lost with the connection.
     server().interfere({.target = "purchased", .drop = true});
     launch();
-    playUntil([this] { return device().showing.has_value(); });
-    device().choose();
-    awaitLoad();
+    // However the game comes back, by a reload or after asking the player, the receipt goes again.
+    for (int tick = 0; tick < 100; ++tick) {
+        if (device().showing.has_value())
+            device().choose();
+        wait(100ms);
+    }
+    playUntil([] { return G::main->isLoadingBarCompleted; });
     settleDrops();
     EXPECT_EQ(stock("premium"), gems + 120);
     EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+}
+
+TEST_F(PurchaseJourney, AVerdictThatComesWhileTheGameReloadsIsDeliveredToTheNewVillage) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_small_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    // The village has been saved for the reload when the server's verdict comes.
+    reload();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 50);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 50);
+}
+
+TEST_F(PurchaseJourney, AKillWhileTheGameReloadsAfterAVerdictDeliversThePurchaseAtTheNextStart) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("gems_small_pack"));
+    playUntil([&] { return store().question().has_value(); });
+    store().answer(Choice::Pay);
+    G::c2s->reloadOnNextFrame();
+    playUntil([] { return !G::main->isLoadingBarCompleted; });
+    playUntil([] { return G::contentInit; });
+    kill();
+    launch();
+    awaitLoad();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 50);
+    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 50);
 }
 
 TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {

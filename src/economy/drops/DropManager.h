@@ -35,6 +35,8 @@ public:
     void dropAtTop(Point position, const Value& rewards, bool externalHandle = false);
     /// Whether some of what has dropped is not picked up yet.
     bool hasFloatingDrops() const;
+    /// Once cleaned, as a reload begins, it drops and credits nothing.
+    bool isCleaned() const { return _cleaned; }
 
     // These credit and drop at the next event of that type on the event bus which the check, if any, accepts.
     void delayedDrop(Point position, const Value& rewards, std::string_view eventType, Check check = {});

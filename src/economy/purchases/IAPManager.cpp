@@ -13,6 +13,7 @@
 #include "platform/ExtensionHost.h"
 #include "platform/OperatingSystem.h"
 #include "script/ScriptError.h"
+#include "shell/Application.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -75,14 +76,23 @@ void IAPManager::constructed() {
     Store::status().add(this, &IAPManager::onStatusUpdate);
     G::dispatcher->responseMgr.registerListener(this, kSucceeded, &IAPManager::onPaymentSucceeded);
     G::dispatcher->responseMgr.registerListener(this, kFailed, &IAPManager::onPaymentFailed);
-    if (G::c2s)
+    if (G::c2s) {
         G::c2s->reconnected.add(this, &IAPManager::sendUnanswered);
+        G::c2s->gameWillReload.add(this, &IAPManager::onGameWillReload);
+    }
+    if (!_state->early.empty())
+        G::main->loadingBarCompleted.addOnce(this, &IAPManager::replayEarlyEvents);
 }
 
 void IAPManager::clean() {
     Store::status().remove(this, &IAPManager::onStatusUpdate);
-    if (G::c2s)
+    if (G::c2s) {
         G::c2s->reconnected.remove(this, &IAPManager::sendUnanswered);
+        G::c2s->gameWillReload.remove(this, &IAPManager::onGameWillReload);
+    }
+    // What it held stays in the state, for the manager that replaces it.
+    if (G::main)
+        G::main->loadingBarCompleted.remove(this, &IAPManager::replayEarlyEvents);
     _unanswered.clear();
     if (G::dispatcher) {
         G::dispatcher->responseMgr.unregister(this, kSucceeded, &IAPManager::onPaymentSucceeded);
@@ -153,10 +163,11 @@ void IAPManager::onStatusUpdate(const platform::StatusEvent& event) {
     platform::trace(text::format("onStatusUpdate - level: {}, code: {}", event.level, loggable(event)));
     const bool delivers =
         event.level == Store::TRANSACTION_STATE_PURCHASED || event.level == Store::VERIFIED_TRANSACTION_FINISHED;
-    if (delivers && !G::dropMgr) {
-        // A purchase that the store hands over again at the start waits until there is a village to deliver to.
-        _early.push_back(event);
-        G::villageInited.addOnce(this, &IAPManager::replayEarlyEvents);
+    if (delivers && !canDeliver()) {
+        // A purchase that the store hands over again at the start, or that ends during a reload, waits until the
+        // village stands and what it brings can be kept.
+        _state->early.push_back(event);
+        G::main->loadingBarCompleted.addOnce(this, &IAPManager::replayEarlyEvents);
         return;
     }
     const Code code(event.code);
@@ -189,7 +200,7 @@ void IAPManager::onStatusUpdate(const platform::StatusEvent& event) {
 }
 
 void IAPManager::replayEarlyEvents() {
-    for (const platform::StatusEvent& event : std::exchange(_early, {}))
+    for (const platform::StatusEvent& event : std::exchange(_state->early, {}))
         onStatusUpdate(event);
 }
 
@@ -261,6 +272,13 @@ void IAPManager::didVerifyReceipt(const Value&, const Value& itemTable, const Va
         return;
     const StoreId id = StoreId::ofPacket(product);
     _unanswered.erase(id.shortId());
+    if (!canDeliver()) {
+        // Consumed now, the purchase would be delivered to no village, or to one that cannot be kept before its
+        // loading ends, and a kill meanwhile would lose it. Left with the store, it is handed over again to the
+        // manager that the reload makes, whose receipt the server answers as it did this one.
+        platform::trace("Verified during a reload, left with the store: " + id.fullId());
+        return;
+    }
     Store::consume(id.fullId(), false);
 }
 
@@ -311,6 +329,15 @@ void IAPManager::fail(const StoreId& id) {
     _state->inProgress = false;
     _state->queue.pop_front();
     attemptNext();
+}
+
+void IAPManager::onGameWillReload() {
+    // The village has been saved for the last time, and what is delivered to it from now on is lost.
+    _reloading = true;
+}
+
+bool IAPManager::canDeliver() const {
+    return !_reloading && G::dropMgr && !G::dropMgr->isCleaned() && G::main->isLoadingBarCompleted;
 }
 
 bool IAPManager::headIs(const IAPPacket& packet) const {

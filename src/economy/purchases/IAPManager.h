@@ -30,6 +30,8 @@ struct PurchaseState final : public virtual Object {
     std::deque<PurchaseItem> queue;
     bool inProgress = false;
     std::string storeUserId;
+    /// What the store handed over while there was no village to deliver to, for whichever manager sees the next.
+    std::vector<platform::StatusEvent> early;
 };
 
 /// Sells the store items of the content through the platform store, `G::iapMgr`: one purchase at a time, each
@@ -79,6 +81,11 @@ private:
     void deliver(const Value& item);
     void attemptNext();
     bool headIs(const IAPPacket& packet) const;
+    void onGameWillReload();
+    /// Whether what a purchase brings can be dropped and kept now: only once the village stands and its loading has
+    /// ended, not once a reload is announced, nor while it builds the next village, when the drop manager has been
+    /// cleaned and drops nothing.
+    bool canDeliver() const;
     /// The product row of a server verdict's item; null, reported, when the verdict names no store item.
     Value verdictProduct(std::string_view action, const Value& itemTable, const Value& itemId) const;
 
@@ -87,7 +94,7 @@ private:
     text::Map<Ref<IAPPacket>> _packetsById;
     text::Map<Ref<IAPPacket>> _packetsByStoreId;
     text::Map<Value> _itemsByPacket;
-    std::vector<platform::StatusEvent> _early;
+    bool _reloading = false;
     /// A verification asked of the game server whose verdict has not come.
     struct Unanswered {
         Value request;
