@@ -70,7 +70,7 @@ void addGround(gui::GUIContainer& popup, std::string_view asset) {
 }
 
 std::vector<Ref<gui::GUIImage>> addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt,
-                                           double pointerDegrees, Size size) {
+                                           double pointerDegrees, Size size, bool mirrorPointer) {
     std::vector<Ref<gui::GUIImage>> quarters;
     for (const double sideX : {1, -1}) {
         for (const double sideY : {1, -1}) {
@@ -81,7 +81,9 @@ std::vector<Ref<gui::GUIImage>> addBalloon(gui::GUIContainer& popup, Point middl
             quarters.push_back(quarter);
         }
     }
-    popup.add(untouchable("gui_txt_baloon_arrow"), pointerAt)->setRotation(pointerDegrees);
+    const auto pointer = popup.add(untouchable("gui_txt_baloon_arrow"), pointerAt);
+    pointer->setScaleX(mirrorPointer ? -1 : 1);
+    pointer->setRotation(pointerDegrees);
     return quarters;
 }
 

@@ -25,8 +25,10 @@ void addVillageCast(gui::GUIContainer& popup);
 /// A strip, with its origin at its bottom, stretched along the bottom edge.
 void addGround(gui::GUIContainer& popup, std::string_view asset);
 /// A speech balloon, of `kBalloonSize` unless another is given, and answers its four quarters. Its pointer, unless it
-/// is turned, points down.
+/// is turned, leans down and to the right from the lower edge; turned by 90 degrees, it points left and down from the
+/// left side, and mirrored as well, right and down from the right side.
 std::vector<Ref<gui::GUIImage>> addBalloon(gui::GUIContainer& popup, Point middle, Point pointerAt,
-                                           double pointerDegrees = 0, Size size = kBalloonSize);
+                                           double pointerDegrees = 0, Size size = kBalloonSize,
+                                           bool mirrorPointer = false);
 
 } // namespace zanderly::ui::Ornaments

@@ -34,6 +34,8 @@ constexpr int kLeadingEmptySlots = 2;
 
 constexpr double kPointerFromMiddle = 291;
 constexpr double kPointerDegrees = 102.5;
+/// Low on the cloud's side, since the speakers stand in the screen's lower corners.
+constexpr double kPointerBelowMiddle = 25;
 constexpr Size kCloudTextBox{516, 193};
 
 /// From the screen's lower corners towards the middle.
@@ -74,9 +76,10 @@ public:
             }
         }
         const Ref<gui::GUIImage> pointer = gui::asset("gui_txt_baloon_arrow", gui::kWithAlpha);
-        // The pointer is symmetric, so turning it the other way mirrors it.
-        add(pointer, {_side * kPointerFromMiddle, 0});
-        pointer->setRotation(-_side * kPointerDegrees);
+        // The pointer leans, so a right speaker's is the mirror image of a left one's.
+        add(pointer, {_side * kPointerFromMiddle, kPointerBelowMiddle});
+        pointer->setScaleX(-_side);
+        pointer->setRotation(kPointerDegrees);
         const auto text = add(gui::label(G::cnt->getLockit(_textNumber), "describe_black_40", kCloudTextBox),
                               {-kCloudTextBox.width / 2, -kCloudTextBox.height / 2});
         text->setVAlign(gui::VAlign::Middle);

@@ -33,7 +33,7 @@ constexpr Point kAnimalAt{-537, 300};
 constexpr double kPortraitScale = 0.9;
 
 constexpr Point kBalloonAt{-60, -230};
-constexpr Point kBalloonArrowAt{-457, -150};
+constexpr Point kBalloonArrowAt{-457, -95};
 constexpr double kBalloonArrowDegrees = 100;
 constexpr Rect kHeadingBox{-420, -405, 720, 70};
 constexpr Rect kStatusBox{-420, -330, 720, 120};

@@ -21,12 +21,13 @@ constexpr double kBackdropScale = 55;
 constexpr Point kGroupAt{1000, 0};
 
 // Jeff speaks: the balloon holds the question and the buttons, and its arrow points left at his portrait, which stands
-// low at the screen's left edge. Below the balloon, at 4:3, begin the villagers on the right.
-constexpr Point kBalloonAt{0, -20};
-constexpr Size kBalloonSize{800, 680};
-constexpr Point kBalloonPointerAt{-kBalloonSize.width / 2 + 3, 228};
+// low at the screen's left edge. Below the balloon, at 4:3, begin the villagers on the right: the balloon keeps its
+// buttons close, so that its lower edge stays clear of them.
+constexpr Point kBalloonAt{0, -45};
+constexpr Size kBalloonSize{800, 630};
+constexpr Point kBalloonPointerAt{-kBalloonSize.width / 2 + 3, 190};
 constexpr double kBalloonPointerDegrees = 90;
-constexpr Rect kQuestionBox{-340, -330, 680, 240};
+constexpr Rect kQuestionBox{-340, -340, 680, 210};
 
 /// The level stars in an arc above the balloon, the middle one largest.
 struct Star {
@@ -38,9 +39,9 @@ constexpr Star kStars[] = {
 };
 
 constexpr int kButtonWidth = 512;
-constexpr Point kRateAt{0, -20};
-constexpr Point kLaterAt{0, 110};
-constexpr Point kLikeAt{0, 240};
+constexpr Point kRateAt{0, -70};
+constexpr Point kLaterAt{0, 60};
+constexpr Point kLikeAt{0, 190};
 constexpr Point kLikeIconAt{200, 0};
 constexpr int kLikeIconSize = 64;
 

@@ -60,11 +60,11 @@ constexpr Point kSkipArrowAt{-250, 300};
 // Where a swipe along the row may start, around the view's middle.
 constexpr Rect kDefaultSwipeBox{-800, -400, 1350, 500};
 
-// The trader's balloon, which points at him.
+// The trader's balloon, which points at him, right and down from its right side.
 constexpr Point kBalloonAt{-176, -20};
 constexpr Size kBalloonSize{1260, 900};
 constexpr Point kBalloonPointerAt{kBalloonAt.x + kBalloonSize.width / 2 - 4, 120};
-constexpr double kBalloonPointerDegrees = -90;
+constexpr double kBalloonPointerDegrees = 90;
 constexpr Rect kHeaderBox{-726, -445, 1100, 70};
 constexpr Rect kBigTextBox{-726, -290, 1100, 120};
 constexpr Rect kRestLabelBox{-760, -110, 560, 70};
@@ -109,7 +109,7 @@ Point unitsFromView(const GUIContainer& view, Point stagePoint) {
 /// The trader's big balloon. Its quarters take touches, so that a touch on it stays in the view.
 void addTraderBalloon(GUIContainer& view, bool withIds) {
     for (const Ref<gui::GUIImage>& quarter :
-         Ornaments::addBalloon(view, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize)) {
+         Ornaments::addBalloon(view, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize, true)) {
         quarter->setMouseEnabled(true);
         if (withIds)
             quarter->containerId = ControlIds::CLOUD;
