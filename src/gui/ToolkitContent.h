@@ -16,6 +16,10 @@ public:
     /// The picture that stands for a property in a text's markup, or the property's own name where content gives
     /// none.
     virtual std::string propertyPicture(std::string_view property) const = 0;
+
+    /// The answer that start-up installs with the registry and lets go of with it (app/GameSetup.cpp). Empty outside.
+    static const Ref<ToolkitContent>& installed();
+    static void install(Ref<ToolkitContent> content);
 };
 
 } // namespace zanderly::gui

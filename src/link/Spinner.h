@@ -22,6 +22,11 @@ public:
 
     const std::vector<Category>& categories() const { return _categories; }
 
+    /// The indicator of the session and the content loads; start-up makes it and lets go of it with the registry
+    /// (app/GameSetup.cpp). Empty outside.
+    static const Ref<Spinner>& current();
+    static void setCurrent(Ref<Spinner> spinner);
+
 private:
     void updateView();
 

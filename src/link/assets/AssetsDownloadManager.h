@@ -21,6 +21,10 @@ class LoadErrorDialog;
 /// "ADE.progress" and, in the end, "ADE.downloaded" on the event bus.
 class AssetsDownloadManager : public virtual Object {
 public:
+    /// Made by start-up when the game starts (app/Main.cpp) and let go of with the registry. Empty before.
+    static const Ref<AssetsDownloadManager>& current();
+    static void setCurrent(Ref<AssetsDownloadManager> value);
+
     /// Where the assets ship with the package, this finishes at once.
     void init();
     bool downloaded() const { return _downloaded; }

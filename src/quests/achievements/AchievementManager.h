@@ -7,10 +7,14 @@ namespace zanderly::quests {
 class Achievement;
 class AchievementGroup;
 
-/// The player's achievements, `G::achvMgr`: at every initialisation of the game it builds the groups from content and
+/// The player's achievements: at every initialisation of the game it builds the groups from content and
 /// asks the server for the progress, and the answer starts them.
 class AchievementManager final : public virtual Object {
 public:
+    /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
+    static const Ref<AchievementManager>& current();
+    static void setCurrent(Ref<AchievementManager> value);
+
     /// Builds the groups afresh and asks for "set_achievements".
     void init();
     /// Forgets the groups and stops waiting for the answer. May be called twice.

@@ -30,6 +30,11 @@ class UriCache;
 /// else could.
 class ShowMe final : public shell::ManagerBase {
 public:
+    /// Made at the first initialisation with the world's managers and let go of with the registry
+    /// (app/GameSetup.cpp). Empty outside.
+    static const Ref<ShowMe>& current();
+    static void setCurrent(Ref<ShowMe> value);
+
     static constexpr std::int32_t SHOW_ME_EVENT_PRIORITY = -10000;
 
     ShowMe();

@@ -11,6 +11,8 @@
 #include "shell/T.h"
 #include "shell/sound/SoundEnum.h"
 
+#include <utility>
+
 namespace zanderly::shell {
 namespace {
 
@@ -131,6 +133,20 @@ void MusicManager::onActivate() {
 void MusicManager::onDeactivate() {
     turnOffMusic();
     turnOffAmbient();
+}
+
+namespace {
+
+Ref<MusicManager> currentMusicManager;
+
+} // namespace
+
+const Ref<MusicManager>& MusicManager::current() {
+    return currentMusicManager;
+}
+
+void MusicManager::setCurrent(Ref<MusicManager> value) {
+    currentMusicManager = std::move(value);
 }
 
 } // namespace zanderly::shell

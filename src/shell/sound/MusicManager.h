@@ -13,6 +13,10 @@ namespace zanderly::shell {
 /// second time changes nothing.
 class MusicManager : public virtual Object {
 public:
+    /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
+    static const Ref<MusicManager>& current();
+    static void setCurrent(Ref<MusicManager> value);
+
     MusicManager();
 
     /// Reads the volumes and the rows "music" and "ambient", and starts both.

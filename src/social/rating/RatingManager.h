@@ -27,6 +27,11 @@ private:
 /// have passed since the last time.
 class RatingManager : public virtual Object {
 public:
+    /// Made at the first initialisation, started at each, and let go of with the registry (app/GameSetup.cpp).
+    /// Empty outside.
+    static const Ref<RatingManager>& current();
+    static void setCurrent(Ref<RatingManager> value);
+
     void init();
     void clean();
 

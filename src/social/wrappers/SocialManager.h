@@ -8,6 +8,11 @@ namespace zanderly::social {
 /// rewarded once in each cool-down.
 class SocialManager : public virtual Object {
 public:
+    /// Made at the first initialisation with the world's managers and let go of with the registry
+    /// (app/GameSetup.cpp). Empty outside.
+    static const Ref<SocialManager>& current();
+    static void setCurrent(Ref<SocialManager> value);
+
     static constexpr int DEFAULT_PICTURE_SIZE = 200;
 
     /// Fires after each successful share, once its reward is settled.
