@@ -15,10 +15,11 @@
 //                      process, the profanity words that the first name check of the run read
 //
 // What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place:
-// the toolkit's content (`gui::ToolkitContent::installed`), the busy indicator (`link::Spinner`), the music, the
-// achievements, and from the first initialisation the show-me, the social network's sharing and the rating, each
-// through its class's `current()`; and the assets' download manager, which Main.cpp makes. The session holds the
-// signal of a session opened and the demand for a newer client, and they go with it.
+// the toolkit's content (`gui::ToolkitContent::installed`), the busy indicator (`link::Spinner`), the GUI's textures,
+// the music, the achievements, and from the first initialisation the world's managers by id (`shell::Managers`), the
+// tile map, the show-me, the social network's sharing and the rating, each through its class's `current()`; and the
+// assets' download manager, which Main.cpp makes. The session holds the signal of a session opened and the demand for
+// a newer client, and they go with it.
 
 #include "app/ContentForToolkit.h"
 #include "app/StartUpOwned.h"
@@ -131,7 +132,7 @@ void G::create() {
     shell::MusicManager::setCurrent(make<shell::MusicManager>());
     stateMgr = make<shell::GameState>();
     StartUpOwned::notifications = make<shell::NotificationManager>();
-    guiTextureManager = make<gui::GUITextureManager>(*StartUpOwned::loading);
+    gui::GUITextureManager::setCurrent(make<gui::GUITextureManager>(*StartUpOwned::loading));
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
@@ -151,8 +152,8 @@ void G::create() {
 }
 
 void G::initNeeded() {
-    mgrs = make<shell::Managers>();
-    tileMap = make<world::TileMap>();
+    shell::Managers::setCurrent(make<shell::Managers>());
+    world::TileMap::setCurrent(make<world::TileMap>());
     stash = make<world::Stash>();
     clientActions = make<script::ClientActionCache>();
     objects = make<world::WorldObjectManager>();
@@ -190,7 +191,7 @@ void G::initNeeded() {
 
 void G::prepareManagers() {
     statistics = make<economy::Statistics>();
-    tileMap->initialize();
+    world::TileMap::current()->initialize();
     categories->initialize();
     tutorial->initialize();
     dropMgr = make<economy::DropManager>();
@@ -219,17 +220,21 @@ void G::destroy() {
     clear(enterFrame, villageInited, contentErrorReported);
     clear(cfg, cnt);
     gui::ToolkitContent::install({});
-    // The session takes its own signal and flags with it.
+    // The session takes its signal of a session opened and its demand for a newer client with it.
     clear(c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr, assetMgr);
     shell::MusicManager::setCurrent({});
-    clear(stateMgr, StartUpOwned::notifications, guiTextureManager, dialogMgr, behaviours, identityMgr, analyticsMgr,
-          StartUpOwned::banter, eventBus, uiScale, StartUpOwned::levelCheck, dailyRewardChainsMgr);
+    clear(stateMgr, StartUpOwned::notifications);
+    gui::GUITextureManager::setCurrent({});
+    clear(dialogMgr, behaviours, identityMgr, analyticsMgr, StartUpOwned::banter, eventBus, uiScale,
+          StartUpOwned::levelCheck, dailyRewardChainsMgr);
     shell::ConcurrentRandom::close();
     clear(fontAtlasMgr, pathFinder);
     link::Spinner::setCurrent({});
     quests::AchievementManager::setCurrent({});
     social::ProfanityFilter::forgetWords();
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial);
+    shell::Managers::setCurrent({});
+    world::TileMap::setCurrent({});
+    clear(stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial);
     quests::ShowMe::setCurrent({});
     clear(authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr,
           gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);

@@ -247,7 +247,7 @@ void Main::tryToInit() {
         _introFinished && _librariesInstalled && G::contentInit && playerStateArrived && _rendererReady && G::identity;
     if (!ready || G::c2s->newVersionAvailable || G::hasBeenInitialized)
         return;
-    G::guiTextureManager->preloadTextures();
+    gui::GUITextureManager::current()->preloadTextures();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     startIniting();
 }

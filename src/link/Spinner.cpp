@@ -8,7 +8,6 @@
 #include "shell/StageUtil.h"
 
 #include <cmath>
-#include <utility>
 
 namespace zanderly::link {
 
@@ -23,8 +22,6 @@ constexpr int kFramesPerDot = 2;
 constexpr double kRingRadius = 56;
 constexpr double kDotRadius = 12;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-Ref<Spinner> currentSpinner;
 
 /// A ring of dots that fade behind the leading one.
 Ref<platform::DisplayObject> drawRing(int leadingDot) {
@@ -77,14 +74,6 @@ void Spinner::updateView() {
     _clip->setPosition({shell::StageUtil::stageWidth() - kMargin, kMargin});
     _clip->setScale(kScale);
     platform::displayList().addChild(*_clip);
-}
-
-const Ref<Spinner>& Spinner::current() {
-    return currentSpinner;
-}
-
-void Spinner::setCurrent(Ref<Spinner> spinner) {
-    currentSpinner = std::move(spinner);
 }
 
 } // namespace zanderly::link

@@ -15,7 +15,6 @@ Ref<link::LanguageManager> G::languageMgr;
 Ref<shell::TimeManager> G::timeMgr;
 Ref<link::AssetManager> G::assetMgr;
 Ref<shell::GameState> G::stateMgr;
-Ref<gui::GUITextureManager> G::guiTextureManager;
 Ref<shell::NativeDialogManager> G::dialogMgr;
 Ref<script::BehaviourManager> G::behaviours;
 Ref<social::IdentityManager> G::identityMgr;
@@ -27,8 +26,6 @@ Ref<economy::DailyRewardChainsManager> G::dailyRewardChainsMgr;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
 Ref<world::PathFinder> G::pathFinder;
 Ref<social::Authorization> G::authorization;
-Ref<shell::Managers> G::mgrs;
-Ref<world::TileMap> G::tileMap;
 Ref<world::Stash> G::stash;
 Ref<script::ClientActionCache> G::clientActions;
 Ref<world::WorldObjectManager> G::objects;
@@ -85,7 +82,7 @@ Ref<world::Tile> G::getTile(int column, int row) {
 }
 
 Ref<world::Tile> G::getTileByCoords(world::TileCoords coords) {
-    return tileMap->getTile(coords);
+    return world::TileMap::current()->getTile(coords);
 }
 
 void G::handleContentError(std::string_view infoType, const Value& infoData) {

@@ -17,7 +17,6 @@ class Statistics;
 
 namespace gui {
 class FontAtlasManager;
-class GUITextureManager;
 class MobileUIScale;
 class SwipeUtil;
 } // namespace gui
@@ -57,7 +56,6 @@ class Application;
 class Config;
 class EventBus;
 class GameState;
-class Managers;
 class NativeDialogManager;
 class Options;
 class Screens;
@@ -111,7 +109,8 @@ class WorldObjectManager;
 } // namespace world
 
 /// The registry through which the parts of the game reach each other. Read a field at each use: a reload replaces some.
-/// Who makes each field, when, and for how long: app/GameSetup.cpp.
+/// Who makes each field, when, and for how long: app/GameSetup.cpp, which also makes, in the same order, what one
+/// folder alone uses and its owner holds.
 struct G {
     G() = delete;
 
@@ -144,7 +143,6 @@ struct G {
     static Ref<shell::TimeManager> timeMgr;
     static Ref<link::AssetManager> assetMgr;
     static Ref<shell::GameState> stateMgr;
-    static Ref<gui::GUITextureManager> guiTextureManager;
     static Ref<shell::NativeDialogManager> dialogMgr;
     static Ref<script::BehaviourManager> behaviours;
     static Ref<social::IdentityManager> identityMgr;
@@ -158,8 +156,6 @@ struct G {
     static Ref<world::PathFinder> pathFinder;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
-    static Ref<shell::Managers> mgrs;
-    static Ref<world::TileMap> tileMap;
     static Ref<world::Stash> stash;
     static Ref<script::ClientActionCache> clientActions;
     static Ref<world::WorldObjectManager> objects;

@@ -17,7 +17,6 @@
 #include "vexlin/textures/AssetProfile.h"
 
 #include <cmath>
-#include <utility>
 
 namespace zanderly::link {
 
@@ -230,20 +229,6 @@ void AssetsDownloadManager::offerNewDownload(std::string_view errorKind) {
 void AssetsDownloadManager::finish() {
     _downloaded = true;
     G::eventBus->dispatchEvent(AssetsDownloadEvent(AssetsDownloadEvent::ASSETS_DOWNLOADED));
-}
-
-namespace {
-
-Ref<AssetsDownloadManager> currentAssetsDownloadManager;
-
-} // namespace
-
-const Ref<AssetsDownloadManager>& AssetsDownloadManager::current() {
-    return currentAssetsDownloadManager;
-}
-
-void AssetsDownloadManager::setCurrent(Ref<AssetsDownloadManager> value) {
-    currentAssetsDownloadManager = std::move(value);
 }
 
 } // namespace zanderly::link

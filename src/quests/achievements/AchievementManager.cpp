@@ -10,8 +10,6 @@
 #include "shell/T.h"
 #include "social/wrappers/WrappersManager.h"
 
-#include <utility>
-
 namespace zanderly::quests {
 namespace {
 
@@ -135,20 +133,6 @@ void AchievementManager::onSetAchievements(const Value& data) {
         group->init(started, active, completed);
     if (!started.empty())
         G::c2s->new_achievements(started);
-}
-
-namespace {
-
-Ref<AchievementManager> currentAchievementManager;
-
-} // namespace
-
-const Ref<AchievementManager>& AchievementManager::current() {
-    return currentAchievementManager;
-}
-
-void AchievementManager::setCurrent(Ref<AchievementManager> value) {
-    currentAchievementManager = std::move(value);
 }
 
 } // namespace zanderly::quests

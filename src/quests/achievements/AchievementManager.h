@@ -2,6 +2,8 @@
 
 #include "base/Value.h"
 
+#include <utility>
+
 namespace zanderly::quests {
 
 class Achievement;
@@ -12,8 +14,8 @@ class AchievementGroup;
 class AchievementManager final : public virtual Object {
 public:
     /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
-    static const Ref<AchievementManager>& current();
-    static void setCurrent(Ref<AchievementManager> value);
+    static const Ref<AchievementManager>& current() { return _current; }
+    static void setCurrent(Ref<AchievementManager> value) { _current = std::move(value); }
 
     /// Builds the groups afresh and asks for "set_achievements".
     void init();
@@ -35,6 +37,8 @@ private:
 
     std::vector<Ref<AchievementGroup>> _groups;
     bool _inited = false;
+
+    static inline Ref<AchievementManager> _current;
 };
 
 } // namespace zanderly::quests

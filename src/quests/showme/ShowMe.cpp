@@ -20,7 +20,6 @@
 
 #include <cmath>
 #include <set>
-#include <utility>
 
 namespace zanderly::quests {
 namespace {
@@ -135,20 +134,6 @@ bool ShowMe::pointAtOneOf(const Value& interactables) {
     const auto pointing = make<world::CameraAnimation>();
     pointing->addAction(*make<ShowMeInteractable>()).addPossibleTargets(candidates);
     return pointing->play();
-}
-
-namespace {
-
-Ref<ShowMe> currentShowMe;
-
-} // namespace
-
-const Ref<ShowMe>& ShowMe::current() {
-    return currentShowMe;
-}
-
-void ShowMe::setCurrent(Ref<ShowMe> value) {
-    currentShowMe = std::move(value);
 }
 
 } // namespace zanderly::quests

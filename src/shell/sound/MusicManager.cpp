@@ -11,8 +11,6 @@
 #include "shell/T.h"
 #include "shell/sound/SoundEnum.h"
 
-#include <utility>
-
 namespace zanderly::shell {
 namespace {
 
@@ -133,20 +131,6 @@ void MusicManager::onActivate() {
 void MusicManager::onDeactivate() {
     turnOffMusic();
     turnOffAmbient();
-}
-
-namespace {
-
-Ref<MusicManager> currentMusicManager;
-
-} // namespace
-
-const Ref<MusicManager>& MusicManager::current() {
-    return currentMusicManager;
-}
-
-void MusicManager::setCurrent(Ref<MusicManager> value) {
-    currentMusicManager = std::move(value);
 }
 
 } // namespace zanderly::shell

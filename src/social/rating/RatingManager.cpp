@@ -10,8 +10,6 @@
 #include "shell/Screens.h"
 #include "social/Identity.h"
 
-#include <utility>
-
 namespace zanderly::social {
 namespace {
 
@@ -101,20 +99,6 @@ void RatingManager::store(const RateData& data) {
     G::identity->getProperties().change(kRateUs, value);
     G::c2s->set_identity_property(kRateUs, value);
     clean();
-}
-
-namespace {
-
-Ref<RatingManager> currentRatingManager;
-
-} // namespace
-
-const Ref<RatingManager>& RatingManager::current() {
-    return currentRatingManager;
-}
-
-void RatingManager::setCurrent(Ref<RatingManager> value) {
-    currentRatingManager = std::move(value);
 }
 
 } // namespace zanderly::social

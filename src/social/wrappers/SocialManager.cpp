@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 namespace zanderly::social {
 namespace {
@@ -71,20 +70,6 @@ void SocialManager::reward() {
     using namespace shell::StageUtil;
     G::dropMgr->dropAtTop({stageWidth() / 2, stageHeight() / 2}, rewards);
     G::analyticsMgr->sendPropertyChangeArray(rewards, link::PropertySourcesEnum::SHARE);
-}
-
-namespace {
-
-Ref<SocialManager> currentSocialManager;
-
-} // namespace
-
-const Ref<SocialManager>& SocialManager::current() {
-    return currentSocialManager;
-}
-
-void SocialManager::setCurrent(Ref<SocialManager> value) {
-    currentSocialManager = std::move(value);
 }
 
 } // namespace zanderly::social
