@@ -17,7 +17,7 @@ namespace {
 constexpr int kFramesToLoadClips = 10;
 
 void layOnEveryFreeTile(const Value& piece) {
-    for (const Ref<world::Tile>& tile : G::tileMap->tiles()) {
+    for (const Ref<world::Tile>& tile : world::TileMap::current()->tiles()) {
         if (!tile->isEmpty())
             continue;
         const Value record = piece.clone();

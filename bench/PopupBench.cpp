@@ -281,7 +281,7 @@ void open(benchmark::State& state, const std::string& name) {
     state.counters["first_ms"] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     letItShow(platform);
-    for (const Ref<gui::GUITexture>& texture : G::guiTextureManager->loadedTextures())
+    for (const Ref<gui::GUITexture>& texture : gui::GUITextureManager::current()->loadedTextures())
         texture->keepForever();
     closeEverything(platform);
     for (auto _ : state) {

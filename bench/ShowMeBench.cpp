@@ -17,8 +17,8 @@ void learn(benchmark::State& state) {
     TestGame game{platform};
     game.start("grown");
     for (auto _ : state) {
-        G::showMe->uninitialize();
-        G::showMe->initialize();
+        quests::ShowMe::current()->uninitialize();
+        quests::ShowMe::current()->initialize();
     }
     platform.frame();
 }
@@ -32,7 +32,7 @@ void request(benchmark::State& state) {
     const auto requirement = make<quests::RequirementTargetDescriptor>(
         json::decode(R"(["object", "action", "destroy"])"), json::decode(R"(["category", "unicorn"])"));
     requirement->fillUriDetails();
-    const auto candidates = G::showMe->getApplicableObjects(*requirement);
+    const auto candidates = quests::ShowMe::current()->getApplicableObjects(*requirement);
     if (!candidates) {
         state.SkipWithError("Nothing seems to offer it");
         return;

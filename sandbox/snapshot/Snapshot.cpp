@@ -102,11 +102,11 @@ std::int32_t missingOf(const quests::RequirementListener& listener) {
 
 /// The progress of the achievements in the form of the server's "set_achievements". Until they run, the kept one.
 Value achievementsState(const Value& kept) {
-    if (!G::achvMgr || !G::achvMgr->isInited())
+    if (!quests::AchievementManager::current() || !quests::AchievementManager::current()->isInited())
         return kept;
     const Value completed = Value::list();
     const Value active = Value::record();
-    for (const Ref<quests::AchievementGroup>& group : G::achvMgr->getGroups()) {
+    for (const Ref<quests::AchievementGroup>& group : quests::AchievementManager::current()->getGroups()) {
         for (const Ref<quests::Achievement>& achievement : group->getAchievements()) {
             if (achievement->isComplete()) {
                 completed.push(achievement->getId());

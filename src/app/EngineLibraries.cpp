@@ -86,8 +86,8 @@ void EngineLibraries::install() {
     device.fontMgr().loadFontsConfigFromObject(takeJson("fontsLibrary"));
 
     Logger::warn("Initializing popup resources.");
-    G::guiTextureManager->loadTextureConfig(fileMap["textures"]);
-    G::guiTextureManager->loadRegionsMapFromAMF(takeAmf(kImageMap));
+    gui::GUITextureManager::current()->loadTextureConfig(fileMap["textures"]);
+    gui::GUITextureManager::current()->loadRegionsMapFromAMF(takeAmf(kImageMap));
 }
 
 void EngineLibraries::mergeStats(const Value& stats, const Value& guiStats) {

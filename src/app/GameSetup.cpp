@@ -3,8 +3,8 @@
 //
 //   create()           the services of the process, below, among them those that only start-up uses
 //                      (`StartUpOwned`) and the sequence of the seeded draws; a reload replaces `eventBus`
-//   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context; `assetsDownloadManager`
-//                      when the game starts. The steps of the start-up that it waits for are its own (Main.h)
+//   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context; the assets' download
+//                      manager when the game starts. The steps of the start-up that it waits for are its own (Main.h)
 //   the replies        `playerState` with each player state, which `main` is told of; `identity` with each
 //                      identity; `iapMgr`, `editorMgr` and `contentInit` with each content (`link::Content`)
 //   initNeeded()       once, at the first initialisation, with `camera` (MainGame.cpp): the world's managers and
@@ -13,6 +13,13 @@
 //   prepareManagers()  at every initialisation: what lives until the next one, with `visitMgr` (MainGame.cpp)
 //   destroy()          everything, the village first, so that `create` can begin afresh; with the services of the
 //                      process, the profanity words that the first name check of the run read
+//
+// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place:
+// the toolkit's content (`gui::ToolkitContent::installed`), the busy indicator (`link::Spinner`), the GUI's textures,
+// the music, the achievements, and from the first initialisation the world's managers by id (`shell::Managers`), the
+// tile map, the show-me, the social network's sharing and the rating, each through its class's `current()`; and the
+// assets' download manager, which Main.cpp makes. The session holds the signal of a session opened and the demand for
+// a newer client, and they go with it.
 
 #include "app/ContentForToolkit.h"
 #include "app/StartUpOwned.h"
@@ -25,6 +32,7 @@
 #include "economy/drops/DropManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
+#include "gui/ToolkitContent.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/LoadingManager.h"
 #include "gui/scroll/SwipeUtil.h"
@@ -38,6 +46,7 @@
 #include "link/Spinner.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetManager.h"
+#include "link/assets/AssetsDownloadManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
 #include "quests/achievements/AchievementManager.h"
@@ -110,8 +119,8 @@ void G::create() {
     screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
-    toolkitContent = make<app::ContentForToolkit>();
-    spinner = make<link::Spinner>();
+    gui::ToolkitContent::install(make<app::ContentForToolkit>());
+    link::Spinner::setCurrent(make<link::Spinner>());
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
     options = make<shell::Options>();
@@ -120,10 +129,10 @@ void G::create() {
     languageMgr = make<link::LanguageManager>();
     timeMgr = make<shell::TimeManager>();
     assetMgr = make<link::AssetManager>();
-    musicMgr = make<shell::MusicManager>();
+    shell::MusicManager::setCurrent(make<shell::MusicManager>());
     stateMgr = make<shell::GameState>();
     StartUpOwned::notifications = make<shell::NotificationManager>();
-    guiTextureManager = make<gui::GUITextureManager>(*StartUpOwned::loading);
+    gui::GUITextureManager::setCurrent(make<gui::GUITextureManager>(*StartUpOwned::loading));
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
     identityMgr = make<social::IdentityManager>();
@@ -138,13 +147,13 @@ void G::create() {
     shell::ConcurrentRandom::open();
     fontAtlasMgr = make<gui::FontAtlasManager>();
     languageMgr->languageSwitched.add(fontAtlasMgr.get(), &gui::FontAtlasManager::unloadFontAtlas);
-    achvMgr = make<quests::AchievementManager>();
+    quests::AchievementManager::setCurrent(make<quests::AchievementManager>());
     pathFinder = make<world::PathFinder>();
 }
 
 void G::initNeeded() {
-    mgrs = make<shell::Managers>();
-    tileMap = make<world::TileMap>();
+    shell::Managers::setCurrent(make<shell::Managers>());
+    world::TileMap::setCurrent(make<world::TileMap>());
     stash = make<world::Stash>();
     clientActions = make<script::ClientActionCache>();
     objects = make<world::WorldObjectManager>();
@@ -154,7 +163,7 @@ void G::initNeeded() {
     village = make<world::VillageManager>();
     macros = make<script::MacroManager>();
     tutorial = make<quests::Tutorial>();
-    showMe = make<quests::ShowMe>();
+    quests::ShowMe::setCurrent(make<quests::ShowMe>());
     stateMgr->init();
     authorization = make<social::Authorization>();
     player = make<world::Player>();
@@ -165,10 +174,10 @@ void G::initNeeded() {
     rankingsMgr = make<social::RankingsManager>();
     shelters = make<economy::AnimalShelters>();
     wrappersMgr = make<social::WrappersManager>();
-    socialMgr = make<social::SocialManager>();
+    social::SocialManager::setCurrent(make<social::SocialManager>());
     invitationsMgr = make<social::InvitationsManager>();
     friendsMgr = make<social::FriendsManager>();
-    ratingMgr = make<social::RatingManager>();
+    social::RatingManager::setCurrent(make<social::RatingManager>());
     sndEffectMgr = make<shell::SoundEffectManager>();
     popwMgr = make<ui::PopupManager>();
     gui = make<ui::HUD>();
@@ -182,14 +191,14 @@ void G::initNeeded() {
 
 void G::prepareManagers() {
     statistics = make<economy::Statistics>();
-    tileMap->initialize();
+    world::TileMap::current()->initialize();
     categories->initialize();
     tutorial->initialize();
     dropMgr = make<economy::DropManager>();
     uris = make<script::Uris>();
     // Before the quests, which ask for prices.
     packets->initialize();
-    achvMgr->init();
+    quests::AchievementManager::current()->init();
     questMgr = make<quests::QuestManager>();
     questMgr->init();
     views::AnimationEventHandler::init();
@@ -199,7 +208,7 @@ void G::prepareManagers() {
     authorization->init();
     friendsMgr->init();
     invitationsMgr->init();
-    ratingMgr->init();
+    social::RatingManager::current()->init();
 }
 
 void G::destroy() {
@@ -208,21 +217,36 @@ void G::destroy() {
         gameMgr->destroyVillage();
     shell::Logger::removeAllLoggers();
     script::UId::resetCounters();
-    clear(enterFrame, sessionReceived, villageInited, contentErrorReported);
-    clear(cfg, cnt, toolkitContent, c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr,
-          assetMgr, musicMgr, stateMgr, StartUpOwned::notifications, guiTextureManager, dialogMgr, behaviours,
-          identityMgr, analyticsMgr, StartUpOwned::banter, eventBus, uiScale, StartUpOwned::levelCheck,
-          dailyRewardChainsMgr);
+    clear(enterFrame, villageInited, contentErrorReported);
+    clear(cfg, cnt);
+    gui::ToolkitContent::install({});
+    // The session takes its signal of a session opened and its demand for a newer client with it.
+    clear(c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr, assetMgr);
+    shell::MusicManager::setCurrent({});
+    clear(stateMgr, StartUpOwned::notifications);
+    gui::GUITextureManager::setCurrent({});
+    clear(dialogMgr, behaviours, identityMgr, analyticsMgr, StartUpOwned::banter, eventBus, uiScale,
+          StartUpOwned::levelCheck, dailyRewardChainsMgr);
     shell::ConcurrentRandom::close();
-    clear(fontAtlasMgr, pathFinder, spinner, achvMgr);
+    clear(fontAtlasMgr, pathFinder);
+    link::Spinner::setCurrent({});
+    quests::AchievementManager::setCurrent({});
     social::ProfanityFilter::forgetWords();
-    clear(mgrs, tileMap, stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial,
-          showMe, authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr,
-          popwMgr, gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
+    shell::Managers::setCurrent({});
+    world::TileMap::setCurrent({});
+    clear(stash, clientActions, objects, ownerships, categories, expansions, village, macros, tutorial);
+    quests::ShowMe::setCurrent({});
+    clear(authorization, player, property, unlockMgr, removals, alertsMgr, rankingsMgr, shelters, sndEffectMgr, popwMgr,
+          gui, placement, editModeSwitcher, components, inputMgr, swipeUtil, packets, iapMgr);
     clear(statistics, dropMgr, uris, visitMgr, questMgr);
-    clear(invokeMgr, wrappersMgr, socialMgr, invitationsMgr, friendsMgr, inboxMgr, ratingMgr);
-    clear(main, screens, device, layers, assetsDownloadManager, camera, identity, editorMgr);
-    clear(playerState, contentInit, hasBeenInitialized, newVersionAvailable);
+    clear(invokeMgr, wrappersMgr);
+    social::SocialManager::setCurrent({});
+    clear(invitationsMgr, friendsMgr, inboxMgr);
+    social::RatingManager::setCurrent({});
+    clear(main, screens, device, layers);
+    link::AssetsDownloadManager::setCurrent({});
+    clear(camera, identity, editorMgr);
+    clear(playerState, contentInit, hasBeenInitialized);
     extensions::Bridges::close();
 }
 

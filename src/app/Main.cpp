@@ -174,7 +174,7 @@ void Main::startMainLoader() {
 }
 
 void Main::startMusic() {
-    G::musicMgr->initMusicAndAmbientStartList();
+    shell::MusicManager::current()->initMusicAndAmbientStartList();
     Logger::warn("Started music.");
     G::enterFrame.addOnce(this, &Main::startGame);
 }
@@ -185,8 +185,8 @@ void Main::startGame() {
     G::device->requestContext3d();
     vexlin::Log::setCallback([](const std::string& line) { Logger::warn(line); });
     G::eventBus->addEventListener(AssetsDownloadEvent::ASSETS_DOWNLOADED, this, &Main::continueStarting);
-    G::assetsDownloadManager = make<link::AssetsDownloadManager>();
-    G::assetsDownloadManager->init();
+    link::AssetsDownloadManager::setCurrent(make<link::AssetsDownloadManager>());
+    link::AssetsDownloadManager::current()->init();
 }
 
 void Main::handleContextCreated() {
@@ -245,9 +245,9 @@ void Main::continueStarting() {
 void Main::tryToInit() {
     const bool ready =
         _introFinished && _librariesInstalled && G::contentInit && playerStateArrived && _rendererReady && G::identity;
-    if (!ready || G::newVersionAvailable || G::hasBeenInitialized)
+    if (!ready || G::c2s->newVersionAvailable || G::hasBeenInitialized)
         return;
-    G::guiTextureManager->preloadTextures();
+    gui::GUITextureManager::current()->preloadTextures();
     G::fontAtlasMgr->setLanguage(G::languageMgr->currentLanguage());
     startIniting();
 }

@@ -108,7 +108,7 @@ void Main::reload() {
     G::contentInit = false;
     G::gameMgr->destroyVillage();
     G::categories->uninitialize();
-    G::tileMap->uninitialize();
+    world::TileMap::current()->uninitialize();
     G::tutorial->uninitialize();
     if (G::questMgr)
         G::questMgr->clean();

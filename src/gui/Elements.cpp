@@ -24,7 +24,7 @@ Ref<GUIImage> icon(std::string_view path, bool allowAlpha) {
 }
 
 Ref<GUITextField> label(int textNumber, std::string_view style, Size box, const TextParameters& parameters) {
-    return label(G::toolkitContent->text(textNumber), style, box, parameters);
+    return label(ToolkitContent::installed()->text(textNumber), style, box, parameters);
 }
 
 Ref<GUITextField> label(std::string_view text, std::string_view style, Size box, const TextParameters& parameters) {
@@ -42,7 +42,7 @@ Ref<IText> playerText(std::string_view text, std::string_view style, Size box) {
 }
 
 Ref<GUITrigger> button(std::string_view style, int width, int textNumber, std::string_view textStyle) {
-    return button(style, width, G::toolkitContent->text(textNumber), textStyle);
+    return button(style, width, ToolkitContent::installed()->text(textNumber), textStyle);
 }
 
 Ref<GUITrigger> button(std::string_view style, int width, std::string_view text, std::string_view textStyle) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zanderly::gui {
 
@@ -16,6 +17,13 @@ public:
     /// The picture that stands for a property in a text's markup, or the property's own name where content gives
     /// none.
     virtual std::string propertyPicture(std::string_view property) const = 0;
+
+    /// The answer that start-up installs with the registry and lets go of with it (app/GameSetup.cpp). Empty outside.
+    static const Ref<ToolkitContent>& installed() { return _installed; }
+    static void install(Ref<ToolkitContent> content) { _installed = std::move(content); }
+
+private:
+    static inline Ref<ToolkitContent> _installed;
 };
 
 } // namespace zanderly::gui

@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 
+#include <utility>
 #include <vector>
 
 namespace zanderly::platform {
@@ -13,6 +14,11 @@ namespace zanderly::link {
 /// The busy indicator in the top right corner, shown while any of its categories is active.
 class Spinner : public virtual Object {
 public:
+    /// The indicator of the session and the content loads; start-up makes it and lets go of it with the registry
+    /// (app/GameSetup.cpp). Empty outside.
+    static const Ref<Spinner>& current() { return _current; }
+    static void setCurrent(Ref<Spinner> value) { _current = std::move(value); }
+
     enum Category { ANY_CATEGORY = 0, EMPTY_CATEGORY = 1, CONTENT_CATEGORY = 2, ASSETS_CATEGORY = 4 };
 
     /// Makes the category the most recent active one.
@@ -27,6 +33,8 @@ private:
 
     std::vector<Category> _categories;
     Ref<platform::DisplayObject> _clip;
+
+    static inline Ref<Spinner> _current;
 };
 
 } // namespace zanderly::link

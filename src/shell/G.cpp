@@ -7,7 +7,6 @@ namespace zanderly {
 
 Ref<shell::Config> G::cfg;
 Ref<link::Content> G::cnt;
-Ref<gui::ToolkitContent> G::toolkitContent;
 Ref<link::ClientToServer> G::c2s;
 Ref<link::Dispatcher> G::dispatcher;
 Ref<shell::Options> G::options;
@@ -15,9 +14,7 @@ Ref<world::GameManager> G::gameMgr;
 Ref<link::LanguageManager> G::languageMgr;
 Ref<shell::TimeManager> G::timeMgr;
 Ref<link::AssetManager> G::assetMgr;
-Ref<shell::MusicManager> G::musicMgr;
 Ref<shell::GameState> G::stateMgr;
-Ref<gui::GUITextureManager> G::guiTextureManager;
 Ref<shell::NativeDialogManager> G::dialogMgr;
 Ref<script::BehaviourManager> G::behaviours;
 Ref<social::IdentityManager> G::identityMgr;
@@ -28,11 +25,7 @@ Ref<gui::MobileUIScale> G::uiScale;
 Ref<economy::DailyRewardChainsManager> G::dailyRewardChainsMgr;
 Ref<gui::FontAtlasManager> G::fontAtlasMgr;
 Ref<world::PathFinder> G::pathFinder;
-Ref<quests::AchievementManager> G::achvMgr;
 Ref<social::Authorization> G::authorization;
-Ref<link::Spinner> G::spinner;
-Ref<shell::Managers> G::mgrs;
-Ref<world::TileMap> G::tileMap;
 Ref<world::Stash> G::stash;
 Ref<script::ClientActionCache> G::clientActions;
 Ref<world::WorldObjectManager> G::objects;
@@ -42,7 +35,6 @@ Ref<world::ExpansionManager> G::expansions;
 Ref<world::VillageManager> G::village;
 Ref<script::MacroManager> G::macros;
 Ref<quests::Tutorial> G::tutorial;
-Ref<quests::ShowMe> G::showMe;
 Ref<world::Player> G::player;
 Ref<script::PlayerProperties> G::property;
 Ref<interaction::LockManager> G::unlockMgr;
@@ -51,11 +43,9 @@ Ref<economy::AlertsManager> G::alertsMgr;
 Ref<social::RankingsManager> G::rankingsMgr;
 Ref<economy::AnimalShelters> G::shelters;
 Ref<social::WrappersManager> G::wrappersMgr;
-Ref<social::SocialManager> G::socialMgr;
 Ref<social::InvitationsManager> G::invitationsMgr;
 Ref<social::FriendsManager> G::friendsMgr;
 Ref<social::InboxManager> G::inboxMgr;
-Ref<social::RatingManager> G::ratingMgr;
 Ref<shell::SoundEffectManager> G::sndEffectMgr;
 Ref<ui::PopupManager> G::popwMgr;
 Ref<ui::HUD> G::gui;
@@ -75,7 +65,6 @@ Ref<shell::Application> G::main;
 Ref<shell::Screens> G::screens;
 Ref<vexlin::Device> G::device;
 Ref<views::Layers> G::layers;
-Ref<link::AssetsDownloadManager> G::assetsDownloadManager;
 Ref<world::Camera> G::camera;
 Ref<social::Identity> G::identity;
 Ref<world::EditorManager> G::editorMgr;
@@ -83,10 +72,8 @@ Value G::playerState;
 
 bool G::contentInit;
 bool G::hasBeenInitialized;
-bool G::newVersionAvailable;
 
 Signal<> G::enterFrame;
-Signal<> G::sessionReceived;
 Signal<> G::villageInited;
 Signal<const link::ContentError&> G::contentErrorReported;
 
@@ -95,7 +82,7 @@ Ref<world::Tile> G::getTile(int column, int row) {
 }
 
 Ref<world::Tile> G::getTileByCoords(world::TileCoords coords) {
-    return tileMap->getTile(coords);
+    return world::TileMap::current()->getTile(coords);
 }
 
 void G::handleContentError(std::string_view infoType, const Value& infoData) {

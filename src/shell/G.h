@@ -17,10 +17,8 @@ class Statistics;
 
 namespace gui {
 class FontAtlasManager;
-class GUITextureManager;
 class MobileUIScale;
 class SwipeUtil;
-class ToolkitContent;
 } // namespace gui
 
 namespace interaction {
@@ -33,19 +31,15 @@ class Placement;
 namespace link {
 class AnalyticsManager;
 class AssetManager;
-class AssetsDownloadManager;
 class ClientToServer;
 class Content;
 struct ContentError;
 class Dispatcher;
 class LanguageManager;
-class Spinner;
 } // namespace link
 
 namespace quests {
-class AchievementManager;
 class QuestManager;
-class ShowMe;
 class Tutorial;
 } // namespace quests
 
@@ -62,8 +56,6 @@ class Application;
 class Config;
 class EventBus;
 class GameState;
-class Managers;
-class MusicManager;
 class NativeDialogManager;
 class Options;
 class Screens;
@@ -81,8 +73,6 @@ class RankingsManager;
 class InboxManager;
 class InvitationsManager;
 class InvokeManager;
-class RatingManager;
-class SocialManager;
 class WrappersManager;
 } // namespace social
 
@@ -119,7 +109,8 @@ class WorldObjectManager;
 } // namespace world
 
 /// The registry through which the parts of the game reach each other. Read a field at each use: a reload replaces some.
-/// Who makes each field, when, and for how long: app/GameSetup.cpp.
+/// Who makes each field, when, and for how long: app/GameSetup.cpp, which also makes, in the same order, what one
+/// folder alone uses and its owner holds.
 struct G {
     G() = delete;
 
@@ -144,8 +135,6 @@ struct G {
     /// The screens, as the rest of the game asks for them.
     static Ref<shell::Screens> screens;
     static Ref<link::Content> cnt;
-    /// The content as the toolkit asks for it.
-    static Ref<gui::ToolkitContent> toolkitContent;
     static Ref<link::ClientToServer> c2s;
     static Ref<link::Dispatcher> dispatcher;
     static Ref<shell::Options> options;
@@ -153,9 +142,7 @@ struct G {
     static Ref<link::LanguageManager> languageMgr;
     static Ref<shell::TimeManager> timeMgr;
     static Ref<link::AssetManager> assetMgr;
-    static Ref<shell::MusicManager> musicMgr;
     static Ref<shell::GameState> stateMgr;
-    static Ref<gui::GUITextureManager> guiTextureManager;
     static Ref<shell::NativeDialogManager> dialogMgr;
     static Ref<script::BehaviourManager> behaviours;
     static Ref<social::IdentityManager> identityMgr;
@@ -167,12 +154,8 @@ struct G {
     static Ref<economy::DailyRewardChainsManager> dailyRewardChainsMgr;
     static Ref<gui::FontAtlasManager> fontAtlasMgr;
     static Ref<world::PathFinder> pathFinder;
-    static Ref<quests::AchievementManager> achvMgr;
-    static Ref<link::Spinner> spinner;
 
     // Built once by `initNeeded`; a reload empties and refills them. Each initialisation replaces `property`.
-    static Ref<shell::Managers> mgrs;
-    static Ref<world::TileMap> tileMap;
     static Ref<world::Stash> stash;
     static Ref<script::ClientActionCache> clientActions;
     static Ref<world::WorldObjectManager> objects;
@@ -182,7 +165,6 @@ struct G {
     static Ref<world::VillageManager> village;
     static Ref<script::MacroManager> macros;
     static Ref<quests::Tutorial> tutorial;
-    static Ref<quests::ShowMe> showMe;
     static Ref<social::Authorization> authorization;
     static Ref<world::Player> player;
     static Ref<script::PlayerProperties> property;
@@ -192,10 +174,8 @@ struct G {
     static Ref<social::RankingsManager> rankingsMgr;
     static Ref<economy::AnimalShelters> shelters;
     static Ref<social::WrappersManager> wrappersMgr;
-    static Ref<social::SocialManager> socialMgr;
     static Ref<social::InvitationsManager> invitationsMgr;
     static Ref<social::FriendsManager> friendsMgr;
-    static Ref<social::RatingManager> ratingMgr;
     static Ref<shell::SoundEffectManager> sndEffectMgr;
     static Ref<ui::PopupManager> popwMgr;
     static Ref<ui::HUD> gui;
@@ -219,18 +199,15 @@ struct G {
     static Ref<shell::Application> main;
     static Ref<vexlin::Device> device;
     static Ref<views::Layers> layers;
-    static Ref<link::AssetsDownloadManager> assetsDownloadManager;
     static Ref<world::Camera> camera;
     static Ref<social::Identity> identity;
     static Ref<world::EditorManager> editorMgr;
     static Value playerState;
 
-    static bool contentInit;         ///< Content is installed; false again during a reload.
-    static bool hasBeenInitialized;  ///< The game has been initialised at least once.
-    static bool newVersionAvailable; ///< The server has demanded a newer client.
+    static bool contentInit;        ///< Content is installed; false again during a reload.
+    static bool hasBeenInitialized; ///< The game has been initialised at least once.
 
     static Signal<> enterFrame;
-    static Signal<> sessionReceived;
     /// All world objects of the player state exist.
     static Signal<> villageInited;
     /// Nothing in the game listens; tests and tools do.

@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzzed.awaitVillage();
-    platform::loop().runTurn([&] { G::guiTextureManager->loadRegionsMapFromAMF(map); });
+    platform::loop().runTurn([&] { gui::GUITextureManager::current()->loadRegionsMapFromAMF(map); });
     showPictures(map);
-    G::guiTextureManager->loadRegionsMapFromAMF(original);
+    gui::GUITextureManager::current()->loadRegionsMapFromAMF(original);
     fuzzed.awaitVillage();
     return 0;
 }

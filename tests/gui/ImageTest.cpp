@@ -137,7 +137,7 @@ TEST_F(GuiImageTest, ASheetLivesFromItsFirstImageToItsLastUnlessItIsPreloaded) {
     EXPECT_EQ(first->node().numChildren(), 0);
     EXPECT_EQ(ready, 1);
 
-    const auto sheet = G::guiTextureManager->getTextureById(kSheet);
+    const auto sheet = gui::GUITextureManager::current()->getTextureById(kSheet);
     first->dispose();
     EXPECT_TRUE(sheet->isValid());
     second->dispose();
@@ -146,11 +146,11 @@ TEST_F(GuiImageTest, ASheetLivesFromItsFirstImageToItsLastUnlessItIsPreloaded) {
     frame(3);
     EXPECT_EQ(ready, 2);
 
-    G::guiTextureManager->loadTextureConfig(Value::record({{"101", Value::record({{"preload", true}})}}));
-    G::guiTextureManager->preloadTextures();
+    gui::GUITextureManager::current()->loadTextureConfig(Value::record({{"101", Value::record({{"preload", true}})}}));
+    gui::GUITextureManager::current()->preloadTextures();
     frame(3);
     GUIAssets::getImage("kept")->dispose();
-    EXPECT_TRUE(G::guiTextureManager->getTextureById(kOtherSheet));
+    EXPECT_TRUE(gui::GUITextureManager::current()->getTextureById(kOtherSheet));
 }
 
 class WebPictureTest : public GuiTest {

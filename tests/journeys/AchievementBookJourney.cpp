@@ -18,7 +18,7 @@ protected:
     /// Opens the profile book by its tab once the achievements have come.
     void openProfile(const std::string& village = "starter") {
         this->start(village);
-        this->playUntil([] { return G::achvMgr->isInited(); });
+        this->playUntil([] { return quests::AchievementManager::current()->isInited(); });
         this->tapTab("user_profile");
         this->awaitTurn();
     }
@@ -70,7 +70,7 @@ using AchievementBookJourney = AchievementPages<Journey>;
 TEST_F(AchievementBookJourney, ACollectedRewardMovesTheGroupOnAndTurnsToTheNextThatWaits) {
     // Jeff meets the first level of the neighbours at once.
     start();
-    playUntil([] { return G::achvMgr->isInited(); });
+    playUntil([] { return quests::AchievementManager::current()->isInited(); });
     finishGardenerAtLoad();
     openProfile();
     ASSERT_TRUE(openBook());
@@ -146,7 +146,7 @@ INSTANTIATE_SCREENS(AchievementBookScreens);
 
 TEST_P(AchievementBookScreens, GroupsInProgressReadyAndFinished) {
     start();
-    playUntil([] { return G::achvMgr->isInited(); });
+    playUntil([] { return quests::AchievementManager::current()->isInited(); });
     finishGardenerAtLoad(true);
     openProfile();
     screenshot("achievements-ready");

@@ -18,7 +18,7 @@ class AchievementJourney : public Journey {
 protected:
     void startWithAchievements(const std::string& village = "starter") {
         start(village);
-        playUntil([] { return G::achvMgr->isInited(); });
+        playUntil([] { return quests::AchievementManager::current()->isInited(); });
     }
 
     /// Sends Jeff fishing from his hut's panel, and waits until he is back.
@@ -42,7 +42,9 @@ protected:
         settle();
     }
 
-    static Ref<Achievement> achievement(std::string_view id) { return G::achvMgr->getAchievement(id); }
+    static Ref<Achievement> achievement(std::string_view id) {
+        return quests::AchievementManager::current()->getAchievement(id);
+    }
 
     static int alertCount(std::string_view group, std::string_view id) {
         const auto node = G::alertsMgr->obtain({"profile", "achievements", group, id});
@@ -70,7 +72,7 @@ TEST_F(AchievementJourney, LevelsFollowOneAnotherAndEachDoneOneWaitsInTheProfile
     goFishing();
     EXPECT_EQ(achievement("angler_2")->getStepsCurrent(), 1u);
     restart();
-    playUntil([] { return G::achvMgr->isInited(); });
+    playUntil([] { return quests::AchievementManager::current()->isInited(); });
     EXPECT_EQ(server().heard("new").size(), 1u) << "nothing started afresh";
     EXPECT_TRUE(achievement("angler_1")->isComplete());
     EXPECT_EQ(achievement("angler_2")->getStepsCurrent(), 1u);
@@ -109,7 +111,7 @@ TEST_F(AchievementJourney, AFaultyAnswerIsAContentErrorAndTheVillagePlaysOn) {
     village.set("achievements", json::decode(R"({"completed": "angler_1", "active": {"ghost": {"x": 1}}})"));
     server().saveVillage(json::encode(village));
     start();
-    playUntil([] { return G::achvMgr->isInited(); });
+    playUntil([] { return quests::AchievementManager::current()->isInited(); });
     EXPECT_THAT(takeProblems(), testing::ElementsAre(HasSubstr("set_achievements"), HasSubstr("set_achievements")));
     EXPECT_TRUE(achievement("angler_1")->isRunning());
     goFishing();

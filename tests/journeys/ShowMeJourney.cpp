@@ -224,7 +224,7 @@ TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActio
         const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(each.type), Value::list());
         requirement->fillUriDetails();
         // The tutorial picks its target among these; its chains in the samples ask for none of these requirements.
-        const auto applicable = G::showMe->getApplicableObjects(*requirement);
+        const auto applicable = quests::ShowMe::current()->getApplicableObjects(*requirement);
         std::vector<std::string> templates;
         for (const Ref<world::WorldObject>& object : applicable.value_or(std::vector<Ref<world::WorldObject>>()))
             templates.push_back(object->getData()["id"].toText());
@@ -239,7 +239,7 @@ TEST_F(ShowMeJourney, AChoreTellsItsPictureAlsoWhenItIsOnlyImagined) {
     const auto requirement = make<quests::RequirementTargetDescriptor>(
         json::decode(R"(["object", "action", "destroy", ["stack", "img", "icons/chore_clear"]])"), Value::list());
     requirement->fillUriDetails();
-    const auto applicable = G::showMe->getApplicableObjects(*requirement);
+    const auto applicable = quests::ShowMe::current()->getApplicableObjects(*requirement);
     ASSERT_TRUE(applicable);
     ASSERT_FALSE(applicable->empty());
     for (const Ref<world::WorldObject>& object : *applicable)

@@ -145,7 +145,7 @@ TEST_F(ContentLoading, TakesThePackagedRevisionFromThePackage) {
 
 TEST_F(ContentLoading, AFailedOrUnreadableDownloadOffersARetry) {
     announce();
-    EXPECT_THAT(G::spinner->categories(), ElementsAre(Spinner::CONTENT_CATEGORY));
+    EXPECT_THAT(Spinner::current()->categories(), ElementsAre(Spinner::CONTENT_CATEGORY));
     http.last().fail();
     answerDialog();
     http.last().respond("\x0a\x0b");
@@ -156,7 +156,7 @@ TEST_F(ContentLoading, AFailedOrUnreadableDownloadOffersARetry) {
     serve();
     answerDialog();
     EXPECT_TRUE(G::contentInit);
-    EXPECT_THAT(G::spinner->categories(), IsEmpty());
+    EXPECT_THAT(Spinner::current()->categories(), IsEmpty());
 }
 
 TEST_F(ContentLoading, RefusesAVersionThatIsAPath) {

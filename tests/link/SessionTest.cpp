@@ -108,11 +108,11 @@ TEST_F(Session, AFailureWhileLoadingKeepsTheQueueAndTheState) {
     system.online = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         failRequest();
-        EXPECT_THAT(G::spinner->categories(), ElementsAre(Spinner::EMPTY_CATEGORY));
+        EXPECT_THAT(Spinner::current()->categories(), ElementsAre(Spinner::EMPTY_CATEGORY));
         EXPECT_EQ(answerDialog()[0], "No connection");
     }
     reply(kSession);
-    EXPECT_THAT(G::spinner->categories(), IsEmpty());
+    EXPECT_THAT(Spinner::current()->categories(), IsEmpty());
     reply("");
     EXPECT_THAT(actionsSent(), ElementsAre("login", "login", "get_map", "long_poll"));
 }
@@ -147,10 +147,10 @@ TEST_F(Session, AReloadDuringARequestStillLogsIn) {
     G::c2s->get_map();
     actionsSent();
     bool wasWaiting = false;
-    G::c2s->resetAndReconnect([&] { wasWaiting = !G::spinner->categories().empty(); });
+    G::c2s->resetAndReconnect([&] { wasWaiting = !Spinner::current()->categories().empty(); });
     reply(kSession);
     EXPECT_TRUE(wasWaiting);
-    EXPECT_THAT(G::spinner->categories(), IsEmpty());
+    EXPECT_THAT(Spinner::current()->categories(), IsEmpty());
     EXPECT_THAT(actionsSent(), ElementsAre("login", "long_poll"));
 }
 

@@ -360,7 +360,7 @@ Point Monkey::freeGround(const Rect& within) {
         if (isFree(coords))
             return world::TransformationUtil::tileCoordsToStage(coords);
     }
-    const std::span<const Ref<world::Tile>> tiles = G::tileMap->tiles();
+    const std::span<const Ref<world::Tile>> tiles = world::TileMap::current()->tiles();
     for (int look = 0; look < kLooks; ++look) {
         const world::Tile& tile = *tiles[below(tiles.size())];
         if (!isFree(tile.coords))

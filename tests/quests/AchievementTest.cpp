@@ -193,11 +193,11 @@ TEST_F(AchievementTest, ASavedStateFollowsTheRequirementsThatContentListsNow) {
     const Case cases[] = {{"{}", 0}, {R"({"hero_1": 0})", 0}, {R"({"worm_3": 1, "fish_2": 0})", 2}};
     for (const Case& each : cases) {
         alerted.clear();
-        G::achvMgr->init();
+        quests::AchievementManager::current()->init();
         G::dispatcher->dispatchEvent(
             "set_achievements",
             parse(text::format(R"({{"completed": ["met"], "active": {{"worms": {}}}}})", each.saved)));
-        const Ref<Achievement> worms = G::achvMgr->getAchievement("worms");
+        const Ref<Achievement> worms = quests::AchievementManager::current()->getAchievement("worms");
         EXPECT_TRUE(worms->isRunning()) << each.saved;
         EXPECT_EQ(worms->getStepsCurrent(), each.steps) << each.saved;
         announce("worm", static_cast<int>(3 - each.steps));
@@ -223,41 +223,42 @@ TEST_F(AchievementTest, ProgressIsTheMeanShareOfItsRequirements) {
 TEST_F(AchievementTest, AReloadBeforeTheAnswerLeavesOneSetOfAchievements) {
     const auto hero = make<script::TargetId>("hero", "jeff");
     G::uris->persist({"hero"}, *hero);
-    G::achvMgr->init();
+    quests::AchievementManager::current()->init();
     G::c2s->gameWillReload.dispatch();
-    G::achvMgr->init();
+    quests::AchievementManager::current()->init();
     G::dispatcher->dispatchEvent("set_achievements", parse(R"({"completed": [], "active": {}})"));
 
-    ASSERT_EQ(G::achvMgr->getGroups().size(), 2u);
-    EXPECT_EQ(G::achvMgr->getGroups()[0]->getAchievements().size(), 2u);
+    ASSERT_EQ(quests::AchievementManager::current()->getGroups().size(), 2u);
+    EXPECT_EQ(quests::AchievementManager::current()->getGroups()[0]->getAchievements().size(), 2u);
     EXPECT_THAT(alerted, testing::ElementsAre("met")) << "one answer starts each achievement once";
-    EXPECT_TRUE(G::achvMgr->getAchievement("later")->isRunning());
+    EXPECT_TRUE(quests::AchievementManager::current()->getAchievement("later")->isRunning());
 }
 
 TEST_F(AchievementTest, AFaultyAnswerIsReportedAndWhatItGetsRightStillCounts) {
-    G::achvMgr->init();
+    quests::AchievementManager::current()->init();
     G::dispatcher->dispatchEvent("set_achievements", parse(R"({"completed": ["met", 7, "nobody"],
         "active": {"worms": {"worm_3": 1}, "later": 3, "ghost": {"worm_3": 1}}})"));
     EXPECT_EQ(takeContentErrors().size(), 4u);
-    EXPECT_TRUE(G::achvMgr->getAchievement("met")->isComplete());
-    EXPECT_TRUE(G::achvMgr->getAchievement("later")->isRunning()) << "it starts afresh with its level";
-    EXPECT_EQ(G::achvMgr->getAchievement("worms")->getStepsCurrent(), 2u);
+    EXPECT_TRUE(quests::AchievementManager::current()->getAchievement("met")->isComplete());
+    EXPECT_TRUE(quests::AchievementManager::current()->getAchievement("later")->isRunning())
+        << "it starts afresh with its level";
+    EXPECT_EQ(quests::AchievementManager::current()->getAchievement("worms")->getStepsCurrent(), 2u);
 }
 
 TEST_F(AchievementTest, AnAnswerThatIsNoRecordStartsNothingAgain) {
     const auto hero = make<script::TargetId>("hero", "jeff");
     G::uris->persist({"hero"}, *hero);
-    G::achvMgr->init();
+    quests::AchievementManager::current()->init();
     G::dispatcher->dispatchEvent("set_achievements", parse(R"({"completed": ["met"], "active": {}})"));
-    ASSERT_TRUE(G::achvMgr->getAchievement("met")->isComplete());
+    ASSERT_TRUE(quests::AchievementManager::current()->getAchievement("met")->isComplete());
     alerted.clear();
 
-    G::achvMgr->init();
+    quests::AchievementManager::current()->init();
     G::dispatcher->dispatchEvent("set_achievements", parse(R"(["no", "record"])"));
     EXPECT_EQ(takeContentErrors().size(), 1u);
     EXPECT_TRUE(alerted.empty()) << "the finished one is not met, alerted and paid again";
     for (const std::string_view id : {"met", "worms"}) {
-        const Ref<Achievement> achievement = G::achvMgr->getAchievement(id);
+        const Ref<Achievement> achievement = quests::AchievementManager::current()->getAchievement(id);
         EXPECT_FALSE(achievement && achievement->isRunning()) << id;
     }
 }

@@ -54,12 +54,12 @@ private:
 class ManagerGraphTest : public GameTest {
 protected:
     ManagerGraphTest() {
-        G::mgrs = make<Managers>();
+        Managers::setCurrent(make<Managers>());
         for (const Row& row : kGraph)
             probes.push_back(make<Probe>(row));
     }
 
-    static ManagerBase& manager(std::string_view id) { return G::mgrs->getManager(id); }
+    static ManagerBase& manager(std::string_view id) { return Managers::current()->getManager(id); }
 
     /// In the table's order: "R" registered, "i" only initialised, "-" down.
     std::string states() const {

@@ -92,43 +92,43 @@ TEST_F(SoundTest, TheEffectsVolumeReachesNewAndPositionalSounds) {
 }
 
 TEST_F(SoundTest, TracksAlternateWithAPauseThatTheBackgroundNeitherSkipsNorEnds) {
-    G::musicMgr->ambientActive = false;
-    G::musicMgr->initMusicAndAmbientStartList();
+    shell::MusicManager::current()->ambientActive = false;
+    shell::MusicManager::current()->initMusicAndAmbientStartList();
     EXPECT_THAT(playing(), ElementsAre(kSecondTrack));
     wait(3500ms);
-    G::musicMgr->turnOffMusic();
-    G::musicMgr->turnOnMusic();
+    shell::MusicManager::current()->turnOffMusic();
+    shell::MusicManager::current()->turnOnMusic();
     EXPECT_THAT(playing(), IsEmpty());
     wait(500ms);
     EXPECT_THAT(playing(), ElementsAre(kFirstTrack));
 
     wait(2500ms);
-    G::musicMgr->turnOffMusic();
+    shell::MusicManager::current()->turnOffMusic();
     wait(2s);
     EXPECT_THAT(playing(), IsEmpty());
-    G::musicMgr->turnOnMusic();
+    shell::MusicManager::current()->turnOnMusic();
     EXPECT_THAT(playing(), ElementsAre(kSecondTrack));
 }
 
 TEST_F(SoundTest, BothResumeWhereTheyWereHoweverOftenTheyAreTold) {
-    G::musicMgr->initMusicAndAmbientStartList();
-    G::musicMgr->onActivate();
+    shell::MusicManager::current()->initMusicAndAmbientStartList();
+    shell::MusicManager::current()->onActivate();
     wait(1200ms);
-    G::musicMgr->onDeactivate();
+    shell::MusicManager::current()->onDeactivate();
     wait(4s);
-    G::musicMgr->onDeactivate();
+    shell::MusicManager::current()->onDeactivate();
     EXPECT_THAT(playing(), IsEmpty());
 
-    G::musicMgr->onActivate();
-    G::musicMgr->onActivate();
-    G::musicMgr->changeMusicAndAmbientVolume(40);
+    shell::MusicManager::current()->onActivate();
+    shell::MusicManager::current()->onActivate();
+    shell::MusicManager::current()->changeMusicAndAmbientVolume(40);
     ASSERT_THAT(playing(), ElementsAre(kSecondTrack, kBirds));
     EXPECT_EQ(channel(0).position(), 1200);
     EXPECT_EQ(channel(1).position(), 1200);
     EXPECT_EQ(channel(0).volume(), 0.4);
     EXPECT_EQ(channel(1).volume(), 0.2);
 
-    G::musicMgr->turnOffMusic();
+    shell::MusicManager::current()->turnOffMusic();
     wait(2900ms);
     ASSERT_THAT(playing(), ElementsAre(kBirds, kBirds));
     EXPECT_NEAR(channel(1).position(), 100, 34) << "the repeat starts at the beginning";

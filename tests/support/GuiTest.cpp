@@ -63,7 +63,7 @@ void GuiTest::addImage(const std::string& name, Rect place, std::uint32_t sheet)
                                  {"uv", Value::list({0, 0, 1, 1})},
                                  {"offset", Value::record({{"x", place.x}, {"y", place.y}})},
                                  {"size", Value::record({{"width", place.width}, {"height", place.height}})}}));
-    G::guiTextureManager->loadRegionsMapFromAMF(_imageMap);
+    gui::GUITextureManager::current()->loadRegionsMapFromAMF(_imageMap);
 }
 
 void GuiTest::addThreePieces(const std::string& style, double capWidth, double insideWidth) {

@@ -35,7 +35,7 @@ TEST_F(MapListenerTest, WhatIsRestoredRunsNoScripts) {
 }
 
 TEST_F(MapListenerTest, EachNeighbourEntersAndLeavesOnceAndTheOwnerNever) {
-    G::tileMap->registerManager();
+    world::TileMap::current()->registerManager();
     takeContentErrors(); // The village has come up with it, and misses its tables.
     const auto building = shed();
     const auto oak = tree();

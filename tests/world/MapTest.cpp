@@ -22,9 +22,9 @@ ObjectMask maskOf(std::string_view cells) {
 class MapTest : public GameTest {
 protected:
     MapTest() {
-        G::mgrs = make<shell::Managers>();
-        G::tileMap = make<TileMap>();
-        G::tileMap->initialize();
+        shell::Managers::setCurrent(make<shell::Managers>());
+        TileMap::setCurrent(make<TileMap>());
+        TileMap::current()->initialize();
         for (int column = 0; column < 20; ++column)
             for (int row = 0; row < 20; ++row)
                 G::pathFinder->addActiveTiles(at(column, row));
@@ -32,7 +32,7 @@ protected:
 
     Ref<WorldObject> place(const Footing& footing) {
         Ref<WorldObject> object = objects.emplace_back(make<WorldObject>());
-        G::tileMap->addTileObject(*object, footing);
+        TileMap::current()->addTileObject(*object, footing);
         return object;
     }
 
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(MapTest, CoordinatesConvertBothWays) {
     EXPECT_LT(distance(tileCoordsToWorld(at(10, 0)), {371.23106, 196.01}), 1e-4);
-    for (const Ref<Tile>& tile : G::tileMap->tiles())
+    for (const Ref<Tile>& tile : TileMap::current()->tiles())
         ASSERT_EQ(getTileCoordsUnderPoint(tile->transformedCenter), tile->coords);
 
     EXPECT_EQ(getTileCoordsUnderPoint(tileToWorld({-21, -63})), at(0, -1));
@@ -78,11 +78,11 @@ TEST_F(MapTest, MasksLieOnTilesByTheirAnchor) {
 TEST_F(MapTest, RemovingAnObjectTwiceSparesItsSuccessor) {
     const Footing footing{.anchor = at(4, 4), .mask = maskOf("[[3, 1], [1, 1]]")};
     const Ref<WorldObject> first = place(footing);
-    G::tileMap->removeTileObject(*first, footing);
+    TileMap::current()->removeTileObject(*first, footing);
     EXPECT_FALSE(G::getTile(5, 5)->collider());
 
     const Ref<WorldObject> second = place(footing);
-    G::tileMap->removeTileObject(*first, footing);
+    TileMap::current()->removeTileObject(*first, footing);
     EXPECT_EQ(G::getTile(5, 5)->collider(), second);
     EXPECT_EQ(walk({3, 3}, {5, 5}), std::nullopt);
 }
@@ -94,7 +94,7 @@ TEST_F(MapTest, APathGoesRoundAnObstacleAndThroughItOnceItHasGone) {
     EXPECT_EQ(around.size(), 5u);
     EXPECT_THAT(around, testing::Not(testing::Contains(PathfinderNode{5, 5})));
 
-    G::tileMap->removeTileObject(*house, footing);
+    TileMap::current()->removeTileObject(*house, footing);
     EXPECT_EQ(walk({4, 4}, {6, 6}).value().size(), 3u);
     EXPECT_THAT(walk({4, 4}, {4, 4}).value(), testing::IsEmpty());
     EXPECT_EQ(walk({4, 4}, {30, 30}), std::nullopt);

@@ -13,11 +13,11 @@ void PositioningPoint::init() {
 }
 
 void PositioningPoint::enterMap() {
-    G::tileMap->addPointObject(*_owner, {getTileCoords(), getListeners()});
+    world::TileMap::current()->addPointObject(*_owner, {getTileCoords(), getListeners()});
 }
 
 void PositioningPoint::leaveMap() {
-    G::tileMap->removePointObject(*_owner, {getTileCoords(), getListeners()});
+    world::TileMap::current()->removePointObject(*_owner, {getTileCoords(), getListeners()});
 }
 
 void PositioningPoint::move(std::int32_t dx, std::int32_t dy) {

@@ -21,11 +21,11 @@ world::Footing PositioningTile::footing() const {
 }
 
 void PositioningTile::enterMap() {
-    G::tileMap->addTileObject(*_owner, footing());
+    world::TileMap::current()->addTileObject(*_owner, footing());
 }
 
 void PositioningTile::leaveMap() {
-    G::tileMap->removeTileObject(*_owner, footing());
+    world::TileMap::current()->removeTileObject(*_owner, footing());
 }
 
 void PositioningTile::move(std::int32_t columns, std::int32_t rows) {

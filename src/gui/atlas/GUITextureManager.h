@@ -4,6 +4,8 @@
 #include "gui/atlas/GUITexture.h"
 #include "gui/atlas/Graphics.h"
 
+#include <utility>
+
 namespace zanderly::platform {
 class Bitmap;
 }
@@ -16,6 +18,10 @@ class LoadingManager;
 /// Knows in which sheet each picture of the interface lies, and loads a sheet when one of its pictures is asked for.
 class GUITextureManager : public virtual Object {
 public:
+    /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
+    static const Ref<GUITextureManager>& current() { return _current; }
+    static void setCurrent(Ref<GUITextureManager> value) { _current = std::move(value); }
+
     /// Web pictures come through the loading queue.
     explicit GUITextureManager(LoadingManager& loading);
 
@@ -53,6 +59,8 @@ private:
     text::Map<Graphics> _graphics;
     std::unordered_map<std::uint32_t, Ref<GUITexture>> _textures;
     Ref<ExternalPictures> _externalPictures;
+
+    static inline Ref<GUITextureManager> _current;
 };
 
 } // namespace zanderly::gui

@@ -30,7 +30,7 @@ bool isWebAddress(std::string_view name) {
 
 /// A picture on a sheet that the renderer does not know is as missing as one that the atlas lacks.
 std::optional<Graphics> findInAtlas(const std::string& atlasName) {
-    const std::optional<Graphics> graphics = G::guiTextureManager->getGraphicsByAssetName(atlasName);
+    const std::optional<Graphics> graphics = GUITextureManager::current()->getGraphicsByAssetName(atlasName);
     return graphics && graphics->region && graphics->spritesheet != 0 &&
                    G::device->textureMgr().hasTexture(graphics->spritesheet)
                ? graphics
@@ -42,7 +42,7 @@ bool fillFromAtlas(GUIImage& image, const std::string& atlasName, ImageOptions o
     const std::optional<Graphics> graphics = findInAtlas(atlasName);
     if (!graphics)
         return false;
-    const Ref<GUITexture> texture = G::guiTextureManager->getTextureByAssetName(atlasName);
+    const Ref<GUITexture> texture = GUITextureManager::current()->getTextureByAssetName(atlasName);
 
     ImageLoadingThrobber::removeFrom(image);
     image.setCenter(false);
@@ -101,25 +101,25 @@ void loadImageToRenderer(GUIImage& image, std::string_view name, ImageOptions op
 
 void drawImage(GUIImage& image, std::string_view name, ImageOptions options) {
     if (isWebAddress(name))
-        G::guiTextureManager->externalPictures().showFromWeb(std::string(name), image, std::move(options));
+        GUITextureManager::current()->externalPictures().showFromWeb(std::string(name), image, std::move(options));
     else
         loadImageToRenderer(image, name, std::move(options));
 }
 
 void setExternalBitmapData(const std::string& name, GUIImage& image, const Producer& producer, ImageOptions options) {
-    G::guiTextureManager->externalPictures().show(name, image, producer, std::move(options));
+    GUITextureManager::current()->externalPictures().show(name, image, producer, std::move(options));
 }
 
 void registerForUpload(std::string_view name, Object* owner, std::function<void()> callback) {
-    G::guiTextureManager->registerForUpload(imageName(name), owner, std::move(callback));
+    GUITextureManager::current()->registerForUpload(imageName(name), owner, std::move(callback));
 }
 
 void unregisterFromUpload(std::string_view name, const Object* owner) {
-    G::guiTextureManager->unregisterFromUpload(imageName(name), owner);
+    GUITextureManager::current()->unregisterFromUpload(imageName(name), owner);
 }
 
 void reset() {
-    G::guiTextureManager->externalPictures().forgetRequests();
+    GUITextureManager::current()->externalPictures().forgetRequests();
 }
 
 } // namespace zanderly::gui::GUIAssets

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "gui/ToolkitContent.h"
-#include "shell/G.h"
 
 namespace zanderly::gui::markup {
 namespace {
@@ -50,7 +49,7 @@ std::vector<std::string> extractIcons(std::string& text) {
     std::vector<std::string> images;
     text = replaceMarkers(text, "ri", kPathCharacters, [&](Marker marker) {
         const std::string argument(marker.argument());
-        images.push_back(marker.letter() == 'i' ? argument : G::toolkitContent->propertyPicture(argument));
+        images.push_back(marker.letter() == 'i' ? argument : ToolkitContent::installed()->propertyPicture(argument));
         return std::string(1, ICON_MARKER);
     });
     return images;

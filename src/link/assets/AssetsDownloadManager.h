@@ -2,6 +2,8 @@
 
 #include "base/Value.h"
 
+#include <utility>
+
 namespace zanderly::extensions {
 class DownloadFile;
 class DownloadTask;
@@ -21,6 +23,10 @@ class LoadErrorDialog;
 /// "ADE.progress" and, in the end, "ADE.downloaded" on the event bus.
 class AssetsDownloadManager : public virtual Object {
 public:
+    /// Made by start-up when the game starts (app/Main.cpp) and let go of with the registry. Empty before.
+    static const Ref<AssetsDownloadManager>& current() { return _current; }
+    static void setCurrent(Ref<AssetsDownloadManager> value) { _current = std::move(value); }
+
     /// Where the assets ship with the package, this finishes at once.
     void init();
     bool downloaded() const { return _downloaded; }
@@ -65,6 +71,8 @@ private:
     Ref<extensions::DownloadFile> _assetsFile;
     Ref<LoadErrorDialog> _errorDialog;
     bool _downloaded = false;
+
+    static inline Ref<AssetsDownloadManager> _current;
 };
 
 } // namespace zanderly::link

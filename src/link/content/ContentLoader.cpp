@@ -102,7 +102,7 @@ void ContentLoader::onDigestArrived(const platform::Folder& folder) {
 }
 
 void ContentLoader::download() {
-    G::spinner->showCategory(Spinner::CONTENT_CATEGORY);
+    Spinner::current()->showCategory(Spinner::CONTENT_CATEGORY);
     G::analyticsMgr->sendContentStartUpdate();
     platform::storage().remove(localPath());
     request(".amf");
@@ -144,7 +144,7 @@ void ContentLoader::offerRetry(const std::string& error) {
 void ContentLoader::stopLoading() {
     if (_loader)
         std::exchange(_loader, nullptr)->close();
-    G::spinner->hide(Spinner::CONTENT_CATEGORY);
+    Spinner::current()->hide(Spinner::CONTENT_CATEGORY);
 }
 
 } // namespace zanderly::link

@@ -53,7 +53,7 @@ std::string ClientToServer::getSessionInitMessage() const {
 }
 
 void ClientToServer::requestStateOnSession() {
-    G::sessionReceived.addOnce(this, &ClientToServer::requestState);
+    sessionReceived.addOnce(this, &ClientToServer::requestState);
 }
 
 void ClientToServer::requestState() {
@@ -166,7 +166,7 @@ void ClientToServer::onFailDuringLoader() {
 
 void ClientToServer::onFailDuringGameplay() {
     noteFailure();
-    if (G::newVersionAvailable) {
+    if (newVersionAvailable) {
         disableSending();
         gameWillReload.dispatch();
         return;
@@ -220,12 +220,12 @@ void ClientToServer::reloadAfterFailure() {
 
 void ClientToServer::showWaitingScreen() {
     _reloadView->showReloadImage();
-    G::spinner->showCategory(Spinner::EMPTY_CATEGORY);
+    Spinner::current()->showCategory(Spinner::EMPTY_CATEGORY);
 }
 
 void ClientToServer::hideWaitingScreen() {
     _reloadView->hideReloadImage();
-    G::spinner->hide(Spinner::EMPTY_CATEGORY);
+    Spinner::current()->hide(Spinner::EMPTY_CATEGORY);
 }
 
 } // namespace zanderly::link

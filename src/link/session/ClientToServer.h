@@ -20,6 +20,11 @@ public:
     Signal<> gameWillReload;
     /// Fires at the first success after a failure.
     Signal<> reconnected;
+    /// Fires when the server has opened the session, before the login is answered.
+    Signal<> sessionReceived;
+
+    /// The server has demanded a newer client: the game is not built, and a lost connection only reloads.
+    bool newVersionAvailable = false;
 
     ClientToServer();
 

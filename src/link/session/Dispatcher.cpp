@@ -37,7 +37,7 @@ constexpr platform::Millis kSupportMailDelay = 1000;
 void session_inited(const Value& data) {
     G::c2s->setSessionId(data["session_id"].textOr());
     G::cfg->setIdentityId(data["identity_id"]);
-    G::sessionReceived.dispatch();
+    G::c2s->sessionReceived.dispatch();
 }
 
 void logged_in(const Value&) {
@@ -110,7 +110,7 @@ void public_key(const Value& data) {
 }
 
 void update_required(const Value& data) {
-    G::newVersionAvailable = true;
+    G::c2s->newVersionAvailable = true;
     G::analyticsMgr->sendApplicationUpdateEvent();
     const auto openDownload = [url = data["download_url"].textOr()] { shell::Common::openURL(url); };
     if (extensions::Device::isSupported())
@@ -211,7 +211,7 @@ void Dispatcher::initializeOnContent() {
 }
 
 void Dispatcher::initializer() {
-    if (G::newVersionAvailable)
+    if (G::c2s->newVersionAvailable)
         return;
     G::main->init();
     gameReinitialized.dispatch();

@@ -2,15 +2,21 @@
 
 #include "base/Value.h"
 
+#include <utility>
+
 namespace zanderly::quests {
 
 class Achievement;
 class AchievementGroup;
 
-/// The player's achievements, `G::achvMgr`: at every initialisation of the game it builds the groups from content and
+/// The player's achievements: at every initialisation of the game it builds the groups from content and
 /// asks the server for the progress, and the answer starts them.
 class AchievementManager final : public virtual Object {
 public:
+    /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
+    static const Ref<AchievementManager>& current() { return _current; }
+    static void setCurrent(Ref<AchievementManager> value) { _current = std::move(value); }
+
     /// Builds the groups afresh and asks for "set_achievements".
     void init();
     /// Forgets the groups and stops waiting for the answer. May be called twice.
@@ -31,6 +37,8 @@ private:
 
     std::vector<Ref<AchievementGroup>> _groups;
     bool _inited = false;
+
+    static inline Ref<AchievementManager> _current;
 };
 
 } // namespace zanderly::quests

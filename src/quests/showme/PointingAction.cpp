@@ -17,8 +17,8 @@ void PointingAction::point(world::WorldObject& object) {
     _viewId = object.showAdditionalView(views::IndicatorView::request(*arrow, views::PRIORITY_HIGH));
     G::inputMgr->registerForInputAction(this, &PointingAction::onNextTap);
     _pointing = true;
-    if (G::showMe)
-        G::showMe->keep(*this);
+    if (quests::ShowMe::current())
+        quests::ShowMe::current()->keep(*this);
 }
 
 void PointingAction::onNextTap() {
@@ -33,8 +33,8 @@ void PointingAction::stopPointing() {
     if (const Ref<world::WorldObject> object = std::exchange(_object, nullptr); object && !object->isDestroyed())
         object->hideAdditionalViews(views::INDICATOR_VIEW, _viewId);
     _viewId = {};
-    if (G::showMe)
-        G::showMe->letGo(*this);
+    if (quests::ShowMe::current())
+        quests::ShowMe::current()->letGo(*this);
 }
 
 } // namespace zanderly::quests

@@ -5,6 +5,7 @@
 #include "shell/managers/ManagerBase.h"
 
 #include <optional>
+#include <utility>
 
 namespace zanderly::script {
 class ControllerDescriptor;
@@ -30,6 +31,11 @@ class UriCache;
 /// else could.
 class ShowMe final : public shell::ManagerBase {
 public:
+    /// Made at the first initialisation with the world's managers and let go of with the registry
+    /// (app/GameSetup.cpp). Empty outside.
+    static const Ref<ShowMe>& current() { return _current; }
+    static void setCurrent(Ref<ShowMe> value) { _current = std::move(value); }
+
     static constexpr std::int32_t SHOW_ME_EVENT_PRIORITY = -10000;
 
     ShowMe();
@@ -63,6 +69,8 @@ private:
     Ref<FallbackCache> _fallbacks;
     Ref<PersistentObjectHandler> _persistent;
     std::vector<Ref<PointingAction>> _pointing;
+
+    static inline Ref<ShowMe> _current;
 };
 
 } // namespace zanderly::quests

@@ -11,7 +11,7 @@ ManagerBase::ManagerBase(std::string_view managerId)
 
 void ManagerBase::constructed() {
     Object::constructed();
-    G::mgrs->addManager(*this);
+    Managers::current()->addManager(*this);
 }
 
 void ManagerBase::addInitializationRequirement(std::string_view requiredManager, State requiredState) {
@@ -53,7 +53,7 @@ void ManagerBase::unregisterManager() {
 }
 
 void ManagerBase::announce(std::string_view type) const {
-    G::mgrs->dispatchEvent(ManagerEvent(type, _managerId));
+    Managers::current()->dispatchEvent(ManagerEvent(type, _managerId));
 }
 
 } // namespace zanderly::shell

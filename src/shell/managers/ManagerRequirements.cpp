@@ -17,18 +17,18 @@ ManagerBase::State stateOf(const ManagerEvent& event) {
 } // namespace
 
 bool ManagerRequirements::Condition::holds() const {
-    const ManagerBase& manager = G::mgrs->getManager(managerId);
+    const ManagerBase& manager = Managers::current()->getManager(managerId);
     return state == ManagerBase::INIT_STATE ? manager.initialized() : manager.registered();
 }
 
 void ManagerRequirements::Condition::bringUp() const {
-    ManagerBase& manager = G::mgrs->getManager(managerId);
+    ManagerBase& manager = Managers::current()->getManager(managerId);
     if (!holds())
         state == ManagerBase::INIT_STATE ? manager.initialize() : manager.registerManager();
 }
 
 void ManagerRequirements::Condition::takeDown() const {
-    ManagerBase& manager = G::mgrs->getManager(managerId);
+    ManagerBase& manager = Managers::current()->getManager(managerId);
     state == ManagerBase::INIT_STATE ? manager.uninitialize() : manager.unregisterManager();
 }
 
@@ -66,18 +66,18 @@ void ManagerRequirements::changeToDissatisfied() {
 void ManagerRequirements::watchRises(bool wanted) {
     for (const std::string_view type : {ManagerEvent::REGISTERED, ManagerEvent::INITIALIZED}) {
         if (wanted)
-            G::mgrs->addEventListener(type, this, &ManagerRequirements::handleRise);
+            Managers::current()->addEventListener(type, this, &ManagerRequirements::handleRise);
         else
-            G::mgrs->removeEventListener(type, this, &ManagerRequirements::handleRise);
+            Managers::current()->removeEventListener(type, this, &ManagerRequirements::handleRise);
     }
 }
 
 void ManagerRequirements::watchFalls(bool wanted) {
     for (const std::string_view type : {ManagerEvent::UNINITIALIZING, ManagerEvent::UNREGISTERING}) {
         if (wanted)
-            G::mgrs->addEventListener(type, this, &ManagerRequirements::handleFall);
+            Managers::current()->addEventListener(type, this, &ManagerRequirements::handleFall);
         else
-            G::mgrs->removeEventListener(type, this, &ManagerRequirements::handleFall);
+            Managers::current()->removeEventListener(type, this, &ManagerRequirements::handleFall);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Loop.h"
 
+#include <utility>
+
 namespace zanderly::platform {
 class Sound;
 class SoundChannel;
@@ -13,6 +15,10 @@ namespace zanderly::shell {
 /// second time changes nothing.
 class MusicManager : public virtual Object {
 public:
+    /// Made with the services of the process and let go of with them (app/GameSetup.cpp). Empty outside.
+    static const Ref<MusicManager>& current() { return _current; }
+    static void setCurrent(Ref<MusicManager> value) { _current = std::move(value); }
+
     MusicManager();
 
     /// Reads the volumes and the rows "music" and "ambient", and starts both.
@@ -61,6 +67,8 @@ private:
     platform::Millis _ambientPausePoint = 0;
     double _ambientVolume = 0;
     double _currentAmbientVolume = 1;
+
+    static inline Ref<MusicManager> _current;
 };
 
 } // namespace zanderly::shell

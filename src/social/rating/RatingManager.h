@@ -2,6 +2,8 @@
 
 #include "base/Value.h"
 
+#include <utility>
+
 namespace zanderly::social {
 
 /// When the player is next asked to rate the game, kept in the identity property "rate_us".
@@ -27,6 +29,11 @@ private:
 /// have passed since the last time.
 class RatingManager : public virtual Object {
 public:
+    /// Made at the first initialisation, started at each, and let go of with the registry (app/GameSetup.cpp).
+    /// Empty outside.
+    static const Ref<RatingManager>& current() { return _current; }
+    static void setCurrent(Ref<RatingManager> value) { _current = std::move(value); }
+
     void init();
     void clean();
 
@@ -41,6 +48,8 @@ private:
     void attempt();
     void onPropertyChanged(std::string_view key, const Value&, const Value&);
     void store(const RateData& data);
+
+    static inline Ref<RatingManager> _current;
 };
 
 } // namespace zanderly::social

@@ -99,7 +99,7 @@ void FullLoaderLayout::constructed() {
     addText("version", kVersionBox, shell::Common::getAppVersion())->setTextBehaviour("right");
     _tipsText = addText("tips", kTipsBox, G::cnt->getLockit(kTipText));
 
-    if (G::assetsDownloadManager && G::assetsDownloadManager->downloaded()) {
+    if (link::AssetsDownloadManager::current() && link::AssetsDownloadManager::current()->downloaded()) {
         startSlowProgress();
         return;
     }

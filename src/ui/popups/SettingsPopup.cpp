@@ -93,10 +93,11 @@ private:
         _sfxSlider->onChanged.add(this, [this] { G::sndEffectMgr->changeSfxVolume(_sfxSlider->currentValue()); });
         _ambientSlider =
             addSlider(kAmbientText, kAmbientRow, "trigger_fx", kIconButtonsOffset, options.ambientVolume());
-        _ambientSlider->onChanged.add(this,
-                                      [this] { G::musicMgr->changeAmbientVolume(_ambientSlider->currentValue()); });
+        _ambientSlider->onChanged.add(
+            this, [this] { shell::MusicManager::current()->changeAmbientVolume(_ambientSlider->currentValue()); });
         _musicSlider = addSlider(kMusicText, kMusicRow, "trigger_music", kIconButtonsOffset, options.musicVolume());
-        _musicSlider->onChanged.add(this, [this] { G::musicMgr->changeMusicVolume(_musicSlider->currentValue()); });
+        _musicSlider->onChanged.add(
+            this, [this] { shell::MusicManager::current()->changeMusicVolume(_musicSlider->currentValue()); });
     }
 
     void addLanguages() {

@@ -79,7 +79,7 @@ ShareTrigger& ShareTrigger::setParams(Value parameters) {
 
 ShareTrigger& ShareTrigger::create() {
     WrapperTrigger::create();
-    G::socialMgr->onShare.add(this, &ShareTrigger::updateShareLabel);
+    social::SocialManager::current()->onShare.add(this, &ShareTrigger::updateShareLabel);
     updateShareLabel();
     return *this;
 }
@@ -108,8 +108,8 @@ void ShareTrigger::checkCooldown() {
 void ShareTrigger::dispose() {
     WrapperTrigger::dispose();
     G::timeMgr->timer.remove(this, &ShareTrigger::checkCooldown);
-    if (G::socialMgr)
-        G::socialMgr->onShare.remove(this, &ShareTrigger::updateShareLabel);
+    if (social::SocialManager::current())
+        social::SocialManager::current()->onShare.remove(this, &ShareTrigger::updateShareLabel);
 }
 
 LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {}

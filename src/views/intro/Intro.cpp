@@ -55,7 +55,7 @@ void Intro::play() {
     startVideo();
     _continueTextField = addText(kContinueText, 0);
     _progressTextField = addText({}, stageHeight() - kTextBox.height * G::uiScale->scale());
-    if (!G::assetsDownloadManager->downloaded())
+    if (!link::AssetsDownloadManager::current()->downloaded())
         showDownloadProgress();
     platform::stage().addEventListener(platform::MouseEvent::kClick, this, &Intro::onTap);
 }

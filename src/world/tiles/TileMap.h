@@ -5,6 +5,7 @@
 #include "world/tiles/Tile.h"
 
 #include <span>
+#include <utility>
 
 namespace zanderly::world {
 
@@ -23,6 +24,11 @@ struct Footing {
 /// date and, while the village stands, tells map listeners who comes and goes.
 class TileMap final : public shell::ManagerBase {
 public:
+    /// Made at the first initialisation, laid out at each and let go of with the registry (app/GameSetup.cpp).
+    /// Empty outside; `G::getTile` asks it.
+    static const Ref<TileMap>& current() { return _current; }
+    static void setCurrent(Ref<TileMap> value) { _current = std::move(value); }
+
     TileMap();
 
     /// Empty outside the map, and until the map is initialised.
@@ -51,6 +57,8 @@ private:
     void tellOfObjectsOn(Tiles tiles, Notice notice, MapListener& listener) const;
 
     std::vector<Ref<Tile>> _tiles;
+
+    static inline Ref<TileMap> _current;
 };
 
 } // namespace zanderly::world

@@ -87,12 +87,12 @@ std::string GameManager::getVillageName() const {
 
 void GameManager::onActivate() {
     G::sndEffectMgr->onActivate();
-    G::musicMgr->onActivate();
+    shell::MusicManager::current()->onActivate();
 }
 
 void GameManager::onDeactivate() {
     G::sndEffectMgr->onDeactivate();
-    G::musicMgr->onDeactivate();
+    shell::MusicManager::current()->onDeactivate();
 }
 
 } // namespace zanderly::world

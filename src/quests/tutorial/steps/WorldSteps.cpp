@@ -69,7 +69,7 @@ bool ObjectPerformStep::isPossible() {
 void ObjectPerformStep::findTarget() {
     forgetTarget();
     const std::optional<std::vector<Ref<world::WorldObject>>> candidates =
-        G::showMe->getApplicableObjects(*_descriptor);
+        quests::ShowMe::current()->getApplicableObjects(*_descriptor);
     if (!candidates)
         return;
     for (const Ref<world::WorldObject>& candidate : *candidates) {

@@ -100,7 +100,7 @@ Ref<GUITextField> text(int textNumber, std::string_view style, Size box, gui::VA
 
 void AchievementGroupSlot::constructed() {
     AlertInteractiveReceiver::constructed();
-    for (const Ref<quests::AchievementGroup>& group : G::achvMgr->getGroups())
+    for (const Ref<quests::AchievementGroup>& group : quests::AchievementManager::current()->getGroups())
         if (group->getId() == _groupId)
             _group = group;
     _basePath.append({_groupId});

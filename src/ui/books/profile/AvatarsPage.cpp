@@ -104,7 +104,7 @@ public:
 
     void dispose() override {
         G::swipeUtil->unregisterFromSwiping(this, kSocialSwipeId);
-        G::socialMgr->onProfileReady.remove(this, &SocialAvatarsContainer::build);
+        social::SocialManager::current()->onProfileReady.remove(this, &SocialAvatarsContainer::build);
         GUIContainer::dispose();
     }
 
@@ -112,7 +112,7 @@ protected:
     void constructed() override {
         GUIContainer::constructed();
         build();
-        G::socialMgr->onProfileReady.add(this, &SocialAvatarsContainer::build);
+        social::SocialManager::current()->onProfileReady.add(this, &SocialAvatarsContainer::build);
     }
 
 private:

@@ -103,12 +103,12 @@ void RatePopup::addQuestion(gui::GUIContainer& group) {
 
 void RatePopup::rate() {
     openAddress(kRateAddress);
-    G::ratingMgr->rate();
+    social::RatingManager::current()->rate();
     handleClose();
 }
 
 void RatePopup::later() {
-    G::ratingMgr->delay();
+    social::RatingManager::current()->delay();
     handleClose();
 }
 
