@@ -52,6 +52,20 @@ protected:
     }
 
     int purchasesHeard() { return static_cast<int>(server().heard("purchased").size()); }
+
+    /// Opens the gem packs, taps one and pays, leaving the game to hear of it.
+    void pay(std::string_view pack) {
+        openShop("premium");
+        tap(screen::control(pack));
+        playUntil([&] { return store().question().has_value(); });
+        store().answer(Choice::Pay);
+    }
+
+    /// What the game shows and what the server keeps.
+    void expectPremium(double gems) {
+        EXPECT_EQ(stock("premium"), gems);
+        EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems);
+    }
 };
 
 TEST_F(PurchaseJourney, GemsArriveOnceTheServerHasCheckedTheReceipt) {
@@ -154,11 +168,8 @@ TEST_F(PurchaseJourney, AKillBetweenPaymentAndDeliveryDeliversOnce) {
 TEST_F(PurchaseJourney, APurchaseHandedOverWhileTheConnectionIsDownIsDeliveredOnceItIsBack) {
     start("grown");
     const double gems = stock("premium");
-    openShop("premium");
-    tap(screen::control("gems_medium_pack"));
-    playUntil([&] { return store().question().has_value(); });
     // Paid, and gone before the store could tell the game.
-    store().answer(Choice::Pay);
+    pay("gems_medium_pack");
     quit();
     launch();
     // The connection drops while the village is still being built, which is when the store hands the purchase over.
@@ -170,18 +181,14 @@ TEST_F(PurchaseJourney, APurchaseHandedOverWhileTheConnectionIsDownIsDeliveredOn
     device().choose();
     awaitLoad();
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 120);
-    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+    expectPremium(gems + 120);
     EXPECT_EQ(purchasesHeard(), 1);
 }
 
 TEST_F(PurchaseJourney, AReceiptLostOnTheWayToTheServerIsSentAgainOnceTheConnectionIsBack) {
     start("grown");
     const double gems = stock("premium");
-    openShop("premium");
-    tap(screen::control("gems_medium_pack"));
-    playUntil([&] { return store().question().has_value(); });
-    store().answer(Choice::Pay);
+    pay("gems_medium_pack");
     quit();
     // The receipt that the next start sends once its village stands is lost with the connection.
     server().interfere({.target = "purchased", .drop = true});
@@ -194,31 +201,23 @@ TEST_F(PurchaseJourney, AReceiptLostOnTheWayToTheServerIsSentAgainOnceTheConnect
     }
     playUntil([] { return G::main->isLoadingBarCompleted; });
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 120);
-    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 120);
+    expectPremium(gems + 120);
 }
 
 TEST_F(PurchaseJourney, AVerdictThatComesWhileTheGameReloadsIsDeliveredToTheNewVillage) {
     start("grown");
     const double gems = stock("premium");
-    openShop("premium");
-    tap(screen::control("gems_small_pack"));
-    playUntil([&] { return store().question().has_value(); });
-    store().answer(Choice::Pay);
+    pay("gems_small_pack");
     // The village has been saved for the reload when the server's verdict comes.
     reload();
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 50);
-    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 50);
+    expectPremium(gems + 50);
 }
 
 TEST_F(PurchaseJourney, AKillWhileTheGameReloadsAfterAVerdictDeliversThePurchaseAtTheNextStart) {
     start("grown");
     const double gems = stock("premium");
-    openShop("premium");
-    tap(screen::control("gems_small_pack"));
-    playUntil([&] { return store().question().has_value(); });
-    store().answer(Choice::Pay);
+    pay("gems_small_pack");
     G::c2s->reloadOnNextFrame();
     playUntil([] { return !G::main->isLoadingBarCompleted; });
     playUntil([] { return G::contentInit; });
@@ -226,8 +225,7 @@ TEST_F(PurchaseJourney, AKillWhileTheGameReloadsAfterAVerdictDeliversThePurchase
     launch();
     awaitLoad();
     settleDrops();
-    EXPECT_EQ(stock("premium"), gems + 50);
-    EXPECT_EQ(server().village()["properties"]["premium"].toNumber(), gems + 50);
+    expectPremium(gems + 50);
 }
 
 TEST_F(PurchaseJourney, GemsBoughtOnAVisitAreKeptAtHomeAndThroughAKill) {
