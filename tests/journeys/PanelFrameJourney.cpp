@@ -2,8 +2,13 @@
 #include "gui/text/GUITextField.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
+#include "link/Content.h"
+#include "script/properties/Properties.h"
 #include "shell/StageUtil.h"
+#include "views/objects/WorldObjectView.h"
 #include "views/ranges/ModifierProgress.h"
+#include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::sample {
 namespace {
@@ -53,6 +58,28 @@ TEST_P(PanelFrameScreens, TheCloseButtonKeepsToTheUpperRightCornerOfEveryScreen)
     const double scale = G::uiScale->scale();
     EXPECT_NEAR(close.x, shell::StageUtil::stageWidth() - 119 * scale, 1);
     EXPECT_NEAR(close.y, shell::StageUtil::stageHeight() / 2 - (452 + 220) * scale, 1);
+}
+
+// The name floats at a fixed height above the middle of the object, well above the roof of a house; what stands there
+// behind it must have faded, or the name reads as that of the house behind.
+TEST_P(PanelFrameScreens, ThePanelsNameStandsOnlyOverFadedNeighbours) {
+    start("grown");
+    for (const std::string_view building : {"jeffs_hut", "maras_hut", "bakery"}) {
+        touch(building);
+        const Ref<world::WorldObject> target = object(building);
+        const Ref<gui::GUIContainer> name =
+            screen::text(G::cnt->getLockit(target->properties->getValue("name_text_id").wholeOrZero()));
+        const Point middle = screen::touchArea(*name).center();
+        const double halfSpan = name.as<gui::GUITextField>()->getProperTextWidth() * G::uiScale->scale() / 2;
+        for (const double along : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
+            const Point under = middle + Point{along * halfSpan, 0};
+            for (const Ref<world::WorldObject>& neighbour : G::objects->all()) {
+                if (neighbour != target && neighbour->view && neighbour->view->hits(under))
+                    EXPECT_LT(neighbour->getNode()->alpha(), 1)
+                        << neighbour->getData()["id"].toText() << " stands opaque behind the name of " << building;
+            }
+        }
+    }
 }
 
 TEST_P(PanelFrameScreens, TheShopCountsWhatTheVillageHolds) {
