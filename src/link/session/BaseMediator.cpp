@@ -28,6 +28,7 @@ void BaseMediator::initService(std::string_view address) {
     if (_loader)
         _loader->close();
     _host = address;
+    _reached = false;
     _loader = make<platform::UrlLoader>();
     _loader->responded.add(this, &traceUnusualStatus);
     _loader->completed.add(this, &BaseMediator::handleCompletion);
@@ -77,6 +78,9 @@ platform::HttpRequest BaseMediator::createRequest(std::string body) const {
 }
 
 void BaseMediator::handleCompletion() {
+    _reached = true;
+    _addressWrong = false;
+    _told.clear();
     // The loader would otherwise hold the reply, the whole village at the start, until the next one arrives.
     onComplete(std::string(asText(_loader->takeData())));
     if (_loader->isLoading())
@@ -92,10 +96,14 @@ void BaseMediator::handleCompletion() {
 }
 
 void BaseMediator::handleFailure(const std::string& error) {
+    _addressWrong = !_reached && _loader->failedOnAddress();
     disableSending();
     platform::trace("IOError: " + error);
     // The player's box only says that the village is out of reach; whoever started the game learns why.
-    platform::notice(text::format("Cannot reach the game server at {}: {}", _host, error));
+    if (std::string told = text::format("Cannot reach the game server at {}: {}", _host, error); told != _told) {
+        platform::notice(told);
+        _told = std::move(told);
+    }
     onIOError();
 }
 

@@ -26,6 +26,11 @@ public:
     /// Abandons what is being loaded. The queue is kept, and messages added meanwhile join it.
     void disableSending();
 
+    const std::string& host() const { return _host; }
+    /// Whether the last failure showed that no game server can ever be reached at the address: nothing has answered
+    /// there yet, and the address leads nowhere.
+    bool isAddressWrong() const { return _addressWrong; }
+
 protected:
     /// Sends a message at once, in place of whatever is being loaded.
     void sendMessage(std::string body);
@@ -49,6 +54,11 @@ private:
     bool _sendingInProgress = false;
     bool _sendingEnabled = true;
     bool _longPollArmed = false;
+    /// Whether the server has answered at this address since it was set.
+    bool _reached = false;
+    bool _addressWrong = false;
+    /// What the terminal was last told of a failure, until the next success: it hears each reason once.
+    std::string _told;
 };
 
 } // namespace zanderly::link

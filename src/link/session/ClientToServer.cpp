@@ -149,7 +149,8 @@ void ClientToServer::setErrorHandlingDuringGameplay() {
 
 void ClientToServer::onFailBeforeLoader() {
     noteFailure();
-    _reloadView->showReconnectDialog(false, [this] { paced(&ClientToServer::logInAgain); });
+    _reloadView->showReconnectDialog(
+        false, [this] { paced(&ClientToServer::logInAgain); }, wrongAddress());
 }
 
 void ClientToServer::onFailDuringLoader() {
@@ -157,10 +158,11 @@ void ClientToServer::onFailDuringLoader() {
     G::main->loadingBarCompleted.remove(this, &ClientToServer::setErrorHandlingDuringGameplay);
     if (!extensions::Device::isSupported())
         platform::loop().after(this, kReconnectPause, &ClientToServer::reconnectDuringLoader);
-    else if (_monitor && _monitor->shouldAutoReload() && platform::isNetworkConnected())
-        paced(&ClientToServer::reloadAfterFailure);
+    else if (_monitor && _monitor->shouldAutoReload() && platform::isNetworkConnected() && !_reloadedSilently)
+        reloadSilently();
     else
-        _reloadView->showReconnectDialog(true, [this] { reconnectDuringLoader(); });
+        _reloadView->showReconnectDialog(
+            true, [this] { reconnectDuringLoader(); }, wrongAddress());
     showWaitingScreen();
 }
 
@@ -185,8 +187,19 @@ void ClientToServer::noteFailure() {
     requestStateOnSession();
 }
 
+void ClientToServer::reloadSilently() {
+    // Once: a server that is still down after it would be retried behind the spinner without end, and unsaid.
+    _reloadedSilently = true;
+    paced(&ClientToServer::reloadAfterFailure);
+}
+
+std::string_view ClientToServer::wrongAddress() const {
+    return _mediator->isAddressWrong() ? std::string_view(_mediator->host()) : std::string_view();
+}
+
 void ClientToServer::onReconnected() {
     _isReconnecting = false;
+    _reloadedSilently = false;
     reconnected.dispatch();
 }
 

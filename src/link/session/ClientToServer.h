@@ -63,6 +63,9 @@ private:
     void onFailBeforeLoader();
     void onFailDuringLoader();
     void noteFailure();
+    void reloadSilently();
+    /// The server's address if no server can be reached there, else empty.
+    std::string_view wrongAddress() const;
     void onReconnected();
     void paced(void (ClientToServer::*reconnect)());
     void logInAgain();
@@ -78,6 +81,8 @@ private:
     ListenerId _reconnectCallback{};
     /// The earliest time of the next attempt to reconnect, in milliseconds since the program's start.
     std::int64_t _nextAttemptAt = 0;
+    /// A reload without asking, after a return to the foreground, has been tried since the last success.
+    bool _reloadedSilently = false;
     bool _isReconnecting = false;
 };
 

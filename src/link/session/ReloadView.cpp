@@ -2,6 +2,7 @@
 
 #include "extensions/Device.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "link/Notice.h"
 #include "platform/OperatingSystem.h"
 #include "shell/Common.h"
@@ -22,6 +23,8 @@ constexpr ReconnectTexts kTechnicalBreak{37, 38,
                                          "It looks, we've got a technical break! Stay tuned and try for a moment!"};
 constexpr ReconnectTexts kOffline{40, 41,
                                   "You can't play offline. This game requires Internet connection. Please, go online!"};
+constexpr ReconnectTexts kNoServer{
+    56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
 constexpr int kButtonText = 39;
 
 bool isDesktop() {
@@ -39,7 +42,8 @@ void ReloadView::hideReloadImage() {
     G::screens->hideReloadBackdrop();
 }
 
-void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen) {
+void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen,
+                                     std::string_view wrongAddress) {
     _reconnectChosen = std::move(reconnectChosen);
     if (showBackdrop)
         showReloadImage();
@@ -48,11 +52,16 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
         return;
     }
 
-    const ReconnectTexts& texts = platform::isNetworkConnected() && !isDesktop() ? kTechnicalBreak : kOffline;
+    const bool online = platform::isNetworkConnected();
+    // Asking to try again in a moment would never end: whoever started the game must change the address.
+    const ReconnectTexts& texts = online && !wrongAddress.empty() ? kNoServer
+                                  : online && !isDesktop()        ? kTechnicalBreak
+                                                                  : kOffline;
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
+    const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
     showNotice(hasTexts ? title : shell::Common::getAppName(),
-               hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts),
+               LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
                hasTexts ? G::cnt->getLockit(kButtonText) : "Refresh", [self = Weak(this)] {
                    if (self)
                        self->chooseReconnect();

@@ -3,6 +3,7 @@
 #include "base/Object.h"
 
 #include <functional>
+#include <string_view>
 
 namespace zanderly::link {
 
@@ -13,8 +14,9 @@ public:
     void hideReloadImage();
 
     /// Calls back when the player chooses to reconnect, or at once on a device that cannot ask. The callback of an
-    /// earlier dialog is forgotten.
-    void showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen);
+    /// earlier dialog is forgotten. A wrong address, where no server can ever answer, is named in place of a break.
+    void showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen,
+                             std::string_view wrongAddress = {});
 
 private:
     void chooseReconnect();

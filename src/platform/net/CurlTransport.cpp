@@ -28,6 +28,12 @@ bool isWellFormed(const HttpRequest& request) {
                                [](const HttpHeader& line) { return isOneLine(line.name) && isOneLine(line.value); });
 }
 
+/// Whether trying the address again cannot help, unlike a server that does not answer now.
+bool isAddressFault(CURLcode result) {
+    return result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_URL_MALFORMAT ||
+           result == CURLE_UNSUPPORTED_PROTOCOL;
+}
+
 /// The player's exceptions from the proxy, and this machine, which no proxy could reach.
 std::string hostsWithoutProxy() {
     std::string hosts = "127.0.0.1,localhost";
@@ -172,7 +178,7 @@ void CurlTransport::start(TransferId id, const HttpRequest& request) {
     if (isWellFormed(request))
         _state->transfers.try_emplace(id, _state->multi, id, request, _state->events);
     else
-        end(id, "The request's address or headers hold a line break");
+        end(id, "The request's address or headers hold a line break", !isOneLine(request.url));
 }
 
 void CurlTransport::cancel(TransferId id) {
@@ -205,7 +211,7 @@ void CurlTransport::endFinished() {
         const CURLcode result = message->data.result;
         if (result == CURLE_OK)
             transfer.reportHeadOnce();
-        end(transfer.id(), result == CURLE_OK ? "" : curl_easy_strerror(result));
+        end(transfer.id(), result == CURLE_OK ? "" : curl_easy_strerror(result), isAddressFault(result));
     }
 }
 
@@ -218,9 +224,9 @@ void CurlTransport::endIdle() {
         end(id, "The server has been silent for too long");
 }
 
-void CurlTransport::end(TransferId id, std::string error) {
+void CurlTransport::end(TransferId id, std::string error, bool addressFault) {
     _state->transfers.erase(id);
-    _state->events.push_back({id, TransferEnd{std::move(error)}});
+    _state->events.push_back({id, TransferEnd{.error = std::move(error), .addressFault = addressFault}});
 }
 
 } // namespace zanderly::platform

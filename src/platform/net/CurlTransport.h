@@ -27,7 +27,7 @@ private:
 
     void endFinished();
     void endIdle();
-    void end(TransferId id, std::string error);
+    void end(TransferId id, std::string error, bool addressFault = false);
 
     std::unique_ptr<State> _state;
 };

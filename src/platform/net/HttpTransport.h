@@ -14,6 +14,8 @@ enum class TransferId : std::uint64_t {};
 struct TransferEnd {
     /// Empty if the whole response arrived, whatever its status.
     std::string error;
+    /// Trying again cannot help: the address is malformed, or its host has no address.
+    bool addressFault = false;
 };
 
 /// News of a transfer: its head, then its body in pieces, then its end. A failure may end it at any point.

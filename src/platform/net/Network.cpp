@@ -47,7 +47,7 @@ void Network::deliver(const TransferEvent& event) {
     else if (const auto* piece = std::get_if<Bytes>(&event.news))
         loader.receiveBody(*piece);
     else
-        loader.finish(std::get<TransferEnd>(event.news).error);
+        loader.finish(std::get<TransferEnd>(event.news));
 }
 
 } // namespace zanderly::platform

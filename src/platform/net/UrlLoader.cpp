@@ -2,14 +2,18 @@
 
 #include "base/Text.h"
 #include "platform/Loop.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/net/Network.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zanderly::platform {
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
+/// Statuses that say that nothing is at the address's path, however often it is asked.
+constexpr int kNothingThere[] = {404, 405, 410};
 
 std::uint64_t announcedLength(const HttpResponse& response) {
     const std::string digits = response.header("Content-Length");
@@ -29,6 +33,7 @@ void UrlLoader::load(const HttpRequest& request) {
     _data.clear();
     _bytesLoaded = 0;
     _bytesTotal = 0;
+    _failedOnAddress = false;
     _transfer = Network::current().start(*this, request);
 }
 
@@ -44,12 +49,13 @@ void UrlLoader::receiveHead(const HttpResponse& response) {
     // A listener that throws must not turn a refusal into a success.
     loop().runTurn([&] { responded.dispatch(response); });
     if (_transfer == transfer && response.status >= kFirstErrorStatus)
-        finish(text::format("The server answered with status {}", response.status));
+        finish({.error = text::format("The server answered with status {}", response.status),
+                .addressFault = std::ranges::find(kNothingThere, response.status) != std::end(kNothingThere)});
 }
 
 void UrlLoader::receiveBody(ByteView piece) {
     if (_data.size() + piece.size() > kLargestBody) {
-        finish("The response is too large");
+        finish({.error = "The response is too large"});
         return;
     }
     _data.insert(_data.end(), piece.begin(), piece.end());
@@ -57,12 +63,13 @@ void UrlLoader::receiveBody(ByteView piece) {
     progressed.dispatch();
 }
 
-void UrlLoader::finish(const std::string& error) {
+void UrlLoader::finish(const TransferEnd& end) {
     close();
-    if (error.empty())
+    _failedOnAddress = !end.error.empty() && end.addressFault;
+    if (end.error.empty())
         completed.dispatch();
     else
-        failed.dispatch(error);
+        failed.dispatch(end.error);
 }
 
 } // namespace zanderly::platform

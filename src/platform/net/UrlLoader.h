@@ -7,6 +7,7 @@
 namespace zanderly::platform {
 
 enum class TransferId : std::uint64_t;
+struct TransferEnd;
 
 /// Loads one address at a time, for as long as somebody holds it. Each load that is not abandoned ends with either
 /// `completed` or `failed`, always in a later turn.
@@ -26,6 +27,9 @@ public:
     void load(const HttpRequest& request);
     void close();
     bool isLoading() const { return _transfer != TransferId{}; }
+    /// Whether the last load failed because its address leads nowhere: it is malformed, its host has no address, or
+    /// the server there has nothing at its path.
+    bool failedOnAddress() const { return _failedOnAddress; }
 
     /// The body so far, without what was taken. The next `load` empties it.
     const Bytes& data() const { return _data; }
@@ -44,12 +48,13 @@ private:
 
     void receiveHead(const HttpResponse& response);
     void receiveBody(ByteView piece);
-    void finish(const std::string& error);
+    void finish(const TransferEnd& end);
 
     TransferId _transfer{};
     Bytes _data;
     std::uint64_t _bytesLoaded = 0;
     std::uint64_t _bytesTotal = 0;
+    bool _failedOnAddress = false;
 };
 
 } // namespace zanderly::platform

@@ -1,0 +1,87 @@
+#include "base/Text.h"
+#include "link/Content.h"
+#include "link/LockitUtil.h"
+#include "shell/BuildConfig.h"
+#include "support/Journey.h"
+
+namespace zanderly {
+namespace {
+
+using testing::HasSubstr;
+
+/// What curl says when nothing listens at the server's port.
+constexpr std::string_view kRefused = "Couldn't connect to server";
+constexpr int kShortBreakText = 38;
+constexpr int kNoServerText = 57;
+
+class ReconnectJourney : public Journey {
+protected:
+    using Journey::Journey;
+
+    /// From now on every request fails as against a port where nothing listens, the open ones too.
+    void serverGoes() {
+        _serving = std::exchange(http.onRequest,
+                                 [](ScriptedHttp::Exchange& exchange) { exchange.fail(std::string(kRefused)); });
+        for (ScriptedHttp::Exchange& exchange : http.exchanges)
+            if (exchange.isOpen())
+                exchange.fail(std::string(kRefused));
+    }
+    void serverReturns() { http.onRequest = _serving; }
+
+    /// The box that the game shows, once it shows one. A wait of a few seconds is plenty: the game never hides a
+    /// lost server behind a spinner for longer.
+    std::string awaitBox() {
+        for (int frame = 0; frame < 150 && !device().showing; ++frame)
+            wait(100ms);
+        return device().showing ? device().showing->message : "";
+    }
+
+private:
+    std::function<void(ScriptedHttp::Exchange&)> _serving;
+};
+
+TEST_F(ReconnectJourney, TryingAgainWhileTheServerIsStillDownAsksAgainAndTheTerminalHearsItOnce) {
+    start();
+    system.noticed.clear();
+    serverGoes();
+    ASSERT_EQ(awaitBox(), G::cnt->getLockit(kShortBreakText));
+    // The box takes the focus from the game's window while it asks, as a look at the terminal does.
+    setActive(false);
+    setActive(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        device().choose();
+        ASSERT_EQ(awaitBox(), G::cnt->getLockit(kShortBreakText)) << "attempt " << attempt;
+    }
+    EXPECT_EQ(system.noticed.size(), 1u) << text::join(system.noticed, "\n");
+    EXPECT_THAT(system.noticed.at(0), HasSubstr(kRefused));
+
+    serverReturns();
+    device().choose();
+    awaitLoad();
+    EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+}
+
+/// The client against the local server over real sockets, but told another address.
+class WrongAddressJourney : public ReconnectJourney, public testing::WithParamInterface<std::string_view> {
+protected:
+    WrongAddressJourney() : ReconnectJourney({.realHttp = true}) {}
+};
+
+TEST_P(WrongAddressJourney, SaysOnTheScreenThatNoServerIsThereAndWhere) {
+    startServer();
+    const std::string address = text::replaceFirst(GetParam(), "{served}", BuildConfig::serverAddress());
+    BuildConfig::settings().serverAddress = address;
+    launch();
+    const std::string said = awaitBox();
+    EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kNoServerText), {address}));
+    // Asked again, it says the same, and the terminal has heard why.
+    device().choose();
+    EXPECT_EQ(awaitBox(), said);
+    EXPECT_THAT(text::join(system.noticed, "\n"), HasSubstr(address));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, WrongAddressJourney,
+                         testing::Values("{served}nothing/here/", "http://nowhere.invalid/"));
+
+} // namespace
+} // namespace zanderly
