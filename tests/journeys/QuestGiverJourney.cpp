@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Text.h"
 #include "behaviours/quests/ControllerQuestGiver.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
@@ -113,9 +114,11 @@ TEST_F(QuestGiverJourney, RoseOffersHerQuestlinesOneAfterAnother) {
     settle();
     EXPECT_EQ(offered(), "rose_market");
 
-    // The timed one waits for the player to accept it.
+    // The timed one waits for the player to accept it, and its answers stand under its first line, which asks.
     tap(object("rose"));
     awaitPopup(QUESTLINE_DIALOG_POPUP);
+    EXPECT_TRUE(std::ranges::any_of(screen::texts(), [](const std::string& each) { return each.ends_with('?'); }))
+        << text::join(screen::texts(), " | ");
     tap(screen::control("cancel"));
     settle();
     EXPECT_FALSE(isActive("rose_market"));
