@@ -10,12 +10,15 @@
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
+#include "shell/T.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/books/WarehouseBook.h"
 #include "ui/books/WarehouseSlots.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "vexlin/scene/Node.h"
+
+#include <set>
 
 namespace zanderly {
 namespace {
@@ -63,7 +66,7 @@ TEST_F(WarehouseJourney, ShowsTheGoodsOfEachTabInOrderOfTheirIds) {
 }
 
 TEST_F(WarehouseJourney, ATabWithNothingInItSaysSo) {
-    const std::string nothingKept = "Nothing kept here yet: what you harvest and make waits here.";
+    const std::string nothingKept = "Nothing kept here yet: the tools that you buy at the market wait here.";
     const std::string nothingPutAway = "Nothing put away yet: what you put away from the village waits here.";
     start("grown");
     tapTab("warehouse");
@@ -80,6 +83,34 @@ TEST_F(WarehouseJourney, ATabWithNothingInItSaysSo) {
         G::property->subtract(id, G::property->getValue(id).toInt32());
     frame(2);
     EXPECT_TRUE(screen::shows(nothingKept)) << "once its last goods are gone";
+}
+
+TEST_F(WarehouseJourney, WhatTheLevelsBringBesideTheHudsCountsLiesInATabThatSaysWhatItHolds) {
+    start();
+    std::set<std::string> brought;
+    for (const Value level : G::cnt->getTable(T::LEVELS).items())
+        for (const Value reward : level["rewards"].items())
+            if (const std::string id = reward[0].toText(); id != "gold" && id != "premium" && id != "xp")
+                brought.insert(id);
+    ASSERT_FALSE(brought.empty());
+    quit();
+    const Value village = server().village();
+    for (const std::string& id : brought)
+        village["properties"].set(id, 1);
+    server().saveVillage(json::encode(village));
+    start();
+    tapTab("warehouse");
+    std::set<std::string> shown;
+    for (std::size_t tab = 0; tab < 3; ++tab) {
+        tap(bookmark(tab));
+        awaitTurn();
+        const std::vector<std::string> here = shownResources();
+        shown.insert(here.begin(), here.end());
+        if (here.empty())
+            EXPECT_FALSE(screen::shows("what you harvest and make")) << "tab " << tab << " holds no harvest";
+    }
+    for (const std::string& id : brought)
+        EXPECT_TRUE(shown.contains(id)) << id;
 }
 
 TEST_F(WarehouseJourney, EveryBookmarkCountsTheBooksAlertsAndHidesWithoutThem) {

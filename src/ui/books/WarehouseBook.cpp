@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kMinSlots = WarehousePageContent::MIN_NUM_SLOTS;
 constexpr int kMaxSlots = WarehousePageContent::MAX_NUM_SLOTS;
-/// What the first spread of a tab says while it has nothing to show.
+/// What the first spread of a tab says while it has nothing to show, unless its row names its own text.
 constexpr int kNothingKeptText = 1956;
 constexpr int kNothingPutAwayText = 1957;
 
@@ -141,7 +141,11 @@ Ref<Page> WarehouseCategorySection::getNextPage() {
 
 Ref<PageContent> WarehouseCategorySection::getPageContent(int from, int to) {
     const bool objects = _tab["type"] == shell::GameEnum::OBJECTS_STASH;
-    return make<WarehousePageContent>(_items, from, to, objects ? kNothingPutAwayText : kNothingKeptText);
+    const Value own = _tab["empty_text_id"];
+    return make<WarehousePageContent>(_items, from, to,
+                                      own.isNumber() ? own.toInt32()
+                                      : objects      ? kNothingPutAwayText
+                                                     : kNothingKeptText);
 }
 
 void WarehouseCategorySection::dispose() {
