@@ -157,6 +157,26 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     EXPECT_TRUE(deepEquals(server().last("macro_start")["uid"], uid));
 }
 
+TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
+    start();
+    rescue();
+    careFor("feed_animal");
+    careFor("water_animal");
+    wait(125s);
+    tapDog();
+    const std::int32_t earned = animal()->getCurrentDonation();
+    ASSERT_GT(earned, 0);
+    ASSERT_LT(earned, G::cnt->getData(T::ANIMAL_DETAILS, "wild_dog")["donation_capacity"].toInt32());
+    const double gold = stock("gold");
+    tap(screen::control("release"));
+    awaitPopup("animalReleasePopup");
+    tap(kBackdrop);
+    playUntil([] { return currentPopup().empty(); });
+    closePopups();
+    settle();
+    EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
+}
+
 /// Rescues the wild dog, cares for it until it trusts the player and lets it go.
 class AnimalBadgeJourney : public Reading<Keeper<Journey>> {
 protected:
