@@ -105,7 +105,9 @@ public:
     /// and messages become the account's, so nothing the player did as a guest is lost.
     void join(Session& session, std::int64_t account);
 
-    /// "Name@Example.org " as "name@example.org"; nothing if it is no plausible address.
+    /// "Name@Example.org " as "name@example.org", with every way of writing the same letters folded to one (fullwidth
+    /// letters, composed or decomposed accents, case); nothing if it is no plausible address or holds a character that
+    /// shows nothing, such as a zero-width space.
     static std::optional<std::string> normalAddress(std::string_view written);
 
     /// The database, for the routes that keep more of the player than this class does.
@@ -118,6 +120,7 @@ public:
     static std::string identityOf(const std::string& device);
 
 private:
+    void foldStoredLogins();
     std::int64_t createAccount(const std::string& device, const std::string& secret, const std::string& deviceName);
     std::string villageToPlay(std::int64_t account, const std::string& deviceName);
     std::string createVillage(std::int64_t account, const std::string& deviceName, const std::string& state);
