@@ -45,9 +45,11 @@ constexpr std::string_view kTakeOverPurpose = "sns_take_over";
 constexpr double kRegisterTokenLife = 24 * 3600;
 constexpr double kResetTokenLife = 3600;
 constexpr double kTakeOverLife = 600;
-/// How long an address gets no further mail of a purpose after one, whoever asks: a request in between is answered as
-/// if mailed, and the code already sent stays good.
+/// How long an address gets no further mail of a purpose after one, whoever asks, and how many it gets in a while: a
+/// request in between is answered as mailed, and rightly, since the codes already mailed serve that device too.
 constexpr double kMailPause = 60;
+constexpr double kMailWindow = 3600;
+constexpr int kMostMailsInWindow = 3;
 constexpr std::size_t kSecretLength = 32;
 constexpr std::string_view kMailFolder = "mail";
 
@@ -145,11 +147,13 @@ void verifyAddress(Exchange& exchange) {
         return answer(exchange, kRegistrationReply, Status::kNoLogin);
     const std::string purpose(registering ? kRegisterPurpose : kResetPurpose);
     Tokens tokens = tokensOf(exchange);
+    const double life = registering ? kRegisterTokenLife : kResetTokenLife;
     // An address can be mailed for one purpose alone at a time: registration while nobody has it, reset after.
-    if (!tokens.issuedWithin(*address, purpose, kMailPause))
-        mailToken(exchange, *address, purpose,
-                  tokens.issue(*address, purpose, exchange.session.device,
-                               registering ? kRegisterTokenLife : kResetTokenLife));
+    if (tokens.issuedWithin(*address, purpose, kMailPause) == 0 &&
+        tokens.issuedWithin(*address, purpose, kMailWindow) < kMostMailsInWindow)
+        mailToken(exchange, *address, purpose, tokens.issue(*address, purpose, exchange.session.device, life));
+    else
+        tokens.ask(*address, purpose, exchange.session.device, life);
     answer(exchange, kRegistrationReply, registering ? Status::kRegistrationTokenSent : Status::kResetTokenSent,
            Value::record({{"email", *address}}));
 }
