@@ -76,27 +76,31 @@ Tokens tokensOf(Exchange& exchange) {
     return {exchange.accounts.database(), exchange.now};
 }
 
-/// What a guess of a password answers for: the address it is about, if any, and the device that makes it.
-std::vector<std::string> guessedFor(const Exchange& exchange, const std::optional<std::string>& address) {
+/// What a guess of a password answers for: the device that makes it, and the address it is about, if any. A device
+/// known to the address's account is judged by its own misses alone, so that no stranger can make the owner wait; all
+/// the others share the address's.
+std::vector<std::string> guessedFor(Exchange& exchange, const std::optional<std::string>& address,
+                                    std::optional<std::int64_t> account) {
     std::vector<std::string> keys{Guesses::ofDevice(exchange.session.device)};
-    if (address)
+    if (address && !(account && exchange.accounts.isKnownDevice(*account, exchange.session.device)))
         keys.push_back(Guesses::ofAddress(*address));
     return keys;
 }
 
-/// Checks a guess of a password unless its address or device must wait; a miss makes the next wait longer. Codes
-/// need no such guard: each dies after a few misses, and a new one takes a mail.
-bool guess(Exchange& exchange, const std::optional<std::string>& address, const std::function<bool()>& check) {
+/// Checks a guess of a password unless its address or device must wait; a miss makes the next wait longer, and the
+/// right answer clears the count it was judged by. Codes need no such guard: a device may try only a few, and a new
+/// one takes a mail.
+bool guess(Exchange& exchange, const std::optional<std::string>& address, std::optional<std::int64_t> account,
+           const std::function<bool()>& check) {
     Guesses guesses(exchange.accounts.database(), exchange.now);
-    const std::vector<std::string> keys = guessedFor(exchange, address);
+    const std::vector<std::string> keys = guessedFor(exchange, address, account);
     if (!guesses.mayGuess(keys))
         return false;
     if (!check()) {
         guesses.missed(keys);
         return false;
     }
-    if (address)
-        guesses.forget(Guesses::ofAddress(*address));
+    guesses.forget(keys.back());
     return true;
 }
 
@@ -211,7 +215,7 @@ void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::reco
 void logInByAddress(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
-    if (!exchange.data["secret"].isText() || !guess(exchange, address, [&] {
+    if (!exchange.data["secret"].isText() || !guess(exchange, address, account, [&] {
             return exchange.accounts.secretMatches(account, exchange.data["secret"].textOr());
         }))
         return answer(exchange, kLoginReply, Status::kInvalidSecret);

@@ -325,6 +325,7 @@ void Accounts::resetSecret(std::int64_t account, std::string_view secret, const 
     _db->execute("DELETE FROM aliases WHERE alias IN (SELECT id FROM devices WHERE account = ?1 AND id != ?2)",
                  {account, device});
     _db->execute("DELETE FROM devices WHERE account = ? AND id != ?", {account, device});
+    _db->execute("DELETE FROM known_devices WHERE account = ? AND device != ?", {account, device});
 }
 
 bool Accounts::secretMatches(std::optional<std::int64_t> account, std::string_view secret) {
@@ -341,6 +342,11 @@ void Accounts::proveSecret(std::int64_t account, const std::string& device) {
     _db->execute(
         "UPDATE devices SET proven = (SELECT secret FROM accounts WHERE id = ?1) WHERE id = ?2 AND account = ?1",
         {account, device});
+    _db->execute("INSERT OR IGNORE INTO known_devices (account, device) VALUES (?, ?)", {account, device});
+}
+
+bool Accounts::isKnownDevice(std::int64_t account, const std::string& device) {
+    return _db->scalar("SELECT 1 FROM known_devices WHERE account = ? AND device = ?", {account, device}).has_value();
 }
 
 bool Accounts::knowsSecret(std::int64_t account, const std::string& device) {

@@ -95,8 +95,11 @@ public:
     /// Whether the secret is that of the account. The same work is done for an account that does not exist or has no
     /// secret, so that the time taken tells nothing.
     bool secretMatches(std::optional<std::int64_t> account, std::string_view secret);
-    /// The device has shown the account's present secret: it logged in with it, registered it, or set it.
+    /// The device has shown the account's present secret: it logged in with it, registered it, or set it, also by a
+    /// mailed code. It is known to the account from then on, until a reset from elsewhere lets it go.
     void proveSecret(std::int64_t account, const std::string& device);
+    /// Whether the device has ever shown the account's secret, and no reset has let it go since.
+    bool isKnownDevice(std::int64_t account, const std::string& device);
     /// Whether the device of the account has shown its present secret.
     bool knowsSecret(std::int64_t account, const std::string& device);
     /// Makes the session play that village of its account from the next login on; false for another's village.
