@@ -23,7 +23,7 @@ zanderly_library(pack PCH StandardHeaders.h USES base sandbox-headers PRIVATE Pk
 zanderly_program(zanderly-pack pack)
 # The stand-in store asks by the system's dialog box.
 zanderly_library(sandbox PCH StandardHeaders.h USES game sandbox-headers sample-paths PRIVATE PkgConfig::HttpServer simdjson::simdjson
-    PkgConfig::ServerStore PkgConfig::PlatformLibraries)
+    PkgConfig::ServerStore PkgConfig::PlatformLibraries PkgConfig::BaseLibraries)
 zanderly_program(zanderly-sandbox sandbox)
 
 # Fixtures, layer by layer.

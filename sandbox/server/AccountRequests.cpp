@@ -45,9 +45,11 @@ constexpr std::string_view kTakeOverPurpose = "sns_take_over";
 constexpr double kRegisterTokenLife = 24 * 3600;
 constexpr double kResetTokenLife = 3600;
 constexpr double kTakeOverLife = 600;
-/// How long an address gets no further mail of a purpose after one, whoever asks: a request in between is answered as
-/// if mailed, and the code already sent stays good.
+/// How long an address gets no further mail of a purpose after one, whoever asks, and how many it gets in a while: a
+/// request in between is answered as mailed, and rightly, since the codes already mailed serve that device too.
 constexpr double kMailPause = 60;
+constexpr double kMailWindow = 3600;
+constexpr int kMostMailsInWindow = 3;
 constexpr std::size_t kSecretLength = 32;
 constexpr std::string_view kMailFolder = "mail";
 
@@ -74,27 +76,31 @@ Tokens tokensOf(Exchange& exchange) {
     return {exchange.accounts.database(), exchange.now};
 }
 
-/// What a guess of a password answers for: the address it is about, if any, and the device that makes it.
-std::vector<std::string> guessedFor(const Exchange& exchange, const std::optional<std::string>& address) {
+/// What a guess of a password answers for: the device that makes it, and the address it is about, if any. A device
+/// known to the address's account is judged by its own misses alone, so that no stranger can make the owner wait; all
+/// the others share the address's.
+std::vector<std::string> guessedFor(Exchange& exchange, const std::optional<std::string>& address,
+                                    std::optional<std::int64_t> account) {
     std::vector<std::string> keys{Guesses::ofDevice(exchange.session.device)};
-    if (address)
+    if (address && !(account && exchange.accounts.isKnownDevice(*account, exchange.session.device)))
         keys.push_back(Guesses::ofAddress(*address));
     return keys;
 }
 
-/// Checks a guess of a password unless its address or device must wait; a miss makes the next wait longer. Codes
-/// need no such guard: each dies after a few misses, and a new one takes a mail.
-bool guess(Exchange& exchange, const std::optional<std::string>& address, const std::function<bool()>& check) {
+/// Checks a guess of a password unless its address or device must wait; a miss makes the next wait longer, and the
+/// right answer clears the count it was judged by. Codes need no such guard: a device may try only a few, and a new
+/// one takes a mail.
+bool guess(Exchange& exchange, const std::optional<std::string>& address, std::optional<std::int64_t> account,
+           const std::function<bool()>& check) {
     Guesses guesses(exchange.accounts.database(), exchange.now);
-    const std::vector<std::string> keys = guessedFor(exchange, address);
+    const std::vector<std::string> keys = guessedFor(exchange, address, account);
     if (!guesses.mayGuess(keys))
         return false;
     if (!check()) {
         guesses.missed(keys);
         return false;
     }
-    if (address)
-        guesses.forget(Guesses::ofAddress(*address));
+    guesses.forget(keys.back());
     return true;
 }
 
@@ -145,11 +151,13 @@ void verifyAddress(Exchange& exchange) {
         return answer(exchange, kRegistrationReply, Status::kNoLogin);
     const std::string purpose(registering ? kRegisterPurpose : kResetPurpose);
     Tokens tokens = tokensOf(exchange);
+    const double life = registering ? kRegisterTokenLife : kResetTokenLife;
     // An address can be mailed for one purpose alone at a time: registration while nobody has it, reset after.
-    if (!tokens.issuedWithin(*address, purpose, kMailPause))
-        mailToken(exchange, *address, purpose,
-                  tokens.issue(*address, purpose, exchange.session.device,
-                               registering ? kRegisterTokenLife : kResetTokenLife));
+    if (tokens.issuedWithin(*address, purpose, kMailPause) == 0 &&
+        tokens.issuedWithin(*address, purpose, kMailWindow) < kMostMailsInWindow)
+        mailToken(exchange, *address, purpose, tokens.issue(*address, purpose, exchange.session.device, life));
+    else
+        tokens.ask(*address, purpose, exchange.session.device, life);
     answer(exchange, kRegistrationReply, registering ? Status::kRegistrationTokenSent : Status::kResetTokenSent,
            Value::record({{"email", *address}}));
 }
@@ -207,7 +215,7 @@ void loggedIn(Exchange& exchange, std::int64_t account, Value more = Value::reco
 void logInByAddress(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     const std::optional<std::int64_t> account = address ? exchange.accounts.accountOfLogin(*address) : std::nullopt;
-    if (!exchange.data["secret"].isText() || !guess(exchange, address, [&] {
+    if (!exchange.data["secret"].isText() || !guess(exchange, address, account, [&] {
             return exchange.accounts.secretMatches(account, exchange.data["secret"].textOr());
         }))
         return answer(exchange, kLoginReply, Status::kInvalidSecret);

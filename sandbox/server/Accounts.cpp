@@ -18,7 +18,6 @@ constexpr std::size_t kIdentityLength = 16;
 constexpr std::size_t kVillageIdBytes = 8;
 constexpr std::string_view kDatabaseName = "server.db";
 constexpr std::string_view kDamagedFolder = "damaged";
-constexpr std::size_t kLongestAddress = 254;
 
 Value decodeVillage(std::string_view json) {
     Value state = json::decode(json);
@@ -38,7 +37,24 @@ Accounts::Accounts(platform::Folder folder, std::string villageName, std::string
                    std::function<double()> clock)
     : _folder(std::move(folder)), _villageName(std::move(villageName)), _sampleVillage(std::move(sampleVillage)),
       _clock(clock ? std::move(clock) : [] { return static_cast<double>(std::time(nullptr)); }),
-      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())) {}
+      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())) {
+    foldStoredLogins();
+}
+
+/// Addresses registered before they were folded to one form are brought to it, so that they are found as they are
+/// typed now. Of two that fold alike, the one registered first takes the form; the other keeps what it was written as.
+void Accounts::foldStoredLogins() {
+    std::vector<std::pair<std::int64_t, std::string>> logins;
+    _db->forEach("SELECT id, login FROM accounts WHERE login IS NOT NULL ORDER BY id", {},
+                 [&logins](Statement& row) { logins.emplace_back(row.integer(0), row.text(1)); });
+    _db->transaction([&] {
+        for (const auto& [account, login] : logins) {
+            const std::optional<std::string> address = normalAddress(login);
+            if (address && *address != login && !accountOfLogin(*address))
+                _db->execute("UPDATE accounts SET login = ? WHERE id = ?", {*address, account});
+        }
+    });
+}
 
 Accounts::~Accounts() = default;
 
@@ -309,6 +325,7 @@ void Accounts::resetSecret(std::int64_t account, std::string_view secret, const 
     _db->execute("DELETE FROM aliases WHERE alias IN (SELECT id FROM devices WHERE account = ?1 AND id != ?2)",
                  {account, device});
     _db->execute("DELETE FROM devices WHERE account = ? AND id != ?", {account, device});
+    _db->execute("DELETE FROM known_devices WHERE account = ? AND device != ?", {account, device});
 }
 
 bool Accounts::secretMatches(std::optional<std::int64_t> account, std::string_view secret) {
@@ -325,6 +342,11 @@ void Accounts::proveSecret(std::int64_t account, const std::string& device) {
     _db->execute(
         "UPDATE devices SET proven = (SELECT secret FROM accounts WHERE id = ?1) WHERE id = ?2 AND account = ?1",
         {account, device});
+    _db->execute("INSERT OR IGNORE INTO known_devices (account, device) VALUES (?, ?)", {account, device});
+}
+
+bool Accounts::isKnownDevice(std::int64_t account, const std::string& device) {
+    return _db->scalar("SELECT 1 FROM known_devices WHERE account = ? AND device = ?", {account, device}).has_value();
 }
 
 bool Accounts::knowsSecret(std::int64_t account, const std::string& device) {
@@ -377,18 +399,6 @@ void Accounts::join(Session& session, std::int64_t account) {
         _db->execute("UPDATE accounts SET current_village = ? WHERE id = ?", {session.village, account});
     session.account = account;
     session.identity = identityOf(account);
-}
-
-std::optional<std::string> Accounts::normalAddress(std::string_view written) {
-    const std::string address = text::toLower(text::trim(written));
-    const std::size_t at = address.find('@');
-    if (address.size() > kLongestAddress || at == 0 || at == std::string::npos || at + 1 == address.size() ||
-        address.find('@', at + 1) != std::string::npos || !text::isValidUtf8(address))
-        return std::nullopt;
-    for (const char each : address)
-        if (static_cast<unsigned char>(each) <= ' ' || each == 0x7f)
-            return std::nullopt;
-    return address; // NOLINT(performance-no-automatic-move): one address a request, copied once
 }
 
 void Accounts::forgetVillage(const std::string& village) {

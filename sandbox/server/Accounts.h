@@ -95,8 +95,11 @@ public:
     /// Whether the secret is that of the account. The same work is done for an account that does not exist or has no
     /// secret, so that the time taken tells nothing.
     bool secretMatches(std::optional<std::int64_t> account, std::string_view secret);
-    /// The device has shown the account's present secret: it logged in with it, registered it, or set it.
+    /// The device has shown the account's present secret: it logged in with it, registered it, or set it, also by a
+    /// mailed code. It is known to the account from then on, until a reset from elsewhere lets it go.
     void proveSecret(std::int64_t account, const std::string& device);
+    /// Whether the device has ever shown the account's secret, and no reset has let it go since.
+    bool isKnownDevice(std::int64_t account, const std::string& device);
     /// Whether the device of the account has shown its present secret.
     bool knowsSecret(std::int64_t account, const std::string& device);
     /// Makes the session play that village of its account from the next login on; false for another's village.
@@ -105,7 +108,9 @@ public:
     /// and messages become the account's, so nothing the player did as a guest is lost.
     void join(Session& session, std::int64_t account);
 
-    /// "Name@Example.org " as "name@example.org"; nothing if it is no plausible address.
+    /// "Name@Example.org " as "name@example.org", with every way of writing the same letters folded to one (fullwidth
+    /// letters, composed or decomposed accents, case); nothing if it is no plausible address or holds a character that
+    /// shows nothing, such as a zero-width space.
     static std::optional<std::string> normalAddress(std::string_view written);
 
     /// The database, for the routes that keep more of the player than this class does.
@@ -118,6 +123,7 @@ public:
     static std::string identityOf(const std::string& device);
 
 private:
+    void foldStoredLogins();
     std::int64_t createAccount(const std::string& device, const std::string& secret, const std::string& deviceName);
     std::string villageToPlay(std::int64_t account, const std::string& deviceName);
     std::string createVillage(std::int64_t account, const std::string& deviceName, const std::string& state);

@@ -17,6 +17,9 @@ constexpr std::string_view kKinds[] = {kInvitation, kAccepted, kRejected};
 constexpr std::string_view kFriend = "friend";
 constexpr std::size_t kMessageIdBytes = 8;
 constexpr std::size_t kMostAnsweredAtOnce = 500;
+/// More invitations than friends send in an hour; a player who has them all waiting can still answer each.
+constexpr std::int64_t kMostInvitationsInWindow = 20;
+constexpr double kInvitationWindow = 3'600;
 constexpr double kDay = 86'400;
 /// How long the invitation that is about to run out still stands when the player arrives, in seconds.
 constexpr double kBriefly = 45;
@@ -186,6 +189,12 @@ void invite(Exchange& exchange) {
         const bool sample = accounts.database()
                                 .scalar("SELECT 1 FROM accounts WHERE id = ? AND sample IS NOT NULL", {*receiver})
                                 .has_value();
+        // A new device is a new sender for free, so a player's inbox takes only so many new invitations in a while.
+        if (!sample && std::get<std::int64_t>(*accounts.database().scalar(
+                           "SELECT count(*) FROM messages WHERE type = ? AND receiver = ? AND sent > ?",
+                           {std::string(kInvitation), *receiver, whole(exchange.now - kInvitationWindow)})) >=
+                           kMostInvitationsInWindow)
+            return answer("time_limit_exceeded");
         const std::string message =
             newMessage(accounts, kInvitation, sender, *receiver, exchange.now, exchange.now + invitationLife(exchange));
         if (sample) {

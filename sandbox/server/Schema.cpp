@@ -115,6 +115,31 @@ const std::vector<std::string_view> kSteps = {
         delivered INTEGER NOT NULL
     );
     )",
+    // A mailed code serves every device that asked for one of its address while both live, so the devices that ask
+    // are kept apart from the codes, each with its own misses.
+    R"(
+    CREATE TABLE token_asks (
+        address TEXT NOT NULL,
+        purpose TEXT NOT NULL,
+        requester TEXT NOT NULL,
+        expires INTEGER NOT NULL,
+        misses INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (address, purpose, requester)
+    );
+    INSERT OR IGNORE INTO token_asks (address, purpose, requester, expires, misses)
+        SELECT address, purpose, requester, expires, misses FROM tokens WHERE used = 0 AND requester IS NOT NULL;
+    )",
+    // The devices that have shown an account's password, or its mailbox, are known to it: their wrong guesses are
+    // counted apart from those of strangers.
+    R"(
+    CREATE TABLE known_devices (
+        account INTEGER NOT NULL REFERENCES accounts(id),
+        device TEXT NOT NULL,
+        PRIMARY KEY (account, device)
+    );
+    INSERT INTO known_devices (account, device)
+        SELECT d.account, d.id FROM devices d JOIN accounts a ON a.id = d.account WHERE a.login IS NOT NULL;
+    )",
 };
 
 } // namespace

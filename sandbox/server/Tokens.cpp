@@ -3,6 +3,7 @@
 #include "sandbox/server/Database.h"
 #include "sandbox/server/Secrets.h"
 
+#include <array>
 #include <cmath>
 
 namespace zanderly::sandbox {
@@ -17,41 +18,65 @@ std::int64_t whole(double seconds) {
 std::string Tokens::issue(const std::string& address, const std::string& purpose, const std::string& requester,
                           double lifeSeconds) {
     std::string token = secrets::newToken();
+    ask(address, purpose, requester, lifeSeconds);
+    // A code of its own gives the device its tries afresh.
+    _db.execute("UPDATE token_asks SET misses = 0 WHERE address = ? AND purpose = ? AND requester = ?",
+                {address, purpose, requester});
     _db.execute("UPDATE tokens SET used = 1 WHERE address = ? AND purpose = ? AND requester = ?",
                 {address, purpose, requester});
     _db.execute("INSERT INTO tokens (address, purpose, requester, digest, issued, expires) VALUES (?, ?, ?, ?, ?, ?)",
                 {address, purpose, requester, secrets::seal(token, secrets::kRandomRounds), whole(_now),
                  whole(_now + lifeSeconds)});
+    _db.execute("UPDATE tokens SET used = 1 WHERE address = ?1 AND purpose = ?2 AND id NOT IN "
+                "(SELECT id FROM tokens WHERE address = ?1 AND purpose = ?2 AND used = 0 ORDER BY id DESC LIMIT ?3)",
+                {address, purpose, std::int64_t{kMostLive}});
     return token;
+}
+
+void Tokens::ask(const std::string& address, const std::string& purpose, const std::string& requester,
+                 double lifeSeconds) {
+    // Asking again keeps the misses of the last ask while it lives, so that asking buys no guesses.
+    _db.execute("INSERT INTO token_asks (address, purpose, requester, expires) VALUES (?1, ?2, ?3, ?4) "
+                "ON CONFLICT (address, purpose, requester) DO UPDATE SET "
+                "misses = CASE WHEN expires > ?5 THEN misses ELSE 0 END, expires = ?4",
+                {address, purpose, requester, whole(_now + lifeSeconds), whole(_now)});
 }
 
 bool Tokens::spend(const std::string& address, const std::string& purpose, const std::string& requester,
                    std::string_view token) {
-    std::int64_t id = 0;
-    std::string sealed;
-    _db.forEach("SELECT id, digest FROM tokens WHERE address = ? AND purpose = ? AND requester = ? AND used = 0 "
-                "AND misses < ? AND expires > ? ORDER BY id DESC LIMIT 1",
-                {address, purpose, requester, std::int64_t{kMostMisses}, whole(_now)}, [&](Statement& row) {
-                    id = row.integer(0);
-                    sealed = row.text(1);
-                });
-    if (id == 0) {
-        secrets::matchNothing(token, secrets::kRandomRounds);
+    const bool asked = _db.scalar("SELECT 1 FROM token_asks WHERE address = ? AND purpose = ? AND requester = ? "
+                                  "AND expires > ? AND misses < ?",
+                                  {address, purpose, requester, whole(_now), std::int64_t{kMostMisses}})
+                           .has_value();
+    std::array<std::string, kMostLive> live;
+    std::size_t count = 0;
+    if (asked)
+        _db.forEach("SELECT digest FROM tokens WHERE address = ? AND purpose = ? AND used = 0 AND expires > ? "
+                    "ORDER BY id DESC LIMIT ?",
+                    {address, purpose, whole(_now), std::int64_t{kMostLive}},
+                    [&](Statement& row) { live.at(count++) = row.text(0); });
+    bool matched = false;
+    for (std::size_t each = 0; each < live.size(); ++each) {
+        if (each < count)
+            matched = secrets::matches(live.at(each), token) || matched;
+        else
+            secrets::matchNothing(token, secrets::kRandomRounds);
+    }
+    if (!matched) {
+        _db.execute("UPDATE token_asks SET misses = misses + 1 WHERE address = ? AND purpose = ? AND requester = ?",
+                    {address, purpose, requester});
         return false;
     }
-    if (!secrets::matches(sealed, token)) {
-        _db.execute("UPDATE tokens SET misses = misses + 1 WHERE id = ?", {id});
-        return false;
-    }
-    _db.execute("UPDATE tokens SET used = 1 WHERE id = ?", {id});
+    _db.execute("DELETE FROM tokens WHERE address = ? AND purpose = ?", {address, purpose});
+    _db.execute("DELETE FROM token_asks WHERE address = ? AND purpose = ?", {address, purpose});
     return true;
 }
 
-bool Tokens::issuedWithin(const std::string& address, const std::string& purpose, double seconds) {
-    return _db
-        .scalar("SELECT 1 FROM tokens WHERE address = ? AND purpose = ? AND issued > ?",
-                {address, purpose, whole(_now - seconds)})
-        .has_value();
+int Tokens::issuedWithin(const std::string& address, const std::string& purpose, double seconds) {
+    const std::optional<Field> count =
+        _db.scalar("SELECT count(*) FROM tokens WHERE address = ? AND purpose = ? AND issued > ?",
+                   {address, purpose, whole(_now - seconds)});
+    return count ? static_cast<int>(std::get<std::int64_t>(*count)) : 0;
 }
 
 } // namespace zanderly::sandbox

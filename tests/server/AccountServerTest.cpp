@@ -279,6 +279,50 @@ TEST_F(AccountServer, ANetworkAccountLinksOnceAndAnotherPlayersAsksBeforeTheDevi
     EXPECT_EQ(player.identity()["states"].size(), 2u);
 }
 
+TEST(Addresses, EveryWayOfWritingOneAddressFoldsToOneAndWhatShowsNothingIsRefused) {
+    const struct {
+        std::string_view written;
+        std::optional<std::string_view> normal;
+    } kCases[] = {
+        {" Ann@Example.org ", "ann@example.org"},
+        {"\uff21\uff4e\uff4e\uff20example.org", "ann@example.org"},
+        {"zoe\u0308@example.org", "zo\u00eb@example.org"},
+        {"ZO\u00cb@example.org", "zo\u00eb@example.org"},
+        {"stra\u00dfe@example.org", "strasse@example.org"},
+        {"ann@example.org.", std::nullopt},
+        {"ann@.example.org", std::nullopt},
+        {"ann@example..org", std::nullopt},
+        {"an\u200bn@example.org", std::nullopt},
+        {"ann\u00ad@example.org", std::nullopt},
+        {"\u202eann@example.org", std::nullopt},
+        {"ann@exam\u3000ple.org", std::nullopt},
+        {"ann@example.org\u2060", std::nullopt},
+        {"ann", std::nullopt},
+        {"ann@example.org@example.org", std::nullopt},
+    };
+    for (const auto& [written, normal] : kCases)
+        EXPECT_EQ(sandbox::Accounts::normalAddress(written), normal) << written;
+}
+
+TEST_F(AccountServer, AnAddressRegisteredBeforeAddressesWereFoldedStillLogsIn) {
+    {
+        PlayerServer player(saves.path());
+        ASSERT_TRUE(player.logIn("device"));
+        registerAs(player, "ann@example.org", "ann-password");
+    }
+    {
+        // As an older server kept what was typed in fullwidth letters: only lower-cased.
+        sandbox::Database db(sandbox::Accounts::databaseFile(saves.path()), sandbox::Accounts::schema());
+        db.execute("UPDATE accounts SET login = ? WHERE login = 'ann@example.org'",
+                   {std::string("\uff41\uff4e\uff4e@example.org")});
+    }
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("new-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("\uff21NN@example.org", "ann-password"), "login_with"),
+              "login_successfull");
+    EXPECT_EQ(player.identity()["login"], "ann@example.org");
+}
+
 TEST_F(AccountServer, AKillInTheMiddleOfARegistrationLosesNothingCommitted) {
     const pid_t child = ::fork();
     if (child == 0) {

@@ -242,6 +242,32 @@ const Attack kAttacks[] = {
                           Value::record({{"email", kOwner}, {"type", "secret_reset"}}), "registration");
      },
      "reset_token_sent", "SELECT json_array(id, requester, used) FROM tokens ORDER BY id"},
+    {"invitations from a hundred fresh devices fill no inbox", nothing,
+     [](Village& at) {
+         const Value token = at.identity(at.phone)["tokens"][0];
+         for (int each = 0; each < 100; ++each) {
+             Device fresh{text::format("inviting-device-{}", each)};
+             at.logIn(fresh);
+             at.send(fresh, "inbox_message", "send_friend_invite", Value::record({{"token", token}}));
+             at.now += 1;
+         }
+         return at.rows(
+             text::format("SELECT json_array(count(*)) FROM messages WHERE type = 'invite_sent' AND "
+                          "sent > {} AND receiver = (SELECT account FROM devices WHERE id = 'players-phone')",
+                          at.now - 3'600));
+     },
+     "[20]\n", "SELECT json_array(id, account) FROM devices WHERE id = 'players-phone'"},
+    {"an address that reads as the player's is the player's or none", nothing,
+     [](Village& at) {
+         std::string answers;
+         for (const std::string_view written : {"\uff4f\uff57\uff4e\uff45\uff52@example.org", "owner@example.org.",
+                                                "own\u200ber@example.org", "owner\uff20\uff45xample.org"})
+             answers += at.status(at.intruder, kId, "email_verify",
+                                  Value::record({{"email", written}, {"type", "register"}}), "registration") +
+                        ' ';
+         return answers;
+     },
+     "email_collision email_unavailable email_unavailable email_collision ", "SELECT json_array(count(*)) FROM tokens"},
 };
 
 class SessionAttack : public testing::TestWithParam<Attack> {};
@@ -289,6 +315,77 @@ TEST(SessionDefence, ThePlayersOwnResetCodeOutlivesTheIntrudersRequestsAndLogsEv
               "login_successfull");
     EXPECT_TRUE(json::encode(at.identity(at.phone)["states"]).find(village) != std::string::npos)
         << "the account and its villages are the player's again";
+}
+
+/// A code of the latest mail serves every device that asked for one while it lives, and an address gets few mails.
+TEST(SessionDefence, WhoeverAsksFindsAWorkingCodeInTheMailsHoweverOftenOthersAsk) {
+    const struct {
+        std::string_view type;
+        std::string_view address;
+        std::string_view family;
+        std::string_view action;
+        std::string_view sent;
+        std::string_view done;
+    } kPurposes[] = {
+        {"register", "newcomer@example.org", "player", "awarded_register", "registration_token_sent",
+         "register_successfull"},
+        {"secret_reset", kOwner, kId, "secret_reset", "reset_token_sent", "secret_reset_successful"},
+    };
+    for (const auto& purpose : kPurposes) {
+        SCOPED_TRACE(purpose.type);
+        Village at;
+        const Value asked = Value::record({{"email", purpose.address}, {"type", purpose.type}});
+        const std::size_t before = at.server.mails().size();
+        for (int round = 0; round < 10; ++round) {
+            at.send(at.intruder, kId, "email_verify", asked);
+            at.now += 30;
+            EXPECT_EQ(at.status(at.newPhone, kId, "email_verify", asked, "registration"), purpose.sent);
+            at.now += 29;
+        }
+        for (int flood = 0; flood < 20; ++flood) {
+            Device fresh{text::format("flooding-device-{}", flood)};
+            at.logIn(fresh);
+            at.send(fresh, kId, "email_verify", asked);
+        }
+        EXPECT_LE(at.server.mails().size() - before, 3u) << "a flood within the hour";
+        const std::string code = at.mailedCode(at.newPhone, purpose.address, purpose.type);
+        EXPECT_EQ(at.status(at.newPhone, purpose.family, purpose.action,
+                            Value::record(
+                                {{"email", purpose.address}, {"secret", secretOf("new-password")}, {"token", code}}),
+                            "registration"),
+                  purpose.done);
+    }
+}
+
+/// About fifteen guesses from fresh devices over 17 minutes, then one every quarter of an hour, as a guesser who
+/// means to keep the owner out would make them.
+void guessFromFreshDevices(Village& at, int from, int guesses) {
+    for (int guess = from; guess < from + guesses; ++guess) {
+        at.now += guess - from < 15 ? 68 : 15 * 60;
+        Device fresh{text::format("guessing-device-{}", guess)};
+        at.logIn(fresh);
+        at.status(fresh, kId, "login_with", Village::login(text::format("guess-{}", guess)), "login_with");
+    }
+}
+
+TEST(SessionDefence, AGuesserFromFreshDevicesLocksNoneOfTheOwnersDevicesOut) {
+    Village at;
+    guessFromFreshDevices(at, 0, 18);
+    Device stranger{"another-fresh-device"};
+    at.logIn(stranger);
+    EXPECT_EQ(at.status(stranger, kId, "login_with", Village::login(kPassword), "login_with"), "invalid_secret")
+        << "strangers share the address's wait";
+    EXPECT_EQ(at.status(at.tablet, kId, "login_with", Village::login(kPassword), "login_with"), "login_successfull");
+
+    const std::string code = at.mailedCode(at.newPhone, kOwner, "secret_reset");
+    ASSERT_EQ(at.status(at.newPhone, kId, "secret_reset",
+                        Value::record({{"email", kOwner}, {"secret", secretOf("new-password")}, {"token", code}}),
+                        "registration"),
+              "secret_reset_successful");
+    guessFromFreshDevices(at, 100, 3);
+    EXPECT_EQ(at.status(at.newPhone, kId, "login_with", Village::login("new-password"), "login_with"),
+              "login_successfull")
+        << "the device that reset the password";
 }
 
 } // namespace
