@@ -11,20 +11,27 @@
 #include "shell/logging/Logger.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestGame.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zanderly {
@@ -92,6 +99,13 @@ public:
         return answer;
     }
 
+    /// Reads everything until the server closes the connection, and keeps none of it.
+    void drain() const {
+        char piece[65536];
+        while (::recv(_socket, piece, sizeof(piece), 0) > 0) {
+        }
+    }
+
     /// Whether the server has ended the connection, answered or not.
     bool closedByServer() const {
         pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
@@ -102,6 +116,10 @@ public:
 private:
     int _socket;
 };
+
+std::string headOf(std::string_view answer) {
+    return std::string(answer.substr(0, answer.find("\r\n\r\n")));
+}
 
 int statusOf(std::string_view answer) {
     return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(std::string(answer.substr(9, 3))) : 0;
@@ -381,6 +399,33 @@ TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
     EXPECT_EQ(statusOf(file), 200);
     EXPECT_EQ(bodyOf(file).size(),
               std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip"));
+}
+
+TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
+    const std::filesystem::path pack = std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip";
+    const std::uintmax_t size = std::filesystem::file_size(pack);
+    const auto askRanges = [&](std::string_view ranges) {
+        return ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes={}\r\n\r\n", host(), ranges));
+    };
+    // Each range the whole pack, as many as a head has room for; answered range by range, the pack was held in
+    // memory once for each.
+    const std::string many = askRanges(text::join(std::vector<std::string>(40, "0-"), ","));
+    EXPECT_EQ(statusOf(many), 200) << headOf(many);
+    EXPECT_EQ(bodyOf(many).size(), size) << headOf(many);
+    EXPECT_THAT(headOf(many), Not(HasSubstr("multipart")));
+    const std::string repeated =
+        ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes=0-9\r\nRange: bytes=10-19\r\n\r\n", host()));
+    EXPECT_EQ(statusOf(repeated), 200) << headOf(repeated);
+    EXPECT_EQ(bodyOf(repeated).size(), size);
+    // One range is what a download that starts again asks for, and gets.
+    const std::string rest = askRanges(text::format("{}-", size - 1000));
+    EXPECT_EQ(statusOf(rest), 206) << headOf(rest);
+    std::ifstream in(pack, std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(bodyOf(rest) == whole.substr(size - 1000)) << bodyOf(rest).size();
+    const std::string piece = askRanges("100-199");
+    EXPECT_EQ(statusOf(piece), 206) << headOf(piece);
+    EXPECT_TRUE(bodyOf(piece) == whole.substr(100, 100)) << bodyOf(piece).size();
 }
 
 /// Where its lines were logged from.
