@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -61,6 +62,7 @@ constexpr int kTimedOut = 408;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
+constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 std::string_view reasonOf(int status) {
@@ -440,7 +442,30 @@ struct HttpFront::Listener : httplib::Server {
         // Left unset, the status becomes 200, or 206 if a range was asked for.
         if (reply.status != 200)
             response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        if (!reply.file.empty())
+            stream(reply.file, response);
+        else
+            response.set_content(reply.body, "application/octet-stream");
+    }
+
+    /// The file a piece at a time, as the other side takes it up.
+    static void stream(const std::filesystem::path& file, httplib::Response& response) {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(file, failed);
+        auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+        if (failed || !*in) {
+            response.status = kNotFound;
+            return;
+        }
+        response.set_content_provider(static_cast<std::size_t>(size), "application/octet-stream",
+                                      [in, piece = std::make_shared<std::string>(kReadPiece, '\0')](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          in->seekg(static_cast<std::streamoff>(offset));
+                                          in->read(piece->data(),
+                                                   static_cast<std::streamsize>(std::min(length, piece->size())));
+                                          const auto read = static_cast<std::size_t>(in->gcount());
+                                          return read > 0 && sink.write(piece->data(), read);
+                                      });
     }
 
     std::string awaitPush(std::uint64_t poll) {
