@@ -81,13 +81,13 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings)
-    : _saves(std::move(saves)), _rows(settings["daily_reward_chains"].orElse(Value::record())),
+DailyChains::DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held)
+    : _saves(std::move(saves)), _held(held), _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]),
       _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())) {}
 
-DailyChains DailyChains::of(const Exchange& exchange) {
-    return DailyChains(exchange.accounts.folder(), exchange.settings);
+DailyChains DailyChains::of(Exchange& exchange) {
+    return DailyChains(exchange.accounts.folder(), exchange.settings, &exchange.heldFiles);
 }
 
 std::string DailyChains::pathOf(const std::string& village) {
@@ -96,6 +96,10 @@ std::string DailyChains::pathOf(const std::string& village) {
 
 Value DailyChains::load(const std::string& village) const {
     const std::string path = pathOf(village);
+    if (_held != nullptr) {
+        if (const auto held = _held->find(path); held != _held->end())
+            return json::decode(held->second);
+    }
     if (!_saves.exists(path))
         return Value::record();
     Value read;
@@ -134,8 +138,9 @@ void DailyChains::setAside(const std::string& village, const Value& kept) const 
     for (int count = 2; _saves.exists(copy); ++count)
         copy = text::format("{}.damaged{}", path, count);
     _saves.move(path, copy);
+    // A repair of what was there before the message, which stands whatever becomes of the message.
     if (!kept.empty())
-        save(village, kept);
+        _saves.writeText(path, json::encode(kept));
     std::cerr << text::format("The daily rewards {} were damaged and are kept as {}; {}.",
                               _saves.nativePath(path).string(), _saves.nativePath(copy).string(),
                               kept.empty() ? "the calendar starts again from its first day"
@@ -144,7 +149,10 @@ void DailyChains::setAside(const std::string& village, const Value& kept) const 
 }
 
 void DailyChains::save(const std::string& village, const Value& chains) const {
-    _saves.writeText(pathOf(village), json::encode(chains));
+    if (_held != nullptr)
+        _held->insert_or_assign(pathOf(village), json::encode(chains));
+    else
+        _saves.writeText(pathOf(village), json::encode(chains));
 }
 
 void DailyChains::restore(Exchange& exchange) const {

@@ -3,10 +3,16 @@
 #include "base/Value.h"
 #include "platform/Folder.h"
 
+#include <map>
+
 namespace zanderly::sandbox {
 
 class Accounts;
 struct Exchange;
+
+/// Texts of files in the server's folder, by path, that a message writes once its transaction has committed: a file
+/// written before would outlive a rollback, and a receipt whose order was undone could start its chain again.
+using HeldFiles = std::map<std::string, std::string, std::less<>>;
 
 /// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
 /// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends. They lie in
@@ -15,9 +21,10 @@ struct Exchange;
 class DailyChains {
 public:
     /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
-    DailyChains(platform::Folder saves, const Value& settings);
-    /// The chains of the server that answers the exchange.
-    static DailyChains of(const Exchange& exchange);
+    /// What is changed goes into `held`, if given, and is read back from there, rather than into the files.
+    DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held = nullptr);
+    /// The chains of the server that answers the exchange, held with its transaction.
+    static DailyChains of(Exchange& exchange);
 
     // The messages: "daily_rewards_update", "daily_rewards_restore" and "daily_rewards_reset" of the chain of the
     // message's type, and "alert_triggered", which claims a step that was given.
@@ -54,6 +61,7 @@ private:
     static Value stateOf(const Value& chains);
 
     platform::Folder _saves;
+    HeldFiles* _held;
     Value _rows;
     Value _profileChain;
     /// The samples whose calendar waits with its first step at the first start.

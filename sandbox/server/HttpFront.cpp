@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -61,6 +62,7 @@ constexpr int kTimedOut = 408;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
+constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 std::string_view reasonOf(int status) {
@@ -106,6 +108,8 @@ struct Head {
     std::size_t bodyLength = 0;
     /// A status to refuse the request with, or 0.
     int refusal = 0;
+    /// It asks for more than one range of a file.
+    bool severalRanges = false;
 };
 
 /// Nothing while the head has not arrived whole.
@@ -118,6 +122,7 @@ std::optional<Head> readHead(std::string_view bytes, int port) {
     const std::string localName = text::format("localhost:{}", port);
     int hosts = 0;
     int lengths = 0;
+    int ranges = 0;
     bool ownHost = false;
     bool foreignOrigin = false;
     std::optional<std::size_t> declared;
@@ -139,8 +144,11 @@ std::optional<Head> readHead(std::string_view bytes, int port) {
             declared = parseLength(value);
         } else if (name == "transfer-encoding") {
             return Head{.refusal = kLengthRequired};
+        } else if (name == "range") {
+            ranges += value.find(',') == std::string::npos ? 1 : 2;
         }
     }
+    head.severalRanges = ranges > 1;
     // A page that the player opens may send to this port, under any name that leads to it.
     if (hosts != 1 || !ownHost || foreignOrigin)
         return Head{.refusal = kForbidden};
@@ -150,6 +158,16 @@ std::optional<Head> readHead(std::string_view bytes, int port) {
     if (head.bodyLength > kLongestBody)
         return Head{.refusal = kTooLarge};
     return head;
+}
+
+/// The request without its lines that ask for ranges. One that asks for several gets the whole file: each range built
+/// apart would be held in memory, all at once, and a head has room for a thousand of them.
+std::string withoutRanges(std::string_view bytes, std::size_t headLength) {
+    std::string kept;
+    for (const std::string& line : text::split(bytes.substr(0, headLength - 4), "\r\n"))
+        if (lowered(trimmed(std::string_view(line).substr(0, line.find(':')))) != "range")
+            kept += line + "\r\n";
+    return kept + "\r\n" + std::string(bytes.substr(headLength));
 }
 
 /// Threads that wait on the other side of a connection, each under an id of its own: at most so many wait at once, and
@@ -300,6 +318,8 @@ private:
             if (head && request.bytes.size() >= whole) {
                 // Whatever follows is another request, which a connection that closes after its answer never makes.
                 request.bytes.resize(whole);
+                if (head->severalRanges)
+                    request.bytes = withoutRanges(request.bytes, head->length);
                 _pass({request.socket, std::move(request.bytes)});
                 return true;
             }
@@ -422,7 +442,30 @@ struct HttpFront::Listener : httplib::Server {
         // Left unset, the status becomes 200, or 206 if a range was asked for.
         if (reply.status != 200)
             response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        if (!reply.file.empty())
+            stream(reply.file, response);
+        else
+            response.set_content(reply.body, "application/octet-stream");
+    }
+
+    /// The file a piece at a time, as the other side takes it up.
+    static void stream(const std::filesystem::path& file, httplib::Response& response) {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(file, failed);
+        auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+        if (failed || !*in) {
+            response.status = kNotFound;
+            return;
+        }
+        response.set_content_provider(static_cast<std::size_t>(size), "application/octet-stream",
+                                      [in, piece = std::make_shared<std::string>(kReadPiece, '\0')](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          in->seekg(static_cast<std::streamoff>(offset));
+                                          in->read(piece->data(),
+                                                   static_cast<std::streamsize>(std::min(length, piece->size())));
+                                          const auto read = static_cast<std::size_t>(in->gcount());
+                                          return read > 0 && sink.write(piece->data(), read);
+                                      });
     }
 
     std::string awaitPush(std::uint64_t poll) {

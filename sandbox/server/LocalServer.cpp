@@ -10,6 +10,7 @@
 #include "sandbox/server/RequestLimits.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
+#include "sandbox/server/Secrets.h"
 #include "sandbox/server/Tutorials.h"
 
 #include <algorithm>
@@ -36,6 +37,9 @@ constexpr std::size_t kMostRememberedBytes = std::size_t{32} << 20;
 /// Actions beyond so many different ones are heard uncounted.
 constexpr std::size_t kMostCountedActions = 1000;
 constexpr std::string_view kDownload = "GET";
+/// Runs of a message that may each stop for a secret's work; past them the work is done under the lock, so that a
+/// message whose secrets keep changing meanwhile still comes to an end.
+constexpr int kMostDeferredRuns = 4;
 
 std::string readSampleVillage(const Folder& package, const Folder& samples, const std::string& name) {
     if (!package.isThere())
@@ -54,6 +58,12 @@ std::string readSampleVillage(const Folder& package, const Folder& samples, cons
 }
 
 } // namespace
+
+std::string LocalServer::Reply::wholeBody() const {
+    return file.empty() ? body
+                        : std::string(asText(
+                              Folder(file.parent_path(), Folder::Access::ReadOnly).read(file.filename().string())));
+}
 
 LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
@@ -95,13 +105,38 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    const std::lock_guard lock(_mutex);
-    return withFaults(message["action"].textOr(), [&] {
+    std::unique_lock lock(_mutex);
+    const std::optional<Fault> fault = takeFault(message["action"].textOr());
+    if (fault)
+        _crashing = fault->crash;
+    return withFault(fault, [&] {
         return withStorage([&] {
             keepUnsaved();
-            return answerMessage(message);
+            return answerMessage(message, lock);
         });
     });
+}
+
+void LocalServer::withSecrets(std::unique_lock<std::mutex>& lock, const std::function<void()>& work) {
+    secrets::Deferral deferral;
+    for (int run = 1;; ++run) {
+        if (run == kMostDeferredRuns)
+            deferral.stop();
+        try {
+            work();
+            return;
+        } catch (const secrets::WorkNeeded&) {
+            // What the run wrote has been undone with its transaction.
+        }
+        lock.unlock();
+        deferral.workOut();
+        lock.lock();
+    }
+}
+
+void LocalServer::writeHeld(const HeldFiles& files) {
+    for (const auto& [path, text] : files)
+        _accounts.folder().writeText(path, text);
 }
 
 LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer) {
@@ -152,29 +187,42 @@ LocalServer::Reply LocalServer::get(std::string_view path) {
         if (segment.empty() || segment == "." || segment == ".." ||
             segment.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
             return {.status = kNotFound};
-    const std::lock_guard lock(_mutex);
-    remember(std::string(kDownload), std::string(path));
-    return withFaults(path, [&] { return serveFile(path); });
+    std::optional<Fault> fault;
+    {
+        const std::lock_guard lock(_mutex);
+        remember(std::string(kDownload), std::string(path));
+        fault = takeFault(path);
+    }
+    // Files are read outside the lock: the largest takes long enough to hold up every message.
+    return withFault(fault, [&] { return serveFile(path); });
 }
 
-LocalServer::Reply LocalServer::withFaults(std::string_view name, const std::function<Reply()>& answer) {
+std::optional<LocalServer::Fault> LocalServer::takeFault(std::string_view name) {
     const auto fault = std::ranges::find_if(
         _faults, [name](const Fault& each) { return each.times > 0 && name.ends_with(each.target); });
     if (fault == _faults.end())
-        return answer();
+        return std::nullopt;
     --fault->times;
-    _crashing = fault->crash;
+    return *fault;
+}
+
+LocalServer::Reply LocalServer::withFault(const std::optional<Fault>& fault, const std::function<Reply()>& answer) {
+    if (!fault)
+        return answer();
     Reply reply = fault->drop ? Reply{.status = kUnavailable} : answer();
-    if (fault->corrupt)
+    if (fault->corrupt) {
+        reply.body = reply.wholeBody();
+        reply.file.clear();
         reply.body.resize(reply.body.size() / 2);
+    }
     reply.delay = fault->delay;
     return reply;
 }
 
-LocalServer::Reply LocalServer::answerMessage(const Value& message) {
+LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_lock<std::mutex>& lock) {
     const std::string action = message["action"].textOr();
     if (action == "login")
-        return logIn(message);
+        return logIn(message, lock);
     const Value sid = message["sid"];
     Live* const live = sid.isText() ? liveSession(sid.text()) : nullptr;
     if (live == nullptr)
@@ -186,33 +234,54 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message) {
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
-    Exchange exchange{message["data"], live->session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
-    // A request changes the player's records as a whole or not at all.
-    try {
-        _accounts.database().transaction([&] {
-            route(message["type"].textOr(), action, exchange);
-            if (std::exchange(_crashing, false))
-                ::kill(::getpid(), SIGKILL);
-        });
-    } catch (const Refusal&) {
-        return {.status = kBadRequest};
-    }
-    live->stateDeleted = live->stateDeleted || exchange.stateDeleted;
-    return {.body = exchange.lines + std::exchange(live->pushes, {})};
+    Reply reply;
+    withSecrets(lock, [&] {
+        // Each run starts afresh from what the lock holds now: the session may have ended, or its account changed,
+        // while the lock was let go.
+        Live* const current = liveSession(sid.text());
+        if (current == nullptr) {
+            reply = {.status = kForbidden};
+            return;
+        }
+        Session session = current->session;
+        Exchange exchange{message["data"].clone(), session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
+        // A request changes the player's records as a whole or not at all.
+        try {
+            _accounts.database().transaction([&] {
+                route(message["type"].textOr(), action, exchange);
+                if (std::exchange(_crashing, false))
+                    ::kill(::getpid(), SIGKILL);
+            });
+        } catch (const Refusal&) {
+            reply = {.status = kBadRequest};
+            return;
+        }
+        writeHeld(exchange.heldFiles);
+        current->session = std::move(session);
+        current->stateDeleted = current->stateDeleted || exchange.stateDeleted;
+        reply = {.body = exchange.lines + std::exchange(current->pushes, {})};
+    });
+    return reply;
 }
 
-LocalServer::Reply LocalServer::logIn(const Value& message) {
+LocalServer::Reply LocalServer::logIn(const Value& message, std::unique_lock<std::mutex>& lock) {
     const std::string device = message["id"].textOr();
     std::optional<Session> session;
-    _accounts.database().transaction([&] {
-        session = _accounts.logIn(device, message["data"]["secret"].textOr(), message["data"]["device_name"].textOr());
-        if (session && session->fresh)
-            welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
-        if (session && session->fresh && _options.history) {
-            welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
-            _dailyChains.welcome(_accounts, session->village);
-        }
+    HeldFiles held;
+    withSecrets(lock, [&] {
+        held.clear();
+        _accounts.database().transaction([&] {
+            session =
+                _accounts.logIn(device, message["data"]["secret"].textOr(), message["data"]["device_name"].textOr());
+            if (session && session->fresh)
+                welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
+            if (session && session->fresh && _options.history) {
+                welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
+                DailyChains(Folder(_options.saves), _settings, &held).welcome(_accounts, session->village);
+            }
+        });
     });
+    writeHeld(held);
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};
 
@@ -259,18 +328,17 @@ LocalServer::Reply LocalServer::serveFile(std::string_view path) const {
     if (path.starts_with("content/")) {
         const bool wantsDigest = path.ends_with(kDigestEnding);
         path.remove_suffix(wantsDigest ? kDigestEnding.size() : 0);
-        if (_package.exists(path)) {
-            const Bytes file = _package.read(path);
-            return {.body = wantsDigest ? crypto::md5Hex(file) : std::string(asText(file))};
-        }
+        if (_package.exists(path))
+            return wantsDigest ? Reply{.body = crypto::md5Hex(_package.read(path))}
+                               : Reply{.file = _package.nativePath(path)};
     } else if (path.starts_with("web/") && _package.exists(path)) {
         // The pictures that stand in for the web's, such as the social network's people.
-        return {.body = std::string(asText(_package.read(path)))};
+        return {.file = _package.nativePath(path)};
     } else if (path.starts_with("assets/")) {
         // Every platform and version gets the same packs.
         const std::string file = "assets" + std::string(path.substr(path.rfind('/')));
         if (_samples.exists(file))
-            return {.body = std::string(asText(_samples.read(file)))};
+            return {.file = _samples.nativePath(file)};
     }
     return {.status = kNotFound};
 }

@@ -50,6 +50,12 @@ public:
         /// For a long poll, which is answered by `answerPoll`.
         std::optional<std::uint64_t> heldPoll;
         std::chrono::milliseconds delay{};
+        /// A file to send as the body, read as it is sent: read whole, a large one would be held in memory once for
+        /// each reader.
+        std::filesystem::path file{};
+
+        /// The body, or the file's bytes if there is a file.
+        std::string wholeBody() const;
     };
 
     /// What a test can do to a request.
@@ -140,7 +146,13 @@ private:
     };
 
     bool inSession(std::string_view sid);
-    Reply withFaults(std::string_view name, const std::function<Reply()>& answer);
+    /// The first fault that waits for a request of that name, which it spends.
+    std::optional<Fault> takeFault(std::string_view name);
+    static Reply withFault(const std::optional<Fault>& fault, const std::function<Reply()>& answer);
+    /// Runs the work, which the lock holds, again from its start each time that it needs a secret sealed or matched:
+    /// the lock is let go while that is worked out, since it takes long.
+    static void withSecrets(std::unique_lock<std::mutex>& lock, const std::function<void()>& work);
+    void writeHeld(const HeldFiles& files);
     /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
     Reply withStorage(const std::function<Reply()>& answer);
     void tellOfStorage(const DatabaseError& error);
@@ -149,8 +161,8 @@ private:
     void keepOrHold(const std::function<void()>& save);
     void storeVillage(std::string_view session, std::string_view json);
     void storeOwnState(std::string_view session, std::string_view json);
-    Reply answerMessage(const Value& message);
-    Reply logIn(const Value& message);
+    Reply answerMessage(const Value& message, std::unique_lock<std::mutex>& lock);
+    Reply logIn(const Value& message, std::unique_lock<std::mutex>& lock);
     void openSession(Session session, const std::string& id);
     /// The session of that id while its device still belongs to its account; an ended one is forgotten.
     Live* liveSession(std::string_view id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/DailyChains.h"
 
 #include <span>
 #include <stdexcept>
@@ -44,6 +45,8 @@ struct Exchange {
     std::string lines{};
     /// Set by a route that deleted the player's state, which the session then no longer snapshots.
     bool stateDeleted = false;
+    /// Written once the message's transaction has committed.
+    HeldFiles heldFiles{};
 };
 
 /// A message that the server answers, and how.

@@ -11,20 +11,27 @@
 #include "shell/logging/Logger.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestGame.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zanderly {
@@ -92,6 +99,13 @@ public:
         return answer;
     }
 
+    /// Reads everything until the server closes the connection, and keeps none of it.
+    void drain() const {
+        char piece[65536];
+        while (::recv(_socket, piece, sizeof(piece), 0) > 0) {
+        }
+    }
+
     /// Whether the server has ended the connection, answered or not.
     bool closedByServer() const {
         pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
@@ -102,6 +116,10 @@ public:
 private:
     int _socket;
 };
+
+std::string headOf(std::string_view answer) {
+    return std::string(answer.substr(0, answer.find("\r\n\r\n")));
+}
 
 int statusOf(std::string_view answer) {
     return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(std::string(answer.substr(9, 3))) : 0;
@@ -383,6 +401,152 @@ TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
               std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip"));
 }
 
+TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
+    const std::filesystem::path pack = std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip";
+    const std::uintmax_t size = std::filesystem::file_size(pack);
+    const auto askRanges = [&](std::string_view ranges) {
+        return ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes={}\r\n\r\n", host(), ranges));
+    };
+    // Each range the whole pack, as many as a head has room for; answered range by range, the pack was held in
+    // memory once for each.
+    const std::string many = askRanges(text::join(std::vector<std::string>(40, "0-"), ","));
+    EXPECT_EQ(statusOf(many), 200) << headOf(many);
+    EXPECT_EQ(bodyOf(many).size(), size) << headOf(many);
+    EXPECT_THAT(headOf(many), Not(HasSubstr("multipart")));
+    const std::string repeated =
+        ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes=0-9\r\nRange: bytes=10-19\r\n\r\n", host()));
+    EXPECT_EQ(statusOf(repeated), 200) << headOf(repeated);
+    EXPECT_EQ(bodyOf(repeated).size(), size);
+    // One range is what a download that starts again asks for, and gets.
+    const std::string rest = askRanges(text::format("{}-", size - 1000));
+    EXPECT_EQ(statusOf(rest), 206) << headOf(rest);
+    std::ifstream in(pack, std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(bodyOf(rest) == whole.substr(size - 1000)) << bodyOf(rest).size();
+    const std::string piece = askRanges("100-199");
+    EXPECT_EQ(statusOf(piece), 206) << headOf(piece);
+    EXPECT_TRUE(bodyOf(piece) == whole.substr(100, 100)) << bodyOf(piece).size();
+}
+
+/// The server behind its front, on a clock that runs a day on at each look: no wait after wrong guesses then holds back
+/// the guessers below, who cost what guessers from ever new devices would, the hashing of every guess.
+class BusyServer : public testing::Test {
+protected:
+    using Millis = std::chrono::duration<double, std::milli>;
+
+    /// What a normal login may take, in the median, whatever else the server is asked meanwhile.
+    static constexpr Millis kQuickLogin{100};
+    /// Logins timed for each load.
+    static constexpr int kLogins = 21;
+    /// A load that held logins up as long as it once did would take minutes to time.
+    static constexpr auto kLongestTiming = 15s;
+
+    /// A stream of requests, one at a time, each on a connection of its own.
+    struct Load {
+        std::string_view what;
+        int guessers = 0;
+        int downloaders = 0;
+    };
+
+    std::string request(std::string_view body) const {
+        return text::format("POST / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n{}", front.port(),
+                            body.size(), body);
+    }
+
+    std::string sessionOf(const std::string& device) {
+        const std::string body =
+            server
+                .post(json::encode(
+                    Value::record({{"action", "login"}, {"id", device}, {"data", Value::record({{"secret", "s"}})}})))
+                .body;
+        return json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
+    }
+
+    /// Logins to addresses that nobody has, which cost the server as much as a wrong password of one that exists.
+    void guess(int guesser, const std::string& sid) {
+        for (int each = 0; !stopping; ++each) {
+            const Value data = Value::record(
+                {{"email", text::format("nobody-{}-{}@example.org", guesser, each)}, {"secret", std::string(32, 'a')}});
+            const Connection connection(front.port());
+            connection.send(request(json::encode(
+                Value::record({{"type", "vnode_identity"}, {"action", "login_with"}, {"sid", sid}, {"data", data}}))));
+            if (bodyOf(connection.answer()).find("invalid_secret") != std::string::npos)
+                ++loaded;
+        }
+    }
+
+    void download() {
+        while (!stopping) {
+            const Connection connection(front.port());
+            connection.send(text::format("GET /assets/any/0.zip HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", front.port()));
+            connection.drain();
+            ++loaded;
+        }
+    }
+
+    /// The median time that the player's device takes to log in, as the game does at each start, under the load.
+    Millis medianLogin(const Load& load) {
+        stopping = false;
+        loaded = 0;
+        std::vector<std::thread> threads;
+        while (std::cmp_less(guessers.size(), load.guessers))
+            guessers.push_back(sessionOf(text::format("guessers-device-{}", guessers.size())));
+        for (int each = 0; each < load.guessers; ++each)
+            threads.emplace_back([this, each] { guess(each, guessers[static_cast<std::size_t>(each)]); });
+        for (int each = 0; each < load.downloaders; ++each)
+            threads.emplace_back([this] { download(); });
+        // Timed once each of the load has been answered, and so runs at full strength.
+        const auto loading = std::chrono::steady_clock::now() + kLongestTiming;
+        while (std::cmp_less(loaded.load(), threads.size()) && std::chrono::steady_clock::now() < loading)
+            std::this_thread::sleep_for(10ms);
+        std::vector<Millis> times;
+        const auto until = std::chrono::steady_clock::now() + kLongestTiming;
+        while (times.size() < kLogins && std::chrono::steady_clock::now() < until) {
+            const auto start = std::chrono::steady_clock::now();
+            const Connection login(front.port());
+            login.send(request(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
+            const std::string answer = login.answer();
+            times.emplace_back(std::chrono::steady_clock::now() - start);
+            EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited")) << load.what;
+        }
+        stopping = true;
+        for (std::thread& each : threads)
+            each.join();
+        std::ranges::sort(times);
+        const Millis median = times[times.size() / 2];
+        std::cout << text::format(
+            "A login with {}: median {:.1f} ms, longest {:.1f} ms, of {}; {} requests of the load\n", load.what,
+            median.count(), times.back().count(), times.size(), loaded.load());
+        // The load was what it says, and not refused unheard.
+        EXPECT_GE(loaded, 2 * (load.guessers + load.downloaders)) << load.what;
+        return median;
+    }
+
+    std::atomic<std::int64_t> looks = 0;
+    std::atomic<bool> stopping = false;
+    /// The sessions of the guessers.
+    std::vector<std::string> guessers;
+    /// Requests of the load answered as it asked.
+    std::atomic<int> loaded = 0;
+    const TemporaryFolder saves;
+    sandbox::LocalServer server{
+        {.package = TestGame::withSamples().packageRoot, .saves = saves.path(), .clock = [this] {
+             return 1'800'000'000 + 24 * kHour * static_cast<double>(looks++);
+         }}};
+    sandbox::HttpFront front{server};
+};
+
+// The one test that times: the game logs in at every start, and a login that others hold up keeps the player waiting.
+TEST_F(BusyServer, ANormalLoginStaysQuickWhileOthersMakeTheServerHashOrSendItsLargestFile) {
+    const Millis alone = medianLogin({"nothing else"});
+    // On a machine that is busy with more than this, a login alone is slow already.
+    const Millis bound = std::max(kQuickLogin, 4 * alone);
+    for (const Load& load : {Load{"4 guessing connections", 4}, Load{"16 guessing connections", 16},
+                             Load{"8 threads downloading the asset pack", 0, 8}})
+        EXPECT_LT(medianLogin(load).count(), bound.count())
+            << load.what << ", against " << alone.count() << " ms alone";
+}
+
 /// Where its lines were logged from.
 struct ThreadsOfLines : shell::ILogger {
     void log(shell::LogLevel, const std::string&) override {
@@ -520,6 +684,31 @@ TEST_F(RewardAttack, AStoreItemIsDeliveredOnceForOneGenuineReceipt) {
         EXPECT_FALSE(repeat.has("alerts_update"));
     }
     EXPECT_EQ(chains(), started);
+    EXPECT_EQ(rows("orders"), 1);
+}
+
+TEST_F(RewardAttack, AReceiptWhoseDeliveryWasUndoneHasStartedNothing) {
+    const Value paid = Value::record({{"item_table", "iap_shop_objects"},
+                                      {"item_id", "daily_premium"},
+                                      {"receipt", receiptFor(keys, "premium_daily", "order-1")},
+                                      {"timezone_offset", 0}});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Killed in the delivery's transaction, after the chain has been started.
+        PlayerServer buyer(saves.path(), "starter", keys.publicKey());
+        buyer.logIn(std::string(kDevice));
+        buyer.server().interfere({.target = "purchased", .crash = true});
+        buyer.send(kPayments, "purchased", paid);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(rows("orders"), 0);
+    EXPECT_THAT(chains(), Not(HasSubstr("daily_premium"))) << "a chain stands for an order that was undone";
+    // Sent again, the receipt is delivered once.
+    EXPECT_EQ(post(kPayments, "purchased", paid).second["payment_succeeded"]["transaction_id"], "order-1");
+    EXPECT_THAT(chains(), HasSubstr("daily_premium"));
     EXPECT_EQ(rows("orders"), 1);
 }
 

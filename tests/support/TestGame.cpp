@@ -85,9 +85,9 @@ void TestGame::answer(ScriptedHttp::Exchange& exchange) {
         };
     } else if (reply.delay > 0ms) {
         platform::loop().afterUnowned(reply.delay.count(),
-                                      [&exchange, reply] { exchange.respond(reply.body, reply.status); });
+                                      [&exchange, reply] { exchange.respond(reply.wholeBody(), reply.status); });
     } else {
-        exchange.respond(reply.body, reply.status);
+        exchange.respond(reply.wholeBody(), reply.status);
     }
 }
 
