@@ -10,12 +10,14 @@
 #include "quests/tutorial/TutorialChain.h"
 #include "quests/tutorial/TutorialContext.h"
 #include "quests/tutorial/hud/TutorialHints.h"
+#include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEntry.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
@@ -39,6 +41,7 @@ struct Broken : ui::PopupWindow {
 const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
 constexpr Point kAside{30, 400};
+constexpr int kCollectText = 294;
 
 /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
 /// chain counts as done.
@@ -590,6 +593,48 @@ TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWith
         EXPECT_EQ(overlayShown(), shown) << fallbacks;
         EXPECT_EQ(G::camera->isLocked(), shown) << fallbacks;
     }
+}
+
+TEST_F(TutorialStepJourney, APopupOverAnOpenBookTakesTheBooksStepAwayUntilItGoes) {
+    start("starter");
+    closePopups();
+    install("[]", "[]", "[]", R"({"warehouse": 1})");
+    runOnServer(R"([{"type": "action", "name": "property", "target": "game",
+                     "args": [["level", 2], ["operator", ["level", "set"]]]}])");
+    // Rose's first questline, and Jeff sent fishing for it: the news of his catch comes while the book is open.
+    tap(screen::control("rose_fish"));
+    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+    closePopups();
+    const Point hut = lookAt(object("jeffs_hut"));
+    tap(hut);
+    settle();
+    drag(screen::control("go_fishing"), hut);
+    tap(object("jeffs_hut"));
+    settle();
+    ASSERT_FALSE(isPanelOpen());
+    openSale();
+    stepAmount(1);
+    stepAmount(1);
+    tap(screen::control("sell"));
+    settle();
+    ASSERT_EQ(shownId("warehouse"), "store_close");
+    ASSERT_TRUE(screen::shows("Tap the tab again to close the book."));
+
+    playUntil([] { return currentPopup() == ui::PopupEnum::QUESTLINE_POPUP; });
+    awaitPopup(ui::PopupEnum::QUESTLINE_POPUP);
+    EXPECT_EQ(shownId("warehouse"), "") << "the tab that the step points at lies under the popup";
+    EXPECT_FALSE(screen::shows("Tap the tab again to close the book."));
+    // The popups' own close buttons, since the book's tab under them is one too, and the questline's completion.
+    while (!currentPopup().empty()) {
+        wait(3s);
+        const Ref<gui::GUIContainer> closing = GUIElementFinder::find("close", *G::popwMgr->currentPopupContainer());
+        tap(closing ? closing : screen::text(kCollectText));
+        settle();
+    }
+    ASSERT_TRUE(openBook());
+    EXPECT_EQ(shownId("warehouse"), "store_close") << "the step comes back with the book";
+    tapTab("warehouse");
+    EXPECT_FALSE(G::tutorial->chain("warehouse"));
 }
 
 using TutorialScreens = ScreenJourney;

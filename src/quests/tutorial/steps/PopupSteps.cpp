@@ -222,6 +222,10 @@ bool CloseStep::isOpen() const {
 bool CloseStep::isPossible() {
     if (!isOpen())
         return false;
+    // A popup that came meanwhile stands over the book's tab and the panel, which take no touches until it goes; the
+    // step comes back with them.
+    if (_closeTarget != Target::Popup && !context().getOpenedPopupType().empty())
+        return false;
     // A book's tab is its close control only while the book is up.
     const bool held = steps::isLive(_element) && _element.lock()->containerId == ControlIds::CLOSE;
     if (const Ref<gui::GUIContainer> lookup = getLookupContainer(); !held && lookup)
