@@ -5,6 +5,7 @@
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
+#include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "quests/core/QuestManager.h"
@@ -23,8 +24,13 @@
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "views/Layers.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 #include "world/village/VisitManager.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace zanderly::sample {
 namespace {
@@ -521,6 +527,28 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     settle();
     expectClear(cloudOf("A new level opens new things to do."), "the level's cloud");
     screenshot("tutorial-lesson-level");
+}
+
+TEST_P(TutorialLessonScreens, TheFirstHandPointsWhereTheFieldTakesTheTap) {
+    start("starter");
+    settle();
+    // Wherever a fingertip comes down around the hand's, on the field and nothing else, and the field takes the tap.
+    const Point tip = fingertip("harvest_tap");
+    const double reach = kFingertipInches / 2 * platform::stage().dpi();
+    for (int step = 0; step <= kAroundTheTip; ++step) {
+        const double angle = 2 * std::numbers::pi * step / kAroundTheTip;
+        const Point at = step == kAroundTheTip ? tip : tip + Point{std::cos(angle), std::sin(angle)} * reach;
+        for (const Ref<world::WorldObject>& other : G::objects->all()) {
+            EXPECT_TRUE(other->getData()["id"] == "field" || !other->view || !other->view->hits(at))
+                << other->getData()["id"].toText() << " is under the finger at " << at.x << ", " << at.y;
+        }
+        EXPECT_FALSE(shown("first_harvest").checkLock(platform::TouchEvent(platform::TouchEvent::kTap, at)))
+            << "a tap at " << at.x << ", " << at.y << " is kept from the game";
+    }
+    tap(tip);
+    wait(1s);
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U);
+    EXPECT_TRUE(isPanelOpen());
 }
 
 TEST_P(TutorialLessonScreens, TheHandOnTheGrowingWheatLeadsToTheHourglass) {

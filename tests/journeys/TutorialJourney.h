@@ -1,16 +1,20 @@
 #pragma once
 
 #include "base/Text.h"
+#include "gui/text/IText.h"
 #include "platform/Storage.h"
 #include "quests/tutorial/Tutorial.h"
 #include "quests/tutorial/TutorialChain.h"
+#include "quests/tutorial/hud/TutorialHints.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/G.h"
 #include "support/Screen.h"
+#include "vexlin/scene/Node.h"
 #include "views/Layers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +30,13 @@ class TutorialWatching : public Base {
 protected:
     using Base::Base;
 
+    // Where the finger of the hand's picture lies within it.
+    static constexpr double kFingerShare = 0.45;
+    static constexpr double kFingertipShare = 0.1;
+    /// How wide a fingertip is, and at how many points around its middle a touch is tried.
+    static constexpr double kFingertipInches = 0.35;
+    static constexpr int kAroundTheTip = 8;
+
     static bool overlayShown() { return G::layers->tutorialLayer->numChildren() > 0; }
 
     /// The step that the chain shows, which must be there.
@@ -34,6 +45,35 @@ protected:
         if (!running || !running->shownStep())
             throw std::runtime_error(text::format("The chain \"{}\" shows no step", chain));
         return *running->shownStep();
+    }
+
+    /// The step's pointing hand: its hint that holds no words.
+    static const quests::TutorialHint& hand(std::string_view step) {
+        const auto hints = screen::control(step).as<quests::TutorialHints>();
+        if (!hints)
+            throw std::runtime_error(text::format("\"{}\" shows no hints", step));
+        for (const Ref<quests::TutorialHint>& hint : hints->hints()) {
+            const auto inHint = [&](const Ref<gui::IText>& words) {
+                for (Ref<vexlin::Node> up = words->node().parent(); up; up = up->parent()) {
+                    if (up.get() == &hint->node())
+                        return true;
+                }
+                return false;
+            };
+            if (hint->visible() && hint->getBounds() && std::ranges::none_of(screen::all<gui::IText>(), inHint))
+                return *hint;
+        }
+        throw std::runtime_error(text::format("\"{}\" shows no hand", step));
+    }
+
+    /// Where the finger of the step's hand ends: near the top of the picture, or its bottom when it points from above.
+    static Point fingertip(std::string_view step) {
+        const quests::TutorialHint& pointing = hand(step);
+        const Rect bounds = *pointing.getBounds();
+        const double reach = bounds.height * kFingertipShare;
+        const double across = pointing.derivedScaleX() < 0 ? 1 - kFingerShare : kFingerShare;
+        return {bounds.x + bounds.width * across,
+                pointing.derivedScaleY() < 0 ? bounds.y + bounds.height - reach : bounds.y + reach};
     }
 
     /// Taps where the step's hand points on the map.
