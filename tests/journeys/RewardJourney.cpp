@@ -10,14 +10,18 @@
 #include "shell/events/WorldEvents.h"
 #include "social/Identity.h"
 #include "support/Journey.h"
+#include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScreenSide.h"
 #include "views/Layers.h"
 #include "views/indicators/ImagesView.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
+#include "world/expansions/Expansion.h"
+#include "world/expansions/ExpansionManager.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObject.h"
+#include "world/tiles/TransformationUtil.h"
 
 namespace zanderly {
 namespace {
@@ -102,6 +106,30 @@ TEST_F(RewardJourney, ATouchHurriesEveryPieceHome) {
     tap(kOpenGround);
     wait(400ms);
     EXPECT_EQ(G::dropMgr->numFlying(), 0u);
+}
+
+TEST_F(RewardJourney, ATapOnAPieceOnItsWayHomeReachesNothingUnderIt) {
+    start();
+    closePopups();
+    // A piece of wheat that falls on a wild plot, whose sign a tap on the land opens.
+    const Point plot = G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition();
+    G::camera->setCenterPosition(plot);
+    frame(2);
+    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
+    // Just gone from the map, and still where it rested.
+    playUntil([] { return G::layers->fxLayer->numChildren() == 1; });
+    const Ref<gui::GUIContainer> piece = gui::GUIContainer::of(*G::layers->fxLayer->children().front());
+    ASSERT_TRUE(piece && piece->getBounds());
+    tap(piece->getBounds()->center());
+    wait(2s);
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+    awaitPickUp();
+    // Landed, the first touch that sends it home goes on to the game.
+    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
+    wait(1200ms);
+    tap(world::TransformationUtil::worldToStage(plot));
+    wait(2s);
+    EXPECT_TRUE(ui::IngameHud::getCurrentIngameHud());
 }
 
 TEST_F(RewardJourney, RewardsThatTheCallerCreditedAreOnlyShown) {

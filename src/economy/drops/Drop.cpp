@@ -228,6 +228,10 @@ void Drop::clean() {
     ended.dispatch(*this);
 }
 
+bool Drop::coversOnItsWayHome(Point stagePoint) const {
+    return _view && !_pickupTweens.empty() && _view->covers(stagePoint);
+}
+
 vexlin::Node& Drop::layer() const {
     return *G::layers->dropLayer;
 }

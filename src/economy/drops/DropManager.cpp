@@ -4,12 +4,20 @@
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/FloatingDrops.h"
 #include "link/Content.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/input/UserInputManager.h"
+#include "vexlin/scene/Node.h"
+#include "views/Layers.h"
 #include "world/camera/Camera.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace zanderly::economy {
 namespace {
@@ -132,6 +140,7 @@ void DropManager::onAwaitedEvent(const Event& event) {
 }
 
 void DropManager::release(const Batch& batch, bool credit) {
+    guardTouches();
     G::eventBus->dispatchEvent(shell::RewardsEvent(shell::RewardsEvent::REWARDS_DROPPED, batch.rewards, !credit));
     int queueIndex = 0;
     for (const Ref<Drop>& piece : batch.drops) {
@@ -141,6 +150,27 @@ void DropManager::release(const Batch& batch, bool credit) {
         piece->ended.add(this, [this](Drop& ended) { std::erase(_flying, &ended); });
         piece->drop(batch.position, queueIndex++);
     }
+}
+
+void DropManager::guardTouches() {
+    if (std::exchange(_guardsTouches, true))
+        return;
+    // Ahead of the pieces: the touch that sends resting ones home goes on to the game.
+    platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &DropManager::noteTouch,
+                                       std::numeric_limits<std::int32_t>::max());
+    G::inputMgr->lock(*this, [this](const platform::TouchEvent& touch) {
+        return std::ranges::find(_touchesOnPieces, touch.touchPointId) != _touchesOnPieces.end();
+    });
+}
+
+void DropManager::noteTouch(const platform::TouchEvent& touch) {
+    std::erase(_touchesOnPieces, touch.touchPointId);
+    // The interface and the popups stand in front of the pieces, and take their own touches.
+    const Point at = touch.position;
+    if (G::screens->showsPopup() || G::layers->guiLayer->getHitNode(at.x, at.y))
+        return;
+    if (std::ranges::any_of(_flying, [&](const Ref<Drop>& piece) { return piece->coversOnItsWayHome(touch.position); }))
+        _touchesOnPieces.push_back(touch.touchPointId);
 }
 
 std::vector<Ref<const IDropBehaviour>> DropManager::delayedPieces() const {
@@ -157,6 +187,9 @@ std::vector<Ref<const IDropBehaviour>> DropManager::delayedPieces() const {
 void DropManager::clean() {
     _cleaned = true;
     G::eventBus->removeEventListeners(this);
+    platform::stage().removeEventListener(platform::TouchEvent::kBegin, this, &DropManager::noteTouch);
+    G::inputMgr->unlock(*this);
+    _touchesOnPieces.clear();
     _delayedDrops.clear();
     for (const Ref<Drop>& piece : std::exchange(_flying, {}))
         piece->clean();

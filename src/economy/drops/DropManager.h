@@ -4,8 +4,14 @@
 #include "base/Geometry.h"
 #include "base/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
+
+namespace zanderly::platform {
+struct TouchEvent;
+}
 
 namespace zanderly::economy {
 
@@ -72,11 +78,17 @@ private:
     void dropLater(Layer layer, Point position, const Value& rewards, std::string_view eventType, Check check);
     void onAwaitedEvent(const Event& event);
     void release(const Batch& batch, bool credit);
+    /// A gesture that begins on a piece flying home reaches nothing of the map beneath it.
+    void guardTouches();
+    void noteTouch(const platform::TouchEvent& touch);
 
     std::map<std::string, std::vector<DelayedDropData>, std::less<>> _delayedDrops;
     std::vector<Ref<Drop>> _flying;
     Value _backendData = Value::record();
     Ref<FloatingDrops> _floatingDrops;
+    /// The fingers whose gesture began on a piece.
+    std::vector<std::int32_t> _touchesOnPieces;
+    bool _guardsTouches = false;
     bool _cleaned = false;
 };
 

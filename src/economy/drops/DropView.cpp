@@ -3,6 +3,9 @@
 #include "gui/Elements.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "vexlin/scene/Node.h"
+
+#include <algorithm>
 
 namespace zanderly::economy {
 namespace {
@@ -24,6 +27,13 @@ DropView& DropView::addGlow() {
 DropView& DropView::setMaxSize(int size) {
     _maxSize = size;
     return *this;
+}
+
+bool DropView::covers(Point stagePoint) const {
+    // The layers of the map and of the flight home take no touches, so the picture is asked itself.
+    return visible() && std::ranges::any_of(touchNodes(), [&](const Ref<vexlin::Node>& area) {
+               return area && area->getHitNode(stagePoint.x, stagePoint.y);
+           });
 }
 
 DropView& DropView::create() {

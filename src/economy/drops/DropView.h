@@ -20,6 +20,8 @@ public:
     /// Calls back, at once or later, when the picture or its placeholder can be drawn.
     virtual void callWhenReady(std::function<void()> callback) = 0;
 
+    /// Whether the picture is drawn at that point of the stage, on whichever layer it is.
+    bool covers(Point stagePoint) const;
     void removeText() { discard(_text); }
     void removeGlow() { discard(_glow); }
     void dispose() override;
