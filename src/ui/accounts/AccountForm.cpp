@@ -72,7 +72,7 @@ void AccountForm::constructed() {
     _validators = {validatorOf(*_name, {make<social::EmptyFilter>(), make<social::LengthFilter>(NAME_MINIMUM),
                                         make<social::ProfanityFilter>()}),
                    validatorOf(*_password, {make<social::LengthFilter>(PASSWORD_MINIMUM)}), repeated};
-    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
+    checkRepetitionAfter(*_password, *repeated);
     group().addValidators(_validators);
 
     _statusLine = add(make<gui::GUIContainer>(), kStatusAt);

@@ -30,7 +30,7 @@ std::vector<Ref<social::Validator>> TokenForm::addTokenAndPasswordFields(Point t
     _tokenValidator = validatorOf(*_token, {make<social::EmptyFilter>(), make<social::LengthFilter>(TOKEN_LENGTH)});
     const auto repeated =
         validatorOf(*_repetition, {make<social::EmptyFilter>(), make<social::CompareFilter>(*_password)});
-    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
+    checkRepetitionAfter(*_password, *repeated);
     return {_tokenValidator, password.validator, repeated};
 }
 
