@@ -160,14 +160,14 @@ TEST_P(AccountJourney, AGuestRegistersWithTheMailedTokenAfterItsMistakesAreRefus
     fill(2, "secret2");
     tapButton(1871);
     EXPECT_TRUE(screen::shows("Please choose a kinder name"));
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 8 characters")) << "the token";
     EXPECT_TRUE(screen::shows("The passwords differ"));
     EXPECT_EQ(sent("awarded_register"), 0);
     screenshot("account-registration-refused");
 
     fill(0, "Al");
     tapButton(1871);
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 4 characters")) << "the name";
     fill(0, "Annie");
     fill(1, token);
     fill(3, "secret2");
@@ -309,7 +309,8 @@ TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
     fill(0, "Bo");
     fill(2, "short");
     tapButton(1880);
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 4 characters")) << "the name";
+    EXPECT_TRUE(screen::shows("At least 6 characters")) << "the password";
     EXPECT_EQ(sent("secret_change"), 0);
     screenshot("account-edit-refused");
 
@@ -382,6 +383,40 @@ TEST_P(AccountJourney, AFieldsErrorShowsOnlyOnceThePlayerLeftItAndGoesWhileTheyT
     EXPECT_EQ(sent("email_available"), 0);
 }
 
+// Going on from the password to its repetition is no mistake in the repetition; once it holds something, it follows
+// the password.
+TEST_P(AccountJourney, ARepetitionSaysNothingUntilWrittenAndThenFollowsThePassword) {
+    start();
+    const auto passOnToTheRepetition = [&](std::string_view password) {
+        tap(fields().at(2)->input);
+        typeText(std::string(password));
+        tap(fields().at(3)->input);
+        frame();
+    };
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    passOnToTheRepetition("secret1");
+    EXPECT_FALSE(showsHint("Please fill this in")) << "the registration's repetition, before anything is typed";
+    typeText("secret2");
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_TRUE(showsHint("The passwords differ"));
+    fill(2, "secret2");
+    EXPECT_FALSE(showsHint("The passwords differ")) << "the repetition follows the password";
+    fill(1, mailedToken());
+    fill(0, "Annie");
+    tapButton(1871);
+    ASSERT_TRUE(G::authorization->isCompleted());
+
+    openAccountPage(Side::Profile);
+    tapButton(1879);
+    ASSERT_EQ(fields().size(), 4U);
+    passOnToTheRepetition("better1");
+    EXPECT_FALSE(showsHint("The passwords differ")) << "the account's repetition, before anything is typed";
+}
+
 TEST_P(AccountJourney, TabGoesRoundTheFieldsOfOneFormAndNeverWakesTheLogin) {
     start();
     openAccountPage(Side::Profile);
@@ -419,7 +454,17 @@ TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
     const std::string longest = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa@example.com"; // 50 characters
     std::string overlong = longest;
     overlong.append(250, 'b');
-    fill(0, overlong);
+    tap(fields().at(0)->input);
+    typeText(overlong);
+    frame();
+    EXPECT_TRUE(showsHint("At most 50 characters")) << "the field tells of its limit as it cuts";
+    screenshot("account-address-limit");
+    pressKey(KeyCode::Backspace);
+    frame();
+    EXPECT_FALSE(showsHint("At most 50 characters")) << "and not once there is room again";
+    typeText("m");
+    pressKey(KeyCode::Enter);
+    frame();
     EXPECT_EQ(fields().at(0)->getText(), longest) << "at most 50 characters";
     const auto shown = screen::all<gui::GUITextField>();
     const auto resting = std::ranges::find_if(shown, [](const Ref<gui::GUITextField>& text) {

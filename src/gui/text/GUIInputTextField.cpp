@@ -75,6 +75,7 @@ void GUIInputTextField::constructed() {
         followCaret();
         onChangeSignal.dispatch();
     });
+    _nativeTextField->limitReached.add(this, [this] { onLimitSignal.dispatch(); });
 }
 
 void GUIInputTextField::setText(std::string_view text, const TextParameters& parameters) {
@@ -148,6 +149,7 @@ void GUIInputTextField::setVAlign(VAlign align) {
 }
 
 void GUIInputTextField::setMaxChars(int maxChars) {
+    _maxChars = std::max(maxChars, 0);
     _nativeTextField->setMaxChars(static_cast<std::size_t>(std::max(maxChars, 0)));
 }
 
@@ -169,6 +171,7 @@ void GUIInputTextField::dispose() {
     disable();
     onChangeSignal.removeAll();
     onCompleteSignal.removeAll();
+    onLimitSignal.removeAll();
     GUIContainer::dispose();
 }
 

@@ -48,6 +48,7 @@ private:
     void showLabel(Look look);
     void hideHints();
     void onTyping();
+    void onLimit();
 
     int _labelText;
     Ref<gui::GUITextField> _label;
@@ -58,6 +59,8 @@ private:
     Ref<FieldStatus> _status;
     bool _enabled = true;
     bool _locked = false;
+    /// The valid hint tells of the length limit.
+    bool _showsLimit = false;
 };
 
 } // namespace zanderly::ui
