@@ -4,6 +4,8 @@
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
+#include "platform/display/DisplayList.h"
+#include "platform/display/TextField.h"
 #include "platform/image/Bitmap.h"
 #include "sandbox/server/LocalServer.h"
 #include "social/Identity.h"
@@ -474,6 +476,40 @@ TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
     EXPECT_EQ((*resting)->getNumLines(), 1);
     EXPECT_TRUE((*resting)->getText().ends_with("\u2026")) << "cut short rather than shrunk into a smear";
     screenshot("account-long-address");
+}
+
+// An everyday address is written whole on the line, and the text stands where it stood when the player taps it.
+TEST_P(AccountJourney, AnAddressFitsItsLineAndStaysInPlaceAsItIsEdited) {
+    start();
+    openAccountPage(Side::Profile);
+    for (const std::string_view address : {"juergen@example.com", "ann@mail.com"}) {
+        fill(0, address);
+        const Ref<gui::GUIInputTextField> input = fields().at(0)->input;
+        const auto shown = screen::all<gui::GUITextField>();
+        const auto resting = std::ranges::find_if(
+            shown, [&](const Ref<gui::GUITextField>& text) { return text->getText() == address && text->visible(); });
+        ASSERT_NE(resting, shown.end()) << address << " is cut short at rest";
+        const auto middleOf = [](double x, double scale, Rect first, Rect last) {
+            return x + (first.left() + last.right()) / 2 * scale;
+        };
+        const int last = static_cast<int>(address.size()) - 1;
+        const double restingMiddle = middleOf((*resting)->derivedX(), (*resting)->derivedScaleX(),
+                                              (*resting)->getCharBoundaries(0), (*resting)->getCharBoundaries(last));
+
+        tap(input);
+        pressKey(KeyCode::End);
+        frame();
+        const Ref<platform::TextField> editing = platform::displayList().focus();
+        ASSERT_TRUE(editing);
+        EXPECT_EQ(editing->scrollRect().value().x, 0) << address << " has to scroll while it is edited";
+        const double editingMiddle = middleOf(editing->x(), editing->scaleX(), editing->charBounds(0).value(),
+                                              editing->charBounds(last).value());
+        // The two fonts differ a little in width, so the text keeps its middle, to well under half a letter.
+        EXPECT_NEAR(editingMiddle, restingMiddle, 12 * editing->scaleX()) << address << " jumps sideways";
+        screenshot("account-address-editing");
+        pressKey(KeyCode::Enter);
+        frame();
+    }
 }
 
 } // namespace

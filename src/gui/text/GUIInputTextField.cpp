@@ -259,6 +259,9 @@ Ref<GUIInputTextField> GUIInputTextField::nextField() const {
 
 void GUIInputTextField::followCaret() {
     platform::TextField& field = *_nativeTextField;
+    // A text that fits stands where it stands at rest, rather than jumping to the left edge as it is tapped.
+    const double spare = std::max(0.0, _box.width - field.textWidth() - kCaretRoom);
+    field.setX(derivedX() + vexlin::alignedOffset(forRenderer(_hAlign), spare) * field.scaleX());
     const std::size_t caret = field.caretIndex();
     const Rect character = caret == 0 ? Rect{} : field.charBounds(caret - 1).value_or(Rect{});
     Rect window = field.scrollRect().value();

@@ -17,14 +17,14 @@ namespace {
 constexpr double kLeft = -EditablePropertyContainer::WIDTH / 2;
 constexpr Size kLabelBox{EditablePropertyContainer::WIDTH, 40};
 constexpr Point kLabelAt{kLeft, -72};
-constexpr Size kInputBox{480, 64};
+constexpr Size kInputBox{620, 64};
 constexpr Point kInputAt{-kInputBox.width / 2 - 20, -32};
 constexpr int kKeyboardMargin = 107;
-constexpr std::array kDotsAt{-210.0, -70.0, 70.0, 210.0};
+constexpr std::array kDotsAt{-252.0, -84.0, 84.0, 252.0};
 constexpr double kDotsY = 40;
 constexpr Size kHintBox{EditablePropertyContainer::WIDTH, 34};
 constexpr Point kHintAt{kLeft, 46};
-constexpr Point kStatusAt{250, 0};
+constexpr Point kStatusAt{320, 0};
 constexpr double kStatusScale = 0.65;
 constexpr int kLimitText = 1886;
 

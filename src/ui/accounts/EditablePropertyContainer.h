@@ -16,7 +16,8 @@ class FieldStatus;
 /// under it. It is what the validators check and mark.
 class EditablePropertyContainer final : public gui::GUIContainer, public social::IFilterable {
 public:
-    static constexpr double WIDTH = 560;
+    /// Wide enough for an everyday address in ink, with the icon beside it.
+    static constexpr double WIDTH = 700;
 
     /// Without a label for 0.
     explicit EditablePropertyContainer(int labelText) : _labelText(labelText) {}
