@@ -512,5 +512,34 @@ TEST_P(AccountJourney, AnAddressFitsItsLineAndStaysInPlaceAsItIsEdited) {
     }
 }
 
+// The line under a field that tells what is wrong with it belongs to that field, and stands clear of the next one's
+// label.
+TEST_P(AccountJourney, AFieldsErrorStandsClearOfTheNextLabel) {
+    start();
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    fill(0, "Stinker");
+    fill(2, "abc");
+    fill(3, "abcd");
+    tapButton(1871);
+    screenshot("account-registration-errors");
+    const auto glyphs = [](std::string_view wording) {
+        const Ref<gui::GUITextField> text = screen::text(wording).as<gui::GUITextField>();
+        const Rect first = text->getCharBoundaries(0);
+        return std::pair{text->derivedY() + first.top() * text->derivedScaleY(),
+                         text->derivedY() + first.bottom() * text->derivedScaleY()};
+    };
+    const double scale = fields().at(0)->derivedScaleY();
+    const std::pair<std::string_view, std::string_view> below[] = {
+        {"Please choose a kinder name", "Code from the e-mail"},
+        {"At least 6 characters", "Repeat the password"},
+        {"The passwords differ", "Confirm"},
+    };
+    for (const auto& [error, next] : below)
+        EXPECT_GE(glyphs(next).first - glyphs(error).second, 16 * scale) << error << " stands against " << next;
+}
+
 } // namespace
 } // namespace zanderly

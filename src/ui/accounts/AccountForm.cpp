@@ -32,11 +32,12 @@ constexpr int kNewPasswordText = 1754;
 
 constexpr Point kBlockAt{0, -300};
 /// How far the fields rise to make room for the password section.
-constexpr double kBlockRise = 80;
+constexpr double kBlockRise = 100;
+// Far enough apart that a field's error stands clear of the next label.
 constexpr Point kNameAt{0, 0};
-constexpr Point kEmailAt{0, 160};
-constexpr Point kPasswordAt{0, 320};
-constexpr Point kRepetitionAt{0, 480};
+constexpr Point kEmailAt{0, 176};
+constexpr Point kPasswordAt{0, 352};
+constexpr Point kRepetitionAt{0, 528};
 constexpr Size kStatusBox{270, 50};
 constexpr Point kStatusAt{0, 10};
 constexpr Point kEditAt{0, 190};
