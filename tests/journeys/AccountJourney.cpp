@@ -541,5 +541,47 @@ TEST_P(AccountJourney, AFieldsErrorStandsClearOfTheNextLabel) {
         EXPECT_GE(glyphs(next).first - glyphs(error).second, 16 * scale) << error << " stands against " << next;
 }
 
+// The arrow beside Confirm goes back to the address, and asks first once that would drop what the player typed.
+TEST_P(AccountJourney, TheBackArrowAsksBeforeItDropsWhatWasTyped) {
+    start();
+    const auto tapBack = [&] {
+        const Ref<gui::GUIContainer> confirm = screen::text("Confirm");
+        std::vector<Ref<gui::GUITrigger>> left;
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            const Rect area = screen::touchArea(*button);
+            const Rect beside = screen::touchArea(*confirm);
+            if (area.right() < beside.left() && area.contains(Point{area.center().x, beside.center().y}))
+                left.push_back(button);
+        }
+        ASSERT_EQ(left.size(), 1U) << "one arrow beside Confirm";
+        tap(left.front());
+        settle();
+    };
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    tapBack();
+    EXPECT_FALSE(device().showing) << "nothing typed yet: nothing to ask";
+    ASSERT_EQ(fields().size(), 1U);
+    EXPECT_EQ(fields()[0]->getText(), "");
+
+    fill(0, kAddress);
+    tapButton(1738);
+    fill(2, "secret1");
+    tapBack();
+    ASSERT_TRUE(device().showing);
+    EXPECT_EQ(device().showing->title, "Go back?");
+    device().dismiss();
+    settle();
+    ASSERT_EQ(fields().size(), 4U) << "staying keeps the form";
+    EXPECT_EQ(fields()[2]->getText(), "secret1");
+    tapBack();
+    device().choose();
+    settle();
+    EXPECT_EQ(fields().size(), 1U);
+    EXPECT_EQ(G::authorization->registration().status(), "verification");
+}
+
 } // namespace
 } // namespace zanderly
