@@ -4,6 +4,8 @@
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "platform/Storage.h"
+#include "platform/display/DisplayList.h"
+#include "platform/display/TextField.h"
 #include "platform/image/Bitmap.h"
 #include "sandbox/server/LocalServer.h"
 #include "social/Identity.h"
@@ -160,14 +162,14 @@ TEST_P(AccountJourney, AGuestRegistersWithTheMailedTokenAfterItsMistakesAreRefus
     fill(2, "secret2");
     tapButton(1871);
     EXPECT_TRUE(screen::shows("Please choose a kinder name"));
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 8 characters")) << "the token";
     EXPECT_TRUE(screen::shows("The passwords differ"));
     EXPECT_EQ(sent("awarded_register"), 0);
     screenshot("account-registration-refused");
 
     fill(0, "Al");
     tapButton(1871);
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 4 characters")) << "the name";
     fill(0, "Annie");
     fill(1, token);
     fill(3, "secret2");
@@ -309,7 +311,8 @@ TEST_P(AccountJourney, ARegisteredPlayerChangesNameAndPassword) {
     fill(0, "Bo");
     fill(2, "short");
     tapButton(1880);
-    EXPECT_TRUE(screen::shows("Too short"));
+    EXPECT_TRUE(screen::shows("At least 4 characters")) << "the name";
+    EXPECT_TRUE(screen::shows("At least 6 characters")) << "the password";
     EXPECT_EQ(sent("secret_change"), 0);
     screenshot("account-edit-refused");
 
@@ -382,6 +385,40 @@ TEST_P(AccountJourney, AFieldsErrorShowsOnlyOnceThePlayerLeftItAndGoesWhileTheyT
     EXPECT_EQ(sent("email_available"), 0);
 }
 
+// Going on from the password to its repetition is no mistake in the repetition; once it holds something, it follows
+// the password.
+TEST_P(AccountJourney, ARepetitionSaysNothingUntilWrittenAndThenFollowsThePassword) {
+    start();
+    const auto passOnToTheRepetition = [&](std::string_view password) {
+        tap(fields().at(2)->input);
+        typeText(std::string(password));
+        tap(fields().at(3)->input);
+        frame();
+    };
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    passOnToTheRepetition("secret1");
+    EXPECT_FALSE(showsHint("Please fill this in")) << "the registration's repetition, before anything is typed";
+    typeText("secret2");
+    pressKey(KeyCode::Enter);
+    frame();
+    EXPECT_TRUE(showsHint("The passwords differ"));
+    fill(2, "secret2");
+    EXPECT_FALSE(showsHint("The passwords differ")) << "the repetition follows the password";
+    fill(1, mailedToken());
+    fill(0, "Annie");
+    tapButton(1871);
+    ASSERT_TRUE(G::authorization->isCompleted());
+
+    openAccountPage(Side::Profile);
+    tapButton(1879);
+    ASSERT_EQ(fields().size(), 4U);
+    passOnToTheRepetition("better1");
+    EXPECT_FALSE(showsHint("The passwords differ")) << "the account's repetition, before anything is typed";
+}
+
 TEST_P(AccountJourney, TabGoesRoundTheFieldsOfOneFormAndNeverWakesTheLogin) {
     start();
     openAccountPage(Side::Profile);
@@ -419,7 +456,17 @@ TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
     const std::string longest = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa@example.com"; // 50 characters
     std::string overlong = longest;
     overlong.append(250, 'b');
-    fill(0, overlong);
+    tap(fields().at(0)->input);
+    typeText(overlong);
+    frame();
+    EXPECT_TRUE(showsHint("At most 50 characters")) << "the field tells of its limit as it cuts";
+    screenshot("account-address-limit");
+    pressKey(KeyCode::Backspace);
+    frame();
+    EXPECT_FALSE(showsHint("At most 50 characters")) << "and not once there is room again";
+    typeText("m");
+    pressKey(KeyCode::Enter);
+    frame();
     EXPECT_EQ(fields().at(0)->getText(), longest) << "at most 50 characters";
     const auto shown = screen::all<gui::GUITextField>();
     const auto resting = std::ranges::find_if(shown, [](const Ref<gui::GUITextField>& text) {
@@ -429,6 +476,111 @@ TEST_P(AccountJourney, ALongAddressKeepsToItsLengthAndToOneReadableLineAtRest) {
     EXPECT_EQ((*resting)->getNumLines(), 1);
     EXPECT_TRUE((*resting)->getText().ends_with("\u2026")) << "cut short rather than shrunk into a smear";
     screenshot("account-long-address");
+}
+
+// An everyday address is written whole on the line, and the text stands where it stood when the player taps it.
+TEST_P(AccountJourney, AnAddressFitsItsLineAndStaysInPlaceAsItIsEdited) {
+    start();
+    openAccountPage(Side::Profile);
+    for (const std::string_view address : {"juergen@example.com", "ann@mail.com"}) {
+        fill(0, address);
+        const Ref<gui::GUIInputTextField> input = fields().at(0)->input;
+        const auto shown = screen::all<gui::GUITextField>();
+        const auto resting = std::ranges::find_if(
+            shown, [&](const Ref<gui::GUITextField>& text) { return text->getText() == address && text->visible(); });
+        ASSERT_NE(resting, shown.end()) << address << " is cut short at rest";
+        const auto middleOf = [](double x, double scale, Rect first, Rect last) {
+            return x + (first.left() + last.right()) / 2 * scale;
+        };
+        const int last = static_cast<int>(address.size()) - 1;
+        const double restingMiddle = middleOf((*resting)->derivedX(), (*resting)->derivedScaleX(),
+                                              (*resting)->getCharBoundaries(0), (*resting)->getCharBoundaries(last));
+
+        tap(input);
+        pressKey(KeyCode::End);
+        frame();
+        const Ref<platform::TextField> editing = platform::displayList().focus();
+        ASSERT_TRUE(editing);
+        EXPECT_EQ(editing->scrollRect().value().x, 0) << address << " has to scroll while it is edited";
+        const double editingMiddle = middleOf(editing->x(), editing->scaleX(), editing->charBounds(0).value(),
+                                              editing->charBounds(last).value());
+        // The two fonts differ a little in width, so the text keeps its middle, to well under half a letter.
+        EXPECT_NEAR(editingMiddle, restingMiddle, 12 * editing->scaleX()) << address << " jumps sideways";
+        screenshot("account-address-editing");
+        pressKey(KeyCode::Enter);
+        frame();
+    }
+}
+
+// The line under a field that tells what is wrong with it belongs to that field, and stands clear of the next one's
+// label.
+TEST_P(AccountJourney, AFieldsErrorStandsClearOfTheNextLabel) {
+    start();
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    fill(0, "Stinker");
+    fill(2, "abc");
+    fill(3, "abcd");
+    tapButton(1871);
+    screenshot("account-registration-errors");
+    const auto glyphs = [](std::string_view wording) {
+        const Ref<gui::GUITextField> text = screen::text(wording).as<gui::GUITextField>();
+        const Rect first = text->getCharBoundaries(0);
+        return std::pair{text->derivedY() + first.top() * text->derivedScaleY(),
+                         text->derivedY() + first.bottom() * text->derivedScaleY()};
+    };
+    const double scale = fields().at(0)->derivedScaleY();
+    const std::pair<std::string_view, std::string_view> below[] = {
+        {"Please choose a kinder name", "Code from the e-mail"},
+        {"At least 6 characters", "Repeat the password"},
+        {"The passwords differ", "Confirm"},
+    };
+    for (const auto& [error, next] : below)
+        EXPECT_GE(glyphs(next).first - glyphs(error).second, 16 * scale) << error << " stands against " << next;
+}
+
+// The arrow beside Confirm goes back to the address, and asks first once that would drop what the player typed.
+TEST_P(AccountJourney, TheBackArrowAsksBeforeItDropsWhatWasTyped) {
+    start();
+    const auto tapBack = [&] {
+        const Ref<gui::GUIContainer> confirm = screen::text("Confirm");
+        std::vector<Ref<gui::GUITrigger>> left;
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            const Rect area = screen::touchArea(*button);
+            const Rect beside = screen::touchArea(*confirm);
+            if (area.right() < beside.left() && area.contains(Point{area.center().x, beside.center().y}))
+                left.push_back(button);
+        }
+        ASSERT_EQ(left.size(), 1U) << "one arrow beside Confirm";
+        tap(left.front());
+        settle();
+    };
+    openAccountPage(Side::Profile);
+    fill(0, kAddress);
+    tapButton(1738);
+    ASSERT_EQ(fields().size(), 4U);
+    tapBack();
+    EXPECT_FALSE(device().showing) << "nothing typed yet: nothing to ask";
+    ASSERT_EQ(fields().size(), 1U);
+    EXPECT_EQ(fields()[0]->getText(), "");
+
+    fill(0, kAddress);
+    tapButton(1738);
+    fill(2, "secret1");
+    tapBack();
+    ASSERT_TRUE(device().showing);
+    EXPECT_EQ(device().showing->title, "Go back?");
+    device().dismiss();
+    settle();
+    ASSERT_EQ(fields().size(), 4U) << "staying keeps the form";
+    EXPECT_EQ(fields()[2]->getText(), "secret1");
+    tapBack();
+    device().choose();
+    settle();
+    EXPECT_EQ(fields().size(), 1U);
+    EXPECT_EQ(G::authorization->registration().status(), "verification");
 }
 
 } // namespace

@@ -74,9 +74,10 @@ TEST_P(PanelFrameScreens, ThePanelsNameStandsOnlyOverFadedNeighbours) {
         for (const double along : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
             const Point under = middle + Point{along * halfSpan, 0};
             for (const Ref<world::WorldObject>& neighbour : G::objects->all()) {
-                if (neighbour != target && neighbour->view && neighbour->view->hits(under))
+                if (neighbour != target && neighbour->view && neighbour->view->hits(under)) {
                     EXPECT_LT(neighbour->getNode()->alpha(), 1)
                         << neighbour->getData()["id"].toText() << " stands opaque behind the name of " << building;
+                }
             }
         }
     }

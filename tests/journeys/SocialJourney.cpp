@@ -315,7 +315,7 @@ TEST_F(SocialJourney, ACodeIsCheckedBeforeItGoesAndTheFieldTellsTheServersAnswer
     apply();
     typeCode("abc");
     apply();
-    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1808)));
+    EXPECT_TRUE(screen::shows("At least 8 characters"));
     EXPECT_TRUE(server().heard("send_friend_invite").empty()) << "the own code and a short one go nowhere";
 
     typeCode("zzzz zzz");
@@ -376,7 +376,7 @@ TEST_F(SocialJourney, ALinksCodeEntersTheFieldAsTypingItWould) {
     EXPECT_EQ(typedCode(), "maple77") << "the blank at its start is dropped after the cut, as when typing ends";
     tap(screen::control("apply_code"));
     settle();
-    EXPECT_TRUE(screen::shows(G::cnt->getLockit(1808)));
+    EXPECT_TRUE(screen::shows("At least 8 characters"));
     EXPECT_TRUE(server().heard("send_friend_invite").empty());
 }
 

@@ -75,6 +75,7 @@ void GUIInputTextField::constructed() {
         followCaret();
         onChangeSignal.dispatch();
     });
+    _nativeTextField->limitReached.add(this, [this] { onLimitSignal.dispatch(); });
 }
 
 void GUIInputTextField::setText(std::string_view text, const TextParameters& parameters) {
@@ -148,6 +149,7 @@ void GUIInputTextField::setVAlign(VAlign align) {
 }
 
 void GUIInputTextField::setMaxChars(int maxChars) {
+    _maxChars = std::max(maxChars, 0);
     _nativeTextField->setMaxChars(static_cast<std::size_t>(std::max(maxChars, 0)));
 }
 
@@ -169,6 +171,7 @@ void GUIInputTextField::dispose() {
     disable();
     onChangeSignal.removeAll();
     onCompleteSignal.removeAll();
+    onLimitSignal.removeAll();
     GUIContainer::dispose();
 }
 
@@ -256,6 +259,9 @@ Ref<GUIInputTextField> GUIInputTextField::nextField() const {
 
 void GUIInputTextField::followCaret() {
     platform::TextField& field = *_nativeTextField;
+    // A text that fits stands where it stands at rest, rather than jumping to the left edge as it is tapped.
+    const double spare = std::max(0.0, _box.width - field.textWidth() - kCaretRoom);
+    field.setX(derivedX() + vexlin::alignedOffset(forRenderer(_hAlign), spare) * field.scaleX());
     const std::size_t caret = field.caretIndex();
     const Rect character = caret == 0 ? Rect{} : field.charBounds(caret - 1).value_or(Rect{});
     Rect window = field.scrollRect().value();

@@ -20,6 +20,8 @@ public:
     Signal<> onChangeSignal;
     /// When the player leaves the field after typing in it; leaving it untouched is no edit.
     Signal<> onCompleteSignal;
+    /// When the player typed more than the length limit lets in.
+    Signal<> onLimitSignal;
 
     void setText(std::string_view text, const TextParameters& parameters = {});
     /// Keeps only the characters of a set such as "a-z0-9 ".
@@ -37,6 +39,8 @@ public:
     /// In GUI units, between the field and the soft keyboard.
     void setKeyboardMargin(int margin) { _keyboardMargin = margin; }
     void setMaxChars(int maxChars);
+    /// 0 for no limit.
+    int maxChars() const { return _maxChars; }
     /// What can be typed, as "a-z 0-9 ?!".
     void restrict(std::string_view characterSet);
     void displayAsPassword(bool masked);
@@ -76,6 +80,7 @@ private:
     HAlign _hAlign = HAlign::Left;
     VAlign _vAlign = VAlign::Top;
     int _keyboardMargin = 0;
+    int _maxChars = 0;
     bool _enabled = false;
     bool _editing = false;
     bool _typed = false;

@@ -126,11 +126,14 @@ void TextField::press(const KeyboardEvent& key) {
 void TextField::finishEdit(const std::u32string& before) {
     _secondsSinceEdit = 0;
     invalidate();
-    if (_editor.characters() == before)
-        return;
-    _ranges.clear();
-    forgetLayout();
-    changed.dispatch();
+    const bool cutShort = _editor.takeCutShort();
+    if (_editor.characters() != before) {
+        _ranges.clear();
+        forgetLayout();
+        changed.dispatch();
+    }
+    if (cutShort)
+        limitReached.dispatch();
 }
 
 void TextField::forgetLayout() {

@@ -21,6 +21,8 @@ public:
     Signal<> focusLost;
     /// Each key that goes down while it has the focus, once that has had its effect on the text.
     Signal<const KeyboardEvent&> keyPressed;
+    /// When the player typed or pasted more than the length limit lets in.
+    Signal<> limitReached;
 
     std::string text() const;
     std::size_t length() const { return _editor.characters().size(); }

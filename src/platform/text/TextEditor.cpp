@@ -76,8 +76,10 @@ void TextEditor::type(std::string_view typed) {
     for (const char32_t character : text::toCodePoints(typed)) {
         const std::u32string next = admitted(character);
         length += unitsIn(next);
-        if (_maxChars > 0 && length > _maxChars)
+        if (_maxChars > 0 && length > _maxChars) {
+            _cutShort = true;
             break;
+        }
         accepted += next;
     }
     if (!accepted.empty())

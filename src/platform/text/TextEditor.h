@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zanderly::platform {
@@ -38,6 +39,8 @@ public:
 
     /// Replaces the selection by as much of the text as is allowed and fits.
     void type(std::string_view typed);
+    /// Whether typing since the last call left something out for the length limit.
+    bool takeCutShort() { return std::exchange(_cutShort, false); }
     /// Moves, deletes, selects or uses the clipboard, as the key asks.
     void press(const KeyboardEvent& key);
 
@@ -64,6 +67,7 @@ private:
     bool _allowsOthers = true;
     bool _isMasked = false;
     bool _isMultiline = false;
+    bool _cutShort = false;
 };
 
 } // namespace zanderly::platform

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "shell/G.h"
 #include "social/validation/IFilterable.h"
 
@@ -47,7 +48,7 @@ void LengthFilter::perform(IFilterable& field) {
 }
 
 std::string LengthFilter::getReason(int) const {
-    return G::cnt->getLockit(kTooShortText);
+    return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kTooShortText), {static_cast<double>(_minimum)});
 }
 
 CompareFilter::CompareFilter(IFilterable& other) : _other(other) {}

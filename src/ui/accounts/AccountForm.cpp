@@ -32,11 +32,12 @@ constexpr int kNewPasswordText = 1754;
 
 constexpr Point kBlockAt{0, -300};
 /// How far the fields rise to make room for the password section.
-constexpr double kBlockRise = 80;
+constexpr double kBlockRise = 100;
+// Far enough apart that a field's error stands clear of the next label.
 constexpr Point kNameAt{0, 0};
-constexpr Point kEmailAt{0, 160};
-constexpr Point kPasswordAt{0, 320};
-constexpr Point kRepetitionAt{0, 480};
+constexpr Point kEmailAt{0, 176};
+constexpr Point kPasswordAt{0, 352};
+constexpr Point kRepetitionAt{0, 528};
 constexpr Size kStatusBox{270, 50};
 constexpr Point kStatusAt{0, 10};
 constexpr Point kEditAt{0, 190};
@@ -72,7 +73,7 @@ void AccountForm::constructed() {
     _validators = {validatorOf(*_name, {make<social::EmptyFilter>(), make<social::LengthFilter>(NAME_MINIMUM),
                                         make<social::ProfanityFilter>()}),
                    validatorOf(*_password, {make<social::LengthFilter>(PASSWORD_MINIMUM)}), repeated};
-    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
+    checkRepetitionAfter(*_password, *repeated);
     group().addValidators(_validators);
 
     _statusLine = add(make<gui::GUIContainer>(), kStatusAt);

@@ -5,6 +5,7 @@
 #include "gui/text/GUIInputTextField.h"
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "shell/G.h"
 #include "ui/widgets/effects/Throbber.h"
 
@@ -16,15 +17,16 @@ namespace {
 constexpr double kLeft = -EditablePropertyContainer::WIDTH / 2;
 constexpr Size kLabelBox{EditablePropertyContainer::WIDTH, 40};
 constexpr Point kLabelAt{kLeft, -72};
-constexpr Size kInputBox{480, 64};
+constexpr Size kInputBox{620, 64};
 constexpr Point kInputAt{-kInputBox.width / 2 - 20, -32};
 constexpr int kKeyboardMargin = 107;
-constexpr std::array kDotsAt{-210.0, -70.0, 70.0, 210.0};
+constexpr std::array kDotsAt{-252.0, -84.0, 84.0, 252.0};
 constexpr double kDotsY = 40;
 constexpr Size kHintBox{EditablePropertyContainer::WIDTH, 34};
 constexpr Point kHintAt{kLeft, 46};
-constexpr Point kStatusAt{250, 0};
+constexpr Point kStatusAt{320, 0};
 constexpr double kStatusScale = 0.65;
+constexpr int kLimitText = 1886;
 
 } // namespace
 
@@ -81,6 +83,7 @@ void EditablePropertyContainer::constructed() {
     input->setKeyboardMargin(kKeyboardMargin);
     input->enable();
     input->onChangeSignal.add(this, &EditablePropertyContainer::onTyping);
+    input->onLimitSignal.add(this, &EditablePropertyContainer::onLimit);
 
     _invalidHint = add(gui::label("", "book_text_36_red", kHintBox), kHintAt);
     _validHint = add(gui::label("", "poll_text_36", kHintBox), kHintAt);
@@ -96,6 +99,8 @@ void EditablePropertyContainer::showLabel(Look look) {
 }
 
 void EditablePropertyContainer::onTyping() {
+    if (std::exchange(_showsLimit, false))
+        _validHint->setVisible(false);
     // A verdict on the text before says nothing of the new one; the next check, as the player leaves, gives one.
     const int status = _status->status();
     if (status != FieldStatus::VALID && status != FieldStatus::INVALID)
@@ -105,9 +110,18 @@ void EditablePropertyContainer::onTyping() {
     _status->setStatus(FieldStatus::NONE);
 }
 
+void EditablePropertyContainer::onLimit() {
+    // What did not fit is gone without a trace on the line, so the player hears of the limit as it cuts.
+    _validHint->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kLimitText), {input->maxChars()}));
+    _validHint->setVisible(true);
+    _invalidHint->setVisible(false);
+    _showsLimit = true;
+}
+
 void EditablePropertyContainer::hideHints() {
     _validHint->setVisible(false);
     _invalidHint->setVisible(false);
+    _showsLimit = false;
 }
 
 Signal<>& EditablePropertyContainer::getTypingCompleteSignal() {
@@ -137,6 +151,7 @@ void EditablePropertyContainer::prepare() {
 
 void EditablePropertyContainer::validate(std::string_view message) {
     showLabel(Look::Normal);
+    _showsLimit = false;
     _invalidHint->setVisible(false);
     _validHint->setText(message);
     _validHint->setVisible(true);
@@ -145,6 +160,7 @@ void EditablePropertyContainer::validate(std::string_view message) {
 
 void EditablePropertyContainer::invalidate(std::string_view reason) {
     showLabel(Look::Invalid);
+    _showsLimit = false;
     _validHint->setVisible(false);
     _invalidHint->setText(reason);
     _invalidHint->setVisible(true);

@@ -16,7 +16,8 @@ class FieldStatus;
 /// under it. It is what the validators check and mark.
 class EditablePropertyContainer final : public gui::GUIContainer, public social::IFilterable {
 public:
-    static constexpr double WIDTH = 560;
+    /// Wide enough for an everyday address in ink, with the icon beside it.
+    static constexpr double WIDTH = 700;
 
     /// Without a label for 0.
     explicit EditablePropertyContainer(int labelText) : _labelText(labelText) {}
@@ -48,6 +49,7 @@ private:
     void showLabel(Look look);
     void hideHints();
     void onTyping();
+    void onLimit();
 
     int _labelText;
     Ref<gui::GUITextField> _label;
@@ -58,6 +60,8 @@ private:
     Ref<FieldStatus> _status;
     bool _enabled = true;
     bool _locked = false;
+    /// The valid hint tells of the length limit.
+    bool _showsLimit = false;
 };
 
 } // namespace zanderly::ui

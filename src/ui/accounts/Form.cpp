@@ -77,6 +77,15 @@ Form::CheckedField Form::addPasswordField(Point at) {
                                         make<social::LengthFilter>(FormFields::PASSWORD_MINIMUM)})};
 }
 
+void Form::checkRepetitionAfter(EditablePropertyContainer& original, social::Validator& repetition) {
+    original.getTypingCompleteSignal().add(this, [checked = Weak<social::Validator>(repetition)] {
+        const Ref<social::Validator> validator = checked.lock();
+        const Ref<social::IFilterable> field = validator ? validator->getTarget() : nullptr;
+        if (field && !field->getText().empty())
+            validator->perform();
+    });
+}
+
 Ref<gui::GUITrigger> Form::addButton(std::string_view style, int labelText, Point at, int width) {
     return add(gui::button(style, width, labelText), at);
 }

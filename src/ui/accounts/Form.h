@@ -52,6 +52,9 @@ protected:
     CheckedField addEmailField(Point at);
     /// A masked password, required and of the least length.
     CheckedField addPasswordField(Point at);
+    /// The repetition's validator runs again when the player finishes typing the text it repeats, once the repetition
+    /// holds something: a repetition not yet reached has nothing wrong with it.
+    void checkRepetitionAfter(EditablePropertyContainer& original, social::Validator& repetition);
     /// A button that first lets the field being edited write its text back.
     Ref<gui::GUITrigger> addButton(std::string_view style, int labelText, Point at, int width = 360);
     /// The square back arrow.

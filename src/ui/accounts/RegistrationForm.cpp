@@ -18,13 +18,14 @@ using A = social::Authorization;
 using namespace FormFields;
 
 constexpr int kHeaderText = 1876;
-constexpr Point kNameAt{0, -376};
-constexpr Point kTokenAt{0, -218};
-constexpr Point kPasswordAt{0, -60};
-constexpr Point kRepetitionAt{0, 98};
-constexpr Point kVerifyAt{0, 250};
-constexpr Point kBackAt{-300, 250};
-constexpr Point kRewardAt{0, 436};
+// Far enough apart that a field's error stands clear of the next label.
+constexpr Point kNameAt{0, -392};
+constexpr Point kTokenAt{0, -216};
+constexpr Point kPasswordAt{0, -40};
+constexpr Point kRepetitionAt{0, 136};
+constexpr Point kVerifyAt{0, 280};
+constexpr Point kBackAt{-300, 280};
+constexpr Point kRewardAt{0, 460};
 
 /// The part of the address before its "@", of which the name field keeps the letters.
 std::string namePart(const std::optional<std::string>& email) {

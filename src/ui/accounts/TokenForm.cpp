@@ -2,16 +2,27 @@
 
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
+#include "link/Content.h"
 #include "shell/G.h"
+#include "shell/NativeDialogManager.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/validation/CharactersSet.h"
 #include "social/validation/Filters.h"
+#include "social/validation/IFilterable.h"
 #include "social/validation/Validator.h"
 #include "social/validation/ValidatorsGroup.h"
 #include "ui/accounts/FormFields.h"
 
 namespace zanderly::ui {
+namespace {
+
+constexpr int kBackTitleText = 1887;
+constexpr int kBackQuestionText = 1888;
+constexpr int kBackText = 1889;
+constexpr int kStayText = 1890;
+
+} // namespace
 
 TokenForm::TokenForm(PageContent& page, social::AuthorizationProcess& process) : Form(page), _process(process) {}
 
@@ -30,7 +41,7 @@ std::vector<Ref<social::Validator>> TokenForm::addTokenAndPasswordFields(Point t
     _tokenValidator = validatorOf(*_token, {make<social::EmptyFilter>(), make<social::LengthFilter>(TOKEN_LENGTH)});
     const auto repeated =
         validatorOf(*_repetition, {make<social::EmptyFilter>(), make<social::CompareFilter>(*_password)});
-    _password->getTypingCompleteSignal().add(repeated.get(), &social::Validator::perform);
+    checkRepetitionAfter(*_password, *repeated);
     return {_tokenValidator, password.validator, repeated};
 }
 
@@ -42,6 +53,8 @@ social::StepArguments TokenForm::tokenArguments() const {
 void TokenForm::addButtons(Point verifyAt, Point backAt, std::vector<Ref<social::Validator>> validators) {
     _validators = std::move(validators);
     group().addValidators(_validators);
+    for (const Ref<social::Validator>& validator : _validators)
+        _startingTexts.push_back(validator->getTarget()->getText());
     _verify = addButton("button_green", FormFields::VERIFY_TEXT, verifyAt);
     _verify->tapped.add(this, &TokenForm::onVerify);
     _back = addBackButton(backAt);
@@ -63,8 +76,32 @@ void TokenForm::onVerify() {
 }
 
 void TokenForm::onBack() {
+    if (!holdsTyping())
+        return goBack();
+    const std::string back = G::cnt->getLockit(kBackText);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kBackTitleText),
+                             .message = G::cnt->getLockit(kBackQuestionText),
+                             .buttons = {back},
+                             .cancel = G::cnt->getLockit(kStayText),
+                             .callback = [form = Weak<TokenForm>(*this), back](const std::string& chosen) {
+                                 const Ref<TokenForm> shown = form.lock();
+                                 if (chosen == back && shown && !shown->disposed())
+                                     shown->goBack();
+                             }});
+}
+
+void TokenForm::goBack() {
     process().terminate();
     complete();
+}
+
+bool TokenForm::holdsTyping() const {
+    for (std::size_t i = 0; i < _validators.size(); ++i) {
+        const Ref<social::IFilterable> field = _validators[i]->getTarget();
+        if (field && field->getText() != _startingTexts[i])
+            return true;
+    }
+    return false;
 }
 
 void TokenForm::setButtonsEnabled(bool enabled) {

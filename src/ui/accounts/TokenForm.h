@@ -10,7 +10,8 @@ struct StepArguments;
 namespace zanderly::ui {
 
 /// A form that takes the e-mailed token of a process: a verify button that sends the step's request, and a back arrow
-/// that returns the process to its start. The back arrow hides while a request is in flight.
+/// that returns the process to its start, after asking when that drops what the player typed. The back arrow hides
+/// while a request is in flight.
 class TokenForm : public Form {
 public:
     TokenForm(PageContent& page, social::AuthorizationProcess& process);
@@ -40,12 +41,16 @@ protected:
 private:
     void onVerify();
     void onBack();
+    void goBack();
+    /// Whether a field holds something other than what the form started with.
+    bool holdsTyping() const;
     void setButtonsEnabled(bool enabled);
 
     Weak<social::AuthorizationProcess> _process;
     Ref<gui::GUITrigger> _verify;
     Ref<gui::GUITrigger> _back;
     std::vector<Ref<social::Validator>> _validators;
+    std::vector<std::string> _startingTexts;
 };
 
 } // namespace zanderly::ui
