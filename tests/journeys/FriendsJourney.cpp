@@ -171,6 +171,30 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
 }
 
+TEST_F(FriendsJourney, AShareThatLogsInFirstPaysAtOnceAndShowsEveryPieceOnceTheHeroHasSpoken) {
+    this->start();
+    G::property->setValue("level", 1);
+    G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 60]])"));
+    this->awaitPopup("levelUpPopup");
+    this->settle();
+    const double gold = Journey::stock("gold");
+    const double premium = Journey::stock("premium");
+    this->tap(screen::text(kShareText));
+    this->wait(1s);
+    ASSERT_TRUE(screen::shows("Connected"));
+    EXPECT_EQ(Journey::stock("gold"), gold + 50) << "the player holds the reward at once";
+    EXPECT_EQ(Journey::stock("premium"), premium + 1);
+    EXPECT_EQ(G::dropMgr->numFlying(), 0U) << "nothing flies under the hero's balloon";
+
+    this->tap(screen::text("OK"));
+    this->frame();
+    EXPECT_EQ(G::dropMgr->numFlying(), economy::DropManager::ungroup(G::cnt->getParameter("share_reward")).size())
+        << "the coins fly with the gem";
+    this->settle();
+    EXPECT_EQ(Journey::stock("gold"), gold + 50) << "shown, not paid twice";
+    EXPECT_EQ(Journey::stock("premium"), premium + 1);
+}
+
 // The social book, whose pages open the inbox and collect the tiers, comes later; until then these journeys call the
 // managers that its pages would.
 

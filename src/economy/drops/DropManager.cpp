@@ -71,6 +71,33 @@ void DropManager::dropAtTop(Point position, const Value& rewards, bool externalH
     dropNow(Layer::Top, position, rewards, externalHandle);
 }
 
+void DropManager::dropAtTopOnceSeen(Point position, const Value& rewards, std::function<bool()> seen) {
+    if (_cleaned)
+        return;
+    Batch batch = makeBatch(Layer::Top, position, rewards);
+    for (const Ref<Drop>& piece : batch.drops) {
+        piece->prepare(_backendData);
+        piece->addToStorage();
+    }
+    _held.push_back({std::move(batch), std::move(seen)});
+    G::enterFrame.add(this, &DropManager::releaseSeen);
+    releaseSeen();
+}
+
+void DropManager::releaseSeen() {
+    std::vector<Batch> due;
+    std::erase_if(_held, [&due](HeldDrop& held) {
+        if (!held.seen())
+            return false;
+        due.push_back(std::move(held.batch));
+        return true;
+    });
+    if (_held.empty())
+        G::enterFrame.remove(this, &DropManager::releaseSeen);
+    for (const Batch& batch : due)
+        release(batch, false);
+}
+
 void DropManager::delayedDrop(Point position, const Value& rewards, std::string_view eventType, Check check) {
     dropLater(Layer::Map, position, rewards, eventType, std::move(check));
 }
@@ -191,6 +218,8 @@ void DropManager::clean() {
     G::inputMgr->unlock(*this);
     _touchesOnPieces.clear();
     _delayedDrops.clear();
+    _held.clear();
+    G::enterFrame.remove(this, &DropManager::releaseSeen);
     for (const Ref<Drop>& piece : std::exchange(_flying, {}))
         piece->clean();
     _floatingDrops->clean();

@@ -39,6 +39,8 @@ public:
     void drop(Point position, const Value& rewards, bool externalHandle = false);
     void dropAtScreenCenter(const Value& rewards, bool externalHandle = false);
     void dropAtTop(Point position, const Value& rewards, bool externalHandle = false);
+    /// Credits at once, but holds the pieces back, at each frame, until `seen` says that nothing covers the point.
+    void dropAtTopOnceSeen(Point position, const Value& rewards, std::function<bool()> seen);
     /// Whether some of what has dropped is not picked up yet.
     bool hasFloatingDrops() const;
     /// Once cleaned, as a reload begins, it drops and credits nothing.
@@ -72,17 +74,23 @@ private:
         Batch batch;
         Check check;
     };
+    struct HeldDrop {
+        Batch batch;
+        std::function<bool()> seen;
+    };
 
     static Batch makeBatch(Layer layer, Point position, const Value& rewards);
     void dropNow(Layer layer, Point position, const Value& rewards, bool externalHandle);
     void dropLater(Layer layer, Point position, const Value& rewards, std::string_view eventType, Check check);
     void onAwaitedEvent(const Event& event);
     void release(const Batch& batch, bool credit);
+    void releaseSeen();
     /// A gesture that begins on a piece flying home reaches nothing of the map beneath it.
     void guardTouches();
     void noteTouch(const platform::TouchEvent& touch);
 
     std::map<std::string, std::vector<DelayedDropData>, std::less<>> _delayedDrops;
+    std::vector<HeldDrop> _held;
     std::vector<Ref<Drop>> _flying;
     Value _backendData = Value::record();
     Ref<FloatingDrops> _floatingDrops;

@@ -7,6 +7,7 @@
 #include "link/session/ClientToServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
+#include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/TimeManager.h"
 #include "social/accounts/Authorization.h"
@@ -68,7 +69,10 @@ void SocialManager::reward() {
     G::c2s->collect_share_reward();
     const Value rewards = G::cnt->getParameter(kShareReward);
     using namespace shell::StageUtil;
-    G::dropMgr->dropAtTop({stageWidth() / 2, stageHeight() / 2}, rewards);
+    // A share that had to log in first ends while the login's answer is on its way, and the hero who tells of the
+    // linked account would cover the whole reward: it is the player's at once, but flies once nothing is over it.
+    G::dropMgr->dropAtTopOnceSeen({stageWidth() / 2, stageHeight() / 2}, rewards,
+                                  [] { return !G::authorization->isLocked() && !G::screens->showsTip(); });
     G::analyticsMgr->sendPropertyChangeArray(rewards, link::PropertySourcesEnum::SHARE);
 }
 
