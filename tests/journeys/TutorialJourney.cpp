@@ -209,7 +209,7 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     // The warehouse: two grains sold through the popup's slider, and the book closed.
     tapTab("warehouse");
     EXPECT_EQ(shown("warehouse").getStepId(), "store_sell");
-    expectClear(cloudOf("Spare wheat sells for gold."), "the warehouse's cloud");
+    expectClear(cloudOf("Spare wheat sells for coins."), "the warehouse's cloud");
     tap(screen::control("wheat"));
     awaitPopup("sellPropertyPopup");
     EXPECT_EQ(shown("warehouse").getStepId(), "store_amount");
@@ -264,7 +264,8 @@ TEST_F(TutorialJourney, TheCloudsBesideTheFieldsPanelLeaveItsControlsAndTimerCle
     expectClear(cloudOf("Put your finger on the wheat and keep it there."), "the cloud");
     dragIn("sow_wheat");
     ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
-    expectClear(cloudOf("The wheat grows by itself. Or spend an hourglass!"), "the cloud");
+    expectClear(cloudOf("The wheat grows by itself. Or tap “>>>” and spend an hourglass!"), "the cloud");
+    EXPECT_TRUE(screen::shows(">>>")) << "the cloud names the button that the panel shows";
 }
 
 TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
