@@ -18,6 +18,9 @@ constexpr std::size_t kIdentityLength = 16;
 constexpr std::size_t kVillageIdBytes = 8;
 constexpr std::string_view kDatabaseName = "server.db";
 constexpr std::string_view kDamagedFolder = "damaged";
+/// A player makes a handful of accounts in a minute at most, one with each new device; a program could make any number.
+constexpr std::int64_t kMostNewAccountsInWindow = 30;
+constexpr std::int64_t kNewAccountWindow = 60;
 
 Value decodeVillage(std::string_view json) {
     Value state = json::decode(json);
@@ -98,9 +101,10 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
             account = row.integer(0);
             sealed = row.text(1);
         });
-        if (!sealed)
+        if (!sealed) {
+            countNewAccount();
             account = createAccount(device, secret, registeredOn);
-        else if (!secrets::matches(*sealed, secret))
+        } else if (!secrets::matches(*sealed, secret))
             return;
         if (account == 0)
             return;
@@ -109,6 +113,15 @@ std::optional<Session> Accounts::logIn(const std::string& device, const std::str
         session = Session{account, identityOf(account), device, village, !sealed};
     });
     return session;
+}
+
+/// Throws, and so undoes the login's transaction, while the server has made as many accounts as it makes in a while.
+void Accounts::countNewAccount() {
+    const auto now = static_cast<std::int64_t>(std::floor(_clock()));
+    _db->execute("DELETE FROM new_accounts WHERE made <= ?", {now - kNewAccountWindow});
+    if (std::get<std::int64_t>(*_db->scalar("SELECT count(*) FROM new_accounts", {})) >= kMostNewAccountsInWindow)
+        throw TooManyNewAccounts("The server has made as many new accounts as it makes in a minute");
+    _db->execute("INSERT INTO new_accounts (made) VALUES (?)", {now});
 }
 
 /// A device that the server meets for the first time gets a guest account, which keeps what an older server kept in

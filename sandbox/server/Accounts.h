@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace zanderly::sandbox {
 
@@ -20,6 +21,13 @@ struct Session {
     std::string village;
     /// The device met the server for the first time, and got an account of its own.
     bool fresh = false;
+};
+
+/// Thrown by a login that would make a new account while the server has made as many as it makes in a while: nothing
+/// is made, and the device may try again shortly.
+class TooManyNewAccounts : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// One of an account's villages as the identity record describes it.
@@ -46,8 +54,9 @@ public:
     /// The player state kept of the latest village played from that sample, read from outside the server.
     static std::optional<std::string> storedVillage(const std::filesystem::path& saves, std::string_view sample);
 
-    /// An unknown device gets an account of its own with the secret; a known one must give the same. Counts a session.
-    /// A new village is registered on the device of that name, as the client calls it, or else on the device's id.
+    /// An unknown device gets an account of its own with the secret, unless so many were made lately that it throws
+    /// `TooManyNewAccounts`; a known one must give the same secret. Counts a session. A new village is registered on
+    /// the device of that name, as the client calls it, or else on the device's id.
     std::optional<Session> logIn(const std::string& device, const std::string& secret,
                                  const std::string& deviceName = {});
 
@@ -124,6 +133,7 @@ public:
 
 private:
     void foldStoredLogins();
+    void countNewAccount();
     std::int64_t createAccount(const std::string& device, const std::string& secret, const std::string& deviceName);
     std::string villageToPlay(std::int64_t account, const std::string& deviceName);
     std::string createVillage(std::int64_t account, const std::string& deviceName, const std::string& state);

@@ -268,19 +268,29 @@ LocalServer::Reply LocalServer::logIn(const Value& message, std::unique_lock<std
     const std::string device = message["id"].textOr();
     std::optional<Session> session;
     HeldFiles held;
-    withSecrets(lock, [&] {
-        held.clear();
-        _accounts.database().transaction([&] {
-            session =
-                _accounts.logIn(device, message["data"]["secret"].textOr(), message["data"]["device_name"].textOr());
-            if (session && session->fresh)
-                welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
-            if (session && session->fresh && _options.history) {
-                welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
-                DailyChains(Folder(_options.saves), _settings, &held).welcome(_accounts, session->village);
-            }
+    try {
+        withSecrets(lock, [&] {
+            held.clear();
+            _accounts.database().transaction([&] {
+                session = _accounts.logIn(device, message["data"]["secret"].textOr(),
+                                          message["data"]["device_name"].textOr());
+                if (session && session->fresh)
+                    welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
+                if (session && session->fresh && _options.history) {
+                    welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
+                    DailyChains(Folder(_options.saves), _settings, &held).welcome(_accounts, session->village);
+                }
+            });
         });
-    });
+    } catch (const TooManyNewAccounts&) {
+        if (!std::exchange(_newAccountsRefused, true))
+            std::cerr << "The local server makes no more new accounts for a minute: a program is making them by the "
+                         "dozen. Devices that have played here before play on.\n";
+        // As for a server that is briefly away: the client offers to try again.
+        return {.status = kUnavailable};
+    }
+    if (session && session->fresh)
+        _newAccountsRefused = false;
     writeHeld(held);
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};

@@ -190,6 +190,8 @@ private:
     bool _crashing = false;
     std::function<void()> _unsaved;
     bool _storageFailing = false;
+    /// Told on the terminal once a flood of new devices is refused, and again after a new account is made.
+    bool _newAccountsRefused = false;
     std::deque<Heard> _heard;
     /// Of the heard messages' texts.
     std::size_t _heardBytes = 0;

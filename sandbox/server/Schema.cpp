@@ -140,6 +140,13 @@ const std::vector<std::string_view> kSteps = {
     INSERT INTO known_devices (account, device)
         SELECT d.account, d.id FROM devices d JOIN accounts a ON a.id = d.account WHERE a.login IS NOT NULL;
     )",
+    // When the latest new accounts were made, so that a flood of new devices makes only so many in a while, however
+    // often the server starts again.
+    R"(
+    CREATE TABLE new_accounts (
+        made INTEGER NOT NULL
+    );
+    )",
 };
 
 } // namespace

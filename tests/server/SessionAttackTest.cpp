@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <regex>
 
 namespace zanderly {
@@ -49,7 +50,10 @@ public:
     bool logIn(Device& device) {
         const Value message = Value::record(
             {{"action", "login"}, {"id", device.id}, {"data", Value::record({{"secret", device.id + "-secret"}})}});
-        const Value first = json::decode(text::split(server.post(json::encode(message)).body, "\r\n")[0]);
+        const sandbox::LocalServer::Reply reply = server.post(json::encode(message));
+        if (reply.status != 200)
+            return false;
+        const Value first = json::decode(text::split(reply.body, "\r\n")[0]);
         device.session = first["data"]["session_id"].textOr();
         return first["action"] == "session_inited";
     }
@@ -249,7 +253,8 @@ const Attack kAttacks[] = {
              Device fresh{text::format("inviting-device-{}", each)};
              at.logIn(fresh);
              at.send(fresh, "inbox_message", "send_friend_invite", Value::record({{"token", token}}));
-             at.now += 1;
+             // Slowly enough that each device gets an account of its own.
+             at.now += 3;
          }
          return at.rows(
              text::format("SELECT json_array(count(*)) FROM messages WHERE type = 'invite_sent' AND "
@@ -268,6 +273,29 @@ const Attack kAttacks[] = {
          return answers;
      },
      "email_collision email_unavailable email_unavailable email_collision ", "SELECT json_array(count(*)) FROM tokens"},
+    {"a hundred new devices in a minute make few accounts and leave the player playing", nothing,
+     [](Village& at) {
+         at.now += 60;
+         const auto accounts = [&at] { return json::decode(at.rows("SELECT json_array(count(*)) FROM accounts"))[0]; };
+         const Value before = accounts();
+         std::map<std::string, int> answers;
+         for (int each = 0; each < 100; ++each) {
+             const sandbox::LocalServer::Reply reply =
+                 at.server.post(json::encode(Value::record({{"action", "login"},
+                                                            {"id", text::format("flooding-device-{}", each)},
+                                                            {"data", Value::record({{"secret", "s"}})}})));
+             ++answers[reply.status != 200 ? text::format("HTTP {}", reply.status)
+                                           : json::decode(text::split(reply.body, "\r\n")[0])["action"].textOr()];
+             at.now += 0.5;
+         }
+         Device tablet{at.tablet.id};
+         return text::format("{} HTTP 503, {} session_inited, {} more accounts; the tablet {}, the phone's gold {}",
+                             answers["HTTP 503"], answers["session_inited"], accounts().toNumber() - before.toNumber(),
+                             at.logIn(tablet) ? "logs in" : "is refused",
+                             at.getState(at.phone)["properties"]["gold"].toText());
+     },
+     "70 HTTP 503, 30 session_inited, 30 more accounts; the tablet logs in, the phone's gold 4321",
+     "SELECT json_array(id, account) FROM devices WHERE id LIKE 'players-%' ORDER BY id"},
 };
 
 class SessionAttack : public testing::TestWithParam<Attack> {};
