@@ -219,6 +219,10 @@ void logInByAddress(Exchange& exchange) {
             return exchange.accounts.secretMatches(account, exchange.data["secret"].textOr());
         }))
         return answer(exchange, kLoginReply, Status::kInvalidSecret);
+    // A full account reads as a wrong password, the one refusal that the login form knows: it leads the owner to the
+    // reset, which lets every other device go.
+    if (!exchange.accounts.hasRoomFor(exchange.session, *account))
+        return answer(exchange, kLoginReply, Status::kInvalidSecret);
     loggedIn(exchange, *account);
     exchange.accounts.proveSecret(*account, exchange.session.device);
 }
@@ -274,6 +278,8 @@ void logInByNetwork(Exchange& exchange) {
         return loggedIn(exchange, exchange.session.account, more);
     }
     const std::int64_t account = std::get<std::int64_t>(*owner);
+    if (!exchange.accounts.hasRoomFor(exchange.session, account))
+        return answer(exchange, kLoginReply, Status::kInvalidLogin);
     if (account == exchange.session.account || forced)
         return loggedIn(exchange, account, more);
     const std::string confirmation =

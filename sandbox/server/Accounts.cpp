@@ -21,6 +21,9 @@ constexpr std::string_view kDamagedFolder = "damaged";
 /// A player makes a handful of accounts in a minute at most, one with each new device; a program could make any number.
 constexpr std::int64_t kMostNewAccountsInWindow = 30;
 constexpr std::int64_t kNewAccountWindow = 60;
+/// More devices than a player has. Beyond them a further device is refused, and none of the account's is let go: the
+/// owner's password reset lets all the others go.
+constexpr std::int64_t kMostDevices = 50;
 
 Value decodeVillage(std::string_view json) {
     Value state = json::decode(json);
@@ -376,6 +379,18 @@ bool Accounts::chooseVillage(Session& session, const std::string& village) {
     _db->execute("UPDATE accounts SET current_village = ?, chosen_under = ? WHERE id = ?",
                  {village, _villageName, session.account});
     return true;
+}
+
+std::int64_t Accounts::deviceCount(std::int64_t account) {
+    return std::get<std::int64_t>(*_db->scalar("SELECT count(*) FROM devices WHERE account = ?", {account}));
+}
+
+bool Accounts::hasRoomFor(const Session& session, std::int64_t account) {
+    if (session.account == account || isKnownDevice(account, session.device))
+        return true;
+    // A guest's account goes into the other whole, with every device of its own.
+    const std::int64_t coming = loginOf(session.account) ? 1 : deviceCount(session.account);
+    return deviceCount(account) + coming <= kMostDevices;
 }
 
 void Accounts::join(Session& session, std::int64_t account) {

@@ -113,6 +113,9 @@ public:
     bool knowsSecret(std::int64_t account, const std::string& device);
     /// Makes the session play that village of its account from the next login on; false for another's village.
     bool chooseVillage(Session& session, const std::string& village);
+    /// Whether the session's device may join the account: always where it belongs or is known already, otherwise while
+    /// the account, with the devices that would come along, has no more devices than any player has.
+    bool hasRoomFor(const Session& session, std::int64_t account);
     /// Moves the session's device to another account. A guest account goes into it whole: its ids, villages, friends
     /// and messages become the account's, so nothing the player did as a guest is lost.
     void join(Session& session, std::int64_t account);
@@ -134,6 +137,7 @@ public:
 private:
     void foldStoredLogins();
     void countNewAccount();
+    std::int64_t deviceCount(std::int64_t account);
     std::int64_t createAccount(const std::string& device, const std::string& secret, const std::string& deviceName);
     std::string villageToPlay(std::int64_t account, const std::string& deviceName);
     std::string createVillage(std::int64_t account, const std::string& deviceName, const std::string& state);

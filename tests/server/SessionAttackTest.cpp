@@ -150,6 +150,16 @@ std::string guessOwnersPassword(Village& at, const Device& device, int times) {
     return at.status(device, kId, "login_with", Village::login(kPassword), "login_with");
 }
 
+/// Fresh devices log in to the player's account with the password, a new one every few seconds, until it has fifty.
+void fillOwnersDevices(Village& at) {
+    for (int each = 0; each < 48; ++each) {
+        at.now += 3;
+        Device joining{text::format("joining-device-{}", each)};
+        at.logIn(joining);
+        at.status(joining, kId, "login_with", Village::login(kPassword), "login_with");
+    }
+}
+
 const Attack kAttacks[] = {
     {"a login from a new device leaves the player's game playing", nothing,
      [](Village& at) {
@@ -296,6 +306,19 @@ const Attack kAttacks[] = {
      },
      "70 HTTP 503, 30 session_inited, 30 more accounts; the tablet logs in, the phone's gold 4321",
      "SELECT json_array(id, account) FROM devices WHERE id LIKE 'players-%' ORDER BY id"},
+    {"an account full of devices takes no further one and keeps its own", fillOwnersDevices,
+     [](Village& at) {
+         Device another{"one-device-too-many"};
+         at.logIn(another);
+         const std::string byAddress = at.status(another, kId, "login_with", Village::login(kPassword), "login_with");
+         const Value collision = at.send(another, kId, "login_with",
+                                         Value::record({{"id", kNetworkId}, {"token", kNetworkToken}}))["login_with"];
+         return text::format("{} {}, the tablet {}", byAddress, collision["status"].textOr(),
+                             at.status(at.tablet, kId, "login_with", Village::login(kPassword), "login_with"));
+     },
+     "invalid_secret invalid_login, the tablet login_successfull",
+     "SELECT json_array(id) FROM devices WHERE account = (SELECT id FROM accounts WHERE login = 'owner@example.org') "
+     "ORDER BY id"},
 };
 
 class SessionAttack : public testing::TestWithParam<Attack> {};
