@@ -1,3 +1,5 @@
+#include "base/Text.h"
+#include "behaviours/slots/IPositioning.h"
 #include "gui/MobileUIScale.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/PanelJourney.h"
@@ -9,6 +11,7 @@
 #include "views/ranges/ModifierProgress.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
+#include "world/tiles/Tile.h"
 
 namespace zanderly::sample {
 namespace {
@@ -80,6 +83,50 @@ TEST_P(PanelFrameScreens, ThePanelsNameStandsOnlyOverFadedNeighbours) {
                 }
             }
         }
+    }
+}
+
+/// Whether the node lies within the other.
+bool within(const vexlin::Node& node, const vexlin::Node& around) {
+    for (Ref<vexlin::Node> up = node.parent(); up; up = up->parent()) {
+        if (up.get() == &around)
+            return true;
+    }
+    return false;
+}
+
+// Whatever stands on the land in front of the chosen object, between it and the player, and reaches into its panel has
+// faded as what stands behind it has, or the panel reads as that of the bright thing in front.
+TEST_P(PanelFrameScreens, WhatStandsInFrontWithinThePanelHasFadedToo) {
+    constexpr double kProbeStep = 8;
+    start("starter");
+    for (const std::string_view chosen : {"windmill", "jeffs_hut", "notice_board"}) {
+        touch(chosen);
+        const Ref<world::WorldObject> target = object(chosen);
+        ASSERT_TRUE(ui::IngameHud::isAtObject(*target)) << chosen;
+        Rect panel;
+        for (const Ref<gui::GUIContainer>& control : screen::elements()) {
+            if (!control->containerId.empty() && control->containerId != "close" &&
+                within(control->node(), ui::IngameHud::getCurrentIngameHud()->node()))
+                panel = panel.united(screen::touchArea(*control));
+        }
+        const world::TileCoords at = target->positioning->getTileCoords();
+        for (const Ref<world::WorldObject>& other : G::objects->all()) {
+            const world::TileCoords its = other->positioning ? other->positioning->getTileCoords() : at;
+            // Only what stands on its tiles fades; a walker does not.
+            const bool inFront = its.row + its.column > at.row + at.column && G::getTile(its.column, its.row) &&
+                                 G::getTile(its.column, its.row)->collider() == other;
+            if (!inFront || !other->view || !other->getNode() || other->getNode()->alpha() < 1)
+                continue;
+            bool reaches = false;
+            for (double y = panel.y; y < panel.y + panel.height && !reaches; y += kProbeStep) {
+                for (double x = panel.x; x < panel.x + panel.width && !reaches; x += kProbeStep)
+                    reaches = static_cast<bool>(other->view->hits({x, y}));
+            }
+            EXPECT_FALSE(reaches) << other->getData()["id"].toText() << " stands bright in front of " << chosen << ", "
+                                  << its.row - at.row << " rows and " << its.column - at.column << " columns on";
+        }
+        screenshot(text::format("panel-front-faded-{}", chosen));
     }
 }
 
