@@ -19,6 +19,7 @@
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
 #include "support/Journey.h"
+#include "ui/books/GridSection.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -470,7 +471,7 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheLaterChainsLeavesTheWayOn) {
 }
 
 /// The first lesson at every width, with its hands and clouds where the player can see them.
-class TutorialLessonScreens : public TutorialWatching<Shopping<PanelTouches<ScreenJourney>>> {
+class TutorialLessonScreens : public TutorialWatching<Reading<Shopping<PanelTouches<ScreenJourney>>>> {
 protected:
     TutorialLessonScreens() { withTutorial(); }
 
@@ -485,6 +486,27 @@ protected:
             ASSERT_TRUE(bounds) << step;
             EXPECT_TRUE(stage.contains(*bounds)) << step << " has a hint at " << bounds->x << ", " << bounds->y
                                                  << " of " << bounds->width << " by " << bounds->height;
+        }
+    }
+
+    /// The chain's hand comes down on the control, and no more of it than its fingertip lies over the control's words.
+    static void expectPointedAt(std::string_view chain, std::string_view controlId) {
+        const std::string hints = shown(chain).getHintsContainerId();
+        const Ref<gui::GUIContainer> control = screen::control(controlId);
+        const Point tip = fingertip(hints);
+        Ref<vexlin::Node> hit = G::device->rootNode().getHitNode(tip.x, tip.y);
+        while (hit && hit != &control->node())
+            hit = hit->parent();
+        EXPECT_TRUE(hit) << "the hand of " << hints << " points beside " << controlId << ", at " << tip.x << ", "
+                         << tip.y;
+        const Rect palm = *hand(hints).getBounds();
+        for (const Ref<gui::IText>& words : screen::all<gui::IText>()) {
+            if (words->getText().empty() || !within(words->node(), control->node()))
+                continue;
+            const Rect box = screen::touchArea(*words);
+            const double inkWidth = words->getProperTextWidth() * words->node().derivedScaleX();
+            const Rect ink{box.center().x - inkWidth / 2, box.y, inkWidth, box.height};
+            EXPECT_FALSE(palm.intersects(ink)) << "the hand of " << hints << " covers \"" << words->getText() << '"';
         }
     }
 };
@@ -580,6 +602,62 @@ TEST_P(TutorialLessonScreens, TheHandOnTheGrowingWheatLeadsToTheHourglass) {
     const Rect back = screen::touchArea(*screen::control("boosts"));
     EXPECT_TRUE(hand().intersects(boosts)) << "the hand is at " << hand().x << ", " << hand().y;
     EXPECT_FALSE(hand().intersects(back)) << "the hand stays on the way back";
+}
+
+// The later lessons' hands: each fingertip comes down on the control that takes the tap, and the rest of the hand
+// leaves the control's words, a slot's "Sell", the sale's "Sell" and the den's count, readable; the warehouse's cloud
+// stands clear of its slots.
+TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
+    start("starter");
+    tapTarget("first_harvest");
+    dragIn("sow_wheat");
+    wait(10s);
+    tapTarget("harvest_in");
+    wait(10s);
+    settle();
+    playShop();
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    wait(10s);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    tap(screen::text(kCollectText));
+    wait(3s);
+
+    tap(object("wild_dog"));
+    awaitPopup("discoverAnimalPopup");
+    tap(Point{5, 5});
+    wait(1s);
+    settle();
+    ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
+    expectPointedAt("rescue", "rescue_wild_dog");
+    screenshot("tutorial-lesson-rescue");
+    drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
+    wait(20s);
+
+    tapTab("warehouse");
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_sell");
+    expectPointedAt("warehouse", "wheat");
+    const Rect cloud = *cloudOf("Spare wheat sells for coins.").getBounds();
+    for (const Ref<ui::PageGridSlotContainer>& slot : screen::all<ui::PageGridSlotContainer>()) {
+        const std::optional<Rect> frame = slot->getBounds();
+        EXPECT_FALSE(frame && cloud.intersects(*frame))
+            << "the cloud covers a slot at " << frame->x << ", " << frame->y;
+    }
+    screenshot("tutorial-lesson-sell");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    const Rect track = *screen::control("amount")->getBounds();
+    const Point more{track.x + track.width - 17, track.y + track.height / 2};
+    tap(more);
+    settle();
+    tap(more);
+    settle();
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_sold");
+    expectPointedAt("warehouse", "sell");
+    screenshot("tutorial-lesson-sold");
+    tap(fingertip(shown("warehouse").getHintsContainerId()));
+    settle();
+    EXPECT_EQ(stock("wheat"), 4) << "a tap where the hand points sells";
 }
 
 } // namespace

@@ -66,10 +66,13 @@ protected:
         throw std::runtime_error(text::format("\"{}\" shows no hand", step));
     }
 
-    /// Where the finger of the step's hand ends: near the top of the picture, or its bottom when it points from above.
+    /// Where the finger of the step's hand ends: near the top of the picture, or its bottom when it points from above;
+    /// at the middle of its side for a hand that points sideways, which is wider than high.
     static Point fingertip(std::string_view step) {
         const quests::TutorialHint& pointing = hand(step);
         const Rect bounds = *pointing.getBounds();
+        if (bounds.width > bounds.height)
+            return {pointing.derivedScaleX() < 0 ? bounds.x : bounds.x + bounds.width, bounds.y + bounds.height / 2};
         const double reach = bounds.height * kFingertipShare;
         const double across = pointing.derivedScaleX() < 0 ? 1 - kFingerShare : kFingerShare;
         return {bounds.x + bounds.width * across,
