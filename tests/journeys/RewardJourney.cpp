@@ -55,6 +55,12 @@ private:
 
 class RewardJourney : public Journey {
 protected:
+    /// Has coins cut into up to three pieces, as content may ask.
+    static void splitCoins() {
+        putRow(T::PARAMETERS, R"({"id": "drop_ungroup_properties", "value": ["gold"]})");
+        putRow(T::PARAMETERS, R"({"id": "drop_ungroup_divisor", "value": 3})");
+    }
+
     void awaitPickUp() {
         playUntil([] { return G::dropMgr->numFlying() == 0; });
     }
@@ -64,7 +70,7 @@ TEST_F(RewardJourney, RewardsAreCreditedAtOnceAndFlyHomeAfterARest) {
     start();
     int allPickedUp = 0;
     G::eventBus->addUnownedListener(shell::RewardsEvent::ALL_REWARDS_PICKED_UP, [&] { ++allPickedUp; });
-
+    splitCoins();
     dropRewards(R"([["gold", 7], ["clover", 2]])");
     EXPECT_EQ(stock("gold"), 507);
     EXPECT_EQ(stock("clover"), 2);
@@ -134,6 +140,7 @@ TEST_F(RewardJourney, ATapOnAPieceOnItsWayHomeReachesNothingUnderIt) {
 
 TEST_F(RewardJourney, RewardsThatTheCallerCreditedAreOnlyShown) {
     start();
+    splitCoins();
     G::dropMgr->dropAtTop(kOpenGround, json::decode(R"([["gold", 2]])"), true);
     EXPECT_EQ(G::dropMgr->numFlying(), 2u);
     awaitPickUp();
@@ -234,6 +241,19 @@ TEST_F(RewardJourney, QuittingOrReloadingWithRewardsOnTheirWayLosesNoneAndDouble
 
 using RewardScreens = ScreenJourney;
 INSTANTIATE_SCREENS(RewardScreens);
+using RewardWideScreens = ScreenJourney;
+INSTANTIATE_WIDE_SCREENS(RewardWideScreens);
+
+TEST_P(RewardWideScreens, EachRewardLandsAsOnePieceThatCountsItAll) {
+    start();
+    // What the tutorial's farewell gives. Pieces land near each other, so a reward cut into pieces shows a heap
+    // of small counts that say nothing of what was won.
+    dropRewards(R"([["gold", 50], ["xp", 20]])");
+    wait(1900ms);
+    EXPECT_EQ(G::layers->dropLayer->numChildren(), 2);
+    EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"x50", "x20"}));
+    screenshot("rewards-farewell");
+}
 
 TEST_P(RewardScreens, DropsAndTheLevelUp) {
     start();
