@@ -1,4 +1,5 @@
 #include "journeys/ShopJourney.h"
+#include "link/Content.h"
 #include "platform/Storage.h"
 #include "shell/Config.h"
 
@@ -157,6 +158,33 @@ TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
     system.noticed.clear();
     restart();
     EXPECT_FALSE(device().showing);
+    EXPECT_TRUE(system.noticed.empty());
+}
+
+TEST_F(StorageJourney, PreferencesGoneWithTheirCopiesSayWhereTheGuestsVillageIsKept) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    for (const char* file :
+         {"app_preferences", "app_preferences.key", "app_preferences.backup", "app_preferences.key.backup"})
+        ASSERT_TRUE(platform::storage().remove(file));
+    startServer();
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string database = platform::storage().nativePath("server/server.db").string();
+    EXPECT_THAT(device().showing->message,
+                testing::AllOf(testing::HasSubstr(G::cnt->getLockit(4731)), testing::HasSubstr(database),
+                               testing::Not(testing::HasSubstr(G::cnt->getLockit(4732)))));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(database)));
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_NE(G::cfg->getPlayerId(), player);
+    EXPECT_FALSE(objectAt(44, 44)) << "a new village";
+    system.noticed.clear();
+    restart();
+    EXPECT_FALSE(device().showing) << "the new village has its files";
     EXPECT_TRUE(system.noticed.empty());
 }
 
