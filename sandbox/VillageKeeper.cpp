@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "base/Allocator.h"
 #include "base/Json.h"
+#include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "sandbox/server/LocalServer.h"
@@ -10,6 +11,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/NativeDialogManager.h"
 #include "world/village/VillageManager.h"
 
 #include <limits>
@@ -19,6 +21,10 @@ namespace {
 
 /// A burst of messages costs one snapshot.
 constexpr platform::Millis kShortestGap = 500;
+constexpr int kUnsavedTitle = 4736;
+constexpr int kUnsavedText = 4737;
+constexpr int kTryAgainText = 4738;
+constexpr int kQuitText = 4739;
 
 } // namespace
 
@@ -27,6 +33,7 @@ void VillageKeeper::constructed() {
     constexpr std::int32_t kFirst = std::numeric_limits<std::int32_t>::max();
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
+    platform::loop().closeRequested.add(this, &VillageKeeper::keepBeforeClosing);
     G::c2s->gameWillReload.add(this, &VillageKeeper::save, kFirst);
     // Before a visit takes the village down. A reload brings a new event bus.
     G::villageInited.add(this, [this] {
@@ -55,6 +62,30 @@ void VillageKeeper::save() {
     else
         _server.saveVillage(session, json::encode(snapshotPlayerState()));
     releaseFreedMemory();
+}
+
+void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
+    save();
+    if (_server.storeUnsaved())
+        return;
+    request.held = true;
+    if (std::exchange(_askingToClose, true))
+        return;
+    const std::string tryAgain = G::cnt->getLockit(kTryAgainText);
+    const std::string quit = G::cnt->getLockit(kQuitText);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kUnsavedTitle),
+                             .message = G::cnt->getLockit(kUnsavedText),
+                             .buttons = {tryAgain, quit},
+                             .callback =
+                                 [self = Weak(this), quit](const std::string& chosen) {
+                                     if (self)
+                                         self->_askingToClose = false;
+                                     if (chosen == quit)
+                                         platform::loop().quit();
+                                     else
+                                         platform::loop().requestClose();
+                                 },
+                             .isUserAnswerRequired = true});
 }
 
 } // namespace zanderly::sandbox

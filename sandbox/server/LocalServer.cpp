@@ -424,6 +424,15 @@ std::uint64_t LocalServer::saveCount() const {
     return _saveCount;
 }
 
+bool LocalServer::storeUnsaved() {
+    const std::lock_guard lock(_mutex);
+    withStorage([this] {
+        keepUnsaved();
+        return Reply{};
+    });
+    return _unsaved == nullptr;
+}
+
 Value LocalServer::village() {
     const std::lock_guard lock(_mutex);
     const Live* const live = liveSession(_latestSession);

@@ -98,6 +98,9 @@ public:
     std::string latestSession() const;
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
+    /// Tries again to store what was played but could not be stored, as while the disk was full; answers whether all is
+    /// stored now.
+    bool storeUnsaved();
 
     /// Sends an action to the latest login, with its held poll, or else with its next reply; before any login, to the
     /// first.

@@ -69,13 +69,19 @@ private:
 
 class StorageJourney : public Shopping<Journey> {
 protected:
+    /// Both the server's database and the system's look at the disk find it full, or no longer.
+    void fillDisk(bool full) {
+        FullDisk::full = full;
+        system.storageFull = full;
+    }
+
     FullDisk disk;
 };
 
 TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     startOnFreeLand();
     testing::internal::CaptureStderr();
-    FullDisk::full = true;
+    fillDisk(true);
     const double gold = stock("gold");
     dragFromShop("lantern", 44, 44);
     tapButton("accept");
@@ -83,12 +89,37 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     wait(5s);
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(text::split(told, "\n"), testing::ElementsAre(testing::HasSubstr("server.db is full"), ""));
+    EXPECT_EQ(device().showing->title, G::cnt->getLockit(4734));
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4735)) << "the box names the disk, not the network";
 
-    FullDisk::full = false;
+    fillDisk(false);
     device().choose();
     awaitLoad();
     EXPECT_TRUE(objectAt(44, 44)) << "what was played while the disk was full came back";
     EXPECT_LT(stock("gold"), gold);
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasPlayed) {
+    startOnFreeLand();
+    testing::internal::CaptureStderr();
+    fillDisk(true);
+    dragFromShop("lantern", 44, 44);
+    tapButton("accept");
+    playUntil([this] { return device().showing.has_value(); });
+    // The window's close button, with the box that asks to try again still up.
+    platform::loop().requestClose();
+    device().choose();
+    playUntil([this] { return device().showing && device().showing->title == G::cnt->getLockit(4736); });
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4737));
+
+    fillDisk(false);
+    device().choose();
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
     restart();
     EXPECT_TRUE(objectAt(44, 44));
 }
