@@ -26,6 +26,15 @@ constexpr int kUnsavedText = 4737;
 constexpr int kTryAgainText = 4738;
 constexpr int kQuitText = 4739;
 
+int textOf(ChainsMishap mishap) {
+    switch (mishap) {
+    case ChainsMishap::FromCopy: return 4740;
+    case ChainsMishap::Partly: return 4741;
+    case ChainsMishap::Anew: return 4742;
+    }
+    return 0;
+}
+
 } // namespace
 
 void VillageKeeper::constructed() {
@@ -42,8 +51,14 @@ void VillageKeeper::constructed() {
 }
 
 void VillageKeeper::saveIfHeard() {
+    tellMishaps();
     if (platform::clock().now() >= _nextSaveAt && _server.requestCount() != _savedAtRequest)
         save();
+}
+
+void VillageKeeper::tellMishaps() {
+    for (const ChainsMishap mishap : _server.takeMishaps())
+        G::main->tellBeforeStart(G::cnt->getLockit(textOf(mishap)));
 }
 
 void VillageKeeper::save() {

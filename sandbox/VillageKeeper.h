@@ -16,7 +16,7 @@ class LocalServer;
 /// message, before a reload, and at exit. Make it once the game has been launched.
 ///
 /// While the server cannot store what was played, as on a full disk, the player who closes the game is asked first:
-/// quitting then would lose it.
+/// quitting then would lose it. What the server's damaged files came to is told on the screen, as it is heard.
 class VillageKeeper : public virtual Object {
 public:
     explicit VillageKeeper(LocalServer& server) : _server(server) {}
@@ -27,6 +27,7 @@ public:
 private:
     void constructed() override;
     void saveIfHeard();
+    void tellMishaps();
     void keepBeforeClosing(platform::CloseRequest& request);
 
     LocalServer& _server;

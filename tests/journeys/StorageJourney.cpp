@@ -124,6 +124,22 @@ TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasP
     EXPECT_TRUE(objectAt(44, 44));
 }
 
+TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
+    start();
+    quit();
+    const platform::Folder chains(platform::storage().nativePath("server/daily_rewards"));
+    const std::vector<std::string> files = chains.list();
+    const auto file = std::ranges::find_if(files, [](const std::string& name) { return name.ends_with(".json"); });
+    ASSERT_NE(file, files.end());
+    chains.writeText(*file, "{\"daily_rewards\": {\"current_st");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4740));
+    device().choose();
+    awaitLoad();
+    EXPECT_TRUE(chains.exists(*file + ".damaged"));
+}
+
 /// The terminal's one line that names the file.
 testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
     return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
