@@ -37,6 +37,10 @@ void makeFolder(const fs::path& storage) {
     std::error_code error;
     for (fs::path step = storage; !step.empty(); step = step.parent_path()) {
         if (fs::exists(step, error)) {
+            if (step == storage && !fs::is_directory(step, error))
+                throw std::runtime_error(text::format("{} is a file, not a folder for the game's files. Start it with "
+                                                      "--storage and a folder",
+                                                      step.string()));
             if (!fs::is_directory(step, error))
                 throw std::runtime_error(text::format("{} is a file, so the game cannot keep its files in {}. Start it "
                                                       "with --storage and a folder",
