@@ -124,6 +124,34 @@ TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasP
     EXPECT_TRUE(objectAt(44, 44));
 }
 
+TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
+    startOnFreeLand();
+    testing::internal::CaptureStderr();
+    fillDisk(true);
+    dragFromShop("lantern", 44, 44);
+    tapButton("accept");
+    playUntil([this] { return device().showing.has_value(); });
+    // While the game tries again, the back key and its question to leave; every other box is answered as it comes.
+    device().choose();
+    pressKey(platform::KeyCode::Back);
+    const std::string warning = G::cnt->getLockit(4736);
+    for (int boxes = 0; boxes < 5 && !(device().showing && device().showing->title == warning); ++boxes) {
+        playUntil([this] { return device().showing.has_value(); });
+        if (device().showing->title != warning)
+            device().choose();
+    }
+    ASSERT_TRUE(device().showing && device().showing->title == warning);
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+
+    fillDisk(false);
+    device().choose();
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     start();
     quit();
