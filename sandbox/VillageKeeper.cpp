@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "base/Allocator.h"
 #include "base/Json.h"
+#include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "sandbox/server/LocalServer.h"
@@ -10,6 +11,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/NativeDialogManager.h"
 #include "world/village/VillageManager.h"
 
 #include <limits>
@@ -19,6 +21,19 @@ namespace {
 
 /// A burst of messages costs one snapshot.
 constexpr platform::Millis kShortestGap = 500;
+constexpr int kUnsavedTitle = 4736;
+constexpr int kUnsavedText = 4737;
+constexpr int kTryAgainText = 4738;
+constexpr int kQuitText = 4739;
+
+int textOf(ChainsMishap mishap) {
+    switch (mishap) {
+    case ChainsMishap::FromCopy: return 4740;
+    case ChainsMishap::Partly: return 4741;
+    case ChainsMishap::Anew: return 4742;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -27,6 +42,7 @@ void VillageKeeper::constructed() {
     constexpr std::int32_t kFirst = std::numeric_limits<std::int32_t>::max();
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
+    platform::loop().closeRequested.add(this, &VillageKeeper::keepBeforeClosing);
     G::c2s->gameWillReload.add(this, &VillageKeeper::save, kFirst);
     // Before a visit takes the village down. A reload brings a new event bus.
     G::villageInited.add(this, [this] {
@@ -35,8 +51,14 @@ void VillageKeeper::constructed() {
 }
 
 void VillageKeeper::saveIfHeard() {
+    tellMishaps();
     if (platform::clock().now() >= _nextSaveAt && _server.requestCount() != _savedAtRequest)
         save();
+}
+
+void VillageKeeper::tellMishaps() {
+    for (const ChainsMishap mishap : _server.takeMishaps())
+        G::main->tellBeforeStart(G::cnt->getLockit(textOf(mishap)));
 }
 
 void VillageKeeper::save() {
@@ -55,6 +77,30 @@ void VillageKeeper::save() {
     else
         _server.saveVillage(session, json::encode(snapshotPlayerState()));
     releaseFreedMemory();
+}
+
+void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
+    save();
+    if (_server.storeUnsaved())
+        return;
+    request.held = true;
+    if (std::exchange(_askingToClose, true))
+        return;
+    const std::string tryAgain = G::cnt->getLockit(kTryAgainText);
+    const std::string quit = G::cnt->getLockit(kQuitText);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kUnsavedTitle),
+                             .message = G::cnt->getLockit(kUnsavedText),
+                             .buttons = {tryAgain, quit},
+                             .callback =
+                                 [self = Weak(this), quit](const std::string& chosen) {
+                                     if (self)
+                                         self->_askingToClose = false;
+                                     if (chosen == quit)
+                                         platform::loop().quit();
+                                     else
+                                         platform::loop().requestClose();
+                                 },
+                             .isUserAnswerRequired = true});
 }
 
 } // namespace zanderly::sandbox

@@ -4,12 +4,19 @@
 
 #include <string>
 
+namespace zanderly::platform {
+struct CloseRequest;
+}
+
 namespace zanderly::sandbox {
 
 class LocalServer;
 
 /// Keeps the local server's copy of the village up to date, from the game's thread and between turns: soon after each
 /// message, before a reload, and at exit. Make it once the game has been launched.
+///
+/// While the server cannot store what was played, as on a full disk, the player who closes the game is asked first:
+/// quitting then would lose it. What the server's damaged files came to is told on the screen, as it is heard.
 class VillageKeeper : public virtual Object {
 public:
     explicit VillageKeeper(LocalServer& server) : _server(server) {}
@@ -20,10 +27,13 @@ public:
 private:
     void constructed() override;
     void saveIfHeard();
+    void tellMishaps();
+    void keepBeforeClosing(platform::CloseRequest& request);
 
     LocalServer& _server;
     std::uint64_t _savedAtRequest = 0;
     std::int64_t _nextSaveAt = 0;
+    bool _askingToClose = false;
 };
 
 } // namespace zanderly::sandbox

@@ -81,17 +81,40 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held)
-    : _saves(std::move(saves)), _held(held), _rows(settings["daily_reward_chains"].orElse(Value::record())),
+DailyChains::DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held,
+                         std::vector<ChainsMishap>* mishaps)
+    : _saves(std::move(saves)), _held(held), _mishaps(mishaps),
+      _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]),
       _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())) {}
 
 DailyChains DailyChains::of(Exchange& exchange) {
-    return DailyChains(exchange.accounts.folder(), exchange.settings, &exchange.heldFiles);
+    return DailyChains(exchange.accounts.folder(), exchange.settings, &exchange.heldFiles, &exchange.mishaps);
 }
 
 std::string DailyChains::pathOf(const std::string& village) {
     return text::format("daily_rewards/{}.json", village);
+}
+
+std::string DailyChains::copyOf(const std::string& village) {
+    return pathOf(village) + ".backup";
+}
+
+std::optional<Value> DailyChains::readSound(const std::string& path) const {
+    try {
+        if (!_saves.exists(path))
+            return std::nullopt;
+        const Value read = json::decode(_saves.readText(path));
+        if (!read.isRecord())
+            return std::nullopt;
+        for (const auto [type, chain] : read.fields())
+            if (!isSound(type.text(), chain))
+                return std::nullopt;
+        return read;
+    } catch (const DecodeError&) {
+    } catch (const platform::FileError&) {
+    }
+    return std::nullopt;
 }
 
 Value DailyChains::load(const std::string& village) const {
@@ -99,6 +122,12 @@ Value DailyChains::load(const std::string& village) const {
     if (_held != nullptr) {
         if (const auto held = _held->find(path); held != _held->end())
             return json::decode(held->second);
+    }
+    if (std::optional<Value> whole = readSound(path))
+        return *whole;
+    if (std::optional<Value> copy = readSound(copyOf(village))) {
+        setAside(village, *copy, true);
+        return *copy;
     }
     if (!_saves.exists(path))
         return Value::record();
@@ -112,8 +141,7 @@ Value DailyChains::load(const std::string& village) const {
         for (const auto [type, chain] : read.fields())
             if (isSound(type.text(), chain))
                 chains.set(type.text(), chain);
-    if (!read.isRecord() || chains.size() != read.size())
-        setAside(village, chains);
+    setAside(village, chains, false);
     return chains;
 }
 
@@ -131,28 +159,52 @@ bool DailyChains::isSound(std::string_view type, const Value& chain) {
     return isCount(chain["current_step"]) && isCount(chain["current_milestone"]) && isCount(chain["skipped_steps"]);
 }
 
-/// A file that cannot be read whole is kept for a look, and the chains that could be read go on.
-void DailyChains::setAside(const std::string& village, const Value& kept) const {
+/// A file that cannot be read whole is kept for a look, and the chains go on from its copy, or those that could be read
+/// go on. A file that is missing while its copy is there was lost, and the copy takes its place.
+void DailyChains::setAside(const std::string& village, const Value& kept, bool fromCopy) const {
     const std::string path = pathOf(village);
-    std::string copy = path + ".damaged";
-    for (int count = 2; _saves.exists(copy); ++count)
-        copy = text::format("{}.damaged{}", path, count);
-    _saves.move(path, copy);
+    std::string damaged = path + ".damaged";
+    for (int count = 2; _saves.exists(damaged); ++count)
+        damaged = text::format("{}.damaged{}", path, count);
+    const bool there = _saves.exists(path);
+    if (there)
+        _saves.move(path, damaged);
     // A repair of what was there before the message, which stands whatever becomes of the message.
-    if (!kept.empty())
-        _saves.writeText(path, json::encode(kept));
-    std::cerr << text::format("The daily rewards {} were damaged and are kept as {}; {}.",
-                              _saves.nativePath(path).string(), _saves.nativePath(copy).string(),
-                              kept.empty() ? "the calendar starts again from its first day"
-                                           : "the chains that could be read go on")
+    if (!kept.empty()) {
+        const std::string text = json::encode(kept);
+        _saves.writeText(path, text);
+        _saves.writeText(copyOf(village), text);
+    }
+    const std::string goesOn = fromCopy       ? text::format("the calendar goes on from its last good copy {}",
+                                                             _saves.nativePath(copyOf(village)).string())
+                               : kept.empty() ? std::string("the calendar starts again from its first day")
+                                              : std::string("the chains that could be read go on");
+    std::cerr << (there
+                      ? text::format("The daily rewards {} were damaged and are kept as {}; {}.",
+                                     _saves.nativePath(path).string(), _saves.nativePath(damaged).string(), goesOn)
+                      : text::format("The daily rewards {} are missing; {}.", _saves.nativePath(path).string(), goesOn))
               << std::endl;
+    if (_mishaps)
+        _mishaps->push_back(fromCopy       ? ChainsMishap::FromCopy
+                            : kept.empty() ? ChainsMishap::Anew
+                                           : ChainsMishap::Partly);
 }
 
 void DailyChains::save(const std::string& village, const Value& chains) const {
-    if (_held != nullptr)
-        _held->insert_or_assign(pathOf(village), json::encode(chains));
-    else
-        _saves.writeText(pathOf(village), json::encode(chains));
+    const std::string text = json::encode(chains);
+    // Only a file that was written whole becomes the copy, so that the copy is always the last good one: the file
+    // goes first, and the held files are written in the order of their paths.
+    if (_held != nullptr) {
+        _held->insert_or_assign(pathOf(village), text);
+        _held->insert_or_assign(copyOf(village), text);
+        return;
+    }
+    _saves.writeText(pathOf(village), text);
+    try {
+        _saves.writeText(copyOf(village), text);
+    } catch (const platform::FileError& error) {
+        std::cerr << error.what() << std::endl;
+    }
 }
 
 void DailyChains::restore(Exchange& exchange) const {

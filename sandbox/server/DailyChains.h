@@ -4,6 +4,8 @@
 #include "platform/Folder.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace zanderly::sandbox {
 
@@ -14,15 +16,27 @@ struct Exchange;
 /// written before would outlive a rollback, and a receipt whose order was undone could start its chain again.
 using HeldFiles = std::map<std::string, std::string, std::less<>>;
 
+/// What became of a village's chains whose file was damaged, for the player to hear.
+enum class ChainsMishap {
+    /// They go on from the copy of their last good save.
+    FromCopy,
+    /// Only the chains that could be read go on.
+    Partly,
+    /// The calendar starts again at its first day.
+    Anew,
+};
+
 /// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
 /// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends. They lie in
 /// files of the server's folder, so that any instance over that folder sees the same chains; `dailyChainRoutes`
-/// answers their messages.
+/// answers their messages. Each save also keeps a copy, which a damaged file falls back on.
 class DailyChains {
 public:
     /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
-    /// What is changed goes into `held`, if given, and is read back from there, rather than into the files.
-    DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held = nullptr);
+    /// What is changed goes into `held`, if given, and is read back from there, rather than into the files. What a
+    /// damaged file came to goes to the mishaps, if given.
+    DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held = nullptr,
+                std::vector<ChainsMishap>* mishaps = nullptr);
     /// The chains of the server that answers the exchange, held with its transaction.
     static DailyChains of(Exchange& exchange);
 
@@ -47,9 +61,12 @@ private:
     /// The village's chains; a damaged file is set aside, and only its sound chains are kept.
     Value load(const std::string& village) const;
     static bool isSound(std::string_view type, const Value& chain);
-    void setAside(const std::string& village, const Value& kept) const;
+    /// The chains of a file that reads whole and whose every chain is sound.
+    std::optional<Value> readSound(const std::string& path) const;
+    void setAside(const std::string& village, const Value& kept, bool fromCopy) const;
     void save(const std::string& village, const Value& chains) const;
     static std::string pathOf(const std::string& village);
+    static std::string copyOf(const std::string& village);
 
     /// Changes the chain of the message's type, if it and its row are there, on the player's local day.
     void changeChain(Exchange& exchange, void (*change)(const Value& chain, const Value& row, double day)) const;
@@ -62,6 +79,7 @@ private:
 
     platform::Folder _saves;
     HeldFiles* _held;
+    std::vector<ChainsMishap>* _mishaps;
     Value _rows;
     Value _profileChain;
     /// The samples whose calendar waits with its first step at the first start.

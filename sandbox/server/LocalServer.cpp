@@ -74,7 +74,8 @@ LocalServer::LocalServer(ServerOptions options)
                                                ? json::decode(_samples.readText("server.json"))["finished_tutorial"]
                                                : Value()),
                 _options.clock),
-      _settings(json::decode(_samples.readText("server.json"))), _dailyChains(Folder(_options.saves), _settings) {
+      _settings(json::decode(_samples.readText("server.json"))),
+      _dailyChains(Folder(_options.saves), _settings, nullptr, &_mishaps) {
     _accounts.database().transaction([this] {
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
@@ -253,9 +254,12 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
                     ::kill(::getpid(), SIGKILL);
             });
         } catch (const Refusal&) {
+            _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
             reply = {.status = kBadRequest};
             return;
         }
+        // A damaged file was set aside whether or not the message's records were kept.
+        _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
         writeHeld(exchange.heldFiles);
         current->session = std::move(session);
         current->stateDeleted = current->stateDeleted || exchange.stateDeleted;
@@ -422,6 +426,20 @@ void LocalServer::storeOwnState(std::string_view session, std::string_view json)
 std::uint64_t LocalServer::saveCount() const {
     const std::lock_guard lock(_mutex);
     return _saveCount;
+}
+
+std::vector<ChainsMishap> LocalServer::takeMishaps() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_mishaps, {});
+}
+
+bool LocalServer::storeUnsaved() {
+    const std::lock_guard lock(_mutex);
+    withStorage([this] {
+        keepUnsaved();
+        return Reply{};
+    });
+    return _unsaved == nullptr;
 }
 
 Value LocalServer::village() {

@@ -98,6 +98,12 @@ public:
     std::string latestSession() const;
     /// Grows with every player state stored. Two saves can leave a file that looks the same to the system.
     std::uint64_t saveCount() const;
+    /// Tries again to store what was played but could not be stored, as while the disk was full; answers whether all is
+    /// stored now.
+    bool storeUnsaved();
+    /// What the damaged files of the server came to since the last call, for the player of a game in the same process
+    /// to see.
+    std::vector<ChainsMishap> takeMishaps();
 
     /// Sends an action to the latest login, with its held poll, or else with its next reply; before any login, to the
     /// first.
@@ -189,6 +195,7 @@ private:
     std::vector<Fault> _faults;
     bool _crashing = false;
     std::function<void()> _unsaved;
+    std::vector<ChainsMishap> _mishaps;
     bool _storageFailing = false;
     /// Told on the terminal once a flood of new devices is refused, and again after a new account is made.
     bool _newAccountsRefused = false;

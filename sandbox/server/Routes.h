@@ -47,6 +47,8 @@ struct Exchange {
     bool stateDeleted = false;
     /// Written once the message's transaction has committed.
     HeldFiles heldFiles{};
+    /// What the damaged files of the message's player came to.
+    std::vector<ChainsMishap> mishaps{};
 };
 
 /// A message that the server answers, and how.

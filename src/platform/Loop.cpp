@@ -110,6 +110,13 @@ void Loop::quit(int exitCode) {
         _exitCode = exitCode;
 }
 
+void Loop::requestClose() {
+    CloseRequest request;
+    closeRequested.dispatch(request);
+    if (!request.held)
+        quit();
+}
+
 void Loop::runTurn(const std::function<void()>& work) {
     ++_turnDepth;
     try {

@@ -14,6 +14,12 @@ namespace zanderly::platform {
 /// Names a call that waits for its turn, so that it can be cancelled. The default names none.
 enum class CallId : std::uint64_t {};
 
+/// The player asks to end the program, as with the window's close button. A listener that must first ask the player
+/// something holds it, and quits later itself.
+struct CloseRequest {
+    bool held = false;
+};
+
 /// What escaped from a turn.
 struct UncaughtError {
     std::string message;
@@ -39,6 +45,7 @@ public:
     Signal<> deactivated;
     Signal<> suspended;
     Signal<> exiting;
+    Signal<CloseRequest&> closeRequested;
     /// The arguments that the application was opened with; a link is the first.
     Signal<const std::vector<std::string>&> invoked;
     Signal<const UncaughtError&> uncaughtError;
@@ -73,6 +80,8 @@ public:
 
     /// Ends the program after this turn; `exiting` is still sent.
     void quit(int exitCode = 0);
+    /// Quits unless a listener of `closeRequested` holds it.
+    void requestClose();
     std::optional<int> exitCode() const { return _exitCode; }
 
     bool isActive() const { return _active; }

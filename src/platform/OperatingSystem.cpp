@@ -27,6 +27,10 @@ bool isNetworkConnected() {
     return OperatingSystem::current().isNetworkConnected();
 }
 
+bool isStorageFull() {
+    return OperatingSystem::current().isStorageFull();
+}
+
 bool openUrl(std::string_view address) {
     return isOpenable(address) && OperatingSystem::current().open(std::string(address));
 }

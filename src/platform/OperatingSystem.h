@@ -32,12 +32,17 @@ public:
     virtual void writeNotice(std::string_view line) { writeDebugLine(line); }
     /// Whether the debug output goes anywhere, so that writing it is worth the trouble.
     virtual bool isTracing() const { return false; }
+    /// Whether the disk of the application's storage has too little room left to save the game.
+    virtual bool isStorageFull() const { return false; }
 };
 
 SystemInfo systemInfo();
 
 /// Whether the device has a network at all; it says nothing about any server.
 bool isNetworkConnected();
+
+/// Whether the disk of the application's storage is full, which a failure to reach the game may come from.
+bool isStorageFull();
 
 /// Hands a web, mail, text-message or store address to the system's handler. Answers false if that fails, and for
 /// anything else, such as the path of a file.

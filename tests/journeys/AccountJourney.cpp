@@ -264,6 +264,23 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     EXPECT_EQ(G::identity->getState().id(), firstVillage);
 }
 
+TEST_P(AccountJourney, AnAccountWhoseDeviceLostItsFilesIsToldThatItsLoginBringsTheVillageBack) {
+    start();
+    registerAs(kAddress, "Annie", "secret1");
+    const std::filesystem::path storage = platform::storage().root();
+    quit();
+    for (const auto& entry : std::filesystem::directory_iterator(storage))
+        if (entry.path().filename() != "server")
+            std::filesystem::remove_all(entry.path());
+    startServer();
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_THAT(device().showing->message, testing::AllOf(testing::HasSubstr(G::cnt->getLockit(4731)),
+                                                          testing::HasSubstr(G::cnt->getLockit(4732))));
+    device().choose();
+    awaitLoad();
+}
+
 TEST_P(AccountJourney, TheNameTakenFromALongAddressKeepsToTheNameFieldsLettersAndLength) {
     start();
     openAccountPage(Side::Profile);

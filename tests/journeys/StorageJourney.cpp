@@ -1,4 +1,5 @@
 #include "journeys/ShopJourney.h"
+#include "link/Content.h"
 #include "platform/Storage.h"
 #include "shell/Config.h"
 
@@ -68,13 +69,19 @@ private:
 
 class StorageJourney : public Shopping<Journey> {
 protected:
+    /// Both the server's database and the system's look at the disk find it full, or no longer.
+    void fillDisk(bool full) {
+        FullDisk::full = full;
+        system.storageFull = full;
+    }
+
     FullDisk disk;
 };
 
 TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     startOnFreeLand();
     testing::internal::CaptureStderr();
-    FullDisk::full = true;
+    fillDisk(true);
     const double gold = stock("gold");
     dragFromShop("lantern", 44, 44);
     tapButton("accept");
@@ -82,14 +89,83 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
     wait(5s);
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(text::split(told, "\n"), testing::ElementsAre(testing::HasSubstr("server.db is full"), ""));
+    EXPECT_EQ(device().showing->title, G::cnt->getLockit(4734));
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4735)) << "the box names the disk, not the network";
 
-    FullDisk::full = false;
+    fillDisk(false);
     device().choose();
     awaitLoad();
     EXPECT_TRUE(objectAt(44, 44)) << "what was played while the disk was full came back";
     EXPECT_LT(stock("gold"), gold);
     restart();
     EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasPlayed) {
+    startOnFreeLand();
+    testing::internal::CaptureStderr();
+    fillDisk(true);
+    dragFromShop("lantern", 44, 44);
+    tapButton("accept");
+    playUntil([this] { return device().showing.has_value(); });
+    // The window's close button, with the box that asks to try again still up.
+    platform::loop().requestClose();
+    device().choose();
+    playUntil([this] { return device().showing && device().showing->title == G::cnt->getLockit(4736); });
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4737));
+
+    fillDisk(false);
+    device().choose();
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
+    startOnFreeLand();
+    testing::internal::CaptureStderr();
+    fillDisk(true);
+    dragFromShop("lantern", 44, 44);
+    tapButton("accept");
+    playUntil([this] { return device().showing.has_value(); });
+    // While the game tries again, the back key and its question to leave; every other box is answered as it comes.
+    device().choose();
+    pressKey(platform::KeyCode::Back);
+    const std::string warning = G::cnt->getLockit(4736);
+    for (int boxes = 0; boxes < 5 && !(device().showing && device().showing->title == warning); ++boxes) {
+        playUntil([this] { return device().showing.has_value(); });
+        if (device().showing->title != warning)
+            device().choose();
+    }
+    ASSERT_TRUE(device().showing && device().showing->title == warning);
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+
+    fillDisk(false);
+    device().choose();
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
+    start();
+    quit();
+    const platform::Folder chains(platform::storage().nativePath("server/daily_rewards"));
+    const std::vector<std::string> files = chains.list();
+    const auto file = std::ranges::find_if(files, [](const std::string& name) { return name.ends_with(".json"); });
+    ASSERT_NE(file, files.end());
+    chains.writeText(*file, "{\"daily_rewards\": {\"current_st");
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_EQ(device().showing->message, G::cnt->getLockit(4740));
+    device().choose();
+    awaitLoad();
+    EXPECT_TRUE(chains.exists(*file + ".damaged"));
 }
 
 /// The terminal's one line that names the file.
@@ -157,6 +233,33 @@ TEST_F(StorageJourney, AServerThatLostItsRecordsSaysThatThePlayerStartsAnew) {
     system.noticed.clear();
     restart();
     EXPECT_FALSE(device().showing);
+    EXPECT_TRUE(system.noticed.empty());
+}
+
+TEST_F(StorageJourney, PreferencesGoneWithTheirCopiesSayWhereTheGuestsVillageIsKept) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    quit();
+    for (const char* file :
+         {"app_preferences", "app_preferences.key", "app_preferences.backup", "app_preferences.key.backup"})
+        ASSERT_TRUE(platform::storage().remove(file));
+    startServer();
+    launch();
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string database = platform::storage().nativePath("server/server.db").string();
+    EXPECT_THAT(device().showing->message,
+                testing::AllOf(testing::HasSubstr(G::cnt->getLockit(4731)), testing::HasSubstr(database),
+                               testing::Not(testing::HasSubstr(G::cnt->getLockit(4732)))));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(database)));
+    device().choose();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_NE(G::cfg->getPlayerId(), player);
+    EXPECT_FALSE(objectAt(44, 44)) << "a new village";
+    system.noticed.clear();
+    restart();
+    EXPECT_FALSE(device().showing) << "the new village has its files";
     EXPECT_TRUE(system.noticed.empty());
 }
 

@@ -299,6 +299,28 @@ TEST_F(TutorialJourney, ARestartGoesOnAfterTheLastSavedStep) {
                                      "harvest_in 1", "harvest_in 2", "shop_way 0"));
 }
 
+TEST_F(TutorialJourney, AfterARestartAtTheShopTheShopThatOpensOnABusyMachineShowsItsTab) {
+    start("starter");
+    playFirstHarvest();
+    tap(screen::control("shop"));
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_tab");
+    killAndStart();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_reopen");
+    // On a busy machine frames come so far apart that the shop has slid out before any frame has drawn it; no touch
+    // follows the hammer's.
+    const Point hammer = screen::pointOn(*screen::control("shop"));
+    touchDown(hammer);
+    touchUp(hammer);
+    for (int count = 0; count < 5; ++count) {
+        clock.elapsed += 700;
+        frame();
+    }
+    settle();
+    EXPECT_EQ(shown("shop").getStepId(), "shop_tab");
+    EXPECT_FALSE(screen::shows("The new field waits in the shop."));
+}
+
 TEST_F(TutorialJourney, AVisitAndAReloadMidChainLeaveNothingBehind) {
     start("starter");
     tapTarget("first_harvest");

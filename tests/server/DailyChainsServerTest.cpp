@@ -29,7 +29,12 @@ protected:
                            Value::record({{"timezone_offset", 0}}))["daily_rewards_update"];
     }
     /// The chains' file of the only village.
-    std::string file() const { return "daily_rewards/" + saves.list("daily_rewards").at(0); }
+    std::string file() const {
+        for (const std::string& name : saves.list("daily_rewards"))
+            if (name.ends_with(".json"))
+                return "daily_rewards/" + name;
+        throw std::runtime_error("The village has no chains");
+    }
 
     TemporaryFolder folder;
     platform::Folder saves{folder.path()};
@@ -60,6 +65,7 @@ TEST_F(DailyChainsServer, ADamagedFileIsSetAsideSaidOnceAndWhatCanBeReadGoesOn) 
     chains.set("daily_premium", "garbage");
     const std::string damaged = json::encode(chains);
     saves.writeText(file(), damaged);
+    saves.writeText(file() + ".backup", damaged);
     testing::internal::CaptureStderr();
     EXPECT_EQ(update()["daily_rewards"]["current_step"], 3) << "the calendar was sound";
     EXPECT_EQ(update()["daily_rewards"]["current_step"], 3);
@@ -68,10 +74,31 @@ TEST_F(DailyChainsServer, ADamagedFileIsSetAsideSaidOnceAndWhatCanBeReadGoesOn) 
     EXPECT_EQ(saves.readText(file() + ".damaged"), damaged);
 
     saves.writeText(file(), "{\"daily_rewards\": {\"current_st");
+    saves.writeText(file() + ".backup", "{\"daily_rewards\": {\"current_st");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(update()["daily_rewards"]["current_step"], 0) << "nothing could be read";
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 0) << "nothing could be read, nor its copy";
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file() + ".damaged2"));
     EXPECT_EQ(saves.readText(file() + ".damaged2"), "{\"daily_rewards\": {\"current_st");
+    EXPECT_THAT(player.server().takeMishaps(),
+                testing::ElementsAre(sandbox::ChainsMishap::Partly, sandbox::ChainsMishap::Anew));
+}
+
+TEST_F(DailyChainsServer, ADamagedOrLostFileGoesOnFromItsLastGoodCopy) {
+    for (const bool lost : {false, true}) {
+        if (lost)
+            saves.remove(file());
+        else
+            saves.writeText(file(), "{\"daily_rewards\": {\"current_st");
+        testing::internal::CaptureStderr();
+        const Value chains = update();
+        EXPECT_EQ(chains["daily_rewards"]["current_step"], 3) << lost;
+        EXPECT_EQ(chains["daily_premium"]["current_step"], 1) << lost;
+        EXPECT_THAT(text::split(testing::internal::GetCapturedStderr(), "\n"),
+                    testing::ElementsAre(HasSubstr(saves.nativePath(file() + ".backup").string()), ""));
+        EXPECT_THAT(player.server().takeMishaps(), testing::ElementsAre(sandbox::ChainsMishap::FromCopy));
+        EXPECT_EQ(update()["daily_rewards"]["current_step"], 3);
+        EXPECT_TRUE(player.server().takeMishaps().empty()) << "told once";
+    }
 }
 
 } // namespace

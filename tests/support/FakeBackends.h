@@ -38,9 +38,11 @@ struct FakeSystem : platform::OperatingSystem {
     bool open(const std::string& address) override;
     void writeDebugLine(std::string_view line) override { traced.emplace_back(line); }
     void writeNotice(std::string_view line) override { noticed.emplace_back(line); }
+    bool isStorageFull() const override { return storageFull; }
 
     platform::SystemInfo details{"Linux 6.1", "Zanderly Linux", "en", "en_US"};
     bool online = true;
+    bool storageFull = false;
     std::vector<std::string> opened;
     std::vector<std::string> traced;
     std::vector<std::string> noticed;

@@ -25,6 +25,10 @@ constexpr ReconnectTexts kOffline{40, 41,
                                   "You can't play offline. This game requires Internet connection. Please, go online!"};
 constexpr ReconnectTexts kNoServer{
     56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
+/// The game cannot save while the disk is full, and the player can mend that where a network could not.
+constexpr ReconnectTexts kDiskFull{4734, 4735,
+                                   "There is no room left to save your village. Please free some space on this "
+                                   "computer, then try again."};
 constexpr int kButtonText = 39;
 
 bool isDesktop() {
@@ -54,9 +58,10 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
 
     const bool online = platform::isNetworkConnected();
     // Asking to try again in a moment would never end: whoever started the game must change the address.
-    const ReconnectTexts& texts = online && !wrongAddress.empty() ? kNoServer
-                                  : online && !isDesktop()        ? kTechnicalBreak
-                                                                  : kOffline;
+    const ReconnectTexts& texts = platform::isStorageFull()         ? kDiskFull
+                                  : online && !wrongAddress.empty() ? kNoServer
+                                  : online && !isDesktop()          ? kTechnicalBreak
+                                                                    : kOffline;
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);

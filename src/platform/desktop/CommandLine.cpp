@@ -6,6 +6,9 @@
 
 #include <charconv>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace zanderly::platform {
 namespace {
 
@@ -28,11 +31,25 @@ WindowSize parseSize(const std::string& written) {
                                             kSmallestWindow.height, kLargestSide, kLargestSide));
 }
 
+/// Where the user's files lie: a folder relative to wherever the game was started would be another at each start.
+std::filesystem::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    std::vector<char> buffer(1 << 14);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir == '/')
+        return found->pw_dir;
+    return {};
+}
+
+/// Empty if the user has no home folder.
 std::filesystem::path defaultStorage() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::filesystem::path(data) / "zanderly";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/zanderly";
+    const std::filesystem::path home = homeFolder();
+    return home.empty() ? home : home / ".local/share/zanderly";
 }
 
 /// The build puts the package beside the folder of the programs.
@@ -79,13 +96,16 @@ void CommandLine::addFlag(const std::string& name, bool& target, const std::stri
 bool CommandLine::parse(int argc, const char* const* argv, std::ostream& helpOutput) {
     try {
         _parser->parse(argc, argv);
-        return true;
     } catch (const CLI::CallForHelp&) {
         helpOutput << _parser->help();
         return false;
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(text::format("{} (see --help)", error.what()));
     }
+    if (_options.storage.empty())
+        throw std::runtime_error("There is no home folder to keep the game's files in: HOME is not set, nor is one "
+                                 "given for this user. Start with --storage and a folder");
+    return true;
 }
 
 } // namespace zanderly::platform

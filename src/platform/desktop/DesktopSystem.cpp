@@ -3,10 +3,12 @@
 #include "base/Crypto.h"
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
+#include "platform/Storage.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -16,6 +18,9 @@
 
 namespace zanderly::platform {
 namespace {
+
+/// Less than a save of a large village and the records around it take.
+constexpr std::uint64_t kRoomToSave = std::uint64_t{8} << 20;
 
 template <class Duration>
 Millis toMillis(Duration duration) {
@@ -105,6 +110,13 @@ bool DesktopSystem::isNetworkConnected() const {
         if (leadsOutside(*interface))
             return true;
     return false;
+}
+
+bool DesktopSystem::isStorageFull() const {
+    struct statvfs disk {};
+    if (!Folders::isAvailable() || ::statvfs(storage().root().c_str(), &disk) != 0)
+        return false;
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < kRoomToSave;
 }
 
 bool DesktopSystem::open(const std::string& address) {

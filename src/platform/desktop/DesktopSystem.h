@@ -42,6 +42,7 @@ public:
     void writeDebugLine(std::string_view line) override;
     void writeNotice(std::string_view line) override;
     bool isTracing() const override { return _verbose; }
+    bool isStorageFull() const override;
 
 private:
     bool _verbose;

@@ -55,7 +55,7 @@ void SdlEvents::pump() {
 
 void SdlEvents::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return loop().quit();
+    case SDL_QUIT: return loop().requestClose();
     case SDL_WINDOWEVENT: return handleWindow(event.window);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return handleButton(event.button);

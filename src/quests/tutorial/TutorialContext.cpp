@@ -59,8 +59,7 @@ void TutorialContext::registerListeners() {
     shell::EventBus& bus = *G::eventBus;
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
-    // A screen that slides in brings its controls into the window only once it is there.
-    bus.addEventListener(OpenedEvent::TYPE_HUD, this, &TutorialContext::update, kLastOfAll);
+    bus.addEventListener(OpenedEvent::TYPE_HUD, this, &TutorialContext::onHudOpened, kLastOfAll);
     bus.addEventListener(OpeningEvent::TYPE_INGAME_HUD, this, &TutorialContext::update, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_INGAME_HUD, this, &TutorialContext::onIngameHudClosed, kLastOfAll);
     bus.addEventListener(OpenedEvent::TYPE_POPUP, this, &TutorialContext::onPopupOpened, kLastOfAll);
@@ -134,6 +133,13 @@ void TutorialContext::onTouchTap() {
 void TutorialContext::onHudOpening(const OpeningEvent& event) {
     _openedHud = event.getTarget();
     update();
+}
+
+void TutorialContext::onHudOpened() {
+    // A screen that slides in brings its controls into the window only once it is there, and a control stands where
+    // it is only once a drawing has placed it: on a slow machine the slide may end before any frame has drawn it.
+    update();
+    platform::loop().frameExit.addOnce(this, &TutorialContext::update, kLastOfAll);
 }
 
 void TutorialContext::onHudClosed() {

@@ -75,6 +75,7 @@ private:
     void onTouchMove(const platform::TouchEvent& touch);
     void onTouchTap();
     void onHudOpening(const shell::OpeningEvent& event);
+    void onHudOpened();
     void onHudClosed();
     void onPopupRequested(const shell::OpeningEvent& event);
     void onPopupOpened(const shell::OpenedEvent& event);

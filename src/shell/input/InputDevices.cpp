@@ -39,8 +39,9 @@ void askToLeave() {
                              .buttons = {confirm},
                              .cancel = G::cnt->getLockit(kCancelText),
                              .callback = [confirm](const std::string& chosen) {
+                                 // As the window's close button: what must be kept first may hold it.
                                  if (chosen == confirm)
-                                     platform::loop().quit();
+                                     platform::loop().requestClose();
                              }});
 }
 

@@ -10,8 +10,10 @@
 #include "support/TemporaryFolder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +40,21 @@ TEST(CommandLineTest, ReadsOptionsAndShowsHelp) {
     std::ostringstream help;
     EXPECT_FALSE(parse(commandLine, {"--help"}, help));
     EXPECT_THAT(help.str(), HasSubstr("--village NAME"));
+}
+
+TEST(CommandLineTest, FindsTheHomeFolderInTheUsersAccountWhenNoVariableNamesIt) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    CommandLine commandLine("game", "A game");
+    EXPECT_TRUE(parse(commandLine, {}));
+    EXPECT_EQ(commandLine.options().storage,
+              std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/zanderly");
+    if (!home.empty())
+        ::setenv("HOME", home.c_str(), 1);
+    if (!data.empty())
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TEST(CommandLineTest, RefusesBadOptions) {
@@ -69,6 +86,44 @@ TEST(StorageLockTest, HoldsTheFolderUntilItsHolderEndsHoweverThatHappens) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_NO_THROW(StorageLock{storage.path()});
+}
+
+TEST(StorageLockTest, WaitsForTheLockOfAGameThatWasKilledToBeLetGo) {
+    const TemporaryFolder storage;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const StorageLock held(storage.path());
+        // The lock outlives its holder for a moment, as while the kernel tears a killed game down.
+        if (fork() == 0) {
+            sleep(1);
+            ::_exit(0);
+        }
+        const char byte = 1;
+        (void)!write(told[1], &byte, 1);
+        pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(told[0], &byte, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_NO_THROW(StorageLock{storage.path()});
+}
+
+TEST(StorageLockTest, SaysInTheGamesWordsThatAFileStandsWhereTheFolderShouldBe) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "notes";
+    std::ofstream(file) << "a file";
+    for (const std::filesystem::path& storage : {file, file / "zanderly"}) {
+        try {
+            const StorageLock lock(storage);
+            ADD_FAILURE() << storage;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(file.string() + " is a file"), HasSubstr("--storage"),
+                                                     testing::Not(HasSubstr("filesystem error"))));
+        }
+    }
 }
 
 /// How a child that raises the signal ends: its exit status, or minus the signal that ended it.
