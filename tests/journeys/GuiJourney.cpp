@@ -11,6 +11,7 @@
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
 #include "support/Journey.h"
+#include "ui/loading/LoaderBackground.h"
 #include "ui/loading/MobileLoader.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -162,10 +163,37 @@ TEST_P(GuiJourney, TheGalleryAnswersTouchesAndKeysAndSurvivesAContextLoss) {
     EXPECT_EQ(currentPopup(), "gallery");
 }
 
-TEST_P(GuiJourney, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
+/// Where the loading screen's picture stands on the stage.
+Rect loadingPictureOnStage() {
+    std::vector<Ref<platform::DisplayObject>> open;
+    if (const Ref<MobileLoader> loader = MobileLoader::instance())
+        open.emplace_back(loader);
+    while (!open.empty()) {
+        const Ref<platform::DisplayObject> shown = open.back();
+        open.pop_back();
+        if (shown.as<ui::LoaderBackground>()) {
+            Matrix toStage;
+            for (Ref<platform::DisplayObject> step = shown; step; step = step->parent())
+                toStage = toStage.then(step->matrix());
+            return toStage.transformBounds(shown->bounds());
+        }
+        if (const Ref<platform::Sprite> group = shown.as<platform::Sprite>())
+            open.insert(open.end(), group->children().begin(), group->children().end());
+    }
+    return {};
+}
+
+/// At 4:3, 16:9 and 21:9: the loading screens hide the whole village.
+using LoadingScreens = ScreenJourney;
+INSTANTIATE_WIDE_SCREENS(LoadingScreens);
+
+TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
+    const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
+                     static_cast<double>(platform::stage().height())};
     launch();
     playUntil([] { return MobileLoader::instance() && G::hasBeenInitialized; });
     frame(15);
+    EXPECT_TRUE(loadingPictureOnStage().contains(stage)) << "the village shows beside " << loadingPictureOnStage();
     screenshot("loading");
     EXPECT_FALSE(G::main->isLoadingBarCompleted);
     awaitLoad();
@@ -173,6 +201,7 @@ TEST_P(GuiJourney, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
 
     MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
     MobileLoader::createWaitingForTextures();
+    EXPECT_TRUE(loadingPictureOnStage().contains(stage)) << "the village shows beside " << loadingPictureOnStage();
     screenshot("loading-visit");
     G::villageInited.dispatch();
     EXPECT_TRUE(MobileLoader::instance());

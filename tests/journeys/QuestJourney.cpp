@@ -1,6 +1,7 @@
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "quests/core/QuestManager.h"
@@ -16,8 +17,11 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWindow.h"
+#include "ui/quests/QuestCard.h"
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/hints/ProgressNotificationTip.h"
+#include "vexlin/scene/Node.h"
 #include "world/categories/CategoryCache.h"
 #include "world/village/VisitManager.h"
 
@@ -388,6 +392,59 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     tap(object("lost_parcel"));
     awaitPopup("questCompletedPopup");
     screenshot("quest-completed");
+}
+
+/// The carousel shows three cards at every width, and its arrows stand outside them.
+TEST_P(QuestScreens, TheArrowsStandBesideTheThreeCardsAtEveryWidth) {
+    const auto isWithin = [](const gui::GUIContainer& element, const gui::GUIContainer& outer) {
+        for (Ref<vexlin::Node> node = element.node().parent(); node; node = node->parent()) {
+            if (node.get() == &outer.node())
+                return true;
+        }
+        return false;
+    };
+    // The popup's only buttons without a name.
+    const auto arrows = [&isWithin] {
+        std::vector<Rect> found;
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            if (button->containerId.empty() && isWithin(*button, *G::popwMgr->currentPopup()))
+                found.push_back(screen::touchArea(*button));
+        }
+        std::ranges::sort(found, {}, &Rect::x);
+        return found;
+    };
+    start();
+    tap(screen::control(kPlotline));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    ASSERT_EQ(arrows().size(), 1U);
+    tap(arrows().front().center());
+    wait(1s);
+
+    const std::vector<Rect> both = arrows();
+    ASSERT_EQ(both.size(), 2U);
+    const Rect stage{0, 0, static_cast<double>(platform::stage().width()),
+                     static_cast<double>(platform::stage().height())};
+    for (const Rect& arrow : both)
+        EXPECT_TRUE(stage.contains(arrow));
+    std::vector<std::string> shown;
+    for (const Ref<ui::questline::QuestSlot>& card : screen::all<ui::questline::QuestSlot>()) {
+        // Around its pictures: the title's box is wider than what it says.
+        std::optional<Rect> place;
+        for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
+            if (const std::optional<Rect> bounds = picture->getBounds(); bounds && isWithin(*picture, *card))
+                place = place ? place->united(*bounds) : *bounds;
+        }
+        if (!place || !place->intersects(stage))
+            continue; // empty out of the carousel's range, or off the screen
+        shown.push_back(card->questId());
+        for (const Rect& arrow : both)
+            EXPECT_FALSE(screen::pictureAt(*card, arrow.center())) << "the arrow stands on " << card->questId();
+        EXPECT_GT(place->center().x, both[0].right()) << card->questId() << " stands beyond the left arrow";
+        EXPECT_LT(place->center().x, both[1].x) << card->questId() << " stands beyond the right arrow";
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"walk_1", "walk_2", "walk_3"}));
+    screenshot("questline-second-quest");
 }
 
 TEST_P(QuestScreens, TheResults) {

@@ -3,6 +3,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
+#include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "link/session/Dispatcher.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "vexlin/scene/Node.h"
 
 namespace zanderly {
 namespace {
@@ -107,6 +109,46 @@ protected:
 using SocialJourney = Socialising<Journey>;
 using SocialScreens = Socialising<ScreenJourney>;
 INSTANTIATE_SCREENS(SocialScreens);
+
+/// The smallest screen that the game is played on, where the interface stands at its smallest.
+class SmallScreen : public Journey {
+protected:
+    SmallScreen() : Journey({.size = {1280, 720}, .realPixels = true}) {}
+};
+using SmallScreenSocial = Socialising<SmallScreen>;
+
+TEST_F(SmallScreenSocial, AFriendsLevelReadsAsLargeAsTheirName) {
+    start("grown");
+    tapTab("social");
+    openChapter(kFriendsBookmark);
+    wait(1s);
+    const auto pixelsHigh = [](const Ref<gui::GUITextField>& text) {
+        return text->getProperTextHeight() * text->node().derivedScaleY();
+    };
+    const auto onCard = [](const ui::IdentityAvatar& card, const gui::GUIContainer& part) {
+        for (Ref<vexlin::Node> node = part.node().parent(); node; node = node->parent()) {
+            if (node.get() == &card.node())
+                return true;
+        }
+        return false;
+    };
+    const std::vector<Ref<ui::IdentityAvatar>> cards = screen::all<ui::IdentityAvatar>();
+    ASSERT_GE(cards.size(), 2U);
+    for (const Ref<ui::IdentityAvatar>& card : cards) {
+        Ref<gui::GUITextField> level;
+        Ref<gui::GUITextField> words;
+        for (const Ref<gui::GUITextField>& text : screen::all<gui::GUITextField>()) {
+            const std::string shown = text->getText();
+            if (onCard(*card, *text) && !shown.empty())
+                (std::ranges::all_of(shown, [](char c) { return c >= '0' && c <= '9'; }) ? level : words) = text;
+        }
+        ASSERT_TRUE(level && words) << card->identity()->getId();
+        const std::string name = words->getText();
+        EXPECT_GE(pixelsHigh(level), pixelsHigh(words))
+            << "the level of " << name << " stands " << pixelsHigh(level) << " pixels high";
+    }
+    screenshot("social-friends-small");
+}
 
 TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPages) {
     this->start("grown");

@@ -30,8 +30,15 @@ constexpr Rect kProgressBox{-600, -600, 1200, 70};
 constexpr double kItemSpacing = 636;
 constexpr Point kCarouselAt{-kItemSpacing, -150};
 constexpr int kVisibleItems = 3;
-/// How far below the middle card an item rides at each position.
-constexpr std::pair<int, double> kArc[] = {{-2, 132}, {-1, 88}, {0, 44}, {1, 0}, {2, 44}, {3, 88}, {4, 132}};
+/// How far below the middle card an item rides at each position, and how opaque it is: only the three visible
+/// positions show, so that a wide screen shows no more cards than the narrowest, all between the arrows. The cards
+/// beside them stay built and fade in as they come.
+struct ArcPlace {
+    int position;
+    double drop;
+    double alpha;
+};
+constexpr ArcPlace kArc[] = {{-2, 132, 0}, {-1, 88, 0}, {0, 44, 1}, {1, 0, 1}, {2, 44, 1}, {3, 88, 0}, {4, 132, 0}};
 /// Inside the narrowest screen, and clear of the side cards.
 constexpr double kArrowX = 960;
 constexpr double kArrowY = -190;
@@ -137,8 +144,8 @@ void QuestlinePopup::addRewardsStrip() {
 void QuestlinePopup::addCarousel() {
     _scrollView = add(make<gui::GUIScrollView>(), kCarouselAt);
     _scrollView->initialize({kItemSpacing, 0}, kVisibleItems);
-    for (const auto& [position, drop] : kArc)
-        _scrollView->setPositionParams(position, {.y = drop});
+    for (const auto& [position, drop, alpha] : kArc)
+        _scrollView->setPositionParams(position, {.alpha = alpha, .y = drop});
     _scrollView->addScrollableItem(*make<EmptySlot>());
     const std::vector<std::string>& questIds = _questline->quests();
     for (std::size_t index = 0; index < questIds.size(); ++index) {
