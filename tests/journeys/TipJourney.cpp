@@ -1,7 +1,9 @@
 #include "base/Json.h"
 #include "gui/Elements.h"
+#include "gui/text/GUITextField.h"
 #include "journeys/WidgetBoard.h"
 #include "link/Content.h"
+#include "platform/image/Bitmap.h"
 #include "script/initializers/Initializer.h"
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/requirements/CostRequirement.h"
@@ -30,6 +32,7 @@ using testing::ElementsAre;
 
 constexpr int kOkText = 881;
 constexpr int kCancelText = 52;
+constexpr int kTapToContinueText = 315;
 
 template <class Base>
 struct WithTips : Base {
@@ -72,6 +75,41 @@ TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
     tap(screen::control("close"));
     tap(board->onStage({0, 520}));
     EXPECT_THAT(heard, ElementsAre("yes", "no", "no", "behind"));
+}
+
+/// How far, on average over that area of the stage, the colours of two pictures lie apart.
+double differenceWithin(const platform::Bitmap& one, const platform::Bitmap& other, const Rect& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.top()); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.left()); x < static_cast<int>(area.right()); ++x, ++count) {
+            const std::uint32_t a = one.pixel(x, y);
+            const std::uint32_t b = other.pixel(x, y);
+            for (int shift : {0, 8, 16})
+                sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        }
+    }
+    return count == 0 ? 0 : sum / count / 3;
+}
+
+TEST_P(TipScreens, TheHintToTapReadsOverTheTextOfAPageBeneath) {
+    const auto board = make<WidgetBoard>();
+    say(make<TipDefaultContent>("Come back every day", "Every day you play brings a new reward."));
+    const auto words = screen::text(kTapToContinueText).as<gui::GUITextField>();
+    ASSERT_TRUE(words);
+    const Rect hint{words->derivedX(), words->derivedY(), words->getTextWidth() * words->derivedScaleX(),
+                    words->getTextHeight() * words->derivedScaleY()};
+    const Point under = (hint.center() - board->position()) / board->scaleX();
+    const auto page = board->add(gui::label("Every fifth day holds a bigger prize, and the last day the grand prize.",
+                                            "book_text_36", {1400, 60}),
+                                 under - Point{700, 30});
+    page->setVAlign(gui::VAlign::Middle);
+    frame(2);
+    const platform::Bitmap over = picture();
+    screenshot("tip-over-page");
+    page->setVisible(false);
+    const platform::Bitmap bare = picture();
+    EXPECT_LT(differenceWithin(over, bare, hint), 2) << "the page's words show through the hint";
 }
 
 TEST_P(TipScreens, TheSpecialContentsFitTheirBalloons) {

@@ -87,8 +87,11 @@ HeroTip& HeroTip::show() {
     add(gui::asset("popup_big_blende"), {}, kBackdropScale);
     const Size balloon = add(make<TipBalloon>(_content->getLayout()), kBalloonAt)->size();
     if (!_content->handlesClosing()) {
+        const Point hintAt = kBalloonAt + Point{0, balloon.height / 2 + kTapToCloseGap + kTapToCloseBox.height / 2};
+        add(gui::asset("gui_txt_baloon_hint_plate"), hintAt)->setMouseEnabled(false);
         add(gui::label(kTapToCloseText, "blend_in_grey_30", kTapToCloseBox),
-            kBalloonAt + Point{-kTapToCloseBox.width / 2, balloon.height / 2 + kTapToCloseGap});
+            hintAt - Point{kTapToCloseBox.width / 2, kTapToCloseBox.height / 2})
+            ->setVAlign(gui::VAlign::Middle);
         platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &HeroTip::dismiss);
     }
     const Point portraitAt = kBalloonAt - Point{balloon.width / 2, 0} + kPortraitOffset;
