@@ -106,8 +106,9 @@ TEST_F(WarehouseJourney, WhatTheLevelsBringBesideTheHudsCountsLiesInATabThatSays
         awaitTurn();
         const std::vector<std::string> here = shownResources();
         shown.insert(here.begin(), here.end());
-        if (here.empty())
+        if (here.empty()) {
             EXPECT_FALSE(screen::shows("what you harvest and make")) << "tab " << tab << " holds no harvest";
+        }
     }
     for (const std::string& id : brought)
         EXPECT_TRUE(shown.contains(id)) << id;
