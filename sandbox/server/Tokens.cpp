@@ -22,8 +22,11 @@ std::string Tokens::issue(const std::string& address, const std::string& purpose
     // A code of its own gives the device its tries afresh.
     _db.execute("UPDATE token_asks SET misses = 0 WHERE address = ? AND purpose = ? AND requester = ?",
                 {address, purpose, requester});
-    _db.execute("UPDATE tokens SET used = 1 WHERE address = ? AND purpose = ? AND requester = ?",
-                {address, purpose, requester});
+    // The device's own earlier code gives way to the new one, unless another device asks too: that code served it, and
+    // it may be the one in its hands.
+    _db.execute("UPDATE tokens SET used = 1 WHERE address = ?1 AND purpose = ?2 AND requester = ?3 AND NOT EXISTS "
+                "(SELECT 1 FROM token_asks WHERE address = ?1 AND purpose = ?2 AND requester != ?3 AND expires > ?4)",
+                {address, purpose, requester, whole(_now)});
     _db.execute("INSERT INTO tokens (address, purpose, requester, digest, issued, expires) VALUES (?, ?, ?, ?, ?, ?)",
                 {address, purpose, requester, secrets::seal(token, secrets::kRandomRounds), whole(_now),
                  whole(_now + lifeSeconds)});

@@ -21,8 +21,9 @@ public:
     /// `now` is in seconds since 1970.
     Tokens(Database& db, double now) : _db(db), _now(now) {}
 
-    /// A new code, which voids every earlier one that was made for the same device, address and purpose. Codes made
-    /// for others stay as they are, so that nobody can void the player's own.
+    /// A new code, which voids every earlier one that was made for the same device, address and purpose, unless another
+    /// device asks for one of them too: that device may hold one of those, so that nobody can void the player's. Past
+    /// the most that live at once, the oldest gives way.
     std::string issue(const std::string& address, const std::string& purpose, const std::string& requester,
                       double lifeSeconds);
     /// The device asks without a code being made for it: the live codes serve it, and those made while it asks.

@@ -408,6 +408,25 @@ TEST(SessionDefence, WhoeverAsksFindsAWorkingCodeInTheMailsHoweverOftenOthersAsk
     }
 }
 
+/// The player reads the latest mail, which another program's request brought, and types its code while that program
+/// asks again: the code that the player holds must outlive the program's next mail.
+TEST(SessionDefence, TheCodeThatThePlayerHoldsOutlivesTheNextMailThatAnotherAsksFor) {
+    Village at;
+    const Value asked = Value::record({{"email", kOwner}, {"type", "secret_reset"}});
+    at.send(at.intruder, kId, "email_verify", asked);
+    at.now += 30;
+    const std::size_t mailed = at.server.mails().size();
+    const std::string code = at.mailedCode(at.newPhone, kOwner, "secret_reset");
+    ASSERT_EQ(at.server.mails().size(), mailed) << "within the pause, the intruder's mail serves the player";
+    at.now += 40;
+    at.send(at.intruder, kId, "email_verify", asked);
+    ASSERT_EQ(at.server.mails().size(), mailed + 1) << "the pause is over";
+    EXPECT_EQ(at.status(at.newPhone, kId, "secret_reset",
+                        Value::record({{"email", kOwner}, {"secret", secretOf("new-password")}, {"token", code}}),
+                        "registration"),
+              "secret_reset_successful");
+}
+
 /// About fifteen guesses from fresh devices over 17 minutes, then one every quarter of an hour, as a guesser who
 /// means to keep the owner out would make them.
 void guessFromFreshDevices(Village& at, int from, int guesses) {
