@@ -63,6 +63,7 @@ constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
 constexpr int kNotFound = 404;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kUnavailable = 503;
 
 std::string_view reasonOf(int status) {
@@ -435,7 +436,7 @@ struct HttpFront::Listener : httplib::Server {
         new_task_queue = [] { return new AtOnce; };
     }
 
-    void send(LocalServer::Reply reply, httplib::Response& response) {
+    void send(LocalServer::Reply reply, httplib::Response& response, httplib::Request* ranged = nullptr) {
         std::this_thread::sleep_for(reply.delay);
         if (reply.heldPoll)
             reply.body = awaitPush(*reply.heldPoll);
@@ -443,18 +444,23 @@ struct HttpFront::Listener : httplib::Server {
         if (reply.status != 200)
             response.status = reply.status;
         if (!reply.file.empty())
-            stream(reply.file, response);
+            stream(reply.file, response, ranged);
         else
             response.set_content(reply.body, "application/octet-stream");
     }
 
-    /// The file a piece at a time, as the other side takes it up.
-    static void stream(const std::filesystem::path& file, httplib::Response& response) {
+    /// The file a piece at a time, as the other side takes it up, or the one range of it that the request asks for.
+    static void stream(const std::filesystem::path& file, httplib::Response& response, httplib::Request* ranged) {
         std::error_code failed;
         const std::uintmax_t size = std::filesystem::file_size(file, failed);
         auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
         if (failed || !*in) {
             response.status = kNotFound;
+            return;
+        }
+        if (ranged != nullptr && !fitRange(*ranged, size)) {
+            response.status = kRangeNotSatisfiable;
+            response.set_header("Content-Range", text::format("bytes */{}", size));
             return;
         }
         response.set_content_provider(static_cast<std::size_t>(size), "application/octet-stream",
@@ -466,6 +472,29 @@ struct HttpFront::Listener : httplib::Server {
                                           const auto read = static_cast<std::size_t>(in->gcount());
                                           return read > 0 && sink.write(piece->data(), read);
                                       });
+    }
+
+    /// Brings the range that the request asks for within the file, or answers false if none of it is there. The
+    /// library takes a range as it is written and would promise bytes beyond the end, which a download that starts
+    /// again after the file has shrunk asks for.
+    static bool fitRange(httplib::Request& request, std::uintmax_t size) {
+        if (request.ranges.size() != 1)
+            return true;
+        auto& [first, last] = request.ranges.front();
+        const auto end = static_cast<std::int64_t>(size);
+        if (first < 0) {
+            // The last so many bytes.
+            if (last <= 0 || end == 0)
+                return false;
+            first = std::max<std::int64_t>(0, end - last);
+            last = end - 1;
+            return true;
+        }
+        if (first >= end)
+            return false;
+        if (last < 0 || last >= end)
+            last = end - 1;
+        return true;
     }
 
     std::string awaitPush(std::uint64_t poll) {
@@ -565,7 +594,9 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
             listener.send(listener.server.post(body), response);
         });
     listener.Get("/(.*)", [&listener](const httplib::Request& request, httplib::Response& response) {
-        listener.send(listener.server.get(request.matches.str(1)), response);
+        // The handler is given the request as read-only, but it is the library's own, made for this request: the
+        // range that the answer is cut to is mended in place.
+        listener.send(listener.server.get(request.matches.str(1)), response, &const_cast<httplib::Request&>(request));
     });
     // What went wrong stays on the server's terminal: an answer that carried it would tell any program on the machine.
     // The game's log is not for these threads, since the game's loggers run on its own.

@@ -428,6 +428,32 @@ TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
     EXPECT_TRUE(bodyOf(piece) == whole.substr(100, 100)) << bodyOf(piece).size();
 }
 
+TEST_F(RequestAttack, ARangeBeyondTheEndOfAFileIsRefusedOrEndsWithIt) {
+    const std::filesystem::path pack = std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip";
+    const std::uintmax_t size = std::filesystem::file_size(pack);
+    const struct {
+        std::string range;
+        int status;
+        std::uintmax_t length;
+        std::string contentRange;
+    } kRanges[] = {
+        // A download that starts again after the pack on the server has shrunk.
+        {text::format("{}-", size + 1000), 416, 0, text::format("bytes */{}", size)},
+        {text::format("{}-{}", size, size + 10), 416, 0, text::format("bytes */{}", size)},
+        {"-0", 416, 0, text::format("bytes */{}", size)},
+        {text::format("{}-{}", size - 7, size + 93), 206, 7, text::format("bytes {}-{}/{}", size - 7, size - 1, size)},
+        {text::format("-{}", size + 5), 206, size, text::format("bytes 0-{}/{}", size - 1, size)},
+    };
+    for (const auto& each : kRanges) {
+        const std::string answer =
+            ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes={}\r\n\r\n", host(), each.range));
+        EXPECT_EQ(statusOf(answer), each.status) << each.range << ":\n" << headOf(answer);
+        EXPECT_EQ(bodyOf(answer).size(), each.length) << each.range;
+        EXPECT_THAT(headOf(answer), HasSubstr("Content-Range: " + each.contentRange)) << each.range;
+        EXPECT_THAT(headOf(answer), HasSubstr(text::format("Content-Length: {}\r\n", each.length))) << each.range;
+    }
+}
+
 /// The server behind its front, on a clock that runs a day on at each look: no wait after wrong guesses then holds back
 /// the guessers below, who cost what guessers from ever new devices would, the hashing of every guess.
 class BusyServer : public testing::Test {
