@@ -41,6 +41,8 @@ struct Fonts::Library {
 
     ~Library() {
         g_object_unref(context);
+        // The map holds a reference to the configuration that its own end does not give back.
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), nullptr);
         g_object_unref(map);
         FcConfigDestroy(config);
     }
