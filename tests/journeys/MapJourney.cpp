@@ -6,6 +6,7 @@
 #include "shell/T.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/IInteractable.h"
 
@@ -69,6 +70,29 @@ TEST_F(MapJourney, ATapOnAPlotNotYetOpenClosesTheMapAndShowsThatExpansion) {
     const auto panel = ui::IngameHud::getCurrentIngameHud();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->getDescriptor()->getInteractable()->getData()["id"], id);
+}
+
+/// A screen wider than the map's sheet, which leaves the village and the HUD in sight on either side.
+class WideMapJourney : public Journey {
+protected:
+    WideMapJourney() : Journey({.size = {2560, 1080}}) {}
+};
+
+// A popup that the HUD beside the map asked for would wait behind it, as would a panel that a questline's icon opens.
+TEST_F(WideMapJourney, TheHudBesideTheMapTakesNoTouch) {
+    start("grown");
+    const Point mapIcon = screen::control("expansions_map")->getBounds()->center();
+    tap(mapIcon);
+    awaitPopup(kMap);
+    settle();
+    ASSERT_FALSE(screen::findPointOn(*screen::control("expansions_map")));
+    tap(mapIcon);
+    settle();
+    EXPECT_FALSE(G::popwMgr->isPopupQueued(kMap)) << "the HUD's icon asked for a second map";
+    EXPECT_EQ(currentPopup(), kMap);
+    tap(screen::control("close"));
+    settle();
+    EXPECT_EQ(currentPopup(), "");
 }
 
 TEST_F(MapJourney, AFlickGlidesTheMapWithinItsEnds) {

@@ -58,6 +58,10 @@ constexpr KeyCode kKeys[] = {KeyCode::Back, KeyCode::Z, KeyCode::X, KeyCode::F2,
 constexpr int kStepsBeforeLeaving = 6;
 /// Between checks that the player can still get back to the map.
 constexpr int kStepsBetweenInputChecks = 500;
+/// The requests of the run that stay on record, the latest; a held poll is answered from one of them.
+constexpr std::size_t kExchangesKept = 32;
+/// Far more than are ever open at once, so that a record that grows with the run is caught within a short one.
+constexpr std::size_t kMostExchangesHeld = 128;
 
 /// The stage's tabs of the shop, at a scale of 1.
 constexpr Point kTopTab{410, 198};
@@ -277,6 +281,11 @@ void Monkey::check() {
     failOn(_secrets.leaks());
     failOn(_game.takeProblems());
     failOn(brokenRules());
+    _platform.http.forgetEnded(kExchangesKept);
+    if (_platform.http.exchanges.size() > kMostExchangesHeld)
+        throw std::runtime_error(
+            text::format("The run holds {} requests on record, and hours of play would run out of memory",
+                         _platform.http.exchanges.size()));
     _reach.look();
 
     const auto note = [this](std::string_view kind, const std::string& name, std::string& last) {

@@ -13,4 +13,7 @@ std::optional<int> allocationsSoFar();
 /// memory aside for a while.
 std::size_t residentBytes();
 
+/// How many bytes the heap holds for this process now: what was allocated and not yet freed, in any build.
+std::size_t heapBytes();
+
 } // namespace zanderly

@@ -55,6 +55,11 @@ std::size_t ScriptedHttp::openCount() const {
     return static_cast<std::size_t>(std::ranges::count_if(exchanges, &Exchange::isOpen));
 }
 
+ScriptedHttp::Exchange* ScriptedHttp::find(TransferId id) {
+    const auto found = std::ranges::find(exchanges.rbegin(), exchanges.rend(), id, &Exchange::_id);
+    return found == exchanges.rend() ? nullptr : &*found;
+}
+
 void ScriptedHttp::forgetEnded(std::size_t newestKept) {
     while (exchanges.size() > newestKept && !exchanges.front().isOpen())
         exchanges.pop_front();

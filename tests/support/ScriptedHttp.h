@@ -30,6 +30,7 @@ public:
         void finish();
 
         bool isOpen() const { return !_ended && !_abandoned; }
+        platform::TransferId id() const { return _id; }
         bool isAbandoned() const { return _abandoned; }
 
         const platform::HttpRequest request;
@@ -55,6 +56,9 @@ public:
     Exchange& last();
     Exchange& lastTo(std::string_view partOfUrl);
     std::size_t openCount() const;
+    /// The request of that transfer, unless `forgetEnded` let go of it. What answers later holds the id, not the
+    /// request.
+    Exchange* find(platform::TransferId id);
     /// Lets go of the oldest requests that have ended, so that a long run holds only its latest. The newest few stay
     /// whatever they are: a held poll is answered from one of them.
     void forgetEnded(std::size_t newestKept);

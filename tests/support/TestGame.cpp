@@ -78,14 +78,18 @@ void TestGame::answer(ScriptedHttp::Exchange& exchange) {
     const sandbox::LocalServer::Reply reply = request.method == platform::HttpMethod::Post
                                                   ? _server->post(request.body)
                                                   : _server->get(request.url.substr(kScriptedUrl.size()));
+    // A long run lets go of the requests that have ended or been given up, so a later answer looks its request up.
     if (reply.heldPoll) {
-        _heldPoll = [this, &exchange, poll = *reply.heldPoll] {
-            if (const auto body = exchange.isOpen() ? _server->answerPoll(poll) : std::nullopt)
-                exchange.respond(*body);
+        _heldPoll = [this, id = exchange.id(), poll = *reply.heldPoll] {
+            ScriptedHttp::Exchange* const held = _platform.http.find(id);
+            if (const auto body = held && held->isOpen() ? _server->answerPoll(poll) : std::nullopt)
+                held->respond(*body);
         };
     } else if (reply.delay > 0ms) {
-        platform::loop().afterUnowned(reply.delay.count(),
-                                      [&exchange, reply] { exchange.respond(reply.wholeBody(), reply.status); });
+        platform::loop().afterUnowned(reply.delay.count(), [&http = _platform.http, id = exchange.id(), reply] {
+            if (ScriptedHttp::Exchange* const slow = http.find(id))
+                slow->respond(reply.wholeBody(), reply.status);
+        });
     } else {
         exchange.respond(reply.wholeBody(), reply.status);
     }

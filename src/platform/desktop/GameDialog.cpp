@@ -1,6 +1,7 @@
 #include "platform/desktop/GameDialog.h"
 
 #include "platform/desktop/EndOnSignal.h"
+#include "platform/text/Fonts.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -76,8 +77,12 @@ void roundedRect(cairo_t* cr, const Box& box, double radius) {
 }
 
 /// A Pango layout of one text in the rounded face, `width` pixels wide or unbounded.
-PangoLayout* textLayout(cairo_t* cr, const std::string& text, double pixels, PangoWeight weight, double width) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+PangoLayout* textLayout(PangoFontMap* fonts, cairo_t* cr, const std::string& text, double pixels, PangoWeight weight,
+                        double width) {
+    PangoContext* context = pango_font_map_create_context(fonts);
+    pango_cairo_update_context(cr, context);
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, std::string(kFamily).c_str());
     pango_font_description_set_weight(font, weight);
@@ -103,6 +108,13 @@ std::pair<double, double> sizeOf(PangoLayout* layout) {
 } // namespace
 
 struct GameDialog::Layout {
+    Layout() = default;
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+    ~Layout() { g_object_unref(fonts); }
+
+    /// Its own, rather than the process's, which would keep what it looks up until the process ends.
+    PangoFontMap* fonts = newFontMap();
     Box title;
     Box message;
     double rule = 0;
@@ -123,7 +135,7 @@ GameDialog::GameDialog(std::string title, std::string message, std::vector<Dialo
     std::vector<double> buttonWidths;
     double row = 0;
     for (const DialogButton& button : _buttons) {
-        PangoLayout* text = textLayout(cr, button.text, kButtonTextSize * scale, PANGO_WEIGHT_BOLD, 0);
+        PangoLayout* text = textLayout(_layout->fonts, cr, button.text, kButtonTextSize * scale, PANGO_WEIGHT_BOLD, 0);
         buttonWidths.push_back(std::max(kButtonMinWidth * scale, sizeOf(text).first + 2 * kButtonPadding * scale));
         g_object_unref(text);
         row += buttonWidths.back();
@@ -133,13 +145,13 @@ GameDialog::GameDialog(std::string title, std::string message, std::vector<Dialo
     const double inner = width - 2 * margin;
 
     double y = margin;
-    PangoLayout* titleText = textLayout(cr, _title, kTitleSize * scale, PANGO_WEIGHT_BOLD, inner);
+    PangoLayout* titleText = textLayout(_layout->fonts, cr, _title, kTitleSize * scale, PANGO_WEIGHT_BOLD, inner);
     _layout->title = {margin, y, inner, sizeOf(titleText).second};
     g_object_unref(titleText);
     y += _layout->title.h + kTitleGap * scale;
     _layout->rule = y;
     y += kRuleGap * scale;
-    PangoLayout* messageText = textLayout(cr, _message, kTextSize * scale, PANGO_WEIGHT_MEDIUM, inner);
+    PangoLayout* messageText = textLayout(_layout->fonts, cr, _message, kTextSize * scale, PANGO_WEIGHT_MEDIUM, inner);
     _layout->message = {margin, y, inner, sizeOf(messageText).second};
     g_object_unref(messageText);
     y += _layout->message.h + kButtonsGap * scale;
@@ -231,7 +243,7 @@ void GameDialog::paint(void* context) const {
 
     const auto drawText = [&](const std::string& text, double pixels, PangoWeight weight, const Box& box,
                               Colour colour) {
-        PangoLayout* layout = textLayout(cr, text, pixels, weight, box.w);
+        PangoLayout* layout = textLayout(_layout->fonts, cr, text, pixels, weight, box.w);
         cairo_move_to(cr, box.x, box.y + (box.h - sizeOf(layout).second) / 2);
         setColour(cr, colour);
         pango_cairo_show_layout(cr, layout);

@@ -5,11 +5,8 @@
 
 #ifdef __has_feature
 #if __has_feature(address_sanitizer)
-// Fontconfig loses a few hundred bytes whenever it reads its configuration, which Pango also does on a thread of its
-// own. Only memory that Fontconfig itself has allocated is passed over.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
-}
+#define ZANDERLY_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
 
 // The sanitizer sometimes misjudges the bounds of a loaded library's thread-local storage, and then crashes in its
 // final search. That storage is searched anyway, as memory of the dynamic linker.
@@ -24,6 +21,19 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 namespace zanderly::platform {
+
+_PangoFontMap* newFontMap() {
+#ifdef ZANDERLY_LEAK_CHECKED
+    // The process's configuration, which Pango reads on a thread of its own as the first font map starts, lives until
+    // the process ends, and some of what it holds is reached only by offsets that the leak checker cannot follow. Read
+    // here first, it is passed over; every configuration and font map of our own is still checked.
+    {
+        const __lsan::ScopedDisabler keptForGood;
+        FcInit();
+    }
+#endif
+    return pango_cairo_font_map_new();
+}
 
 struct Fonts::Library {
     Library() {
@@ -41,12 +51,15 @@ struct Fonts::Library {
 
     ~Library() {
         g_object_unref(context);
+        // The map holds a reference to the configuration that its own end does not give back.
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), nullptr);
         g_object_unref(map);
         FcConfigDestroy(config);
     }
 
+    PangoFontMap* map = newFontMap();
+    /// Our own, so that the application's fonts go into it and not into the process's.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    PangoFontMap* map = pango_cairo_font_map_new();
     PangoContext* context = pango_font_map_create_context(map);
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct _PangoContext;
+struct _PangoFontMap;
 
 namespace zanderly::platform {
 
@@ -29,6 +30,10 @@ private:
 
     std::unique_ptr<Library> _library;
 };
+
+/// A font map over the system's fonts, for text that is drawn apart from the game's. Its last reference frees it and
+/// all that it has looked up.
+_PangoFontMap* newFontMap();
 
 inline Fonts& fonts() {
     return Fonts::current();

@@ -22,6 +22,9 @@ constexpr std::string_view EXPANSIONS_MAP_POPUP_CONTENT_SWIPE = "exp_map_popup_c
 /// What the ornament bands take from the frame's height.
 constexpr double scrollViewOffset = 286;
 
+/// Wide enough to cover any screen around the sheet.
+constexpr double kBackdropScale = 60;
+
 constexpr int kTitleText = 406;
 constexpr Rect kTitleBox{-288, -725, 576, 118};
 
@@ -81,6 +84,8 @@ Value sortedExpansions() {
 /// not open yet shows that expansion in the village.
 class ExpansionsMapPopup final : public PopupWindow {
 public:
+    /// What shows beside the sheet, the village and the HUD, takes no touch while the map is open.
+    Ref<gui::GUIImage> getBlend() override { return backdrop("popup_big_blende", kBackdropScale); }
     bool isBlendSwipeActive() const override { return false; }
     void dispose() override;
 
