@@ -7,6 +7,7 @@
 #include "sandbox/server/Tokens.h"
 #include "shell/BuildConfig.h"
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 
@@ -50,8 +51,19 @@ constexpr double kTakeOverLife = 600;
 constexpr double kMailPause = 60;
 constexpr double kMailWindow = 3600;
 constexpr int kMostMailsInWindow = 3;
+/// A player asks for a code or two, for an address or two: a device gets no more mails than this in the window,
+/// whatever addresses it names.
+constexpr std::int64_t kMostMailsToDevice = 5;
+/// The mails that the server writes for every device together, in a minute and in the window: far more than the
+/// players of one machine ask for, and few enough that the mail folder stays small whatever a program asks.
+constexpr std::int64_t kMostMailsInMinute = 20;
+constexpr std::int64_t kMostServerMailsInWindow = 100;
 constexpr std::size_t kSecretLength = 32;
 constexpr std::string_view kMailFolder = "mail";
+
+std::int64_t wholeSeconds(double seconds) {
+    return static_cast<std::int64_t>(std::floor(seconds));
+}
 
 void answer(Exchange& exchange, std::string_view action, std::string_view status, Value more = Value::record()) {
     more.set("status", status);
@@ -123,8 +135,29 @@ void mailToken(Exchange& exchange, const std::string& address, std::string_view 
     for (std::size_t more = number + 1; folder.exists(name); ++more)
         name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
     folder.writeText(name, body);
+    exchange.accounts.database().execute("INSERT INTO mails (requester, sent) VALUES (?, ?)",
+                                         {exchange.session.device, wholeSeconds(exchange.now)});
     // At once, also where the output goes to a pipe or a file rather than a terminal.
     std::cout << text::format("The local server mailed {}: {}", address, folder.nativePath(name).string()) << std::endl;
+}
+
+/// Why the server writes no mail for the device now, if it writes none: the device has had its share of the window,
+/// or the server has written as many as it writes in a minute or in the window.
+std::optional<std::string> mailRefusal(Exchange& exchange) {
+    Database& db = exchange.accounts.database();
+    const std::int64_t now = wholeSeconds(exchange.now);
+    db.execute("DELETE FROM mails WHERE sent <= ?", {now - wholeSeconds(kMailWindow)});
+    const auto count = [&db](std::string_view where, const std::vector<Field>& values) {
+        return std::get<std::int64_t>(*db.scalar(text::format("SELECT count(*) FROM mails WHERE {}", where), values));
+    };
+    if (count("requester = ?", {exchange.session.device}) >= kMostMailsToDevice)
+        return text::format("The local server mails one device at most {} codes an hour, and one asks for more.",
+                            kMostMailsToDevice);
+    if (count("sent > ?", {now - 60}) >= kMostMailsInMinute || count("1", {}) >= kMostServerMailsInWindow)
+        return text::format("The local server writes at most {} mails a minute and {} an hour, and a program asks for "
+                            "more: it writes none for now.",
+                            kMostMailsInMinute, kMostServerMailsInWindow);
+    return std::nullopt;
 }
 
 void checkAvailable(Exchange& exchange) {
@@ -153,11 +186,18 @@ void verifyAddress(Exchange& exchange) {
     Tokens tokens = tokensOf(exchange);
     const double life = registering ? kRegisterTokenLife : kResetTokenLife;
     // An address can be mailed for one purpose alone at a time: registration while nobody has it, reset after.
-    if (tokens.issuedWithin(*address, purpose, kMailPause) == 0 &&
-        tokens.issuedWithin(*address, purpose, kMailWindow) < kMostMailsInWindow)
+    const bool addressMayBeMailed = tokens.issuedWithin(*address, purpose, kMailPause) == 0 &&
+                                    tokens.issuedWithin(*address, purpose, kMailWindow) < kMostMailsInWindow;
+    const std::optional<std::string> refused = addressMayBeMailed ? mailRefusal(exchange) : std::nullopt;
+    if (addressMayBeMailed && !refused) {
         mailToken(exchange, *address, purpose, tokens.issue(*address, purpose, exchange.session.device, life));
-    else
+    } else {
+        // Past the device's or the server's bound, the codes already mailed to the address serve the device as well;
+        // with none, saying that one was sent would leave the player waiting for a mail that never comes.
+        if (refused && !tokens.hasLive(*address, purpose))
+            throw Unavailable(*refused);
         tokens.ask(*address, purpose, exchange.session.device, life);
+    }
     answer(exchange, kRegistrationReply, registering ? Status::kRegistrationTokenSent : Status::kResetTokenSent,
            Value::record({{"email", *address}}));
 }

@@ -257,6 +257,11 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
             _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
             reply = {.status = kBadRequest};
             return;
+        } catch (const Unavailable& busy) {
+            if (_toldUnavailable.insert(busy.what()).second)
+                std::cerr << busy.what() << '\n';
+            reply = {.status = kUnavailable};
+            return;
         }
         // A damaged file was set aside whether or not the message's records were kept.
         _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace zanderly::sandbox {
 
@@ -199,6 +200,8 @@ private:
     bool _storageFailing = false;
     /// Told on the terminal once a flood of new devices is refused, and again after a new account is made.
     bool _newAccountsRefused = false;
+    /// What the server has said on its terminal of the messages it cannot answer for now, each said once.
+    std::set<std::string, std::less<>> _toldUnavailable;
     std::deque<Heard> _heard;
     /// Of the heard messages' texts.
     std::size_t _heardBytes = 0;

@@ -15,6 +15,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by a route that cannot answer the message for now: the message is answered 503, as by a server that is
+/// briefly away, which the game offers to send again; whatever its request had written is undone. The text is for the
+/// server's terminal.
+class Unavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The longest id of a content row that a message may name: the content's ids are short names.
 inline constexpr std::size_t kLongestContentId = 64;
 /// How many ids a player may have the server keep in one list, such as the articles unlocked: more than any content

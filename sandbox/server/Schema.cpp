@@ -147,6 +147,15 @@ const std::vector<std::string_view> kSteps = {
         made INTEGER NOT NULL
     );
     )",
+    // The mails written lately and the device each was written for, so that neither one device nor all of them
+    // together fill the mail folder, however often the server starts again.
+    R"(
+    CREATE TABLE mails (
+        requester TEXT NOT NULL,
+        sent INTEGER NOT NULL
+    );
+    CREATE INDEX mails_by_requester ON mails(requester, sent);
+    )",
 };
 
 } // namespace

@@ -75,6 +75,13 @@ bool Tokens::spend(const std::string& address, const std::string& purpose, const
     return true;
 }
 
+bool Tokens::hasLive(const std::string& address, const std::string& purpose) {
+    return _db
+        .scalar("SELECT 1 FROM tokens WHERE address = ? AND purpose = ? AND used = 0 AND expires > ?",
+                {address, purpose, whole(_now)})
+        .has_value();
+}
+
 int Tokens::issuedWithin(const std::string& address, const std::string& purpose, double seconds) {
     const std::optional<Field> count =
         _db.scalar("SELECT count(*) FROM tokens WHERE address = ? AND purpose = ? AND issued > ?",

@@ -33,6 +33,8 @@ public:
     /// live code.
     bool spend(const std::string& address, const std::string& purpose, const std::string& requester,
                std::string_view token);
+    /// Whether a code of the address and purpose lives.
+    bool hasLive(const std::string& address, const std::string& purpose);
     /// How many codes of a purpose were made for the address less than that long ago.
     int issuedWithin(const std::string& address, const std::string& purpose, double seconds);
 

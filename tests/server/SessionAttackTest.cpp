@@ -160,6 +160,40 @@ void fillOwnersDevices(Village& at) {
     }
 }
 
+std::string askForRegistration(Village& at, const Device& device, const std::string& address) {
+    return at.status(device, kId, "email_verify", Value::record({{"email", address}, {"type", "register"}}),
+                     "registration");
+}
+
+/// One device asks for codes to thirty addresses; the player asks for a reset; then fresh devices, each asking for
+/// five addresses, a new one every five seconds for ten minutes.
+std::string mailToManyAddresses(Village& at) {
+    const std::size_t before = at.server.mails().size();
+    int refused = 0;
+    for (int each = 0; each < 30; ++each)
+        refused += askForRegistration(at, at.intruder, text::format("made-up-{}@example.org", each)) == "HTTP 503";
+    const std::size_t byOne = at.server.mails().size() - before;
+    const std::string code = at.mailedCode(at.newPhone, kOwner, "secret_reset");
+    const std::string reset = at.status(
+        at.newPhone, kId, "secret_reset",
+        Value::record({{"email", kOwner}, {"secret", secretOf("new-password")}, {"token", code}}), "registration");
+    at.now += 3'600;
+    const std::size_t beforeFlood = at.server.mails().size();
+    std::size_t inFirstMinute = 0;
+    for (int each = 0; each < 120; ++each) {
+        at.now += 5;
+        Device fresh{text::format("mailing-device-{}", each)};
+        at.logIn(fresh);
+        for (int address = 0; address < 5; ++address)
+            askForRegistration(at, fresh, text::format("flood-{}-{}@example.org", each, address));
+        if (each == 11)
+            inFirstMinute = at.server.mails().size() - beforeFlood;
+    }
+    return text::format("{} mails and {} refusals for one device, the player's reset {}; {} mails for the flood's "
+                        "first minute, {} for its 600 requests",
+                        byOne, refused, reset, inFirstMinute, at.server.mails().size() - beforeFlood);
+}
+
 const Attack kAttacks[] = {
     {"a login from a new device leaves the player's game playing", nothing,
      [](Village& at) {
@@ -319,6 +353,10 @@ const Attack kAttacks[] = {
      "invalid_secret invalid_login, the tablet login_successfull",
      "SELECT json_array(id) FROM devices WHERE account = (SELECT id FROM accounts WHERE login = 'owner@example.org') "
      "ORDER BY id"},
+    {"requests for many addresses, from one device or from many, write few mails", nothing, mailToManyAddresses,
+     "5 mails and 25 refusals for one device, the player's reset secret_reset_successful; 20 mails for the flood's "
+     "first minute, 100 for its 600 requests",
+     "SELECT json_array(id, login) FROM accounts WHERE login IS NOT NULL ORDER BY id"},
 };
 
 class SessionAttack : public testing::TestWithParam<Attack> {};
