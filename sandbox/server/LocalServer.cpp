@@ -80,6 +80,11 @@ LocalServer::LocalServer(ServerOptions options)
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
     });
+    // An order whose process ended before its chain was written.
+    withStorage([this] {
+        startPaidChains(_accounts, _dailyChains);
+        return Reply{};
+    });
     if (!_options.storeKey.empty()) {
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
@@ -108,8 +113,10 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     }
     std::unique_lock lock(_mutex);
     const std::optional<Fault> fault = takeFault(message["action"].textOr());
-    if (fault)
+    if (fault) {
         _crashing = fault->crash;
+        _crashingAfterCommit = fault->crashAfterCommit;
+    }
     return withFault(fault, [&] {
         return withStorage([&] {
             keepUnsaved();
@@ -258,6 +265,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
             reply = {.status = kBadRequest};
             return;
         } catch (const Unavailable& busy) {
+            _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
             if (_toldUnavailable.insert(busy.what()).second)
                 std::cerr << busy.what() << '\n';
             reply = {.status = kUnavailable};
@@ -265,7 +273,11 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
         }
         // A damaged file was set aside whether or not the message's records were kept.
         _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
+        if (std::exchange(_crashingAfterCommit, false))
+            ::kill(::getpid(), SIGKILL);
         writeHeld(exchange.heldFiles);
+        if (action == "purchased")
+            startPaidChains(_accounts, _dailyChains);
         current->session = std::move(session);
         current->stateDeleted = current->stateDeleted || exchange.stateDeleted;
         reply = {.body = exchange.lines + std::exchange(current->pushes, {})};

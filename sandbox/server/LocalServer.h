@@ -70,6 +70,8 @@ public:
         std::chrono::milliseconds delay{};
         /// Ends the server's process inside the request's transaction, as a kill at the worst moment would.
         bool crash = false;
+        /// Ends it once the request's transaction has committed, before the files that it holds are written.
+        bool crashAfterCommit = false;
     };
 
     /// Throws, with a line fit for the player, if the samples or the village are missing.
@@ -195,6 +197,7 @@ private:
     std::uint64_t _saveCount = 0;
     std::vector<Fault> _faults;
     bool _crashing = false;
+    bool _crashingAfterCommit = false;
     std::function<void()> _unsaved;
     std::vector<ChainsMishap> _mishaps;
     bool _storageFailing = false;

@@ -67,9 +67,10 @@ void answerPurchase(Exchange& exchange) {
         exchange.reply("payment_succeeded", item);
         return;
     }
-    db.execute("INSERT INTO orders (id, account, item, delivered) VALUES (?, ?, ?, ?)",
+    db.execute("INSERT INTO orders (id, account, item, delivered, chain, village) VALUES (?, ?, ?, ?, ?, ?)",
                {order, exchange.session.account, data["item_id"].textOr(),
-                static_cast<std::int64_t>(std::floor(exchange.now))});
+                static_cast<std::int64_t>(std::floor(exchange.now)),
+                startsChain ? Field(data["item_id"].textOr()) : Field(nullptr), exchange.session.village});
     exchange.reply("payment_succeeded", item);
     if (startsChain)
         DailyChains::of(exchange).startBought(exchange, data["item_id"]);
@@ -80,6 +81,24 @@ constexpr Route kRoutes[] = {
 };
 
 } // namespace
+
+void startPaidChains(Accounts& accounts, DailyChains& chains) {
+    struct Waiting {
+        std::string order;
+        std::string village;
+        std::string chain;
+    };
+    Database& db = accounts.database();
+    std::vector<Waiting> waiting;
+    db.forEach("SELECT id, village, chain FROM orders WHERE chain IS NOT NULL", {}, [&waiting](Statement& row) {
+        waiting.push_back({row.text(0), row.text(1), row.text(2)});
+    });
+    for (const Waiting& each : waiting) {
+        // Written first: a process that ends before the order is marked finds the chain running at its next start.
+        chains.start(each.village, Value(each.chain));
+        db.execute("UPDATE orders SET chain = NULL WHERE id = ?", {each.order});
+    }
+}
 
 std::string storeKeyLine(const std::string& playerId, const Value& settings) {
     const Bytes key = crypto::fromBase64(settings["store"]["public_key"].textOr());

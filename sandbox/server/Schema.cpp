@@ -156,6 +156,12 @@ const std::vector<std::string_view> kSteps = {
     );
     CREATE INDEX mails_by_requester ON mails(requester, sent);
     )",
+    // The chain that a paid order starts and the village it goes to, until the chain's file has been written: the file
+    // is written after the order commits, and a process that ended in between leaves the chain to be started from here.
+    R"(
+    ALTER TABLE orders ADD COLUMN chain TEXT;
+    ALTER TABLE orders ADD COLUMN village TEXT;
+    )",
 };
 
 } // namespace

@@ -738,6 +738,57 @@ TEST_F(RewardAttack, AReceiptWhoseDeliveryWasUndoneHasStartedNothing) {
     EXPECT_EQ(rows("orders"), 1);
 }
 
+/// A receipt for the bought chain whose delivery committed, and whose process was killed before the chain's file was
+/// written.
+class KilledAfterDelivery : public RewardAttack {
+protected:
+    KilledAfterDelivery() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            PlayerServer buyer(saves.path(), "starter", keys.publicKey());
+            buyer.logIn(std::string(kDevice));
+            buyer.server().interfere({.target = "purchased", .crashAfterCommit = true});
+            buyer.send(kPayments, "purchased", paid);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(rows("orders"), 1);
+        EXPECT_THAT(chains(), Not(HasSubstr("daily_premium"))) << "the kill came after the chain was written";
+    }
+
+    /// The chain is started once, whatever comes after.
+    void expectStartedOnce() {
+        const std::string started = chains();
+        EXPECT_THAT(started, HasSubstr("daily_premium"));
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(post(kPayments, "purchased", paid).second["payment_succeeded"]["delivered_before"], true);
+            PlayerServer reopened(saves.path(), "starter", keys.publicKey());
+        }
+        EXPECT_EQ(chains(), started);
+    }
+
+    const Value paid = Value::record({{"item_table", "iap_shop_objects"},
+                                      {"item_id", "daily_premium"},
+                                      {"receipt", receiptFor(keys, "premium_daily", "order-1")},
+                                      {"timezone_offset", 0}});
+};
+
+TEST_F(KilledAfterDelivery, TheChainStartsWhenTheReceiptComesAgain) {
+    // The server that was open throughout, as a second instance over the folder would be.
+    EXPECT_EQ(post(kPayments, "purchased", paid).second["payment_succeeded"]["delivered_before"], true);
+    expectStartedOnce();
+}
+
+TEST_F(KilledAfterDelivery, TheChainStartsWhenTheServerOpens) {
+    { PlayerServer reopened(saves.path(), "starter", keys.publicKey()); }
+    expectStartedOnce();
+    EXPECT_EQ(post(kDaily, "daily_rewards_update", Value::record({{"timezone_offset", 0}}))
+                  .second["daily_rewards_update"]["daily_premium"]["current_step"],
+              1);
+}
+
 // Each names a row of the content, and the server keeps what it names.
 TEST_F(RewardAttack, AContentIdIsKeptOnlyShortAndAmongFew) {
     const struct {
