@@ -80,11 +80,16 @@ LocalServer::LocalServer(ServerOptions options)
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
     });
-    // An order whose process ended before its chain was written.
-    withStorage([this] {
-        startPaidChains(_accounts, _dailyChains);
-        return Reply{};
-    });
+    // An order whose process ended before its chain was written. Its chain stays recorded on the order, so a server
+    // that cannot write it now starts anyway and tries again with the next purchase or start.
+    try {
+        withStorage([this] {
+            startPaidChains(_accounts, _dailyChains);
+            return Reply{};
+        });
+    } catch (const std::exception& error) {
+        std::cerr << "A bought daily chain could not be started yet (" << error.what() << "); it starts later.\n";
+    }
     if (!_options.storeKey.empty()) {
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
