@@ -218,7 +218,7 @@ private:
     static constexpr std::size_t kHeader = (sizeof(Chunk) + kAlignment - 1) & ~(kAlignment - 1);
     static constexpr std::size_t kSmallestChunk = 256;
     /// What a value kept from a document holds beyond its own blocks is at most about two chunks of this size.
-    static constexpr std::size_t kLargestChunk = std::size_t{16} << 10;
+    static constexpr std::size_t kLargestChunk = std::size_t{8} << 10;
     /// A block larger than this is allocated alone, so that it never leaves most of a chunk unused.
     static constexpr std::size_t kLargestCarved = kLargestChunk / 4;
 #ifdef ZANDERLY_VALUE_ASAN
