@@ -43,12 +43,18 @@ class Converter {
 public:
     explicit Converter(std::size_t documentLength) : _builder(documentLength) {}
 
+    /// `depth` is how deep `source` nests.
     Value convert(element source, std::size_t depth) {
-        if (depth > kDeepestNesting)
-            throw DecodeError("Invalid JSON: nested too deeply");
         switch (source.type()) {
         case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
         case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
+        default: return convertScalar(source);
+        }
+    }
+
+private:
+    Value convertScalar(element source) {
+        switch (source.type()) {
         case element_type::STRING: return _builder.text(source.get_string().value_unsafe());
         case element_type::BOOL: return source.get_bool().value_unsafe();
         case element_type::NULL_VALUE: return nullptr;
@@ -56,12 +62,21 @@ public:
         }
     }
 
-private:
+    /// Members nest at `depth`. Scalars, most of a document, are made without a call of `convert` each.
+    Value convertMember(element source, std::size_t depth) {
+        if (depth > kDeepestNesting)
+            throw DecodeError("Invalid JSON: nested too deeply");
+        const element_type type = source.type();
+        if (type != element_type::ARRAY && type != element_type::OBJECT)
+            return convertScalar(source);
+        return convert(source, depth);
+    }
+
     // The tree counts members up to 2^24 - 1 and gives that for any more; a longer list grows past its room.
     Value convertList(simdjson::dom::array source, std::size_t depth) {
         Value list = _builder.list(static_cast<std::uint32_t>(source.size()));
         for (const element item : source)
-            Value::Builder::push(list, convert(item, depth));
+            Value::Builder::push(list, convertMember(item, depth));
         return list;
     }
 
@@ -69,7 +84,7 @@ private:
         Value record = _builder.record(static_cast<std::uint32_t>(source.size()));
         for (const auto [key, member] : source) {
             Value name = _builder.text(key);
-            Value::Builder::add(record, std::move(name), convert(member, depth));
+            Value::Builder::add(record, std::move(name), convertMember(member, depth));
         }
         Value::Builder::finish(record);
         return record;

@@ -49,8 +49,7 @@ Key::Key(const Value& value) {
     }
 }
 
-Value::ListData::ListData(std::uint32_t room)
-    : items(RoomAllocator<Value>(reinterpret_cast<Value*>(this + 1), room)) {
+Value::ListData::ListData(std::uint32_t room) : items(RoomAllocator<Value>(reinterpret_cast<Value*>(this + 1), room)) {
     items.reserve(room);
 }
 
@@ -95,7 +94,8 @@ void Value::Builder::finish(const Value& record) {
     RecordData& data = record.recordData();
     if (RecordData::arePlainlyDistinct(data.fields))
         return;
-    std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()), std::make_move_iterator(data.fields.end()));
+    std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
+                                std::make_move_iterator(data.fields.end()));
     data.clear();
     for (Field& field : gathered)
         record.set(field.key, std::move(field.value));
