@@ -151,7 +151,8 @@ Value decodeIn(std::string_view text, bool paddedInPlace) {
     simdjson::dom::parser& parser =
         kept.owns_lock() && text.size() <= kLongestKeptDocument ? keptParserFor(text.size()) : ownParser;
     element root;
-    if (const auto error = parser.parse(text.empty() ? "" : text.data(), text.size(), !paddedInPlace).get(root))
+    const char* const start = text.empty() && !paddedInPlace ? "" : text.data();
+    if (const auto error = parser.parse(start, text.size(), !paddedInPlace).get(root))
         throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
     return Converter(text.size()).convert(root, 0);
 }

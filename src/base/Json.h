@@ -5,7 +5,8 @@
 
 namespace zanderly::json {
 
-/// Reads one JSON document. Throws `DecodeError` if it is malformed, too deep or too long.
+/// Reads one JSON document. Throws `DecodeError` if it is malformed, too deep or too long. The values of one document
+/// share its memory, and stay on one thread as a value and all that it holds do.
 Value decode(std::string_view text);
 /// The same, read where it lies when the string has a little room beyond its end, instead of from a copy.
 Value decode(const std::string& text);

@@ -6,11 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <span>
-#include <stdexcept>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -138,7 +135,6 @@ private:
 struct Value::Chunk {
     /// The blocks alive in it, and one more while a builder carves from it.
     std::uint32_t live = 1;
-    std::uint32_t size = 0;
 
     /// Hands back a block of `size` bytes, `offset` bytes into its chunk or allocated alone.
     static void releaseBlock(void* block, std::uint32_t offset, std::size_t size) {
@@ -156,9 +152,9 @@ struct Value::Chunk {
 };
 
 /// Makes the values of one decoded document, whose texts, lists and records come from chunks of a few kilobytes in
-/// place of a block each from the allocator: a large document made its hundreds of thousands of blocks one by one, and
-/// freed them so too. Lists and records are made with room for their known number of members, which the decoder then
-/// adds in place.
+/// place of a block each from the allocator, which a large document would ask hundreds of thousands of times, and free
+/// as often. Lists and records are made with room for their known number of members, which the decoder then adds in
+/// place.
 class Value::Builder {
 public:
     /// The first chunk is sized from the document's length, so that a short message takes little.
@@ -247,7 +243,7 @@ private:
         dropChunk();
         const std::size_t size = std::max(_nextChunkSize, kHeader + taken);
         _nextChunkSize = std::min(_nextChunkSize * 2, kLargestChunk);
-        _chunk = new (::operator new(size)) Chunk{.live = 1, .size = static_cast<std::uint32_t>(size)};
+        _chunk = new (::operator new(size)) Chunk;
         _next = reinterpret_cast<char*>(_chunk) + kHeader;
         _end = reinterpret_cast<char*>(_chunk) + size;
 #ifdef ZANDERLY_VALUE_ASAN

@@ -32,8 +32,12 @@ TEST(JsonTest, RoundTripsInOrder) {
 
 TEST(JsonTest, RefusesBadDocuments) {
     for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1] x"),
-                                    std::string("\"\xFF\""), repeated("[", 200) + repeated("]", 200)})
+                                    std::string("\"\xFF\""), repeated("[", 200) + repeated("]", 200)}) {
         EXPECT_THROW(json::decode(text), DecodeError) << text;
+        std::string roomy = text;
+        roomy.reserve(text.size() + 100);
+        EXPECT_THROW(json::decode(roomy), DecodeError) << text;
+    }
 }
 
 TEST(JsonTest, KeepsAPartOfADocumentWhenTheRestGoes) {
