@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zanderly {
 namespace {
 
@@ -34,6 +38,33 @@ void jsonDecode(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state)
         benchmark::DoNotOptimize(json::decode(rows));
 }
+
+#ifdef __GLIBC__
+std::size_t bytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// What one row kept from the rows holds once the rest has gone, beside what a deep copy of it holds: the allocator's
+/// bytes in use after the document has been dropped, less those before it was read.
+void jsonKeptRow(benchmark::State& state) {
+    const std::string rows = contentRows();
+    benchmark::DoNotOptimize(json::decode(rows)); // the kept parser's buffers, which the measure leaves out
+    std::size_t held = 0;
+    std::size_t copied = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::size_t before = bytesInUse();
+        const Value kept = json::decode(rows)[5000];
+        held = bytesInUse() - before;
+        const Value copy = kept.clone();
+        copied = bytesInUse() - before - held;
+        benchmark::DoNotOptimize(copy);
+    }
+    state.counters["held"] = static_cast<double>(held);
+    state.counters["copied"] = static_cast<double>(copied);
+}
+BENCHMARK(jsonKeptRow)->Name("json/kept-row")->Unit(benchmark::kMillisecond);
+#endif
 
 void amf3Decode(benchmark::State& state) {
     const Bytes rows = amf3::encode(json::decode(contentRows()));

@@ -3,6 +3,7 @@
 #include "base/DecodeLimits.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "base/ValueData.h"
 
 #include <simdjson.h>
 
@@ -37,48 +38,59 @@ simdjson::dom::parser& keptParserFor(std::size_t length) {
     return keptParser;
 }
 
-/// Turns the parser's tree into values. Members gather at the end of one list for the whole document and then move
-/// into their container's own block, whose size is known by then.
+/// Turns the parser's tree into values, each list and record made with room for the members that the tree counts.
 class Converter {
 public:
+    explicit Converter(std::size_t documentLength) : _builder(documentLength) {}
+
+    /// `depth` is how deep `source` nests.
     Value convert(element source, std::size_t depth) {
-        if (depth > kDeepestNesting)
-            throw DecodeError("Invalid JSON: nested too deeply");
         switch (source.type()) {
         case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
         case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
-        case element_type::STRING: return source.get_string().value_unsafe();
+        default: return convertScalar(source);
+        }
+    }
+
+private:
+    Value convertScalar(element source) {
+        switch (source.type()) {
+        case element_type::STRING: return _builder.text(source.get_string().value_unsafe());
         case element_type::BOOL: return source.get_bool().value_unsafe();
         case element_type::NULL_VALUE: return nullptr;
         default: return source.get_double().value_unsafe();
         }
     }
 
-private:
+    /// Members nest at `depth`. Scalars, most of a document, are made without a call of `convert` each.
+    Value convertMember(element source, std::size_t depth) {
+        if (depth > kDeepestNesting)
+            throw DecodeError("Invalid JSON: nested too deeply");
+        const element_type type = source.type();
+        if (type != element_type::ARRAY && type != element_type::OBJECT)
+            return convertScalar(source);
+        return convert(source, depth);
+    }
+
+    // The tree counts members up to 2^24 - 1 and gives that for any more; a longer list grows past its room.
     Value convertList(simdjson::dom::array source, std::size_t depth) {
-        const std::size_t first = _items.size();
-        for (const element item : source) {
-            Value value = convert(item, depth);
-            _items.push_back(std::move(value));
-        }
-        Value list = Value::listMovedFrom(std::span(_items).subspan(first));
-        _items.resize(first);
+        Value list = _builder.list(static_cast<std::uint32_t>(source.size()));
+        for (const element item : source)
+            Value::Builder::push(list, convertMember(item, depth));
         return list;
     }
 
     Value convertRecord(simdjson::dom::object source, std::size_t depth) {
-        const std::size_t first = _fields.size();
+        Value record = _builder.record(static_cast<std::uint32_t>(source.size()));
         for (const auto [key, member] : source) {
-            Value value = convert(member, depth);
-            _fields.push_back({key, std::move(value)});
+            Value name = _builder.text(key);
+            Value::Builder::add(record, std::move(name), convertMember(member, depth));
         }
-        Value record = Value::recordMovedFrom(std::span(_fields).subspan(first));
-        _fields.resize(first);
+        Value::Builder::finish(record);
         return record;
     }
 
-    std::vector<Value> _items;
-    std::vector<Field> _fields;
+    Value::Builder _builder;
 };
 
 void writeText(std::string& out, std::string_view source) {
@@ -129,6 +141,22 @@ void write(std::string& out, const Value& value) {
     }
 }
 
+/// Reads the document where it lies when the bytes after it may be read too, as the parser's vector reads go past the
+/// end; otherwise the parser copies it into a buffer of its own first.
+Value decodeIn(std::string_view text, bool paddedInPlace) {
+    if (text.size() > kLongestDocument)
+        throw DecodeError("Invalid JSON: the document is too long");
+    std::unique_lock kept(keptParserMutex, std::try_to_lock);
+    simdjson::dom::parser ownParser;
+    simdjson::dom::parser& parser =
+        kept.owns_lock() && text.size() <= kLongestKeptDocument ? keptParserFor(text.size()) : ownParser;
+    element root;
+    const char* const start = text.empty() && !paddedInPlace ? "" : text.data();
+    if (const auto error = parser.parse(start, text.size(), !paddedInPlace).get(root))
+        throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
+    return Converter(text.size()).convert(root, 0);
+}
+
 } // namespace
 
 void releaseKeptBuffers() {
@@ -138,16 +166,15 @@ void releaseKeptBuffers() {
 }
 
 Value decode(std::string_view text) {
-    if (text.size() > kLongestDocument)
-        throw DecodeError("Invalid JSON: the document is too long");
-    std::unique_lock kept(keptParserMutex, std::try_to_lock);
-    simdjson::dom::parser ownParser;
-    simdjson::dom::parser& parser =
-        kept.owns_lock() && text.size() <= kLongestKeptDocument ? keptParserFor(text.size()) : ownParser;
-    element root;
-    if (const auto error = parser.parse(text.empty() ? "" : text.data(), text.size()).get(root))
-        throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
-    return Converter().convert(root, 0);
+    return decodeIn(text, false);
+}
+
+Value decode(const std::string& text) {
+    return decodeIn(text, text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING);
+}
+
+Value decode(const char* text) {
+    return decodeIn(text, false);
 }
 
 std::string encode(const Value& value) {

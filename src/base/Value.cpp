@@ -34,11 +34,19 @@ Value::Value(std::string_view text) {
     }
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("A text is too long to be a value");
-    auto* data = new (::operator new(sizeof(TextData) + text.size())) TextData;
+    _head.shared = TextData::makeIn(::operator new(TextData::blockSize(text.size())), text);
+    _tail = tailOf(Kind::Text);
+}
+
+Value::TextData* Value::TextData::makeIn(void* block, std::string_view text) {
+    auto* data = new (block) TextData;
     data->length = static_cast<std::uint32_t>(text.size());
     std::memcpy(data->characters(), text.data(), text.size());
-    _head.shared = data;
-    _tail = tailOf(Kind::Text);
+    return data;
+}
+
+void Value::TextData::free(TextData* data) {
+    Chunk::releaseBlock(data, data->chunkOffset, blockSize(data->length));
 }
 
 void Value::setInlineText(std::string_view text) {
@@ -91,7 +99,7 @@ void Value::release() {
     case Kind::Bytes: delete static_cast<BytesData*>(_head.shared); break;
     case Kind::List: ListData::free(static_cast<ListData*>(_head.shared)); break;
     case Kind::Record: RecordData::free(static_cast<RecordData*>(_head.shared)); break;
-    default: ::operator delete(_head.shared); break;
+    default: TextData::free(static_cast<TextData*>(_head.shared)); break;
     }
 }
 

@@ -49,6 +49,8 @@ public:
 
     template <class Element>
     class Range;
+    /// What the decoders make a document's values with.
+    class Builder;
 
     constexpr Value() = default;
     Value(std::nullptr_t) : _tail(tailOf(Kind::Null)) {}
@@ -208,6 +210,7 @@ private:
     struct BytesData;
     struct ListData;
     struct RecordData;
+    struct Chunk;
 
     // The last byte is the tag: a `Kind`, or `kInlineText` plus the length of a text held in the other fifteen.
     static constexpr std::uint8_t kInlineText = 16;

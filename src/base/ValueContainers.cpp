@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <limits>
+#include <stdexcept>
 
 namespace zanderly {
 namespace {
@@ -27,6 +29,13 @@ std::ptrdiff_t parsePosition(std::string_view name) {
     return plain ? static_cast<std::ptrdiff_t>(position) : kAbsent;
 }
 
+/// A block's room is counted in 32 bits; nothing in memory holds more members than that.
+std::uint32_t checkedRoom(std::size_t room) {
+    if (room > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("A list or record is too long to be a value");
+    return static_cast<std::uint32_t>(room);
+}
+
 } // namespace
 
 Key::Key(const Value& value) {
@@ -40,31 +49,56 @@ Key::Key(const Value& value) {
     }
 }
 
-Value::ListData::ListData(std::size_t room) : items(RoomAllocator<Value>(reinterpret_cast<Value*>(this + 1), room)) {
+Value::ListData::ListData(std::uint32_t room) : items(RoomAllocator<Value>(reinterpret_cast<Value*>(this + 1), room)) {
     items.reserve(room);
 }
 
 Value::ListData* Value::ListData::make(std::size_t room) {
-    return new (::operator new(sizeof(ListData) + room * sizeof(Value))) ListData(room);
+    const std::uint32_t checked = checkedRoom(room);
+    return makeIn(::operator new(blockSize(checked)), checked);
+}
+
+Value::ListData* Value::ListData::makeIn(void* block, std::uint32_t room) {
+    return new (block) ListData(room);
 }
 
 void Value::ListData::free(ListData* data) {
+    const std::uint32_t offset = data->chunkOffset;
+    const std::size_t size = blockSize(data->items.get_allocator().roomSize());
     data->~ListData();
-    ::operator delete(data);
+    Chunk::releaseBlock(data, offset, size);
 }
 
-Value::RecordData::RecordData(std::size_t room)
+Value::RecordData::RecordData(std::uint32_t room)
     : fields(RoomAllocator<Field>(reinterpret_cast<Field*>(this + 1), room)) {
     fields.reserve(room);
 }
 
 Value::RecordData* Value::RecordData::make(std::size_t room) {
-    return new (::operator new(sizeof(RecordData) + room * sizeof(Field))) RecordData(room);
+    const std::uint32_t checked = checkedRoom(room);
+    return makeIn(::operator new(blockSize(checked)), checked);
+}
+
+Value::RecordData* Value::RecordData::makeIn(void* block, std::uint32_t room) {
+    return new (block) RecordData(room);
 }
 
 void Value::RecordData::free(RecordData* data) {
+    const std::uint32_t offset = data->chunkOffset;
+    const std::size_t size = blockSize(data->fields.get_allocator().roomSize());
     data->~RecordData();
-    ::operator delete(data);
+    Chunk::releaseBlock(data, offset, size);
+}
+
+void Value::Builder::finish(const Value& record) {
+    RecordData& data = record.recordData();
+    if (RecordData::arePlainlyDistinct(data.fields))
+        return;
+    std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
+                                std::make_move_iterator(data.fields.end()));
+    data.clear();
+    for (Field& field : gathered)
+        record.set(field.key, std::move(field.value));
 }
 
 std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {

@@ -32,8 +32,59 @@ TEST(JsonTest, RoundTripsInOrder) {
 
 TEST(JsonTest, RefusesBadDocuments) {
     for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1] x"),
-                                    std::string("\"\xFF\""), repeated("[", 200) + repeated("]", 200)})
+                                    std::string("\"\xFF\""), repeated("[", 200) + repeated("]", 200)}) {
         EXPECT_THROW(json::decode(text), DecodeError) << text;
+        std::string roomy = text;
+        roomy.reserve(text.size() + 100);
+        EXPECT_THROW(json::decode(roomy), DecodeError) << text;
+    }
+}
+
+TEST(JsonTest, KeepsAPartOfADocumentWhenTheRestGoes) {
+    // The parts of one document share its memory: each must outlive the rest and grow, and read alike from a string
+    // read in place and from a copy.
+    std::string rows = "[";
+    std::string numbers = "[0";
+    std::string wide = "{";
+    std::string wideKept = "{";
+    for (int i = 0; i < 3000; ++i) {
+        rows += text::format(R"({{"id":"row_with_a_long_name_{0}","n":[{0},{0}]}},)", i);
+        numbers += text::format(",{}", i + 1);
+    }
+    for (int i = 0; i < 30; ++i) {
+        wide += text::format(R"("key_{0}":{0},)", i);
+        wideKept += i == 3 ? R"("key_3":"again",)" : text::format(R"("key_{0}":{0},)", i);
+    }
+    rows.back() = ']';
+    numbers += ']';
+    wide += R"("key_3":"again"})";
+    wideKept.back() = '}';
+    const std::string longText = repeated("long ", 2000);
+
+    const struct {
+        std::string document;
+        Value (*part)(const Value&);
+        std::string kept;
+    } cases[] = {
+        {rows, [](const Value& all) { return all[1234]; }, R"({"id":"row_with_a_long_name_1234","n":[1234,1234]})"},
+        {R"(["short",")" + longText + R"("])", [](const Value& all) { return all[1]; }, '"' + longText + '"'},
+        {R"({"numbers":)" + numbers + "}", [](const Value& all) { return all["numbers"]; }, numbers},
+        {wide, [](const Value& all) { return all; }, wideKept},
+    };
+    for (const auto& [document, part, kept] : cases) {
+        std::string roomy = document;
+        roomy.reserve(document.size() + 100);
+        EXPECT_EQ(json::encode(part(json::decode(roomy))), kept);
+        EXPECT_EQ(json::encode(part(json::decode(std::string_view(document)))), kept);
+    }
+
+    const Value row = json::decode(rows)[1234];
+    for (int i = 0; i < 20; ++i)
+        row["n"].push(i);
+    row.set("added", "a text long enough to be counted");
+    EXPECT_EQ(row["id"], "row_with_a_long_name_1234");
+    EXPECT_EQ(row["n"].size(), 22u);
+    EXPECT_EQ(row["added"], "a text long enough to be counted");
 }
 
 TEST(Amf3Test, ReadsEveryKindOfValue) {
