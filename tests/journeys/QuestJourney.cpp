@@ -39,6 +39,18 @@ constexpr auto kPastTheMarket = std::chrono::hours(8 * 24);
 /// Longer than a card's completion animation.
 constexpr auto kAnimation = 4s;
 
+/// Clears the starter village's first bush, which finishes its first quest, and closes the panel that follows the
+/// chore.
+void clearABush(Journey& journey) {
+    const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
+    journey.tap(bush);
+    journey.wait(1s);
+    journey.drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
+    journey.wait(6s);
+    // The questline waits for the panel to close before it shows the completion.
+    journey.tap(Point{10, 700});
+}
+
 class QuestJourney : public Journey {
 protected:
     void openQuestline() {
@@ -92,15 +104,7 @@ protected:
         return screen::text(wording).as<gui::GUITextField>()->getCharBoundaries(0).y;
     }
 
-    void clearABush() {
-        const Ref<world::WorldObject> bush = G::categories->getObjectsWithCategories({"bush"}).at(0);
-        tap(bush);
-        wait(1s);
-        drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
-        wait(6s);
-        // The questline waits for the panel to close before it shows the completion.
-        tap(Point{10, 700});
-    }
+    void clearABush() { zanderly::clearABush(*this); }
 };
 
 TEST_F(QuestJourney, TheColumnsPlotlineOpensOnItsActiveQuest) {
@@ -313,7 +317,7 @@ TEST_F(QuestJourney, AQuestlineThatRunsOutOnAVisitPaysItsConsolationOnce) {
     EXPECT_EQ(stock("gold"), gold + 50);
 }
 
-TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerOnceThePanelHasGone) {
+TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerNeitherUnderItNorOverTheQuestlineThatFollows) {
     start();
     const auto bushes = G::categories->getObjectsWithCategories({"bush"});
     ASSERT_GE(bushes.size(), 2U);
@@ -335,7 +339,15 @@ TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerOnceThePanelHas
     tap(Point{10, 700});
     wait(500ms);
     EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
-    EXPECT_EQ(screen::all<ui::ProgressNotificationTip>().size(), 1U);
+    EXPECT_EQ(currentPopup(), kQuestlinePopup);
+    EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
+
+    // The questline has shown the finished quest itself: nothing comes out of the column once it has gone.
+    wait(kAnimation);
+    tap(screen::control("close"));
+    wait(500ms);
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
 }
 
 using QuestScreens = ScreenJourney;
@@ -392,6 +404,18 @@ TEST_P(QuestScreens, TheColumnTheCardsAndAPage) {
     tap(object("lost_parcel"));
     awaitPopup("questCompletedPopup");
     screenshot("quest-completed");
+}
+
+/// The banner that a quest's progress slides out of the column would read through the questline's dim, beside its
+/// cards' titles.
+TEST_P(QuestScreens, TheQuestlineThatAFinishedQuestOpensHasNoBannerThroughItsDim) {
+    start();
+    clearABush(*this);
+    awaitPopup(kQuestlinePopup);
+    wait(500ms);
+    EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
+    EXPECT_FALSE(screen::shows("Well done!"));
+    screenshot("questline-quest-finished");
 }
 
 /// The carousel shows three cards at every width, and its arrows stand outside them.

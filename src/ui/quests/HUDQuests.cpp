@@ -9,7 +9,9 @@
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "shell/ControlIds.h"
+#include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/events/ScreenEvents.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -72,6 +74,7 @@ public:
         _questline->onTextUpdateSignal.add(this, &ActiveQuestlineIcon::updateText);
         _questline->onIconUpdateSignal.add(this, &ActiveQuestlineIcon::updateMarker);
         _questline->onProgressSignal.add(this, &ActiveQuestlineIcon::showProgress);
+        G::eventBus->addEventListener(shell::OpenedEvent::TYPE_POPUP, this, &ActiveQuestlineIcon::givePopupWay);
     }
 
     void hide() override {
@@ -81,6 +84,7 @@ public:
         _questline->onTextUpdateSignal.remove(this, &ActiveQuestlineIcon::updateText);
         _questline->onIconUpdateSignal.remove(this, &ActiveQuestlineIcon::updateMarker);
         _questline->onProgressSignal.remove(this, &ActiveQuestlineIcon::showProgress);
+        G::eventBus->removeEventListener(shell::OpenedEvent::TYPE_POPUP, this, &ActiveQuestlineIcon::givePopupWay);
         _notificationWaits = false;
         QuestlineIcon::hide();
         _marker = nullptr;
@@ -107,20 +111,31 @@ private:
     }
 
     void showProgress(const std::string&) {
-        if (!_notification)
+        _notificationWaits = true;
+        playWhenNothingCovers();
+    }
+
+    /// The banner belongs to the bare column: a panel is drawn over its place, and a popup's dim lets its words read
+    /// through beside the popup's own. So it waits until they have gone.
+    void playWhenNothingCovers() {
+        if (!_notificationWaits || !_notification)
             return;
-        // An open panel is drawn over the banner's place; the player sees it once the panel has gone.
         if (IngameHud::getCurrentIngameHud()) {
-            _notificationWaits = true;
-            IngameHud::onDestroyed().addOnce(this, &ActiveQuestlineIcon::playWaitingNotification);
+            IngameHud::onDestroyed().addOnce(this, &ActiveQuestlineIcon::playWhenNothingCovers);
+        } else if (G::popwMgr->showsWindow()) {
+            G::popwMgr->noMorePopups.addOnce(this, &ActiveQuestlineIcon::playWhenNothingCovers);
         } else {
+            _notificationWaits = false;
             _notification->show();
         }
     }
 
-    void playWaitingNotification() {
-        if (std::exchange(_notificationWaits, false) && _notification)
-            _notification->show();
+    /// A popup that opens is what the player reads now; the questline's own shows the progress itself. The banner,
+    /// sliding or waiting, has nothing left to say afterwards.
+    void givePopupWay(const shell::OpenedEvent&) {
+        _notificationWaits = false;
+        if (_notification)
+            _notification->hide();
     }
 
     Ref<gui::GUIImage> _marker;
