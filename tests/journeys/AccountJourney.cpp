@@ -217,8 +217,10 @@ TEST_P(AccountJourney, AnotherDeviceResetsThePasswordLogsInAndPlaysTheAccountsOt
     fill(0, "nobody@example.com");
     fill(1, "secret1");
     tapButton(1741);
-    // The server tells nobody whether an address has an account: it refuses the password.
-    EXPECT_TRUE(screen::shows("Wrong password"));
+    // The server tells nobody whether an address has an account: it refuses the password. A refusal while guesses
+    // must wait reads the same, so the words name both.
+    EXPECT_TRUE(screen::shows("Wrong password, or too many tries"));
+    screenshot("account-login-refused");
     // The password was emptied, so nothing more is sent until one is typed.
     tapButton(1741);
     EXPECT_EQ(sent("login_with"), 1);
