@@ -20,6 +20,7 @@
 #include "ui/popups/PopupWindow.h"
 #include "ui/quests/QuestCard.h"
 #include "ui/social/WrapperViews.h"
+#include "ui/widgets/hints/InactivityHint.h"
 #include "ui/widgets/hints/ProgressNotificationTip.h"
 #include "vexlin/scene/Node.h"
 #include "world/categories/CategoryCache.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
+/// The words over a card's requirement buttons.
+constexpr int kToDoText = 395;
 // The carousel's cards, in GUI units.
 constexpr double kCardSpacing = 636;
 constexpr double kArcStep = 44;
@@ -416,6 +419,31 @@ TEST_P(QuestScreens, TheQuestlineThatAFinishedQuestOpensHasNoBannerThroughItsDim
     EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
     EXPECT_FALSE(screen::shows("Well done!"));
     screenshot("questline-quest-finished");
+}
+
+/// The hand that comes to the first open quest while the player waits points at its button from behind the words over
+/// the buttons, which stay to read all through its hop.
+TEST_P(QuestScreens, TheIdleHandOnTheCardLeavesItsToDoToRead) {
+    start();
+    tap(screen::control(kPlotline));
+    awaitPopup(kQuestlinePopup);
+    wait(std::chrono::seconds(G::cnt->getParameter("quest_hint_timeout").toInt32()) + 1s);
+    const std::vector<Ref<gui::GUIContainer>> drawn = screen::elements();
+    const auto hand = std::ranges::find_if(drawn, [](const Ref<gui::GUIContainer>& element) {
+        return static_cast<bool>(element.as<ui::InactivityHint>());
+    });
+    ASSERT_NE(hand, drawn.end());
+    // The words of the hand's own card: the cards beside it are drawn later whatever the order within a card.
+    const double handX = (*hand)->node().derivedX();
+    const std::string toDo = G::cnt->getLockit(kToDoText);
+    const auto words = std::ranges::find_if(drawn, [&](const Ref<gui::GUIContainer>& element) {
+        const Ref<gui::GUITextField> field = element.as<gui::GUITextField>();
+        const Rect box = screen::touchArea(*element);
+        return field && field->getText() == toDo && box.x <= handX && handX < box.right();
+    });
+    ASSERT_NE(words, drawn.end());
+    EXPECT_GT(words - drawn.begin(), hand - drawn.begin()) << "the hand is drawn over \"" << toDo << "\"";
+    screenshot("questline-idle-hand");
 }
 
 /// The carousel shows three cards at every width, and its arrows stand outside them.

@@ -265,10 +265,6 @@ void QuestSlot::build() {
 }
 
 void QuestSlot::addRequirements() {
-    _container
-        ->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
-              kRequirementsLabelBox.topLeft())
-        ->setMouseEnabled(false);
     const Ref<quests::Quest> quest = _questline->getQuest(questId());
     const Value requirements = _questData["requirements"];
     for (std::size_t index = 0; index < requirements.size(); ++index) {
@@ -281,25 +277,32 @@ void QuestSlot::addRequirements() {
                                                 });
         _requirementSlots.push_back(_container->add(slot, {requirementX(index, requirements.size()), kRequirementsY}));
     }
+    // The hand hops into the words as it points at a button: they are drawn after it, so that they stay readable.
+    _hintHolder = _container->add(make<gui::GUIContainer>());
+    _hintHolder->setMouseEnabled(false);
+    _container
+        ->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
+              kRequirementsLabelBox.topLeft())
+        ->setMouseEnabled(false);
 }
 
 void QuestSlot::setupAttachment() {
-    if (!_container)
+    if (!_hintHolder)
         return;
-    InactivityHint::detach(*_container);
+    InactivityHint::detach(*_hintHolder);
     if (!_isFirstActive)
         return;
     for (const Ref<RequirementSlot>& slot : _requirementSlots) {
         if (!slot->isCompleted()) {
-            InactivityHint::attach(*_container, {.at = {slot->x(), kHintY}});
+            InactivityHint::attach(*_hintHolder, {.at = {slot->x(), kHintY}});
             return;
         }
     }
 }
 
 void QuestSlot::clearContent() {
-    if (_container)
-        InactivityHint::detach(*_container);
+    if (const Ref<gui::GUIContainer> holder = std::exchange(_hintHolder, nullptr))
+        InactivityHint::detach(*holder);
     _requirementSlots.clear();
     _questGiverImg = nullptr;
     _questGiverContainer = nullptr;
@@ -336,8 +339,8 @@ void QuestSlot::animateComplete(std::function<void()> callback) {
 void QuestSlot::dispose() {
     if (_animHandler)
         std::exchange(_animHandler, nullptr)->destroy();
-    if (_container)
-        InactivityHint::detach(*_container);
+    if (_hintHolder)
+        InactivityHint::detach(*_hintHolder);
     GUIContainer::dispose();
 }
 

@@ -54,6 +54,8 @@ private:
     Ref<QuestAnimationCompleteHandler> _animHandler;
     Ref<gui::GUIContainer> _container;
     std::vector<Ref<RequirementSlot>> _requirementSlots;
+    /// Where the idle hand stands: over the requirement buttons, beneath the words over them.
+    Ref<gui::GUIContainer> _hintHolder;
     bool _shown = false;
 };
 
