@@ -288,6 +288,39 @@ TEST_F(PurchaseJourney, TheDailyPackDropsItsGemsAndStartsItsChain) {
     EXPECT_EQ(server().heard("alert_triggered").size(), 1U);
 }
 
+TEST_F(PurchaseJourney, GemsPaidAsTheGameGoesArriveWholeBesideABoughtDayLeftWaiting) {
+    start("grown");
+    const double gems = stock("premium");
+    openShop("premium");
+    tap(screen::control("special_offer_packs"));
+    wait(1s);
+    tap(screen::control("daily_premium"));
+    playUntil([&] { return store().question().has_value(); });
+    // While the store asks, the player picks the pouch of gems too, which waits its turn.
+    tap(screen::control("premium_packs"));
+    wait(1s);
+    tap(screen::control("gems_medium_pack"));
+    store().answer(Choice::Pay);
+    playUntil([&] { return store().question().has_value(); });
+    ASSERT_EQ(stock("premium"), gems + 40);
+    // Paid, and the game gone before the store could tell it, with the pack's first day still unclaimed.
+    store().answer(Choice::Pay);
+    restart();
+    settleDrops();
+    EXPECT_EQ(stock("premium"), gems + 40 + 120) << "the pouch brings its 120 in full";
+
+    // The chain was bought in the last session, and the state that this start read did not name it yet: its day is
+    // not claimed as the game starts, but waits in the shop that the chain opens, and is paid once.
+    awaitPopup(kShop);
+    ASSERT_TRUE(screen::shows("Collect"));
+    tap(screen::text("Collect"));
+    settleDrops();
+    expectPremium(gems + 40 + 120 + 6);
+    restart();
+    settleDrops();
+    expectPremium(gems + 40 + 120 + 6);
+}
+
 TEST_F(PurchaseJourney, CoinsForGemsAreReportedAndDropped) {
     start("grown");
     const double gems = stock("premium");

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "economy/alerts/AlertNode.h"
 #include "economy/alerts/AlertsManager.h"
+#include "economy/daily/DailyRewardChain.h"
 #include "economy/drops/DropManager.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/StoreId.h"
@@ -127,13 +128,20 @@ Value rewardsOf(const std::string& product) {
     return Value::list();
 }
 
-/// What the daily reward chains left waiting in the alerts that the game starts with, which it claims at once: pairs
-/// of a property and its amount, from the steps of the calendar and of a bought chain.
-Value claimedAtStart(const Value& alerts) {
-    const Value offers = alerts["children"]["premium_shop"]["children"]["special_offer"]["children"];
-    std::vector<Value> steps = {offers["daily_premium"]};
-    for (const auto [step, node] : alerts["children"]["profile"]["children"]["daily_rewards"]["children"].fields())
-        steps.push_back(node);
+/// What the daily reward chains left waiting in the alerts of the state that the game starts with, which it claims at
+/// once: pairs of a property and its amount, from the steps of the calendar and of a bought chain. Only the chains
+/// that the state names are claimed. One bought in the last session may not be named yet, and its day waits in the
+/// shop that the chain opens, to be counted as its alert is consumed.
+Value claimedAtStart(const Value& state) {
+    using economy::DailyRewardChain;
+    const Value alerts = state["alerts"];
+    const Value chains = state["daily_rewards"];
+    std::vector<Value> steps;
+    if (chains.has(DailyRewardChain::TYPE_DAILY_PREMIUM))
+        steps.push_back(alerts["children"]["premium_shop"]["children"]["special_offer"]["children"]["daily_premium"]);
+    if (chains.has(DailyRewardChain::TYPE_DAILY_REWARDS))
+        for (const auto [step, node] : alerts["children"]["profile"]["children"]["daily_rewards"]["children"].fields())
+            steps.push_back(node);
     Value rewards = Value::list();
     for (const Value& node : steps)
         if (node.isRecord() && !node["virtual"].truthy())
@@ -359,7 +367,7 @@ void Monkey::answerStore() {
         levelBefore = _game.server().village()["properties"][shell::GameEnum::LEVEL].toInt32();
         relaunch();
         const ListenerId listening = G::villageInited.addUnowned(
-            [&claimed] { claimed = claimedAtStart(G::playerState["alerts"]); }, ListenOptions().once());
+            [&claimed] { claimed = claimedAtStart(G::playerState); }, ListenOptions().once());
         awaitLoad();
         G::villageInited.remove(listening);
         consumed.listen();
