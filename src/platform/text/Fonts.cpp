@@ -38,6 +38,11 @@ _PangoFontMap* newFontMap() {
 struct Fonts::Library {
     Library() {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+        // The map takes a reference to the configuration that its own end does not give back. It is given back as the
+        // map's very last step, whenever that comes: Pango's matching thread may still hold the map when we let go of
+        // it, so taking the configuration away from the map earlier would pull it from under that thread.
+        g_object_set_data_full(G_OBJECT(map), "zanderly-font-configuration", config,
+                               [](gpointer held) { FcConfigDestroy(static_cast<FcConfig*>(held)); });
 
         // Without hinting a text has the same measure at whatever scale it is drawn.
         cairo_font_options_t* options = cairo_font_options_create();
@@ -51,8 +56,6 @@ struct Fonts::Library {
 
     ~Library() {
         g_object_unref(context);
-        // The map holds a reference to the configuration that its own end does not give back.
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), nullptr);
         g_object_unref(map);
         FcConfigDestroy(config);
     }
