@@ -90,6 +90,7 @@ ServerRecordsCheck::ServerRecordsCheck(const fs::path& storage) {
 
 void ServerRecordsCheck::tell() const {
     std::vector<std::string> told;
+    told.reserve(_told.size());
     for (const int number : _told)
         told.push_back(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(number), {Value(_database)}));
     const std::string message = told.empty() ? _lost : text::join(told, "\n");

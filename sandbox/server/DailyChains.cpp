@@ -104,7 +104,7 @@ std::optional<Value> DailyChains::readSound(const std::string& path) const {
     try {
         if (!_saves.exists(path))
             return std::nullopt;
-        const Value read = json::decode(_saves.readText(path));
+        Value read = json::decode(_saves.readText(path));
         if (!read.isRecord())
             return std::nullopt;
         for (const auto [type, chain] : read.fields())
@@ -112,9 +112,10 @@ std::optional<Value> DailyChains::readSound(const std::string& path) const {
                 return std::nullopt;
         return read;
     } catch (const DecodeError&) {
+        return std::nullopt;
     } catch (const platform::FileError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 Value DailyChains::load(const std::string& village) const {

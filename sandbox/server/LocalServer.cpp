@@ -138,7 +138,7 @@ void LocalServer::withSecrets(std::unique_lock<std::mutex>& lock, const std::fun
         try {
             work();
             return;
-        } catch (const secrets::WorkNeeded&) {
+        } catch (const secrets::WorkNeeded&) { // NOLINT(bugprone-empty-catch): the hash it needs is worked out below
             // What the run wrote has been undone with its transaction.
         }
         lock.unlock();

@@ -515,6 +515,7 @@ protected:
         stopping = false;
         loaded = 0;
         std::vector<std::thread> threads;
+        threads.reserve(static_cast<std::size_t>(load.guessers) + static_cast<std::size_t>(load.downloaders));
         while (std::cmp_less(guessers.size(), load.guessers))
             guessers.push_back(sessionOf(text::format("guessers-device-{}", guessers.size())));
         for (int each = 0; each < load.guessers; ++each)
