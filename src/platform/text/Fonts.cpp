@@ -8,6 +8,14 @@
 #define ZANDERLY_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
 
+// Pango matches fonts on a thread of its own, which may still hold a font map, and with it the patterns and the
+// configuration that Fontconfig allocated for it, when the process ends. With only the library's name to go by in
+// such a report, memory that Fontconfig itself allocated is passed over; how much a runtime leaves behind is measured
+// by the fonts' own test.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 // The sanitizer sometimes misjudges the bounds of a loaded library's thread-local storage, and then crashes in its
 // final search. That storage is searched anyway, as memory of the dynamic linker.
 extern "C" const char* __asan_default_options() {
