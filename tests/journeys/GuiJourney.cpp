@@ -18,6 +18,8 @@
 #include "vexlin/Device.h"
 #include "views/Layers.h"
 
+#include <functional>
+
 namespace zanderly::gui {
 namespace {
 
@@ -163,24 +165,32 @@ TEST_P(GuiJourney, TheGalleryAnswersTouchesAndKeysAndSurvivesAContextLoss) {
     EXPECT_EQ(currentPopup(), "gallery");
 }
 
-/// Where the loading screen's picture stands on the stage.
-Rect loadingPictureOnStage() {
+/// The first of the loading screen's parts that `wanted` accepts, or none while no loading screen stands.
+Ref<platform::DisplayObject> inLoadingScreen(const std::function<bool(const Ref<platform::DisplayObject>&)>& wanted) {
     std::vector<Ref<platform::DisplayObject>> open;
     if (const Ref<MobileLoader> loader = MobileLoader::instance())
         open.emplace_back(loader);
     while (!open.empty()) {
         const Ref<platform::DisplayObject> shown = open.back();
         open.pop_back();
-        if (shown.as<ui::LoaderBackground>()) {
-            Matrix toStage;
-            for (Ref<platform::DisplayObject> step = shown; step; step = step->parent())
-                toStage = toStage.then(step->matrix());
-            return toStage.transformBounds(shown->bounds());
-        }
+        if (wanted(shown))
+            return shown;
         if (const Ref<platform::Sprite> group = shown.as<platform::Sprite>())
             open.insert(open.end(), group->children().begin(), group->children().end());
     }
     return {};
+}
+
+/// Where the loading screen's picture stands on the stage.
+Rect loadingPictureOnStage() {
+    const Ref<platform::DisplayObject> shown = inLoadingScreen(
+        [](const Ref<platform::DisplayObject>& part) { return static_cast<bool>(part.as<ui::LoaderBackground>()); });
+    if (!shown)
+        return {};
+    Matrix toStage;
+    for (Ref<platform::DisplayObject> step = shown; step; step = step->parent())
+        toStage = toStage.then(step->matrix());
+    return toStage.transformBounds(shown->bounds());
 }
 
 /// At 4:3, 16:9 and 21:9: the loading screens hide the whole village.
@@ -211,18 +221,9 @@ TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
 
 /// The detail of the loading screen's picture, or 0 without one.
 double loadingPictureDetail() {
-    std::vector<Ref<platform::DisplayObject>> open;
-    if (const Ref<MobileLoader> loader = MobileLoader::instance())
-        open.emplace_back(loader);
-    while (!open.empty()) {
-        const Ref<platform::DisplayObject> shown = open.back();
-        open.pop_back();
-        if (const Ref<platform::Picture> picture = shown.as<platform::Picture>())
-            return picture->detail();
-        if (const Ref<platform::Sprite> group = shown.as<platform::Sprite>())
-            open.insert(open.end(), group->children().begin(), group->children().end());
-    }
-    return 0;
+    const Ref<platform::DisplayObject> shown = inLoadingScreen(
+        [](const Ref<platform::DisplayObject>& part) { return static_cast<bool>(part.as<platform::Picture>()); });
+    return shown ? shown.as<platform::Picture>()->detail() : 0;
 }
 
 struct LoadingScreenJourney : Journey {

@@ -75,6 +75,17 @@ protected:
         system.storageFull = full;
     }
 
+    /// With room again, "Try again" on the warning saves and quits, and the next start finds the lantern placed.
+    void quitOnceThereIsRoomAndFindTheLantern() {
+        fillDisk(false);
+        device().choose();
+        frame();
+        EXPECT_EQ(platform::loop().exitCode(), 0);
+        testing::internal::GetCapturedStderr();
+        restart();
+        EXPECT_TRUE(objectAt(44, 44));
+    }
+
     FullDisk disk;
 };
 
@@ -115,13 +126,7 @@ TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasP
     EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
     EXPECT_EQ(device().showing->message, G::cnt->getLockit(4737));
 
-    fillDisk(false);
-    device().choose();
-    frame();
-    EXPECT_EQ(platform::loop().exitCode(), 0);
-    testing::internal::GetCapturedStderr();
-    restart();
-    EXPECT_TRUE(objectAt(44, 44));
+    quitOnceThereIsRoomAndFindTheLantern();
 }
 
 TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
@@ -143,13 +148,7 @@ TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
     ASSERT_TRUE(device().showing && device().showing->title == warning);
     EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
 
-    fillDisk(false);
-    device().choose();
-    frame();
-    EXPECT_EQ(platform::loop().exitCode(), 0);
-    testing::internal::GetCapturedStderr();
-    restart();
-    EXPECT_TRUE(objectAt(44, 44));
+    quitOnceThereIsRoomAndFindTheLantern();
 }
 
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {

@@ -497,6 +497,16 @@ class TutorialLessonScreens : public TutorialWatching<Reading<Shopping<PanelTouc
 protected:
     TutorialLessonScreens() { withTutorial(); }
 
+    /// Once the crop is in: the shop's lesson, the farewell accepted, and the level it brings standing.
+    void playOnToTheLevel() {
+        settle();
+        this->playShop();
+        awaitPopup("tutorialCompletePopup");
+        tap(screen::control("accept"));
+        wait(10s);
+        awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    }
+
     /// Each hint of the step on the screen lies whole on the stage.
     static void expectOnStage(std::string_view step) {
         const auto hints = screen::control(step).as<quests::TutorialHints>();
@@ -563,12 +573,7 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     // The level that the end of the tutorial brings: its cloud leaves the popup's title and contents clear.
     tap(*G::tutorial->chain("harvest_in")->shownStep()->getTargetPosition());
     wait(10s);
-    settle();
-    playShop();
-    awaitPopup("tutorialCompletePopup");
-    tap(screen::control("accept"));
-    wait(10s);
-    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    playOnToTheLevel();
     settle();
     expectClear(cloudOf("A new level opens new things to do."), "the level's cloud");
     screenshot("tutorial-lesson-level");
@@ -636,12 +641,7 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     wait(10s);
     tapTarget("harvest_in");
     wait(10s);
-    settle();
-    playShop();
-    awaitPopup("tutorialCompletePopup");
-    tap(screen::control("accept"));
-    wait(10s);
-    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    playOnToTheLevel();
     tap(screen::text(kCollectText));
     wait(3s);
 
