@@ -18,10 +18,6 @@ void EventDispatcher::removeEventListeners(const Object* owner) {
         signal.removeOwner(owner);
 }
 
-void EventDispatcher::removeAllEventListeners() {
-    _signals.clear();
-}
-
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     const auto found = _signals.find(type);
     return found != _signals.end() && !found->second.empty();

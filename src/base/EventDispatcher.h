@@ -79,7 +79,6 @@ public:
     void removeEventListener(std::string_view type, ListenerId id);
     /// Removes one owner's listeners of every type.
     void removeEventListeners(const Object* owner);
-    void removeAllEventListeners();
 
     bool hasEventListener(std::string_view type) const;
 

@@ -105,7 +105,6 @@ public:
     bool isNull() const { return is(Kind::Null); }
     /// Undefined or null: what "absent" means in content and messages.
     bool isNullish() const { return tag() <= static_cast<std::uint8_t>(Kind::Null); }
-    bool isBoolean() const { return is(Kind::Boolean); }
     bool isNumber() const { return is(Kind::Number); }
     bool isText() const { return kind() == Kind::Text; }
     bool isBytes() const { return is(Kind::Bytes); }

@@ -58,10 +58,6 @@ void Input::resize(int width, int height) {
     loop().runTurn([this] { _stage.resized.dispatch(); });
 }
 
-void Input::setTouchEventsSupported(bool supported) {
-    _stage._supportsTouchEvents = supported;
-}
-
 void Input::send(std::string_view touchType, std::string_view mouseType, std::int32_t id, Contact contact, Point at) {
     if (contact.isPrimary)
         _stage._pointer = at;

@@ -29,8 +29,6 @@ public:
     void setModifiers(Modifiers modifiers) { _modifiers = modifiers; }
 
     void resize(int width, int height);
-    /// Without touch events, the primary point gives only mouse events and the other points nothing.
-    void setTouchEventsSupported(bool supported);
 
 private:
     struct Contact {

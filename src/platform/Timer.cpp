@@ -38,12 +38,6 @@ void Timer::setDelay(Millis delay) {
     }
 }
 
-void Timer::setRepeatCount(int repeatCount) {
-    _repeatCount = repeatCount;
-    if (isSpent())
-        stop();
-}
-
 void Timer::waitFor(Millis delay) {
     // Unowned, so that an heir which ends its subscriptions keeps ticking. The destructor cancels the call.
     _call = loop().afterUnowned(delay, [this] { tick(); });

@@ -29,7 +29,6 @@ public:
     /// A running timer begins its wait anew.
     void setDelay(Millis delay);
     int repeatCount() const { return _repeatCount; }
-    void setRepeatCount(int repeatCount);
 
 protected:
     ~Timer() override;

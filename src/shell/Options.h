@@ -25,7 +25,6 @@ public:
     void setSfxVolume(double value) { store("sfxVolume", std::min(value, kFullVolume)); }
 
     bool showedNotificationsPrompt() const { return _values["showedNotificationsPrompt"].truthy(); }
-    void setShowedNotificationsPrompt(bool value) { store("showedNotificationsPrompt", value); }
     bool allowNotificationsReminder() const { return _values["allowNotificationsReminder"].truthy(); }
     void setAllowNotificationsReminder(bool value) { store("allowNotificationsReminder", value); }
     std::uint32_t lastNotificationsReminder() const { return _values["lastNotificationsReminder"].toUint32(); }
@@ -33,11 +32,9 @@ public:
     std::int32_t contentRevision() const { return _values["contentRevision"].toInt32(); }
     void setContentRevision(std::int32_t value) { store("contentRevision", value); }
     std::int32_t fbReminderTime() const { return _values["fbReminderTime"].toInt32(); }
-    void setFbReminderTime(std::int32_t value) { store("fbReminderTime", value); }
     std::string language() const { return _values["language"].textOr(); }
     void setLanguage(std::string_view value) { store("language", value); }
     std::string playerId() const { return _values["playerId"].textOr(); }
-    void setPlayerId(std::string_view value) { store("playerId", value); }
     bool fullScreen() const { return _values["fullScreen"].truthy(); }
     void setFullScreen(bool value) { store("fullScreen", value); }
 

@@ -16,7 +16,6 @@ public:
     void setValue(double value);
     void incrementValue(std::uint32_t amount = 1) { setValue(_value + amount); }
     double minimum() const { return _minimum; }
-    void setMinimum(double minimum) { setValues(minimum, _maximum, _value); }
     double maximum() const { return _maximum; }
     void setMaximum(double maximum) { setValues(_minimum, maximum, _value); }
 

@@ -6,7 +6,6 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/PlacementModes.h"
 #include "platform/Stage.h"
-#include "script/initializers/HudAttachment.h"
 #include "script/interfaces/HUDDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -57,11 +56,6 @@ void Placeable::addAsset(const Value& asset) {
 
 void Placeable::createPositioning(const Value& positioning) {
     const Ref<vexlin::Clip> mainClip = _views.empty() ? nullptr : _views.front()->getClip();
-    if (mainClip) {
-        mainClip->callAfterLoad(this, [this, clip = Weak<vexlin::Clip>(mainClip)] {
-            _hudOffset = script::HudAttachment::fromClip(*clip).getOffset();
-        });
-    }
     if (positioning["_type_"] == behaviours::PositioningTile::kKind)
         _positioning = make<PlaceablePositioningTile>(positioning["mask"], *_node, mainClip, _ignored);
     else

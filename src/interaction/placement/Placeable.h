@@ -55,7 +55,6 @@ public:
     Point getPosition() const override;
     void playAnimation(std::string_view name, bool force = false, const Value& params = {}) override;
     std::vector<Ref<BaseComponent>> getComponents() const override { return _components; }
-    std::optional<Point> getHudOffset() const override { return _hudOffset; }
     Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
     Point getIngameHudCameraPosition() const override { return {}; }
 
@@ -75,7 +74,6 @@ private:
     std::vector<Ref<BaseComponent>> _components;
     std::vector<Ref<views::MapListenerVisual>> _listenerVisuals;
     Ref<IPlaceablePositioning> _positioning;
-    std::optional<Point> _hudOffset;
     bool _destroyed = false;
 };
 

@@ -8,27 +8,17 @@ public:
     static constexpr double kOvershoot = 1.70158;
 
     static constexpr Ease linear() { return {Shape::Power, Side::In, 1}; }
-    static constexpr Ease quadIn() { return {Shape::Power, Side::In, 2}; }
     static constexpr Ease quadOut() { return {Shape::Power, Side::Out, 2}; }
     static constexpr Ease quadInOut() { return {Shape::Power, Side::Both, 2}; }
     static constexpr Ease cubicIn() { return {Shape::Power, Side::In, 3}; }
     static constexpr Ease cubicOut() { return {Shape::Power, Side::Out, 3}; }
-    static constexpr Ease cubicInOut() { return {Shape::Power, Side::Both, 3}; }
-    static constexpr Ease quintIn() { return {Shape::Power, Side::In, 5}; }
     static constexpr Ease quintOut() { return {Shape::Power, Side::Out, 5}; }
-    static constexpr Ease quintInOut() { return {Shape::Power, Side::Both, 5}; }
     static constexpr Ease sineIn() { return {Shape::Sine, Side::In}; }
     static constexpr Ease sineOut() { return {Shape::Sine, Side::Out}; }
     static constexpr Ease sineInOut() { return {Shape::Sine, Side::Both}; }
-    static constexpr Ease expoIn() { return {Shape::Exponential, Side::In}; }
     static constexpr Ease expoOut() { return {Shape::Exponential, Side::Out}; }
-    static constexpr Ease expoInOut() { return {Shape::Exponential, Side::Both}; }
-    static constexpr Ease backIn(double overshoot = kOvershoot) { return {Shape::Back, Side::In, overshoot}; }
     static constexpr Ease backOut(double overshoot = kOvershoot) { return {Shape::Back, Side::Out, overshoot}; }
-    static constexpr Ease backInOut(double overshoot = kOvershoot) { return {Shape::Back, Side::Both, overshoot}; }
-    static constexpr Ease bounceIn() { return {Shape::Bounce, Side::In}; }
     static constexpr Ease bounceOut() { return {Shape::Bounce, Side::Out}; }
-    static constexpr Ease bounceInOut() { return {Shape::Bounce, Side::Both}; }
 
     // An amplitude below 1 counts as 1. The period is a share of the duration.
     static constexpr Ease elasticIn(double amplitude = 1, double period = 0.3) {
@@ -36,9 +26,6 @@ public:
     }
     static constexpr Ease elasticOut(double amplitude = 1, double period = 0.3) {
         return {Shape::Elastic, Side::Out, amplitude, period};
-    }
-    static constexpr Ease elasticInOut(double amplitude = 1, double period = 0.45) {
-        return {Shape::Elastic, Side::Both, amplitude, period};
     }
 
     /// The progress at a share of the time: exactly 0 at 0 and 1 at 1.

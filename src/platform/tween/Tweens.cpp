@@ -51,12 +51,6 @@ void Tweens::killAllOf(const Object& owner) {
         animation->kill();
 }
 
-bool Tweens::isTweening(const Object& target) {
-    return std::ranges::any_of(animationsOf(target), [](const Ref<Animation>& animation) {
-        return animation->isActive() && animation.as<Tween>();
-    });
-}
-
 bool Tweens::isBusy() const {
     return std::ranges::any_of(_playing, [](const Ref<Animation>& animation) {
         return animation->isActive() && !animation->isPaused() && std::isfinite(animation->totalDuration());

@@ -22,7 +22,6 @@ public:
     void killTweensOf(const Object& target);
     /// Kills the tweens of an object, and the timelines and delayed calls that it owns.
     void killAllOf(const Object& owner);
-    bool isTweening(const Object& target);
 
     /// Whether anything is playing that will come to an end by itself.
     bool isBusy() const;

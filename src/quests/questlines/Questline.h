@@ -113,7 +113,6 @@ protected:
     /// and calls back when tapped.
     void placeIconImage(gui::GUIContainer& icon, const Ref<gui::GUIImage>& image, Point at, double rotation,
                         bool touchable, const std::function<void()>& onTap) const;
-    bool wasStartedAfresh() const { return _startedAfresh; }
 
 private:
     void restore(const Value& state);

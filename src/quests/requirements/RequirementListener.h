@@ -30,8 +30,6 @@ public:
     const std::string& getOwnerId() const { return _ownerId; }
     std::string getRequirementId() const { return _data["id"].toText(); }
     RequirementTargetDescriptor& getTargetDescriptor() const { return *_targetDescriptor; }
-    /// The price of skipping, or none: then it cannot be skipped.
-    const Ref<economy::IPacket>& getSkipPacket() const { return _skipPacket; }
 
 protected:
     RequirementListener(std::string_view ownerId, Value row, std::optional<std::int32_t> missing,

@@ -15,7 +15,6 @@ class PointingAction : public world::BaseCameraAction {
 public:
     /// Takes the arrow away and stops waiting; the second time it does nothing.
     virtual void stopPointing();
-    bool isPointing() const { return _pointing; }
 
 protected:
     /// Shows the arrow over the object and waits for the next tap, which is never the one being handled.

@@ -16,7 +16,6 @@ public:
     explicit InboxGroup(std::string_view type);
 
     const std::string& type() const { return _type; }
-    const economy::AlertPath& alertPath() const { return _alertPath; }
     int count() const { return _count; }
 
     std::vector<InboxMessage> sent;

@@ -22,12 +22,6 @@ void WrappersManager::registerWrapper(IWrapper& wrapper) {
     _wrappers[type] = wrapper;
 }
 
-void WrappersManager::unregisterWrapper(IWrapper& wrapper) {
-    const std::string type = wrapper.getType();
-    _wrappers.erase(type);
-    std::erase(_order, type);
-}
-
 void WrappersManager::setDefault(const IWrapper& wrapper) {
     const auto found = std::ranges::find(_order, wrapper.getType());
     if (found != _order.end())

@@ -12,7 +12,6 @@ public:
     WrappersManager();
 
     void registerWrapper(IWrapper& wrapper);
-    void unregisterWrapper(IWrapper& wrapper);
     /// Puts the wrapper first in the order of preference.
     void setDefault(const IWrapper& wrapper);
 
@@ -37,8 +36,6 @@ public:
         }
         return found;
     }
-
-    const std::vector<std::string>& defaultOrder() const { return _order; }
 
 protected:
     void constructed() override;

@@ -98,7 +98,6 @@ private:
     bool acceptsSwipe(Point stagePoint) const;
     void onSwipeMove(double distance);
     void showBookmarks(bool shown);
-    void handleWhenOpen(int pageIndex, const Request& request);
     int indexOfRequest(const Request& request) const;
     void flipBy(int offset, bool newChapter);
 

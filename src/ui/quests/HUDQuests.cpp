@@ -236,10 +236,6 @@ void HUDQuests::updateList() {
         InactivityHint::attach(*this, kHintPlace, noScreenOver);
 }
 
-int HUDQuests::iconCount() const {
-    return _scrollView ? _scrollView->getChildrenAmount() : 0;
-}
-
 bool HUDQuests::onSwipeStart(Point stagePoint) {
     return _scrollView->getChildrenAmount() > kVisibleIcons &&
            static_cast<bool>(node().getHitNode(stagePoint.x, stagePoint.y));

@@ -23,9 +23,6 @@ public:
     void reinitAfterReload() override;
     void dispose() override;
 
-    /// The number of questline icons in the column.
-    int iconCount() const;
-
 private:
     void setupGraphics() override;
     void followQuestManager();

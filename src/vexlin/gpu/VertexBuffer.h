@@ -27,7 +27,6 @@ public:
     /// Starts anew with vertices that are all zero. Element i feeds input i of the vertex program.
     void setSize(std::size_t numVertices, std::vector<VertexElement> format);
     std::size_t numVertices() const { return _numVertices; }
-    std::size_t data32PerVertex() const { return _data32PerVertex; }
 
     /// The copy, as a struct that matches the format; valid until the next `setSize` or `dispose`.
     template <class Layout>

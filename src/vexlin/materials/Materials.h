@@ -115,10 +115,7 @@ public:
     double blendY() const { return _blendY; }
     double blendRadius() const { return _blendRadius; }
     double blendFalloff() const { return _blendFalloff; }
-    void setBlendX(double x) { _blendX = x; }
-    void setBlendY(double y) { _blendY = y; }
     void setBlendRadius(double radius) { _blendRadius = radius; }
-    void setBlendFalloff(double falloff) { _blendFalloff = falloff; }
 
     void bind(Device& device, TextureResource& texture) override;
 

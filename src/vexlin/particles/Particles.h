@@ -40,7 +40,6 @@ public:
     void setMaterial(MaterialParticles& material);
     platform::BlendFactor srcBlendFactor() const { return _srcBlendFactor; }
     platform::BlendFactor destBlendFactor() const { return _destBlendFactor; }
-    void setSrcBlendFactor(platform::BlendFactor factor) { _srcBlendFactor = factor; }
     void setDestBlendFactor(platform::BlendFactor factor) { _destBlendFactor = factor; }
 
     Rect getBounds() final;

@@ -14,11 +14,6 @@ void DebugSprite::updateBounds() {
     _hitmask.setRect(_bounds);
 }
 
-void DebugSprite::drawHitmask(const Hitmask& mask) {
-    if (!mask.path().empty())
-        _sprite->graphics().drawLines({mask.path().begin(), mask.path().end()});
-}
-
 DebugRenderer::DebugRenderer(Device& device) : Renderer(device) {
     _overlay->setPointerEnabled(false);
     platform::displayList().addChild(*_overlay);

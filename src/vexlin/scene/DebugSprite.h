@@ -20,9 +20,6 @@ public:
     /// Fits the bounds and the hit mask to the drawing. Each render pass does so.
     void updateBounds();
 
-    /// Draws the outline of a hit mask, without its closing edge.
-    void drawHitmask(const Hitmask& mask);
-
 private:
     Ref<platform::Sprite> _sprite = make<platform::Sprite>();
     Hitmask _hitmask;

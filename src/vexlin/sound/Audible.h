@@ -19,7 +19,6 @@ public:
 
     /// The plays still to come.
     std::uint32_t repeats() const { return _repeats; }
-    void setRepeats(std::uint32_t repeats) { _repeats = repeats; }
     /// How loud it is from close by, from 0 to 1.
     double volume() const { return _volume; }
     void setVolume(double volume) { _volume = volume; }

@@ -46,7 +46,6 @@ public:
     void setDownscaleToViewSize(bool shrinks) { write(_downscaleToViewSize, shrinks); }
 
     const std::string& fontFamily() const { return _textFormat.font; }
-    void setFontFamily(std::string family) { write(_textFormat.font, std::move(family)); }
     double fontSize() const { return _textFormat.size; }
     void setFontSize(double size) { write(_textFormat.size, size); }
     /// As 0xRRGGBB; higher bits are ignored.

@@ -44,8 +44,6 @@ public:
 
     void disposeTexture(std::uint32_t id);
 
-    /// Whether some requested texture is still on its way.
-    bool hasPendingUploads() const { return !_texturesToUpload.empty(); }
     /// Milliseconds spent reading texture files so far.
     int loadingTime() const { return _loadingTime; }
 

@@ -55,9 +55,6 @@ public:
 protected:
     virtual void createClip(std::string_view clipName);
 
-    /// Whether the row that is playing picks its animation by the progress of a timeout.
-    bool isStaged() const { return _staged; }
-
     Weak<INodeOwner> _nodeOwner;
     /// The row that is playing.
     Value _animationData;

@@ -36,8 +36,6 @@ public:
     /// Fires once, if it is destroyed.
     Signal<IInteractable&>& getDestroyedSignal() { return _destroyedSignal; }
 
-    /// Where its panel attaches, relative to its position, if it has a place for that.
-    virtual std::optional<Point> getHudOffset() const { return std::nullopt; }
     /// What a tap on it opens. May be empty.
     virtual Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() = 0;
     /// Where the camera looks while its panel is open.

@@ -111,7 +111,6 @@ public:
     int getGuiX() const;
     int getGuiY() const;
     double getHeight() const;
-    std::optional<Point> getHudOffset() const override;
     std::vector<Ref<interaction::BaseComponent>> getComponents() const override;
     void playAnimation(std::string_view name, bool force = false, const Value& params = {}) override;
     void updateView();

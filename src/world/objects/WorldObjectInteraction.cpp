@@ -94,10 +94,6 @@ double WorldObject::getHeight() const {
     return getClip() ? getClip()->height() : 0;
 }
 
-std::optional<Point> WorldObject::getHudOffset() const {
-    return view ? view->getGuiOffset() : std::nullopt;
-}
-
 std::vector<Ref<interaction::BaseComponent>> WorldObject::getComponents() const {
     std::vector<Ref<interaction::BaseComponent>> components;
     if (view)

@@ -117,7 +117,6 @@ public:
     InvTreeStyle* ghostStyle() const { return _ghost.get(); }
     int fadingStyles() const { return static_cast<int>(_fading.size()); }
     bool isFilling() const;
-    bool fillEnded() const { return _fillEnded; }
     int step() const { return _step; }
 
     void dispose() override;

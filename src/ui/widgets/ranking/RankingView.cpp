@@ -159,10 +159,6 @@ bool RankingDefaultView::scrollViewSwipeStart(Point stagePoint) {
     return isInArea(*this, kSwipeArea, stagePoint);
 }
 
-int RankingDefaultView::rowCount() const {
-    return _scrollView->getChildrenAmount();
-}
-
 bool RankingDefaultView::hasPlayerRow() const {
     return _playerRow->numChildren() > 0;
 }

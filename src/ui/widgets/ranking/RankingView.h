@@ -46,8 +46,6 @@ public:
     explicit RankingDefaultView(std::string rankingType, Value data = {})
         : _rankingType(std::move(rankingType)), _initialData(std::move(data)) {}
 
-    /// Rows of the list as the scroll view holds them, for those who look.
-    int rowCount() const;
     bool hasPlayerRow() const;
     bool isWaiting() const;
 
