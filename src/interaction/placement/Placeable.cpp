@@ -1,6 +1,5 @@
 #include "interaction/placement/Placeable.h"
 
-#include "behaviours/slots/PositioningTile.h"
 #include "interaction/components/BackgroundComponent.h"
 #include "interaction/components/SequencialComponent.h"
 #include "interaction/placement/PlaceablePositioning.h"
@@ -8,6 +7,7 @@
 #include "platform/Stage.h"
 #include "script/initializers/HudAttachment.h"
 #include "script/interfaces/HUDDescriptor.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/input/UserInputManager.h"
@@ -62,7 +62,7 @@ void Placeable::createPositioning(const Value& positioning) {
             _hudOffset = script::HudAttachment::fromClip(*clip).getOffset();
         });
     }
-    if (positioning["_type_"] == behaviours::PositioningTile::kKind)
+    if (positioning["_type_"] == shell::BehaviourConstants::POSITIONING_TILE)
         _positioning = make<PlaceablePositioningTile>(positioning["mask"], *_node, mainClip, _ignored);
     else
         _positioning = make<PlaceablePositioningPoint>();
@@ -139,7 +139,7 @@ Value Placeable::getFilledData(script::Schedule& schedule) const {
 }
 
 void Placeable::updateWorldObject(world::WorldObject& object, script::Schedule& schedule) const {
-    _positioning->updatePositioning(*object.positioning, schedule);
+    _positioning->updatePositioning(object, schedule);
 }
 
 Point Placeable::getPosition() const {
