@@ -1,10 +1,9 @@
 #include "economy/AnimalShelters.h"
 
-#include "behaviours/economy/ControllerOwnership.h"
-#include "behaviours/slots/Assets.h"
 #include "economy/ShopObjects.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
@@ -19,12 +18,11 @@ world::CategoryCache::Objects inCategory(std::string_view category) {
 }
 
 bool isSheltered(const world::WorldObject& object) {
-    return static_cast<bool>(object.controller<behaviours::ControllerOwnership>());
+    return static_cast<bool>(object.getController(shell::BehaviourConstants::CONTROLLER_OWNERSHIP));
 }
 
 Value firstAnimation(const world::WorldObject& object) {
-    const Value first = object.assets ? object.assets->getData() : object.getData()["assets"][0];
-    return first["animation"];
+    return object.getFrontAsset()["animation"];
 }
 
 } // namespace

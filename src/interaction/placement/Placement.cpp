@@ -1,7 +1,5 @@
 #include "interaction/placement/Placement.h"
 
-#include "behaviours/economy/ControllerStash.h"
-#include "behaviours/slots/IPositioning.h"
 #include "gui/GUIContainer.h"
 #include "interaction/placement/Placeable.h"
 #include "interaction/placement/PlacementModes.h"
@@ -54,11 +52,11 @@ void Placement::startPlaceInNextFrame(const Value& objectTemplate, const Value& 
     G::enterFrame.addOnce(this, [=, this] { startPlace(objectTemplate, shopRow, allowedAmount, start); });
 }
 
-void Placement::startFromStash(world::WorldObject& stashed) {
+void Placement::startFromStash(world::WorldObject& stashed, const Value& positioning) {
     if (!G::stateMgr->isInNormalMode())
         return;
     const Value record = stashed.getData().clone();
-    record.set("positioning", stashed.controller<behaviours::ControllerStash>()->getPositioningData());
+    record.set("positioning", positioning);
     G::stateMgr->activateMoveMode();
     init(make<Placeable>(record, *make<PlacementStash>(stashed)), stashed);
     _placeable->initPosition();
@@ -73,7 +71,7 @@ bool Placement::startEdit(world::WorldObject& object, const Value& record, bool 
         return false;
     G::stateMgr->activateMoveMode();
     init(make<Placeable>(record, *make<PlacementEdit>(object), object), object);
-    const Point position = object.positioning->getPosition();
+    const Point position = object.getMapPosition();
     _placeable->setPosition(position);
     if (isHeld)
         onPressed();
