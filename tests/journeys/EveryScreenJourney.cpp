@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "shell/ControlIds.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "ui/books/Chapter.h"
 #include "ui/hud/SmallElements.h"
@@ -84,9 +85,7 @@ protected:
 /// The friend whose village is visited, from the friends' page, as a player goes there.
 constexpr std::string_view kVisited = "friend_linda";
 constexpr std::string_view kVisitedName = "Linda";
-constexpr int kVisitText = 2005;
 constexpr std::string_view kEnglish = "English";
-constexpr int kOkText = 53;
 
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
@@ -118,7 +117,7 @@ protected:
         wait(1s);
         tap(screen::text(language));
         wait(1s);
-        tap(screen::text(kOkText));
+        tap(screen::text(TextIds::OK));
         awaitLoad();
         settle();
         _language = text::format("{}-", language);
@@ -164,7 +163,7 @@ protected:
             tap(card);
             settle();
             shoot("friend-card");
-            return tap(screen::text(kVisitText));
+            return tap(screen::text(TextIds::VISIT));
         }
         FAIL() << "No card of " << id << " on the friends' page";
     }
