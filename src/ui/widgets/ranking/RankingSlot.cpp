@@ -35,7 +35,7 @@ constexpr Size kPointsBox{125, 78};
 constexpr Point kPointsAt{192, -39};
 constexpr double kPlaceWidth = 93;
 constexpr double kPlaceX = -340 + 8;
-constexpr std::array<int, 3> kPodiumTexts{1244, 1245, 1246};
+constexpr std::array<int, 3> kPodiumTexts{TextIds::FIRST_PLACE, TextIds::SECOND_PLACE, TextIds::THIRD_PLACE};
 constexpr std::array<double, 3> kPodiumHeights{50, 42, 34};
 constexpr double kPlaceHeight = 50;
 
