@@ -8,6 +8,8 @@
 #include "shell/TextIds.h"
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
+#include "ui/hud/HudElementIds.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/widgets/controls/Checkbox.h"
 #include "ui/widgets/controls/DropList.h"
@@ -153,7 +155,8 @@ private:
     Ref<Checkbox> _notificationCheckbox;
 };
 
-const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP);
+const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP,
+                                       hudButton<HudSettings>(HudElementIds::SETTINGS, HudElement::BOTTOM_RIGHT));
 
 } // namespace
 } // namespace zanderly::ui
