@@ -8,8 +8,8 @@
 /// Short ways to the elements that most screens are made of.
 ///
 ///     add(asset("window_paper"));
-///     add(label(kTitleText, "vignette_50", kTitleBox), kTitleAt);
-///     add(button("button_green", kButtonWidth, kOkText), kButtonAt)->tapped.add(this, &Greeting::close);
+///     add(label(TextIds::SETTINGS, "vignette_50", kTitleBox), kTitleAt);
+///     add(button("button_green", kButtonWidth, TextIds::OK), kButtonAt)->tapped.add(this, &Greeting::close);
 namespace zanderly::gui {
 
 /// A picture of the screens' own art, placed by its atlas offset.

@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "shell/DateTimeUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,8 @@ constexpr std::string_view kMarkerStart = "%p{";
 constexpr int kUnitCount = 4;
 constexpr int kDays = 0;
 /// Days, hours, minutes and seconds.
-constexpr std::array<int, kUnitCount> kUnitTexts{1802, 766, 765, 1801};
+constexpr std::array<int, kUnitCount> kUnitTexts{TextIds::DAYS_SHORT, TextIds::HOURS_SHORT, TextIds::MINUTES_SHORT,
+                                                 TextIds::SECONDS_SHORT};
 constexpr int kHoursPerDay = 24;
 
 std::vector<std::string_view> markersOf(std::string_view text) {

@@ -12,14 +12,12 @@
 #include "shell/BuildConfig.h"
 #include "shell/Config.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 
 #include <ctime>
 
 namespace zanderly::shell::Common {
 namespace {
-
-constexpr int kSupportSubjectText = 50;
-constexpr int kGameInformationText = 51;
 
 const platform::Folder& folderOf(From folder) {
     return folder == From::Package ? platform::package() : platform::storage();
@@ -39,7 +37,7 @@ std::string currentDate() {
 }
 
 std::string gameInformation() {
-    std::string information = G::cnt->getLockit(kGameInformationText);
+    std::string information = G::cnt->getLockit(TextIds::GAME_INFORMATION);
     int number = 0;
     for (const std::string& parameter :
          {currentDate(), getAppVersion(), G::cfg->getPlayerId(), G::cfg->getDeviceName(), G::cfg->getOSVersion()}) {
@@ -139,7 +137,7 @@ std::string encodeBase64Obfuscation(ByteView bytes) {
 }
 
 void displaySupportMail(std::string_view message, std::string_view issue) {
-    std::string subject = "[Zanderly] " + G::cnt->getLockit(kSupportSubjectText);
+    std::string subject = "[Zanderly] " + G::cnt->getLockit(TextIds::SUPPORT_SUBJECT);
     if (!issue.empty())
         subject.append(" - ").append(issue);
     sendMail({BuildConfig::settings().supportMailAddress}, subject,

@@ -4,6 +4,7 @@
 #include "shell/G.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/hud/HUD.h"
+#include "ui/hud/HudElementIds.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/loading/MenuWindow.h"
 #include "ui/loading/MobileLoader.h"
@@ -169,9 +170,9 @@ std::optional<Point> GameScreens::hudDropDestination(std::string_view dropType) 
 
 void GameScreens::raiseWarehouseMeter(bool raised) {
     if (raised)
-        G::gui->moveToTop(HUD::HUD_WAREHOUSE_PROGRESS);
+        G::gui->moveToTop(HudElementIds::WAREHOUSE_PROGRESS);
     else
-        G::gui->moveToDefault(HUD::HUD_WAREHOUSE_PROGRESS);
+        G::gui->moveToDefault(HudElementIds::WAREHOUSE_PROGRESS);
 }
 
 Ref<gui::GUIContainer> GameScreens::spinningBeams(double alpha) {

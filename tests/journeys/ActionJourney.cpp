@@ -9,6 +9,7 @@
 #include "script/schedules/ScheduledTimeout.h"
 #include "script/targets/TargetObject.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "support/ScriptTest.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -22,8 +23,6 @@ namespace {
 
 using script::Schedule;
 using world::WorldObject;
-
-constexpr int kOkText = 881;
 
 class ActionJourney : public Journey {
 protected:
@@ -238,7 +237,7 @@ TEST_F(ActionJourney, RemovingTheLastTreeThatIsNotAlreadyGoingAsksFirst) {
     dragOnto(trees[0], "chop_tree");
     wait(1s);
     EXPECT_FALSE(trees[0]->macros->busy());
-    tap(screen::text(kOkText));
+    tap(screen::text(TextIds::TIP_OK));
     wait(1s);
     EXPECT_TRUE(trees[0]->macros->busy());
     EXPECT_FALSE(ui::HeroTip::showsTip());

@@ -8,6 +8,7 @@
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/Identity.h"
 #include "support/Journey.h"
@@ -25,7 +26,6 @@ namespace {
 using behaviours::ControllerAnimal;
 
 constexpr std::string_view kPopup = "animalInfoPopup";
-constexpr int kVisitText = 2005;
 
 bool unlocked(std::string_view article) {
     return G::uris->persistingAt({ControllerAnimal::ARTICLES, ControllerAnimal::UNLOCKED})
@@ -140,7 +140,7 @@ TEST_F(AnimalInfoJourney, AVisitFromARankedPlayersCardClosesTheNotebook) {
     settle();
     ASSERT_TRUE(ui::Tooltip::current()) << "the card offers a visit";
     // The animal's panel stays open beneath the notebook, and must leave the notebook's tooltips alone.
-    tap(screen::text(kVisitText));
+    tap(screen::text(TextIds::VISIT));
     settle();
     EXPECT_EQ(server().last("player/visit")["player_id"], visited);
     playUntil([] { return G::stateMgr->isInVisitMode(); });

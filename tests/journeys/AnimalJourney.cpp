@@ -15,6 +15,7 @@
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/IdentityData.h"
 #include "support/Journey.h"
@@ -31,10 +32,6 @@ namespace {
 using behaviours::ControllerAnimal;
 using testing::IsSupersetOf;
 
-constexpr int kClaimText = 1750;
-constexpr int kPayText = 1804;
-constexpr int kLetGoText = 1805;
-constexpr int kReleaseRewardsText = 2046;
 constexpr Point kBackdrop{500, 120};
 
 /// The steps of caring for the wild dog, for journeys with and without pixels.
@@ -135,7 +132,7 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     tapDog();
     const double gold = stock("gold") + animal()->getCurrentDonation();
     ASSERT_GT(animal()->getCurrentDonation(), 0);
-    tap(screen::text(kClaimText));
+    tap(screen::text(TextIds::COLLECT_REWARD));
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_EQ(animal()->getCurrentDonation(), 0);
 
@@ -186,7 +183,7 @@ protected:
         careFor("water_animal");
         wait(125s);
         tapDog();
-        tap(screen::text(kClaimText));
+        tap(screen::text(TextIds::COLLECT_REWARD));
         tapDog();
         tap(screen::control("release"));
         awaitPopup("animalReleasePopup");
@@ -337,7 +334,7 @@ TEST_F(AnimalJourney, ACapturedAnimalCanBeBoughtBack) {
     leaveUntilCaptured();
     tap(kBackdrop);
     ASSERT_EQ(currentPopup(), "animalEscapePopup");
-    tap(screen::text(kPayText));
+    tap(screen::text(TextIds::PAY));
     EXPECT_EQ(currentPopup(), "");
     EXPECT_EQ(stock("gold"), 380);
     EXPECT_EQ(condition(), "");
@@ -349,7 +346,7 @@ TEST_F(AnimalJourney, AnAnimalThatIsLetGoCostsItsSpecies) {
     G::property->setValue("saved_wild_dog", 2);
     rescue();
     leaveUntilCaptured();
-    tap(screen::text(kLetGoText));
+    tap(screen::text(TextIds::LET_IT_GO));
     EXPECT_THROW(dog(), std::exception);
     EXPECT_EQ(stock("gold"), 500);
     EXPECT_EQ(stock("saved_wild_dog"), 1);
@@ -379,7 +376,7 @@ TEST_F(AnimalJourney, TheHuntersPriceCanBeBoughtAfterHisPopupHasGone) {
     G::popwMgr->removeCurrentPopup();
     animal()->details().set("prevent_escape_costs", json::decode(R"([["feed", 5]])"));
     tapDog();
-    tap(screen::text(kPayText));
+    tap(screen::text(TextIds::PAY));
     awaitPopup("missingRequirementsPopup");
     EXPECT_EQ(condition(), "abduction");
 
@@ -486,7 +483,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     const Point lockedRelease = screen::pointOn(*screen::control("release_locked"));
     touchDown(lockedRelease);
     wait(500ms);
-    EXPECT_THAT(screen::texts(), IsSupersetOf({G::cnt->getLockit(kReleaseRewardsText), std::string("x60")}));
+    EXPECT_THAT(screen::texts(), IsSupersetOf({G::cnt->getLockit(TextIds::RELEASE_REWARDS), std::string("x60")}));
     screenshot("animal-release-rewards");
     touchUp(lockedRelease);
     EXPECT_FALSE(ui::Tooltip::current());

@@ -8,6 +8,7 @@
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/behaviours/Controllers.h"
 #include "script/targets/TargetObject.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/BookIndexSlot.h"
 #include "ui/popups/PopupManager.h"
@@ -20,8 +21,6 @@
 
 namespace zanderly::sample {
 namespace {
-
-constexpr int kRoomToGrowText = 397;
 
 class BuildingJourney : public PanelTouches<Journey> {
 protected:
@@ -306,7 +305,7 @@ TEST_P(PanelScreens, OfAHiveAndAPlot) {
     screenshot("panel-modifiers");
     touchSignOf("exp_10");
     // Each picture of the plot's panel, rather than the rectangle around them all, which reaches over the tabs' row.
-    const Ref<vexlin::Node> panel = screen::text(kRoomToGrowText)->node().parent();
+    const Ref<vexlin::Node> panel = screen::text(TextIds::ROOM_TO_GROW)->node().parent();
     for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
         Ref<vexlin::Node> node = picture->node().parent();
         while (node && node != panel)

@@ -2,10 +2,11 @@
 #include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
-#include "shell/ControlIds.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "ui/books/Chapter.h"
+#include "ui/hud/HudElement.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -36,7 +37,6 @@ Value given(std::string_view json) {
 
 const std::vector<Opening>& openings() {
     static const std::vector<Opening> kOpenings = {
-        {"settingsPopup", "settings", none},
         {"ratePopup", "rate", none},
         {"expansionsMapPopup", "map", none},
         {"premiumShopPopup", "premium-coins", [] { return given(R"(["gold_packs"])"); }},
@@ -63,10 +63,8 @@ constexpr std::string_view kOpenedWithObjects[] = {
     "slotMachineDrawPopup",     "speedUpPopup",     "supplyCenterPopup",
 };
 
-/// The popups that the game builds empty, and whose openers the sample content therefore shows nowhere yet.
+/// The popups that the game builds empty, and whose buttons on the HUD the sample content therefore shows nowhere yet.
 constexpr std::string_view kOfferedNowhere[] = {"giftsShopPopup"};
-/// Their openers.
-constexpr std::string_view kOpenersOfEmptyScreens[] = {ControlIds::GIFT};
 
 /// The popups that other journeys enter for themselves.
 constexpr std::string_view kEnteredByTests[] = {"aboutObject", "brokenPopup", "busy",           "first",
@@ -84,9 +82,7 @@ protected:
 /// The friend whose village is visited, from the friends' page, as a player goes there.
 constexpr std::string_view kVisited = "friend_linda";
 constexpr std::string_view kVisitedName = "Linda";
-constexpr int kVisitText = 2005;
 constexpr std::string_view kEnglish = "English";
-constexpr int kOkText = 53;
 
 /// Everything that the village shows, each saved as a screenshot named "every-…".
 class EveryScreen : public Reading<WideScreens> {
@@ -118,7 +114,7 @@ protected:
         wait(1s);
         tap(screen::text(language));
         wait(1s);
-        tap(screen::text(kOkText));
+        tap(screen::text(TextIds::OK));
         awaitLoad();
         settle();
         _language = text::format("{}-", language);
@@ -136,17 +132,46 @@ protected:
 
     void showPopup(const Opening& opening) {
         G::popwMgr->addPopupWithList(opening.popup, opening.arguments());
-        awaitPopup(opening.popup);
+        shootPopup(opening.popup, opening.shot);
+    }
+
+    /// Opens each popup that a button of its own on the HUD opens by that button, and shoots it under the button's id.
+    /// The buttons of the popups that are offered nowhere do not show.
+    void showPopupsOfTheHud(std::vector<std::string>& listed) {
+        for (const std::string& popup : ui::PopupClass::names()) {
+            const std::optional<ui::HudButton> button = ui::HudButton::of(popup);
+            if (!button)
+                continue;
+            listed.push_back(popup);
+            const Ref<ui::HudElement> opener = hudElement(button->element);
+            if (std::ranges::count(kOfferedNowhere, popup) > 0) {
+                EXPECT_FALSE(opener) << button->element << " opens an empty screen";
+                continue;
+            }
+            ASSERT_TRUE(opener) << "the HUD shows no " << button->element << " to open " << popup;
+            tap(opener);
+            shootPopup(popup, button->element);
+        }
+    }
+
+    static Ref<ui::HudElement> hudElement(std::string_view type) {
+        for (const Ref<ui::HudElement>& element : screen::all<ui::HudElement>())
+            if (element->type == type)
+                return element;
+        return nullptr;
+    }
+
+    void shootPopup(std::string_view popup, std::string_view shot) {
+        awaitPopup(popup);
         wait(1s);
         if (const Ref<gui::GUIImage> dim = backdrop()) {
-            EXPECT_TRUE(dim->getBounds().value_or(Rect{}).contains(stage()))
-                << opening.shot << " dims the whole screen";
+            EXPECT_TRUE(dim->getBounds().value_or(Rect{}).contains(stage())) << shot << " dims the whole screen";
         }
-        shoot(opening.shot);
+        shoot(shot);
         G::popwMgr->clearPopupQueue();
         G::popwMgr->removeAllVisiblePopups();
         settle();
-        ASSERT_EQ(currentPopup(), "") << opening.popup;
+        ASSERT_EQ(currentPopup(), "") << popup;
     }
 
     /// Opens the friends' page of the social book and visits a friend by the card's Visit button.
@@ -164,7 +189,7 @@ protected:
             tap(card);
             settle();
             shoot("friend-card");
-            return tap(screen::text(kVisitText));
+            return tap(screen::text(TextIds::VISIT));
         }
         FAIL() << "No card of " << id << " on the friends' page";
     }
@@ -222,11 +247,8 @@ TEST_P(EveryScreen, OfTheGrownVillageInGerman) {
 void EveryScreen::playThrough() {
     shoot("hud");
 
-    for (const std::string_view opener : kOpenersOfEmptyScreens)
-        EXPECT_FALSE(screen::has(opener)) << opener << " opens an empty screen";
-
     std::vector<std::string> listed(std::begin(kOpenedWithObjects), std::end(kOpenedWithObjects));
-    listed.insert(listed.end(), std::begin(kOfferedNowhere), std::end(kOfferedNowhere));
+    showPopupsOfTheHud(listed);
     for (const Opening& opening : openings()) {
         listed.emplace_back(opening.popup);
         showPopup(opening);

@@ -16,6 +16,7 @@
 #include "script/initializers/Initializer.h"
 #include "shell/EventBus.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -34,9 +35,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kCollectText = 294;
-constexpr int kClaimText = 1750;
-constexpr int kNothingToShowText = 878;
 constexpr Point kBackdrop{500, 120};
 /// What a first session lasts: the first release comes within it.
 constexpr std::chrono::minutes kFirstSession{20};
@@ -137,7 +135,7 @@ protected:
         readAndShoot(questline, quest);
         tap(screen::control(requirement));
         wait(3s);
-        EXPECT_FALSE(screen::shows(G::cnt->getLockit(kNothingToShowText)))
+        EXPECT_FALSE(screen::shows(G::cnt->getLockit(TextIds::NOTHING_TO_SHOW)))
             << "the hint of " << quest << " finds nothing to show";
         if (goOn)
             return closePopups();
@@ -207,7 +205,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     expectAWayOn("the first level");
     tap(Point{400, 300});
     settle();
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     wait(3s);
     EXPECT_TRUE(G::tutorial->runningChains().empty());
     expectAWayOn("the end of the tutorial");
@@ -291,8 +289,8 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     closePanel();
     tap(object("wild_dog"));
     wait(1s);
-    if (screen::has("release") == false && screen::shows(G::cnt->getLockit(kClaimText))) {
-        tap(screen::text(kClaimText));
+    if (screen::has("release") == false && screen::shows(G::cnt->getLockit(TextIds::COLLECT_REWARD))) {
+        tap(screen::text(TextIds::COLLECT_REWARD));
         closePanel();
         tap(object("wild_dog"));
         wait(1s);

@@ -10,6 +10,7 @@
 #include "link/session/Dispatcher.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
@@ -36,10 +37,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kShareText = 2146;
-constexpr int kInviteText = 2054;
-constexpr int kInvitedText = 2127;
-
 const economy::AlertPath kInvitationsAlert{"social", "invitations_inbox", "invite_sent"};
 
 std::vector<std::string> idsOf(const std::vector<social::InboxMessage>& messages) {
@@ -56,7 +53,6 @@ std::vector<std::string> friendIds() {
         ids.push_back(identity->getId());
     return ids;
 }
-constexpr int kSharedText = 2145;
 
 /// The game with the social network and the games service played by scripts.
 template <class Base>
@@ -150,7 +146,7 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 60]])"));
     this->awaitPopup("levelUpPopup");
     const double premium = Journey::stock("premium");
-    this->tap(screen::text(kShareText));
+    this->tap(screen::text(TextIds::SHARE));
     this->wait(1s);
     EXPECT_TRUE(this->network.loggedIn) << "the tap logged in first";
     EXPECT_EQ(this->network.sdk->count("shareLinkDialog"), 1U);
@@ -158,13 +154,13 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     this->wait(3s);
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
     EXPECT_EQ(this->server().heard("collect_share_reward").size(), 1U);
-    EXPECT_TRUE(screen::shows(G::cnt->getLockit(kSharedText)));
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(TextIds::SHARED)));
     // The login linked the network's account to the player's, which a hero says.
     EXPECT_TRUE(screen::shows("Connected"));
     this->tap(screen::text("OK"));
     this->settle();
 
-    this->tap(screen::text(kSharedText));
+    this->tap(screen::text(TextIds::SHARED));
     this->wait(3s);
     EXPECT_EQ(this->network.sdk->count("shareLinkDialog"), 2U);
     EXPECT_EQ(this->server().heard("collect_share_reward").size(), 1U) << "the second share earns nothing";
@@ -179,7 +175,7 @@ TEST_F(FriendsJourney, AShareThatLogsInFirstPaysAtOnceAndShowsEveryPieceOnceTheH
     this->settle();
     const double gold = Journey::stock("gold");
     const double premium = Journey::stock("premium");
-    this->tap(screen::text(kShareText));
+    this->tap(screen::text(TextIds::SHARE));
     this->wait(1s);
     ASSERT_TRUE(screen::shows("Connected"));
     EXPECT_EQ(Journey::stock("gold"), gold + 50) << "the player holds the reward at once";
@@ -285,13 +281,13 @@ TEST_F(FriendsJourney, AnInviteButtonWaitsForItsAnswerAndTheOthersForTheCoolDown
     const auto linda = invite("friend_linda", 400);
     this->wait(1s);
     EXPECT_FALSE(linda->visible()) << "a default friend";
-    EXPECT_EQ(maple->label()->getText(), G::cnt->getLockit(kInviteText));
+    EXPECT_EQ(maple->label()->getText(), G::cnt->getLockit(TextIds::INVITE));
 
     this->tap(board->onStage({-400, 0}));
     EXPECT_EQ(this->server().heard("send_friend_invite").size(), 1U);
     this->wait(1s);
-    EXPECT_EQ(maple->label()->getText(), G::cnt->getLockit(kInvitedText));
-    EXPECT_NE(rowan->label()->getText(), G::cnt->getLockit(kInviteText)) << "the others count down";
+    EXPECT_EQ(maple->label()->getText(), G::cnt->getLockit(TextIds::INVITED));
+    EXPECT_NE(rowan->label()->getText(), G::cnt->getLockit(TextIds::INVITE)) << "the others count down";
     this->tap(board->onStage({0, 0}));
     EXPECT_EQ(this->server().heard("send_friend_invite").size(), 1U) << "a counting button takes no tap";
     const double countedTo = G::invitationsMgr->getInvitationTimestamp();

@@ -8,6 +8,7 @@
 #include "sandbox/network/StandInNetwork.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/TextIds.h"
 #include "social/friends/InvitationsManager.h"
 #include "ui/books/Chapter.h"
 #include "ui/books/invitations/InvTier.h"
@@ -23,11 +24,6 @@ namespace {
 
 using ui::InvitationTree;
 
-constexpr int kBookmarkText = 2289;
-constexpr int kInboxBookmarkText = 2291;
-constexpr int kAppInviteText = 2147;
-constexpr int kLoginText = 1969;
-constexpr int kNobodyText = 1788;
 constexpr std::string_view kCollected = "collected_invitation_tiers";
 
 /// The social book's spread of friend rewards, by touch, with the sandbox's social network, which answers as the test
@@ -39,7 +35,7 @@ protected:
 
     /// By the page's invite button, which logs in first; a hero says that the account was linked.
     void logIn() {
-        this->tap(screen::text(kAppInviteText));
+        this->tap(screen::text(TextIds::INVITE_FRIENDS));
         this->wait(1s);
         this->tap(screen::text("OK"));
         this->settle();
@@ -53,7 +49,7 @@ protected:
         const Ref<ui::Book> book = Reading<Base>::openBook();
         ASSERT_TRUE(book);
         if (book->getCurrentPageIndex() != spreadIndex())
-            openChapter(kBookmarkText);
+            openChapter(TextIds::FRIEND_REWARDS);
         ASSERT_EQ(book->getCurrentPageIndex(), spreadIndex());
         _status = book->leftPage()->getContent().template as<ui::InvitationsStatusPageContent>();
         _social = book->rightPage()->getContent().template as<ui::InvitationsSocialPageContent>();
@@ -77,7 +73,9 @@ protected:
                 return *each;
         throw std::runtime_error("The social book has no such chapter");
     }
-    static int spreadIndex() { return Reading<Base>::openBook()->getPageIndex(*chapter(kBookmarkText).firstPage()); }
+    static int spreadIndex() {
+        return Reading<Base>::openBook()->getPageIndex(*chapter(TextIds::FRIEND_REWARDS).firstPage());
+    }
 
     InvitationTree& tree() const { return *_status->tree(); }
     ui::InvTier& tier(int index) const { return *tree().tiers().at(index); }
@@ -116,7 +114,7 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
     this->screenshot("invitations-tree-two-friends");
 
     // A third friend, from the inbox; its answer goes when the book closes.
-    this->openChapter(kInboxBookmarkText);
+    this->openChapter(TextIds::FRIEND_REQUESTS);
     this->tap(screen::control("accept"));
     this->closeBook();
     this->wait(2s);
@@ -315,7 +313,7 @@ TEST_P(InvitationsScreens, ALoginFillsTheListAndAllFriendsAreChosenPageByPage) {
     this->start("grown");
     this->openInvitations();
     EXPECT_FALSE(friends().visible());
-    EXPECT_TRUE(screen::shows(G::cnt->getLockit(kLoginText)));
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(TextIds::LOG_IN_TO_INVITE)));
     this->screenshot("invitations-friends-login");
 
     this->logIn();
@@ -389,7 +387,7 @@ TEST_F(InvitationsJourney, WithNobodyLeftToInviteThePageSaysSoAndOffersNoSending
     this->start("grown");
     this->openInvitations();
     this->logIn();
-    EXPECT_TRUE(screen::shows(G::cnt->getLockit(kNobodyText)));
+    EXPECT_TRUE(screen::shows(G::cnt->getLockit(TextIds::NO_FRIEND_LEFT_TO_INVITE)));
     EXPECT_FALSE(friends().controls().visible()) << "no send button, check box or scroll bar";
     EXPECT_TRUE(screen::all<ui::Checkbox>().empty());
     this->closeBook();

@@ -10,6 +10,7 @@
 #include "sandbox/server/LocalServer.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/popups/PopupEnum.h"
@@ -25,8 +26,6 @@ using behaviours::ControllerSupplyCenter;
 using behaviours::ControllerSupplyTrader;
 
 constexpr std::string_view kMarket = ui::PopupEnum::SUPPLY_CENTER_POPUP;
-constexpr int kMarketTitle = 540;
-constexpr int kSoldOutText = 543;
 
 Ref<ControllerSupplyCenter> centre() {
     return Journey::object("market")->controller<ControllerSupplyCenter>();
@@ -299,7 +298,7 @@ TEST_F(MarketJourney, TheSoldOutWordWaitsUnderEachBuyButtonInEitherLanguage) {
         settle();
         std::size_t covered = 0;
         for (const Ref<gui::GUITextField>& word : screen::all<gui::GUITextField>()) {
-            if (word->getText() != G::cnt->getLockit(kSoldOutText))
+            if (word->getText() != G::cnt->getLockit(TextIds::SOLD_OUT))
                 continue;
             for (const Ref<gui::GUIContainer>& sibling : gui::GUIContainer::of(*word->node().parent())->children()) {
                 if (sibling->containerId != "buy" || !sibling->node().isVisible())
@@ -362,7 +361,7 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     wait(1s);
     const std::vector<Ref<ui::HudWarehouseCapacity>> bars = screen::all<ui::HudWarehouseCapacity>();
     ASSERT_EQ(bars.size(), 1U) << "the bought goods fly into the warehouse bar";
-    const Ref<gui::GUITextField> title = screen::text(kMarketTitle).as<gui::GUITextField>();
+    const Ref<gui::GUITextField> title = screen::text(TextIds::MARKET).as<gui::GUITextField>();
     const Rect lastLetter = title->getCharBoundaries(static_cast<int>(title->getText().size()) - 1);
     const double titleEnd = title->derivedX() + lastLetter.right() * title->derivedScaleX();
     EXPECT_LT(titleEnd, screen::touchArea(*bars[0]).left()) << "the bar lies on the market's title";

@@ -1,5 +1,6 @@
 #include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/books/Book.h"
 #include "ui/books/BookIndexSlot.h"
@@ -14,11 +15,6 @@
 
 namespace zanderly {
 namespace {
-
-constexpr int kSettingsTitleText = 1591;
-constexpr int kApplyText = 53;
-constexpr int kSupportText = 1916;
-constexpr int kFeedbackText = 2295;
 
 /// What a popup's layout is checked by.
 template <class Fixture>
@@ -89,8 +85,8 @@ protected:
     }
 
     static void expectSettingsOnScreen() {
-        EXPECT_TRUE(stage().contains(screen::pointOn(*screen::text(kSettingsTitleText))));
-        for (const int text : {kApplyText, kSupportText, kFeedbackText})
+        EXPECT_TRUE(stage().contains(screen::pointOn(*screen::text(TextIds::SETTINGS))));
+        for (const int text : {TextIds::OK, TextIds::SUPPORT, TextIds::FEEDBACK})
             EXPECT_TRUE(stage().contains(buttonOf(text))) << text;
         EXPECT_TRUE(stage().contains(boundsOf(screen::control("close"))));
         EXPECT_TRUE(boundsOf(backdrop()).contains(stage())) << "the backdrop dims the whole screen";
@@ -138,14 +134,14 @@ TEST_P(PopupScreens, SettingsKeepClearOfTheHudsCorners) {
     start();
     openSettings();
     expectSettingsOnScreen();
-    for (const int button : {kSupportText, kFeedbackText}) {
+    for (const int button : {TextIds::SUPPORT, TextIds::FEEDBACK}) {
         const Rect place = buttonOf(button);
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudSettings>().front()))) << button;
         EXPECT_FALSE(place.intersects(boundsOf(screen::all<ui::HudShop>().front()))) << button;
     }
     const std::vector<Ref<ui::BookIndexSlot>> tabs = screen::all<ui::BookIndexSlot>();
     ASSERT_FALSE(tabs.empty());
-    for (const int button : {kApplyText, kSupportText, kFeedbackText}) {
+    for (const int button : {TextIds::OK, TextIds::SUPPORT, TextIds::FEEDBACK}) {
         for (const Ref<ui::BookIndexSlot>& tab : tabs)
             EXPECT_FALSE(buttonOf(button).intersects(boundsOf(tab))) << button << " on tab " << tab->index;
     }

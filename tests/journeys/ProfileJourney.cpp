@@ -7,6 +7,7 @@
 #include "platform/InputEvents.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "support/ScriptedServices.h"
 #include "ui/accounts/EditablePropertyContainer.h"
@@ -28,8 +29,6 @@ using namespace std::chrono_literals;
 constexpr std::string_view kVet = "popups/avatar_vet";
 constexpr std::string_view kUnicorn = "popups/avatar_unicorn";
 constexpr std::string_view kNetworkPicture = "popups/portrait_sqr_mara";
-constexpr int kRatingLaterText = 2328;
-constexpr int kNoteText = 1733;
 
 template <class Base>
 class Profile : public Reading<Base> {
@@ -152,7 +151,7 @@ TEST_F(ProfileJourney, AnAvatarsLockCountsAsItStoodWhenItsLineWasBuilt) {
     G::property->setValue("level", 12);
     settle();
     ASSERT_EQ(currentPopup(), "ratePopup") << "the level asks for a rating first";
-    tap(screen::text(kRatingLaterText));
+    tap(screen::text(TextIds::MAYBE_LATER));
     settle();
     tap(screen::pointOn(*avatar(kUnicorn)));
     settle();
@@ -303,7 +302,7 @@ TEST_P(ProfileScreens, TheNoteInItsInkRingKeepsClearOfTheInkInEitherLanguage) {
             speak(language);
         openProfile();
         settle();
-        const auto note = screen::text(kNoteText).as<gui::GUITextField>();
+        const auto note = screen::text(TextIds::THATS_YOU_TAP_TO_CHANGE).as<gui::GUITextField>();
         ASSERT_TRUE(note);
         const Point middle = screen::pointOn(*note);
         // The ring is the smallest picture of the page around the note.

@@ -9,6 +9,7 @@
 #include "script/initializers/Initializer.h"
 #include "script/properties/Properties.h"
 #include "shell/StageUtil.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
@@ -22,8 +23,6 @@ namespace {
 using ui::PopupEnum::DIALOG_POPUP;
 using ui::PopupEnum::QUESTLINE_DIALOG_POPUP;
 using ui::PopupEnum::QUESTLINE_POPUP;
-
-constexpr int kLaterText = 2328;
 
 class QuestGiverJourney : public Journey {
 protected:
@@ -57,7 +56,7 @@ protected:
     /// The rating prompt has only its answers.
     void closePopup() override {
         if (currentPopup() == ui::PopupEnum::RATE_POPUP)
-            tap(screen::text(kLaterText));
+            tap(screen::text(TextIds::MAYBE_LATER));
         else
             Journey::closePopup();
     }

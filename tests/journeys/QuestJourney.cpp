@@ -10,6 +10,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "support/Journey.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
-/// The words over a card's requirement buttons.
-constexpr int kToDoText = 395;
 // The carousel's cards, in GUI units.
 constexpr double kCardSpacing = 636;
 constexpr double kArcStep = 44;
@@ -435,7 +434,7 @@ TEST_P(QuestScreens, TheIdleHandOnTheCardLeavesItsToDoToRead) {
     ASSERT_NE(hand, drawn.end());
     // The words of the hand's own card: the cards beside it are drawn later whatever the order within a card.
     const double handX = (*hand)->node().derivedX();
-    const std::string toDo = G::cnt->getLockit(kToDoText);
+    const std::string toDo = G::cnt->getLockit(TextIds::TO_DO);
     const auto words = std::ranges::find_if(drawn, [&](const Ref<gui::GUIContainer>& element) {
         const Ref<gui::GUITextField> field = element.as<gui::GUITextField>();
         const Rect box = screen::touchArea(*element);

@@ -4,6 +4,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "support/Journey.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kCollectText = 294;
-constexpr int kRateText = 2327;
-constexpr int kLaterText = 2328;
-constexpr int kLikeText = 2329;
 /// The first levels come within minutes: a rating is asked for only later.
 constexpr int kPromptLevel = 4;
 
@@ -29,7 +26,7 @@ struct WithLevels : Base {
         G::dropMgr->dropAtScreenCenter(Value::list({Value::list({"xp", needed})}));
         this->playUntil([level] { return Journey::stock("level") > level; });
         this->awaitPopup("levelUpPopup");
-        this->tap(screen::text(kCollectText));
+        this->tap(screen::text(TextIds::COLLECT));
         this->wait(2s);
     }
 
@@ -60,10 +57,10 @@ TEST_P(RatingScreens, ALaterLevelUpOpensThePromptWhoseLikeLeavesItOpen) {
     this->awaitPopup("ratePopup");
     this->wait(1s);
     this->screenshot("rate-popup");
-    this->tap(screen::text(kLikeText));
+    this->tap(screen::text(TextIds::VISIT_OUR_PAGE));
     EXPECT_EQ(Journey::currentPopup(), "ratePopup");
     EXPECT_THAT(this->system.opened, ElementsAre("https://zanderly.example/community"));
-    this->tap(screen::text(kRateText));
+    this->tap(screen::text(TextIds::RATE_THE_GAME));
     EXPECT_EQ(Journey::currentPopup(), "");
     EXPECT_THAT(this->system.opened.back(), "https://zanderly.example/store/rate");
     EXPECT_THAT(this->savedSchedules(), ElementsAre(R"({"last_occurrence":0,"occurence_interval":0})"));
@@ -77,7 +74,7 @@ TEST_F(RatingJourney, LaterWaitsOneSessionLongerEachTime) {
     playAWhile();
     awaitPopup("ratePopup");
     const std::uint32_t session = G::identity->getProperties().obtain("session_count").toUint32();
-    tap(screen::text(kLaterText));
+    tap(screen::text(TextIds::MAYBE_LATER));
     EXPECT_EQ(currentPopup(), "");
     EXPECT_EQ(json::encode(schedule()),
               json::encode(Value::record({{"last_occurrence", session}, {"occurence_interval", 2}})));
@@ -90,7 +87,7 @@ TEST_F(RatingJourney, LaterWaitsOneSessionLongerEachTime) {
     restart();
     levelUp();
     awaitPopup("ratePopup");
-    tap(screen::text(kLaterText));
+    tap(screen::text(TextIds::MAYBE_LATER));
     EXPECT_EQ(json::encode(schedule()),
               json::encode(Value::record({{"last_occurrence", session + 2}, {"occurence_interval", 3}})));
 }
@@ -105,7 +102,7 @@ TEST_F(RatingJourney, ALevelReachedWhileThePromptShowsAsksNoSecondTime) {
     // A level that comes while the prompt is up, as a reward collected behind it would bring it.
     G::property->setValue("level", Journey::stock("level") + 1);
     wait(1s);
-    tap(screen::text(kRateText));
+    tap(screen::text(TextIds::RATE_THE_GAME));
     int prompts = 0;
     for (int popups = 0; popups < 4; ++popups) {
         wait(2s);
@@ -113,9 +110,9 @@ TEST_F(RatingJourney, ALevelReachedWhileThePromptShowsAsksNoSecondTime) {
             awaitPopup(currentPopup());
         if (currentPopup() == "ratePopup") {
             ++prompts;
-            tap(screen::text(kLaterText));
+            tap(screen::text(TextIds::MAYBE_LATER));
         } else if (currentPopup() == "levelUpPopup") {
-            tap(screen::text(kCollectText));
+            tap(screen::text(TextIds::COLLECT));
         }
     }
     EXPECT_EQ(prompts, 0) << "no second prompt waited behind the first";

@@ -2,6 +2,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/BuildConfig.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 
 namespace zanderly {
@@ -11,8 +12,6 @@ using testing::HasSubstr;
 
 /// What curl says when nothing listens at the server's port.
 constexpr std::string_view kRefused = "Couldn't connect to server";
-constexpr int kShortBreakText = 38;
-constexpr int kNoServerText = 57;
 
 class ReconnectJourney : public Journey {
 protected:
@@ -44,13 +43,13 @@ TEST_F(ReconnectJourney, TryingAgainWhileTheServerIsStillDownAsksAgainAndTheTerm
     start();
     system.noticed.clear();
     serverGoes();
-    ASSERT_EQ(awaitBox(), G::cnt->getLockit(kShortBreakText));
+    ASSERT_EQ(awaitBox(), G::cnt->getLockit(TextIds::VILLAGE_UNREACHABLE));
     // The box takes the focus from the game's window while it asks, as a look at the terminal does.
     setActive(false);
     setActive(true);
     for (int attempt = 0; attempt < 3; ++attempt) {
         device().choose();
-        ASSERT_EQ(awaitBox(), G::cnt->getLockit(kShortBreakText)) << "attempt " << attempt;
+        ASSERT_EQ(awaitBox(), G::cnt->getLockit(TextIds::VILLAGE_UNREACHABLE)) << "attempt " << attempt;
     }
     EXPECT_EQ(system.noticed.size(), 1u) << text::join(system.noticed, "\n");
     EXPECT_THAT(system.noticed.at(0), HasSubstr(kRefused));
@@ -73,7 +72,7 @@ TEST_P(WrongAddressJourney, SaysOnTheScreenThatNoServerIsThereAndWhere) {
     BuildConfig::settings().serverAddress = address;
     launch();
     const std::string said = awaitBox();
-    EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kNoServerText), {address}));
+    EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::NO_GAME_SERVER), {address}));
     // Asked again, it says the same, and the terminal has heard why.
     device().choose();
     EXPECT_EQ(awaitBox(), said);

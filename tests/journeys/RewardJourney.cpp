@@ -5,6 +5,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
 #include "social/Identity.h"
@@ -27,7 +28,6 @@ namespace zanderly {
 namespace {
 
 constexpr Point kOpenGround{500, 200};
-constexpr int kCollectText = 294;
 
 void dropRewards(std::string_view rewards) {
     G::dropMgr->dropAtScreenCenter(json::decode(rewards));
@@ -210,13 +210,13 @@ TEST_F(RewardJourney, TwoLevelsShowTwoPopupsInTurn) {
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"2", "x100"}));
     EXPECT_EQ(stock("gold"), 500);
 
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     EXPECT_EQ(stock("gold"), 750);
     EXPECT_EQ(currentPopup(), "");
     awaitPopup("levelUpPopup");
     EXPECT_EQ(G::dropMgr->numFlying(), 0u);
     EXPECT_THAT(screen::texts(), testing::IsSupersetOf({"3", "x150"}));
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     EXPECT_EQ(stock("gold"), 750);
 }
 

@@ -8,6 +8,7 @@
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
+#include "shell/TextIds.h"
 #include "support/TemporaryFolder.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 
@@ -22,9 +23,6 @@
 
 namespace zanderly {
 namespace {
-
-/// The registration form's button that has the code mailed.
-constexpr int kRegisterText = 1738;
 
 /// Only a safeguard against a hang: every wait below ends on what it waits for, however slow the machine.
 constexpr auto kLongestWait = std::chrono::minutes(5);
@@ -236,7 +234,7 @@ TEST_F(ServeJourney, NamesTheMailOfARegistrationOnItsTerminalAtOnce) {
     typeText("ann@example.com");
     pressKey(platform::KeyCode::Enter);
     frame();
-    tapButtonOf(G::cnt->getLockit(kRegisterText));
+    tapButtonOf(G::cnt->getLockit(TextIds::REGISTER));
     // Its output goes to a pipe here, as it does where a terminal's output is kept in a file.
     EXPECT_TRUE(_process->says("The local server mailed ann@example.com: ")) << _process->firstLine();
 }

@@ -13,6 +13,7 @@
 #include "sandbox/server/LocalServer.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/Identity.h"
@@ -32,11 +33,6 @@
 
 namespace zanderly {
 namespace {
-
-constexpr int kFriendsBookmark = 2288;
-constexpr int kCodeBookmark = 2290;
-constexpr int kInboxBookmark = 2291;
-constexpr int kCountdownText = 1776;
 
 /// The player's friends are the server's; these journeys give the player more by the record the server would send.
 void befriend(int from, int to) {
@@ -120,7 +116,7 @@ using SmallScreenSocial = Socialising<SmallScreen>;
 TEST_F(SmallScreenSocial, AFriendsLevelReadsAsLargeAsTheirName) {
     start("grown");
     tapTab("social");
-    openChapter(kFriendsBookmark);
+    openChapter(TextIds::FRIENDS);
     wait(1s);
     const auto pixelsHigh = [](const Ref<gui::GUITextField>& text) {
         return text->getProperTextHeight() * text->node().derivedScaleY();
@@ -157,7 +153,7 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     EXPECT_EQ(openBook()->getId(), "social");
     this->wait(1s);
     this->screenshot("social-inbox");
-    this->openChapter(kFriendsBookmark);
+    this->openChapter(TextIds::FRIENDS);
     EXPECT_EQ(pageNumber(openBook()->leftPage()), "1/2");
     EXPECT_EQ(pageNumber(openBook()->rightPage()), "2/2");
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(1761)));
@@ -165,7 +161,7 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
     EXPECT_TRUE(screen::shows("Linda"));
     EXPECT_TRUE(screen::shows("Arjun"));
     this->screenshot("social-friends");
-    this->openChapter(kCodeBookmark);
+    this->openChapter(TextIds::FIND_FRIENDS);
     this->wait(1s);
     this->screenshot("social-code");
     this->typeCode("rowan123");
@@ -180,7 +176,7 @@ TEST_P(SocialScreens, TheFriendsSpreadCountsTheDefaultFriendsAndNumbersItsOwnPag
 TEST_P(SocialScreens, AFriendsActionsGoAsTheBookSlidesAway) {
     this->start("grown");
     this->tapTab("social");
-    this->openChapter(kFriendsBookmark);
+    this->openChapter(TextIds::FRIENDS);
     this->tap(cardOf("friend_linda"));
     this->settle();
     ASSERT_TRUE(ui::Tooltip::current());
@@ -195,7 +191,7 @@ TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {
     start("grown");
     befriend(0, 18);
     tapTab("social");
-    openChapter(kFriendsBookmark);
+    openChapter(TextIds::FRIENDS);
     ui::Section& section = friendsSection();
     EXPECT_EQ(section.getNumPages(), 2) << "twenty friends with the default ones";
     befriend(18, 19);
@@ -229,7 +225,7 @@ TEST_F(SocialJourney, AnsweredInvitationsGoToTheServerInOneBatchEachWhenThePageC
     start("grown");
     tapTab("social");
     wait(1s);
-    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kInboxBookmark)) << "invitations are waiting";
+    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(TextIds::FRIEND_REQUESTS)) << "invitations are waiting";
     const std::size_t waiting = screen::all<gui::GUITrigger>().size();
     for (const std::string_view answer : {"accept", "accept", "decline", "accept"}) {
         tap(screen::control(answer));
@@ -237,7 +233,7 @@ TEST_F(SocialJourney, AnsweredInvitationsGoToTheServerInOneBatchEachWhenThePageC
     }
     EXPECT_LT(screen::all<gui::GUITrigger>().size(), waiting);
     EXPECT_TRUE(server().heard("accepted_messages").empty()) << "nothing goes before the page closes";
-    openChapter(kFriendsBookmark);
+    openChapter(TextIds::FRIENDS);
     wait(2s);
     ASSERT_EQ(server().heard("accepted_messages").size(), 1U);
     EXPECT_EQ(server().last("accepted_messages")["messages_to_accept"].size(), 3U);
@@ -247,7 +243,7 @@ TEST_F(SocialJourney, AnsweredInvitationsGoToTheServerInOneBatchEachWhenThePageC
     EXPECT_EQ(dynamic_cast<ui::GridSection&>(friendsSection()).items().size(), 5U) << "the new friends join the grid";
     tapTab("social");
     tapTab("social");
-    openChapter(kFriendsBookmark);
+    openChapter(TextIds::FRIENDS);
     EXPECT_TRUE(screen::shows("Hazel") || screen::shows("Otto") || screen::shows("Wren"));
 }
 
@@ -263,7 +259,7 @@ TEST_F(SocialJourney, AnInvitationThatRunsOutWhileShownLosesItsButtonsAndItsCoun
     EXPECT_EQ(screen::all<gui::GUITrigger>().size(), buttons - 2);
     EXPECT_EQ(std::ranges::count(screen::texts(), G::cnt->getLockit(1767)), 2)
         << "Basil's and the one that ran out long ago";
-    openChapter(kFriendsBookmark);
+    openChapter(TextIds::FRIENDS);
     wait(1s);
     EXPECT_TRUE(server().heard("delete_messages").empty() && server().heard("accepted_messages").empty());
 }
@@ -271,7 +267,7 @@ TEST_F(SocialJourney, AnInvitationThatRunsOutWhileShownLosesItsButtonsAndItsCoun
 TEST_F(SocialJourney, TheSentPageListsWaitingInvitationsFirstAndAcknowledgesTheAnswersAtOnce) {
     start("grown");
     tapTab("social");
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FIND_FRIENDS);
     typeCode("rowan123");
     tap(screen::control("apply_code"));
     wait(1s);
@@ -280,7 +276,7 @@ TEST_F(SocialJourney, TheSentPageListsWaitingInvitationsFirstAndAcknowledgesTheA
     tapTab("social");
     tapTab("social");
     wait(1s);
-    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kInboxBookmark));
+    ASSERT_EQ(openBook()->getCurrentChapter()->index, chapterOf(TextIds::FRIEND_REQUESTS));
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(2053)));
     EXPECT_FALSE(G::alertsMgr->isValid(accepted)) << "listing the notice acknowledges it";
 
@@ -347,7 +343,7 @@ TEST_F(SocialJourney, AReloadClosesTheOpenBookAndItsPagesQuietly) {
 TEST_F(SocialJourney, ACodeIsCheckedBeforeItGoesAndTheFieldTellsTheServersAnswer) {
     start("grown");
     tapTab("social");
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FIND_FRIENDS);
     EXPECT_TRUE(screen::shows(G::identity->getToken())) << "the player's own code, to pass on";
     const auto apply = [this] {
         tap(screen::control("apply_code"));
@@ -385,7 +381,7 @@ TEST_F(SocialJourney, AnInvitationLinkFillsTheCodeOnceAndAMailCarriesTheCodeSafe
     settle();
     awaitTurn();
     ASSERT_TRUE(openBook());
-    EXPECT_EQ(openBook()->getCurrentChapter()->index, chapterOf(kCodeBookmark));
+    EXPECT_EQ(openBook()->getCurrentChapter()->index, chapterOf(TextIds::FIND_FRIENDS));
     EXPECT_EQ(typedCode(), "maple 77");
     EXPECT_FALSE(G::invokeMgr->hasArgs("invitation")) << "the link is spent";
     tap(screen::control("apply_code"));
@@ -394,8 +390,8 @@ TEST_F(SocialJourney, AnInvitationLinkFillsTheCodeOnceAndAMailCarriesTheCodeSafe
 
     // A code with a blank, as the server might hand one out, in a link and in the mail's markup.
     G::identity->update(json::decode(text::format(R"({{"id": "{}", "tokens": ["a b<i>"]}})", G::identity->getId())));
-    openChapter(kInboxBookmark);
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FRIEND_REQUESTS);
+    openChapter(TextIds::FIND_FRIENDS);
     ASSERT_TRUE(screen::has("send_mail"));
     tap(screen::control("send_mail"));
     settle();
@@ -425,14 +421,14 @@ TEST_F(SocialJourney, ALinksCodeEntersTheFieldAsTypingItWould) {
 TEST_F(SocialJourney, SuggestionsAreAskedOnceCountDownAndAreAskedAgainWhenTheyRunOut) {
     start("grown");
     tapTab("social");
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FIND_FRIENDS);
     EXPECT_EQ(server().heard("suggested_friends").size(), 1U);
     wait(1s);
     EXPECT_TRUE(screen::shows("Maple") || screen::shows("Rowan")) << "the server's sample players";
-    const std::string countdown = G::cnt->getLockit(kCountdownText);
+    const std::string countdown = G::cnt->getLockit(TextIds::NEW_PLAYERS_IN);
     EXPECT_TRUE(screen::shows(countdown.substr(0, countdown.find('%'))));
-    openChapter(kInboxBookmark);
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FRIEND_REQUESTS);
+    openChapter(TextIds::FIND_FRIENDS);
     EXPECT_EQ(server().heard("suggested_friends").size(), 1U) << "the stored ones hold for an hour";
     wait(61min);
     EXPECT_EQ(server().heard("suggested_friends").size(), 2U) << "the countdown ran out while the page was open";
@@ -443,7 +439,7 @@ TEST_F(SocialJourney, AnAnswerThatIsOutOfDateAtOnceIsAskedAgainOnlyOnceAMinute) 
     G::identity->getProperties().change("suggestion_timeout", 1);
     G::identity->getProperties().change("suggested_friends", Value::list());
     tapTab("social");
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FIND_FRIENDS);
     ASSERT_EQ(server().heard("suggested_friends").size(), 1U);
     // An answer whose refresh time has passed.
     G::invitationsMgr->handleSuggestionsRequest(
@@ -457,7 +453,7 @@ TEST_F(SocialJourney, AnAnswerThatIsOutOfDateAtOnceIsAskedAgainOnlyOnceAMinute) 
 TEST_F(SocialJourney, ASuggestedPlayerIsVisitedFromTheCardAndTheFriendsBookOpensThere) {
     start("grown");
     tapTab("social");
-    openChapter(kCodeBookmark);
+    openChapter(TextIds::FIND_FRIENDS);
     wait(1s);
     tap(cardOf("sample_maple"));
     ASSERT_TRUE(ui::Tooltip::current());

@@ -5,13 +5,12 @@
 #include "quests/questlines/Questline.h"
 #include "quests/requirements/RequirementSpend.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 
 namespace zanderly::sample {
 namespace {
-
-constexpr int kNothingToShowText = 878;
 
 class StarterPlotlineJourney : public Journey {
 protected:
@@ -32,7 +31,7 @@ Ref<quests::Questline> walk() {
 
 TEST_F(StarterPlotlineJourney, EveryHintOfTheFirstQuestlinesLeadsSomewhere) {
     start();
-    const std::string nothing = G::cnt->getLockit(kNothingToShowText);
+    const std::string nothing = G::cnt->getLockit(TextIds::NOTHING_TO_SHOW);
     for (const std::string_view questline : {"village_walk", "village_harvest"}) {
         for (const std::string& quest : questsOf(questline)) {
             const Ref<quests::Questline> line = G::questMgr->activeQuestline(questline);

@@ -9,6 +9,7 @@
 #include "script/requirements/CostRequirement.h"
 #include "shell/EventBus.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
@@ -29,10 +30,6 @@ namespace zanderly::ui {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr int kOkText = 881;
-constexpr int kCancelText = 52;
-constexpr int kTapToContinueText = 315;
 
 template <class Base>
 struct WithTips : Base {
@@ -67,10 +64,10 @@ TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
     EXPECT_EQ(G::layers->object->derivedPosition(), world);
     screenshot("tip-confirmation");
 
-    tap(screen::text(kOkText));
+    tap(screen::text(TextIds::TIP_OK));
     EXPECT_FALSE(HeroTip::showsTip());
     ask();
-    tap(screen::text(kCancelText));
+    tap(screen::text(TextIds::CANCEL));
     ask();
     tap(screen::control("close"));
     tap(board->onStage({0, 520}));
@@ -95,7 +92,7 @@ double differenceWithin(const platform::Bitmap& one, const platform::Bitmap& oth
 TEST_P(TipScreens, TheHintToTapReadsOverTheTextOfAPageBeneath) {
     const auto board = make<WidgetBoard>();
     say(make<TipDefaultContent>("Come back every day", "Every day you play brings a new reward."));
-    const auto words = screen::text(kTapToContinueText).as<gui::GUITextField>();
+    const auto words = screen::text(TextIds::TAP_TO_CONTINUE).as<gui::GUITextField>();
     ASSERT_TRUE(words);
     const Rect hint{words->derivedX(), words->derivedY(), words->getTextWidth() * words->derivedScaleX(),
                     words->getTextHeight() * words->derivedScaleY()};
@@ -183,7 +180,7 @@ TEST_F(TipJourney, ATipThatACallbackOpensIsNeitherOrphanedNorClosedByTheButton) 
         make<HeroTip>("jeff")->setContent(*make<TipNotifyContent>("Second", "", note("second"))).show();
     };
     say(make<TipNotifyContent>("First", "", followUp));
-    tap(screen::text(kOkText));
+    tap(screen::text(TextIds::TIP_OK));
     EXPECT_TRUE(HeroTip::showsTip() && screen::shows("Second"));
     HeroTip::closeCurrent();
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("second"));

@@ -3,6 +3,7 @@
 #include "journeys/WidgetBoard.h"
 #include "link/Content.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "ui/widgets/alerts/Badge.h"
 #include "ui/widgets/tooltip/Tooltip.h"
@@ -19,8 +20,6 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr Point kAnchor{500, 650};
-constexpr int kVisitText = 2005;
-constexpr int kThatIsYouText = 2007;
 
 template <class Base>
 struct WithTooltips : Base {
@@ -63,12 +62,12 @@ TEST_P(TooltipScreens, ABadgeNamesItsGoalAndAPlayerCanBeVisited) {
     badge->dispose();
 
     EXPECT_THAT(show(*make<TooltipUserActionsContent>(G::identity->getId())),
-                Contains(G::cnt->getLockit(kThatIsYouText)));
+                Contains(G::cnt->getLockit(TextIds::THATS_YOU)));
     show(*make<TooltipUserActionsContent>("somebody"), true);
     screenshot("tooltip-visit");
 
     const Point place = Tooltip::current()->position();
-    const Point button = screen::pointOn(*screen::text(kVisitText));
+    const Point button = screen::pointOn(*screen::text(TextIds::VISIT));
     touchDown(button);
     touchMove(button + Point{2, 0});
     ASSERT_TRUE(Tooltip::current());

@@ -13,6 +13,7 @@
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -41,7 +42,6 @@ struct Broken : ui::PopupWindow {
 const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
 constexpr Point kAside{30, 400};
-constexpr int kCollectText = 294;
 
 /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
 /// chain counts as done.
@@ -628,7 +628,7 @@ TEST_F(TutorialStepJourney, APopupOverAnOpenBookTakesTheBooksStepAwayUntilItGoes
     while (!currentPopup().empty()) {
         wait(3s);
         const Ref<gui::GUIContainer> closing = GUIElementFinder::find("close", *G::popwMgr->currentPopupContainer());
-        tap(closing ? closing : screen::text(kCollectText));
+        tap(closing ? closing : screen::text(TextIds::COLLECT));
         settle();
     }
     ASSERT_TRUE(openBook());

@@ -18,6 +18,7 @@
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/books/GridSection.h"
 #include "ui/ingame_hud/IngameHud.h"
@@ -38,8 +39,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-
-constexpr int kCollectText = 294;
 
 /// Whether the node lies within the other.
 bool within(const vexlin::Node& node, const vexlin::Node& around) {
@@ -171,7 +170,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     ASSERT_TRUE(G::tutorial->chain("level_up"));
     tap(Point{400, 300});
     settle();
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     wait(3s);
     settle();
 
@@ -191,7 +190,7 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     settle();
     expectClear(cloudOf("A new level opens new things to do."), "the level's cloud");
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     wait(3s);
     EXPECT_EQ(currentPopup(), "") << "the first level-up asks for no rating: the player has only just begun";
     const std::size_t heard = saves().size();
@@ -642,7 +641,7 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     tapTarget("harvest_in");
     wait(10s);
     playOnToTheLevel();
-    tap(screen::text(kCollectText));
+    tap(screen::text(TextIds::COLLECT));
     wait(3s);
 
     tap(object("wild_dog"));

@@ -11,6 +11,7 @@
 #include "ui/books/HudBooks.h"
 #include "ui/books/Page.h"
 #include "ui/hud/HUD.h"
+#include "ui/hud/HudElementIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 
@@ -53,6 +54,17 @@ const std::map<std::string, std::string>& cannotShow(const std::string& village)
     return found == byVillage.end() ? none : found->second;
 }
 
+/// Adds the popups whose buttons on the HUD are among the reasons, with their buttons' reasons.
+std::map<std::string, std::string> withTheirButtons(std::map<std::string, std::string> reasons) {
+    for (const std::string& popup : ui::PopupClass::names()) {
+        const std::optional<ui::HudButton> button = ui::HudButton::of(popup);
+        const auto found = button ? reasons.find("hud " + std::string(button->element)) : reasons.end();
+        if (found != reasons.end())
+            reasons.emplace("popup " + popup, text::format("its button on the HUD never shows: {}", found->second));
+    }
+    return reasons;
+}
+
 } // namespace
 
 Ref<ui::HudBooks> hudBooks() {
@@ -65,18 +77,17 @@ Ref<ui::HudBooks> hudBooks() {
 }
 
 const std::map<std::string, std::string>& Reach::neverOpened() {
-    static const std::map<std::string, std::string> reasons = {
+    static const std::map<std::string, std::string> reasons = withTheirButtons({
         {"popup speedUpPopup", "no content or control of the game opens it"},
         // The sample content offers no opener of a screen that would open empty.
         {"book wishlist", "its tab stands in no mode while there are no wishes to show"},
         {"hud gift", "its lock never opens while the gifts' shop has nothing to give"},
-        {"popup giftsShopPopup", "only the HUD's gift button opens it, which the content keeps locked"},
-    };
+    });
     return reasons;
 }
 
 void Reach::listWhatExists(const std::string& village, bool withTutorial) {
-    _elsewhere = cannotShow(village);
+    _elsewhere = withTheirButtons(cannotShow(village));
     for (const std::string& name : ui::PopupClass::names())
         _existing.insert("popup " + name);
     if (const Ref<ui::HudBooks> books = hudBooks()) {
@@ -85,7 +96,7 @@ void Reach::listWhatExists(const std::string& village, bool withTutorial) {
                 _existing.insert("book " + row["id"].toText());
     }
     for (const Ref<gui::GUIContainer>& element : G::gui->children())
-        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != ui::HUD::HUD_BLEND)
+        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::BLEND)
             _existing.insert("hud " + hud->type);
     if (!withTutorial) {
         _elsewhere.emplace("popup tutorialCompletePopup", "only the tutorial opens it, which leads a new village");
@@ -114,7 +125,7 @@ void Reach::look() {
         for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains())
             shown.insert("tutorial " + chain->id());
     for (const Ref<gui::GUIContainer>& element : screen::elements()) {
-        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != ui::HUD::HUD_BLEND)
+        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::BLEND)
             shown.insert("hud " + hud->type);
         else if (const auto form = element.as<ui::Form>())
             shown.insert("form " + kindOf(*form));

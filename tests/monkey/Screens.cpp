@@ -21,6 +21,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "support/Screen.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/accounts/LoginForm.h"
@@ -53,7 +54,6 @@ constexpr Point kDim{8, 8};
 /// The local server's registered sample account.
 constexpr std::string_view kSampleLogin = "sam@zanderly.example";
 constexpr std::string_view kSamplePassword = "villages";
-constexpr int kLogInText = 1741;
 
 /// What a player might type that the forms must refuse or survive.
 const std::vector<std::string>& hostileTexts() {
@@ -310,7 +310,7 @@ void Monkey::logIn() {
             _platform.frame();
         }
     }
-    const std::string caption = G::cnt->getLockit(kLogInText);
+    const std::string caption = G::cnt->getLockit(TextIds::LOG_IN);
     for (const Ref<gui::IText>& label : screen::all<gui::IText>())
         if (label->getText() == caption)
             if (const Ref<gui::GUITrigger> button = ownerOf<gui::GUITrigger>(*label))

@@ -129,6 +129,9 @@ TEST(ContentPacker, RefusesFaultsWithFileAndLine) {
          "'bake' is no control's id (tutorial_steps.target)"},
         {"tables: {tutorial_hints: [{id: hand, type: tap, position: [plot_7, 0, 0]}]}",
          "'plot_7' is no control's id (tutorial_hints.position)"},
+        {"tables: {hud_elements: [{id: blend}, {id: books}, {id: shop}]}",
+         "hud_elements has no row for the HUD's element 'actions', 'collections', 'friend_avatar', 'gift', 'home', "
+         "'quests', 'resources', 'settings', 'warehouse'"},
         {"tabels: {}", "'tabels' is no section"},
         {"tables: ]", ""},
     };

@@ -6,6 +6,7 @@
 #include "platform/gpu/Gpu.h"
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
@@ -15,7 +16,6 @@
 namespace zanderly {
 namespace {
 
-constexpr int kCollectText = 294;
 /// More popups than a piece of news brings up at once.
 constexpr int kMostPopups = 8;
 
@@ -102,7 +102,7 @@ void Journey::closePopups() {
 
 void Journey::closePopup() {
     // The completion popups have only their collect button.
-    tap(screen::has("close") ? screen::control("close") : screen::text(kCollectText));
+    tap(screen::has("close") ? screen::control("close") : screen::text(TextIds::COLLECT));
 }
 
 void Journey::screenshot(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "sandbox/pack/content/ContentSources.h"
 #include "sandbox/pack/content/Controls.h"
+#include "sandbox/pack/content/HudRows.h"
 
 namespace zanderly::pack {
 
@@ -39,6 +40,7 @@ Bytes contentOf(const Node& file) {
 PackedContent packContent(const ContentSources& sources, const ArtNames& art) {
     checkReferences(sources, art);
     checkControls(sources);
+    checkHudRows(sources);
 
     PackedContent packed;
     const Bytes tables = amf3::encode(sources.tables.toValue());

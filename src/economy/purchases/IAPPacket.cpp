@@ -5,20 +5,16 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::economy {
 namespace {
 
-constexpr int kNoAccountMessageText = 2141;
-constexpr int kNoAccountTitleText = 2142;
-constexpr int kAddAccountText = 1591;
-constexpr int kLaterText = 53;
-
 void offerAccount() {
-    const std::string addAccount = G::cnt->getLockit(kAddAccountText);
-    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kNoAccountTitleText),
-                             .message = G::cnt->getLockit(kNoAccountMessageText),
-                             .buttons = {addAccount, G::cnt->getLockit(kLaterText)},
+    const std::string addAccount = G::cnt->getLockit(TextIds::SETTINGS);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(TextIds::NO_STORE_ACCOUNT),
+                             .message = G::cnt->getLockit(TextIds::NO_STORE_ACCOUNT_MESSAGE),
+                             .buttons = {addAccount, G::cnt->getLockit(TextIds::OK)},
                              .callback = [addAccount](const std::string& chosen) {
                                  if (chosen == addAccount)
                                      extensions::Device::addAccount();

@@ -9,6 +9,7 @@
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 
@@ -17,9 +18,6 @@ namespace zanderly::interaction {
 namespace {
 
 using Subject = Ref<world::WorldObject>;
-
-constexpr int kExpansionText = 1800;
-constexpr int kQuestText = 1706;
 
 std::string textNaming(int text, const Value& nameText) {
     return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(text), {G::cnt->getLockit(nameText)});
@@ -46,7 +44,7 @@ public:
     ExpansionLockElement(Value id, bool negative) : MilestoneLockElement(std::move(id), negative, EXPANSION) {}
 
     std::string getLockText() const override {
-        return textNaming(kExpansionText, G::cnt->getData(T::EXPANSION, _reqParam)["name_text_id"]);
+        return textNaming(TextIds::LOCKED_BY_EXPANSION, G::cnt->getData(T::EXPANSION, _reqParam)["name_text_id"]);
     }
 
 private:
@@ -81,7 +79,7 @@ public:
     QuestLockElement(Value id, bool negative, States wanted)
         : LockElementBase(std::move(id), negative), _wanted(wanted) {}
 
-    std::string getLockText() const override { return textNaming(kQuestText, quest()["title_text_id"]); }
+    std::string getLockText() const override { return textNaming(TextIds::LOCKED_BY_QUEST, quest()["title_text_id"]); }
 
 private:
     void constructed() override {

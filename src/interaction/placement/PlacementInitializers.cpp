@@ -19,6 +19,7 @@
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
 #include "world/objects/WorldObject.h"
@@ -33,10 +34,6 @@ using world::DirtySource;
 using world::WorldObject;
 
 namespace {
-
-constexpr int kNoRoomTitle = 49;
-constexpr int kNoRoomText = 564;
-constexpr int kBusyText = 416;
 
 constexpr std::string_view kPlaceFromStash = "place_from_stash";
 constexpr std::string_view kStash = "stash";
@@ -76,7 +73,8 @@ bool PositioningRequirement::isFullfilled() const {
 }
 
 bool PositioningRequirement::fallback(const Ref<world::IInteractable>&) {
-    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kNoRoomTitle), G::cnt->getLockit(kNoRoomText));
+    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(TextIds::NO_ROOM_HERE),
+                        G::cnt->getLockit(TextIds::MOVE_TO_GREEN));
     return true;
 }
 
@@ -153,9 +151,10 @@ void FromStashInitializer::commit(Schedule& schedule) {
 }
 
 StashInitializer::StashInitializer(WorldObject& object, Placeable& ghost, WidgetDescriptor widget)
-    : PlacementInitializer(kStash, object, ghost, std::move(widget),
-                           {make<NoChildrenRequirement>(),
-                            make<script::CustomSatisfiesRequirement>()->setFloatingTextId(kBusyText).free()}) {}
+    : PlacementInitializer(
+          kStash, object, ghost, std::move(widget),
+          {make<NoChildrenRequirement>(),
+           make<script::CustomSatisfiesRequirement>()->setFloatingTextId(TextIds::BUSY_RIGHT_NOW).free()}) {}
 
 void StashInitializer::commit(Schedule& schedule) {
     getTarget()->markDirty(DirtySource::Positioning);

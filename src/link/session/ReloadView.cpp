@@ -8,6 +8,7 @@
 #include "shell/Common.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::link {
 
@@ -29,7 +30,6 @@ constexpr ReconnectTexts kNoServer{
 constexpr ReconnectTexts kDiskFull{4734, 4735,
                                    "There is no room left to save your village. Please free some space on this "
                                    "computer, then try again."};
-constexpr int kButtonText = 39;
 
 bool isDesktop() {
     const std::string system = platform::systemInfo().description;
@@ -67,7 +67,7 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
     showNotice(hasTexts ? title : shell::Common::getAppName(),
                LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
-               hasTexts ? G::cnt->getLockit(kButtonText) : "Refresh", [self = Weak(this)] {
+               hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh", [self = Weak(this)] {
                    if (self)
                        self->chooseReconnect();
                });

@@ -10,18 +10,13 @@
 #include "script/schedules/ScheduledTimeout.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectUtil.h"
 
 namespace zanderly::quests {
-namespace {
-
-constexpr int kBusyText = 324;
-
-} // namespace
-
 ObjectProgressDescriptor::ObjectProgressDescriptor(world::WorldObject& object) : _object(object) {
     setIconPath(object.properties->getRaw()["portrait_sqr"].textOr());
 }
@@ -47,7 +42,7 @@ void ObjectProgressDescriptor::refresh() {
         setText(link::LockitUtil::getFormattedTimeText(schedule->getTimeout()->getRemaining()));
     } else {
         setSkipCost(nullptr);
-        setText(G::cnt->getLockit(kBusyText));
+        setText(G::cnt->getLockit(TextIds::BUSY));
     }
     updated.dispatch(*this);
 }

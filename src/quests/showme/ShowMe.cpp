@@ -14,6 +14,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "world/camera/CameraAnimation.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/IInteractable.h"
@@ -24,8 +25,6 @@
 namespace zanderly::quests {
 namespace {
 
-constexpr int kDefaultTitle = 878;
-constexpr int kDefaultText = 877;
 /// Only these kinds of user action have a script of their own.
 constexpr std::string_view kLearnedUserActions[] = {"custom_actions", "macro"};
 
@@ -120,7 +119,8 @@ void ShowMe::letGo(const PointingAction& pointing) {
 void ShowMe::onShowMe(const shell::ShowMeEvent& event) {
     if (event.getType() == shell::ShowMeKind::INTERACTABLES && pointAtOneOf(event.getData()))
         return;
-    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kDefaultTitle), G::cnt->getLockit(kDefaultText));
+    G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(TextIds::NOTHING_TO_SHOW),
+                        G::cnt->getLockit(TextIds::SHOW_ME_DEFAULT));
 }
 
 bool ShowMe::pointAtOneOf(const Value& interactables) {

@@ -5,15 +5,9 @@
 #include "script/BehaviourManager.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::script {
-
-namespace {
-
-/// Its parameter is the lock's own text.
-constexpr int kLockedText = 536;
-
-} // namespace
 
 InitializerDescriptor& InitializerDescriptor::setData(Value row) {
     _data = row.isNullish() && !_type.empty() && _id.isText() ? G::cnt->getData(_type, _id) : std::move(row);
@@ -77,7 +71,8 @@ bool InitializerDescriptor::isLocked(const Ref<world::WorldObject>& object) cons
 }
 
 std::string InitializerDescriptor::getLockText() const {
-    return _locks.truthy() ? G::unlockMgr->getLockText(_locks, G::cnt->getLockit(kLockedText)) : std::string();
+    return _locks.truthy() ? G::unlockMgr->getLockText(_locks, G::cnt->getLockit(TextIds::LOCKED_BECAUSE))
+                           : std::string();
 }
 
 Value InitializerDescriptor::getArgs(const Ref<ITarget>&) const {

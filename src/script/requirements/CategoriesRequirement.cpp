@@ -4,6 +4,7 @@
 #include "shell/G.h"
 #include "shell/ObjectUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "views/Layers.h"
 #include "views/effects/FloatingText.h"
 #include "world/categories/CategoryCache.h"
@@ -15,8 +16,6 @@ namespace zanderly::script {
 namespace {
 
 using Objects = world::CategoryCache::Objects;
-
-constexpr int kNothingSuitableText = 391;
 
 /// The first picture that any of the categories has.
 std::string iconOf(const std::vector<std::string>& categories) {
@@ -87,7 +86,7 @@ bool CategoriesRequirement::fallback(const Ref<world::IInteractable>&) {
         return true;
     _candidates.clear();
     if (getIconPath().empty() || _categoryList.size() < 2) {
-        make<views::FloatingText>(G::cnt->getLockit(kNothingSuitableText))->setLayer(*G::layers->guiLayer).show();
+        make<views::FloatingText>(G::cnt->getLockit(TextIds::NOTHING_SUITABLE))->setLayer(*G::layers->guiLayer).show();
         return true;
     }
     collectCandidates(_categoryList, _candidates);

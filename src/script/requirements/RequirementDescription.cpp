@@ -3,15 +3,9 @@
 #include "base/Text.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::script {
-
-namespace {
-
-constexpr int kMetText = 2;
-constexpr int kUnmetText = 3;
-
-} // namespace
 
 void RequirementDescription::setIconTextUpdater(TextUpdater updater) {
     _iconTextUpdater = std::move(updater);
@@ -19,7 +13,7 @@ void RequirementDescription::setIconTextUpdater(TextUpdater updater) {
 }
 
 std::string RequirementDescription::getProgressText() const {
-    return G::cnt->getLockit(isFullfilled() ? kMetText : kUnmetText);
+    return G::cnt->getLockit(isFullfilled() ? TextIds::READY : TextIds::MISSING);
 }
 
 void RequirementDescription::update(const Ref<world::WorldObject>&) {

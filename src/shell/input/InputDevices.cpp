@@ -6,6 +6,7 @@
 #include "shell/G.h"
 #include "shell/NativeDialogManager.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
 #include "world/camera/Camera.h"
@@ -23,21 +24,17 @@ using platform::TouchEvent;
 constexpr double kZoomIn = 1.1;
 constexpr double kZoomOut = 0.9;
 
-constexpr int kCancelText = 52;
-constexpr int kConfirmText = 53;
-constexpr int kLeaveQuestionText = 55;
-
 /// As with a pinch, not behind a popup; nor while the keys go to a text field.
 bool mayZoom() {
     return !G::screens->showsPopup() && !platform::displayList().focus();
 }
 
 void askToLeave() {
-    const std::string confirm = G::cnt->getLockit(kConfirmText);
+    const std::string confirm = G::cnt->getLockit(TextIds::OK);
     G::dialogMgr->addDialog({.title = confirm,
-                             .message = G::cnt->getLockit(kLeaveQuestionText),
+                             .message = G::cnt->getLockit(TextIds::LEAVE_QUESTION),
                              .buttons = {confirm},
-                             .cancel = G::cnt->getLockit(kCancelText),
+                             .cancel = G::cnt->getLockit(TextIds::CANCEL),
                              .callback = [confirm](const std::string& chosen) {
                                  // As the window's close button: what must be kept first may hold it.
                                  if (chosen == confirm)

@@ -4,6 +4,7 @@
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/accounts/Authorization.h"
@@ -15,12 +16,6 @@ namespace {
 using A = Authorization;
 
 constexpr std::string_view kHero = "jeff";
-constexpr int kLinkedHeaderText = 2185;
-constexpr int kLinkedText = 2186;
-constexpr int kCollisionHeaderText = 2183;
-constexpr int kCollisionText = 2184;
-constexpr int kErrorHeaderText = 2192;
-constexpr int kErrorText = 2193;
 
 } // namespace
 
@@ -74,18 +69,19 @@ void SNS::onResponse(const std::string& status, const Value& data) {
     if (status == A::LOGIN_SUCCESSFULL) {
         if (!data["id"].isNullish() && G::identity &&
             G::identity->getAliases().size() == data["identity"]["aliases"].size())
-            G::screens->showNotice(kHero, G::cnt->getLockit(kLinkedHeaderText), G::cnt->getLockit(kLinkedText));
+            G::screens->showNotice(kHero, G::cnt->getLockit(TextIds::CONNECTED),
+                                   G::cnt->getLockit(TextIds::VILLAGE_LINKED));
         G::identityMgr->setUser(data["identity"]);
         G::authorization->unlock();
     } else if (status == A::LOGIN_COLLISION) {
         G::screens->askTip(
-            kHero, G::cnt->getLockit(kCollisionHeaderText), G::cnt->getLockit(kCollisionText),
+            kHero, G::cnt->getLockit(TextIds::ACCOUNT_IN_USE), G::cnt->getLockit(TextIds::ACCOUNT_BELONGS_ELSEWHERE),
             [id = data["id"], token = data["token"]] { sendLogin(id, token, true); },
             [] { G::authorization->unlock(); });
     } else if (status == A::HTTP_ERROR || status == A::HTTP_FAILURE || status == A::INVALID_LOGIN ||
                status == A::UNKNOWN_SOCIAL) {
-        G::screens->showNotice(kHero, G::cnt->getLockit(kErrorHeaderText), G::cnt->getLockit(kErrorText),
-                               [] { G::authorization->unlock(); });
+        G::screens->showNotice(kHero, G::cnt->getLockit(TextIds::COULD_NOT_CONNECT),
+                               G::cnt->getLockit(TextIds::TRY_AGAIN_LATER), [] { G::authorization->unlock(); });
     }
 }
 

@@ -4,16 +4,11 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/validation/IFilterable.h"
 
 namespace zanderly::social {
 namespace {
-
-constexpr int kTooShortText = 1808;
-constexpr int kMismatchText = 1809;
-constexpr int kEmptyText = 1811;
-constexpr int kInvalidEmailText = 1812;
-constexpr int kBadEmailFormatText = 1813;
 
 constexpr std::string_view kLocalSpecials = "`!#$%&'*+,-./=?^_{|}~";
 
@@ -39,7 +34,7 @@ void EmptyFilter::perform(IFilterable& field) {
 }
 
 std::string EmptyFilter::getReason(int) const {
-    return G::cnt->getLockit(kEmptyText);
+    return G::cnt->getLockit(TextIds::PLEASE_FILL_IN);
 }
 
 void LengthFilter::perform(IFilterable& field) {
@@ -48,7 +43,8 @@ void LengthFilter::perform(IFilterable& field) {
 }
 
 std::string LengthFilter::getReason(int) const {
-    return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kTooShortText), {static_cast<double>(_minimum)});
+    return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::TOO_SHORT),
+                                                   {static_cast<double>(_minimum)});
 }
 
 CompareFilter::CompareFilter(IFilterable& other) : _other(other) {}
@@ -59,7 +55,7 @@ void CompareFilter::perform(IFilterable& field) {
 }
 
 std::string CompareFilter::getReason(int) const {
-    return G::cnt->getLockit(kMismatchText);
+    return G::cnt->getLockit(TextIds::PASSWORDS_DIFFER);
 }
 
 void MismatchFilter::perform(IFilterable& field) {
@@ -96,7 +92,7 @@ int EmailFilter::check(std::string_view text) {
 }
 
 std::string EmailFilter::getReason(int result) const {
-    return G::cnt->getLockit(result == FilterEnum::BAD_FORMAT ? kBadEmailFormatText : kInvalidEmailText);
+    return G::cnt->getLockit(result == FilterEnum::BAD_FORMAT ? TextIds::EMAIL_FORMAT_HINT : TextIds::INVALID_EMAIL);
 }
 
 } // namespace zanderly::social

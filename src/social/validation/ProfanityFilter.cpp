@@ -4,14 +4,13 @@
 #include "link/LanguageManager.h"
 #include "shell/Common.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/validation/IFilterable.h"
 
 #include <algorithm>
 
 namespace zanderly::social {
 namespace {
-
-constexpr int kProfaneText = 1872;
 
 /// Blanks, tabs and line ends; a no-break space belongs to its entry.
 constexpr std::string_view kWhiteSpace = " \t\n\r";
@@ -113,7 +112,7 @@ void ProfanityFilter::perform(IFilterable& field) {
 }
 
 std::string ProfanityFilter::getReason(int) const {
-    return G::cnt->getLockit(kProfaneText);
+    return G::cnt->getLockit(TextIds::CHOOSE_KINDER_NAME);
 }
 
 } // namespace zanderly::social

@@ -11,6 +11,7 @@
 #include "shell/BuildConfig.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/requests/SocialRequest.h"
 #include "social/wrappers/AchievementsUpdater.h"
 #include "social/wrappers/InvitableFriendsRequest.h"
@@ -25,8 +26,6 @@ namespace {
 namespace Facebook = extensions::Facebook;
 
 constexpr int kPictureSize = 200;
-constexpr int kRequestTitleText = 1971;
-constexpr int kRequestMessageText = 1972;
 constexpr std::string_view kShare = "share";
 constexpr std::string_view kGameRequest = "game_request";
 constexpr std::string_view kFeeds = "feeds";
@@ -151,9 +150,9 @@ void FacebookWrapper::invite(const std::vector<std::string>& ids) {
             self->endDialog(std::move(result));
         });
     if (!ids.empty()) {
-        extensions::GameRequestDialog{.message = G::cnt->getLockit(kRequestMessageText),
+        extensions::GameRequestDialog{.message = G::cnt->getLockit(TextIds::COME_RESCUE_ANIMALS),
                                       .recipients = ids,
-                                      .title = G::cnt->getLockit(kRequestTitleText)}
+                                      .title = G::cnt->getLockit(TextIds::JOIN_MY_VILLAGE)}
             .show(ended);
     } else {
         extensions::AppInviteDialog{.appLinkUrl = getAppLinkUrl(),

@@ -6,6 +6,7 @@
 #include "gui/text/GUITextField.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/validation/CharactersSet.h"
@@ -21,14 +22,6 @@ namespace {
 using namespace FormFields;
 
 constexpr std::string_view kNameProperty = "name";
-constexpr int kViewingHeaderText = 1874;
-constexpr int kEditingHeaderText = 1875;
-constexpr int kStatusText = 1877;
-constexpr int kStatusValueText = 1882;
-constexpr int kEditText = 1879;
-constexpr int kAcceptText = 1880;
-constexpr int kCancelText = 1881;
-constexpr int kNewPasswordText = 1754;
 
 constexpr Point kBlockAt{0, -300};
 /// How far the fields rise to make room for the password section.
@@ -48,19 +41,19 @@ constexpr Point kCancelAt{0, 430};
 
 void AccountForm::constructed() {
     Form::constructed();
-    setHeader(kViewingHeaderText);
+    setHeader(TextIds::YOUR_ACCOUNT);
     _block = add(make<gui::GUIContainer>(), kBlockAt);
-    _name = addField(NAME_TEXT, kNameAt, *_block);
+    _name = addField(TextIds::NAME, kNameAt, *_block);
     limit(*_name, social::CharactersSet::NAME, NAME_LENGTH);
     _name->input->setText(G::identity->getProperties().obtain(kNameProperty).textOr());
     _name->disable();
-    _email = addField(EMAIL_TEXT, kEmailAt, *_block);
+    _email = addField(TextIds::EMAIL, kEmailAt, *_block);
     limit(*_email, {}, EMAIL_LENGTH);
     _email->input->setText(G::identity->getLogin());
     _email->lock();
-    _password = addField(kNewPasswordText, kPasswordAt, *_block);
+    _password = addField(TextIds::ACCOUNT_NEW_PASSWORD, kPasswordAt, *_block);
     mask(*_password);
-    _repetition = addField(REPETITION_TEXT, kRepetitionAt, *_block);
+    _repetition = addField(TextIds::REPEAT_PASSWORD, kRepetitionAt, *_block);
     mask(*_repetition);
     _repetition->input->setKeyboardMargin(0);
     for (const Ref<EditablePropertyContainer>& field : {_password, _repetition}) {
@@ -77,15 +70,16 @@ void AccountForm::constructed() {
     group().addValidators(_validators);
 
     _statusLine = add(make<gui::GUIContainer>(), kStatusAt);
-    const auto status = _statusLine->add(gui::label(kStatusText, "book_text_36", kStatusBox), {-kStatusBox.width, 0});
+    const auto status =
+        _statusLine->add(gui::label(TextIds::ACCOUNT_STATUS, "book_text_36", kStatusBox), {-kStatusBox.width, 0});
     status->setHAlign(gui::HAlign::Right);
-    _statusLine->add(gui::label(kStatusValueText, "poll_text_36", kStatusBox), {10, 0});
+    _statusLine->add(gui::label(TextIds::REGISTERED, "poll_text_36", kStatusBox), {10, 0});
 
-    _edit = addButton("button_orange", kEditText, kEditAt);
+    _edit = addButton("button_orange", TextIds::EDIT, kEditAt);
     _edit->tapped.add(this, &AccountForm::onEdit);
-    _accept = addButton("button_red", kAcceptText, kAcceptAt);
+    _accept = addButton("button_red", TextIds::SAVE, kAcceptAt);
     _accept->tapped.add(this, &AccountForm::onAccept);
-    _cancel = addButton("button_green", kCancelText, kCancelAt);
+    _cancel = addButton("button_green", TextIds::ACCOUNT_CANCEL, kCancelAt);
     _cancel->tapped.add(this, &AccountForm::complete);
     _accept->setVisible(false);
     _cancel->setVisible(false);
@@ -93,7 +87,7 @@ void AccountForm::constructed() {
 
 void AccountForm::onEdit() {
     _editing = true;
-    setHeader(kEditingHeaderText);
+    setHeader(TextIds::EDIT_YOUR_ACCOUNT);
     _statusLine->setVisible(false);
     _edit->setVisible(false);
     _accept->setVisible(true);

@@ -7,6 +7,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/effects/Throbber.h"
 
 #include <array>
@@ -26,7 +27,6 @@ constexpr Size kHintBox{EditablePropertyContainer::WIDTH, 34};
 constexpr Point kHintAt{kLeft, 46};
 constexpr Point kStatusAt{320, 0};
 constexpr double kStatusScale = 0.65;
-constexpr int kLimitText = 1886;
 
 } // namespace
 
@@ -112,7 +112,8 @@ void EditablePropertyContainer::onTyping() {
 
 void EditablePropertyContainer::onLimit() {
     // What did not fit is gone without a trace on the line, so the player hears of the limit as it cuts.
-    _validHint->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kLimitText), {input->maxChars()}));
+    _validHint->setText(
+        link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::AT_MOST_CHARACTERS), {input->maxChars()}));
     _validHint->setVisible(true);
     _invalidHint->setVisible(false);
     _showsLimit = true;

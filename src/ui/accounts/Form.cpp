@@ -5,6 +5,7 @@
 #include "gui/text/GUIInputTextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "social/validation/CharactersSet.h"
 #include "social/validation/Filters.h"
@@ -23,7 +24,6 @@ constexpr double kBackScale = 0.75;
 constexpr double kThrobberGap = 70;
 
 constexpr std::string_view kRewardParameter = "registration_reward";
-constexpr int kRewardText = 1739;
 constexpr Size kRewardTextBox{420, 56};
 constexpr Point kRewardTextAt{-210, -114};
 constexpr Point kArrowAt{0, -42};
@@ -65,13 +65,13 @@ Ref<social::Validator> Form::validatorOf(EditablePropertyContainer& field, std::
 }
 
 Form::CheckedField Form::addEmailField(Point at) {
-    const auto field = addField(FormFields::EMAIL_TEXT, at);
+    const auto field = addField(TextIds::EMAIL, at);
     FormFields::limit(*field, social::CharactersSet::EMAIL, FormFields::EMAIL_LENGTH);
     return {field, validatorOf(*field, {make<social::EmptyFilter>(), make<social::EmailFilter>()})};
 }
 
 Form::CheckedField Form::addPasswordField(Point at) {
-    const auto field = addField(FormFields::PASSWORD_TEXT, at);
+    const auto field = addField(TextIds::PASSWORD, at);
     FormFields::mask(*field);
     return {field, validatorOf(*field, {make<social::EmptyFilter>(),
                                         make<social::LengthFilter>(FormFields::PASSWORD_MINIMUM)})};
@@ -95,7 +95,8 @@ Ref<gui::GUITrigger> Form::addBackButton(Point at) {
 }
 
 void Form::addRegistrationReward(Point at) {
-    const auto text = add(gui::label(kRewardText, "book_text_ink_48", kRewardTextBox), at + kRewardTextAt);
+    const auto text =
+        add(gui::label(TextIds::REGISTER_AND_GET, "book_text_ink_48", kRewardTextBox), at + kRewardTextAt);
     text->setHAlign(gui::HAlign::Center);
     text->setVAlign(gui::VAlign::Middle);
     add(gui::asset("ink_arrow", {.center = true}), at + kArrowAt, kArrowScale);

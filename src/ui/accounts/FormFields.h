@@ -7,16 +7,6 @@
 /// The fields that several account forms share, and their limits.
 namespace zanderly::ui::FormFields {
 
-inline constexpr int EMAIL_TEXT = 1735;
-inline constexpr int NAME_TEXT = 1734;
-inline constexpr int PASSWORD_TEXT = 1736;
-inline constexpr int REPETITION_TEXT = 1737;
-inline constexpr int TOKEN_TEXT = 1870;
-inline constexpr int VERIFY_TEXT = 1871;
-/// The login form's reset button, and the header of the form that sets the new password.
-inline constexpr int NEW_PASSWORD_TEXT = 1742;
-inline constexpr int INVALID_TOKEN_TEXT = 1873;
-
 inline constexpr int EMAIL_LENGTH = 50;
 inline constexpr int NAME_LENGTH = 25;
 inline constexpr int PASSWORD_LENGTH = 15;

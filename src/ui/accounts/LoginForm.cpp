@@ -4,6 +4,7 @@
 #include "gui/text/GUIInputTextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
@@ -16,11 +17,6 @@ namespace {
 using A = social::Authorization;
 using namespace FormFields;
 
-constexpr int kHeaderText = 1740;
-constexpr int kLoginText = 1741;
-constexpr int kUnknownEmailText = 1884;
-constexpr int kWrongPasswordText = 1885;
-
 constexpr Point kEmailAt{0, -300};
 constexpr Point kPasswordAt{0, -110};
 constexpr Point kLoginAt{0, 110};
@@ -30,15 +26,15 @@ constexpr Point kResetAt{0, 260};
 
 void LoginForm::constructed() {
     Form::constructed();
-    setHeader(kHeaderText);
+    setHeader(TextIds::LOG_IN_HEADER);
     _email = addEmailField(kEmailAt);
     _email.field->input->setText(G::identity ? G::identity->getLogin() : std::string());
     _password = addPasswordField(kPasswordAt);
     _password.field->input->setKeyboardMargin(0);
 
-    _login = addButton("button_green", kLoginText, kLoginAt);
+    _login = addButton("button_green", TextIds::LOG_IN, kLoginAt);
     _login->tapped.add(this, &LoginForm::onLogin);
-    _reset = addButton("button_orange", NEW_PASSWORD_TEXT, kResetAt);
+    _reset = addButton("button_orange", TextIds::NEW_PASSWORD, kResetAt);
     _reset->tapped.add(this, &LoginForm::onReset);
 
     A& authorization = *G::authorization;
@@ -76,9 +72,9 @@ void LoginForm::onReset() {
 void LoginForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::INVALID_SECRET) {
         _password.field->clearText();
-        _password.validator->invalidate(G::cnt->getLockit(kWrongPasswordText));
+        _password.validator->invalidate(G::cnt->getLockit(TextIds::WRONG_PASSWORD));
     } else if (status == A::MISSING || status == A::VERIFICATION_FAILED_NO_LOGIN) {
-        _email.validator->invalidate(G::cnt->getLockit(kUnknownEmailText));
+        _email.validator->invalidate(G::cnt->getLockit(TextIds::UNKNOWN_EMAIL));
     } else if (status == A::RESET_TOKEN_SENT) {
         _reset->setVisible(false);
     }

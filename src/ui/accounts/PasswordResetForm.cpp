@@ -2,6 +2,7 @@
 
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/validation/Validator.h"
@@ -25,7 +26,7 @@ PasswordResetForm::PasswordResetForm(PageContent& page) : TokenForm(page, G::aut
 
 void PasswordResetForm::constructed() {
     TokenForm::constructed();
-    setHeader(NEW_PASSWORD_TEXT);
+    setHeader(TextIds::NEW_PASSWORD);
     addButtons(kVerifyAt, kBackAt, addTokenAndPasswordFields(kTokenAt, kPasswordAt, kRepetitionAt));
     process().onComplete.add(this, &PasswordResetForm::complete);
 }
@@ -36,7 +37,7 @@ social::StepArguments PasswordResetForm::arguments() const {
 
 void PasswordResetForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::RESET_TOKEN_INVALID)
-        _tokenValidator->invalidate(G::cnt->getLockit(INVALID_TOKEN_TEXT));
+        _tokenValidator->invalidate(G::cnt->getLockit(TextIds::WRONG_CODE));
 }
 
 } // namespace zanderly::ui

@@ -3,6 +3,7 @@
 #include "gui/text/GUIInputTextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/validation/CharactersSet.h"
@@ -17,7 +18,6 @@ namespace {
 using A = social::Authorization;
 using namespace FormFields;
 
-constexpr int kHeaderText = 1876;
 // Far enough apart that a field's error stands clear of the next label.
 constexpr Point kNameAt{0, -392};
 constexpr Point kTokenAt{0, -216};
@@ -39,8 +39,8 @@ RegistrationForm::RegistrationForm(PageContent& page) : TokenForm(page, G::autho
 
 void RegistrationForm::constructed() {
     TokenForm::constructed();
-    setHeader(kHeaderText);
-    _name = addField(NAME_TEXT, kNameAt);
+    setHeader(TextIds::ALMOST_DONE);
+    _name = addField(TextIds::NAME, kNameAt);
     limit(*_name, social::CharactersSet::NAME, NAME_LENGTH);
     // As if typed, so that the field's letters and length hold for it too.
     _name->input->setTypedText(namePart(process().processedEmail()));
@@ -62,7 +62,7 @@ social::StepArguments RegistrationForm::arguments() const {
 
 void RegistrationForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::INVALID_TOKEN)
-        _tokenValidator->invalidate(G::cnt->getLockit(INVALID_TOKEN_TEXT));
+        _tokenValidator->invalidate(G::cnt->getLockit(TextIds::WRONG_CODE));
 }
 
 } // namespace zanderly::ui

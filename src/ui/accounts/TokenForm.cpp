@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/validation/CharactersSet.h"
@@ -15,27 +16,18 @@
 #include "ui/accounts/FormFields.h"
 
 namespace zanderly::ui {
-namespace {
-
-constexpr int kBackTitleText = 1887;
-constexpr int kBackQuestionText = 1888;
-constexpr int kBackText = 1889;
-constexpr int kStayText = 1890;
-
-} // namespace
-
 TokenForm::TokenForm(PageContent& page, social::AuthorizationProcess& process) : Form(page), _process(process) {}
 
 std::vector<Ref<social::Validator>> TokenForm::addTokenAndPasswordFields(Point tokenAt, Point passwordAt,
                                                                          Point repetitionAt) {
     using namespace FormFields;
-    _token = addField(TOKEN_TEXT, tokenAt);
+    _token = addField(TextIds::EMAILED_CODE, tokenAt);
     limit(*_token, social::CharactersSet::TOKEN, TOKEN_LENGTH);
     // A link's token is held to what can be typed, like any other.
     _token->input->setTypedText(process().token());
     const CheckedField password = addPasswordField(passwordAt);
     _password = password.field;
-    _repetition = addField(REPETITION_TEXT, repetitionAt);
+    _repetition = addField(TextIds::REPEAT_PASSWORD, repetitionAt);
     mask(*_repetition);
 
     _tokenValidator = validatorOf(*_token, {make<social::EmptyFilter>(), make<social::LengthFilter>(TOKEN_LENGTH)});
@@ -55,7 +47,7 @@ void TokenForm::addButtons(Point verifyAt, Point backAt, std::vector<Ref<social:
     group().addValidators(_validators);
     for (const Ref<social::Validator>& validator : _validators)
         _startingTexts.push_back(validator->getTarget()->getText());
-    _verify = addButton("button_green", FormFields::VERIFY_TEXT, verifyAt);
+    _verify = addButton("button_green", TextIds::CONFIRM, verifyAt);
     _verify->tapped.add(this, &TokenForm::onVerify);
     _back = addBackButton(backAt);
     _back->tapped.add(this, &TokenForm::onBack);
@@ -78,11 +70,11 @@ void TokenForm::onVerify() {
 void TokenForm::onBack() {
     if (!holdsTyping())
         return goBack();
-    const std::string back = G::cnt->getLockit(kBackText);
-    G::dialogMgr->addDialog({.title = G::cnt->getLockit(kBackTitleText),
-                             .message = G::cnt->getLockit(kBackQuestionText),
+    const std::string back = G::cnt->getLockit(TextIds::GO_BACK);
+    G::dialogMgr->addDialog({.title = G::cnt->getLockit(TextIds::GO_BACK_QUESTION),
+                             .message = G::cnt->getLockit(TextIds::TYPED_WILL_BE_LOST),
                              .buttons = {back},
-                             .cancel = G::cnt->getLockit(kStayText),
+                             .cancel = G::cnt->getLockit(TextIds::STAY),
                              .callback = [form = Weak<TokenForm>(*this), back](const std::string& chosen) {
                                  const Ref<TokenForm> shown = form.lock();
                                  if (chosen == back && shown && !shown->disposed())

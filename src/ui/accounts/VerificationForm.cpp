@@ -6,6 +6,7 @@
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
 #include "social/validation/Validator.h"
@@ -17,10 +18,6 @@ namespace {
 
 using A = social::Authorization;
 
-constexpr int kHeaderText = 1732;
-constexpr int kExplanationText = 1869;
-constexpr int kRegisterText = 1738;
-constexpr int kUnavailableText = 1883;
 constexpr Size kExplanationBox{560, 150};
 constexpr Point kExplanationAt{-280, -460};
 constexpr Point kEmailAt{0, -170};
@@ -31,8 +28,9 @@ constexpr Point kRewardAt{0, 330};
 
 void VerificationForm::constructed() {
     Form::constructed();
-    setHeader(kHeaderText);
-    const auto explanation = add(gui::label(kExplanationText, "book_text_36", kExplanationBox), kExplanationAt);
+    setHeader(TextIds::SAVE_YOUR_VILLAGE);
+    const auto explanation =
+        add(gui::label(TextIds::VERIFICATION_EXPLANATION, "book_text_36", kExplanationBox), kExplanationAt);
     explanation->setHAlign(gui::HAlign::Center);
     explanation->setVAlign(gui::VAlign::Middle);
 
@@ -40,7 +38,7 @@ void VerificationForm::constructed() {
     _email.field->input->setKeyboardMargin(0);
     group().addValidator(_email.validator);
 
-    _register = addButton("button_green", kRegisterText, kRegisterAt);
+    _register = addButton("button_green", TextIds::REGISTER, kRegisterAt);
     _register->tapped.add(this, &VerificationForm::onRegister);
     addRegistrationReward(kRewardAt);
 
@@ -63,7 +61,7 @@ void VerificationForm::onRegister() {
 
 void VerificationForm::onAnswer(const std::string& status, const Value&) {
     if (status == A::EMAIL_UNAVAILABLE)
-        _email.validator->invalidate(G::cnt->getLockit(kUnavailableText));
+        _email.validator->invalidate(G::cnt->getLockit(TextIds::ADDRESS_TAKEN));
 }
 
 void VerificationForm::enableAll() {

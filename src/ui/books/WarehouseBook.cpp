@@ -9,6 +9,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/books/WarehousePage.h"
 #include "ui/books/WarehouseSlots.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kMinSlots = WarehousePageContent::MIN_NUM_SLOTS;
 constexpr int kMaxSlots = WarehousePageContent::MAX_NUM_SLOTS;
-/// What the first spread of a tab says while it has nothing to show, unless its row names its own text.
-constexpr int kNothingKeptText = 1956;
-constexpr int kNothingPutAwayText = 1957;
 
 /// Where the page after `pages` pages starts, and how many slots it has.
 std::pair<int, int> rangeAfter(int pages) {
@@ -144,8 +142,8 @@ Ref<PageContent> WarehouseCategorySection::getPageContent(int from, int to) {
     const Value own = _tab["empty_text_id"];
     return make<WarehousePageContent>(_items, from, to,
                                       own.isNumber() ? own.toInt32()
-                                      : objects      ? kNothingPutAwayText
-                                                     : kNothingKeptText);
+                                      : objects      ? TextIds::NOTHING_PUT_AWAY
+                                                     : TextIds::NOTHING_KEPT);
 }
 
 void WarehouseCategorySection::dispose() {

@@ -17,6 +17,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/HudBooks.h"
 #include "ui/books/WarehouseBook.h"
@@ -37,7 +38,6 @@ constexpr Point kBarMiddle{0, -450};
 constexpr double kBarLength = 548;
 constexpr int kBarEndLength = 18;
 constexpr double kBarLabelHeight = 40;
-constexpr int kFullText = 74;
 constexpr Size kFullTextBox{548, 50};
 constexpr double kOrangeFrom = 0.5;
 constexpr double kRedFrom = 0.9;
@@ -47,14 +47,12 @@ constexpr Point kExpandAt{0, -303};
 constexpr Size kExpandFrame{660, 200};
 /// How deep the frame's wooden-edged band reaches in from the box's edge.
 constexpr double kFrameBand = 32;
-constexpr int kCaptionText = 61;
 constexpr Size kCaptionBox{430, 36};
 constexpr Point kCaptionAt{-325, -379};
 constexpr double kPriceSpacing = 186;
 constexpr double kPriceMiddle = -110;
 constexpr double kPriceY = 12;
 constexpr Point kButtonAt{210, 0};
-constexpr int kNoUpgradeText = 1940;
 constexpr Size kNoUpgradeBox{640, 110};
 
 constexpr Point kPriceIconAt{0, 10};
@@ -109,7 +107,7 @@ void WarehouseCapacity::constructed() {
     _bar->setMultiStyle(barStyles(), kBarEndLength, true).create();
     _bar->addTextField("buttons_30", kBarLabelHeight);
     _barGroup->add(asset("progressbar_herohut_glass"));
-    _fullText = _barGroup->add(label(kFullText, "numbers_40", kFullTextBox),
+    _fullText = _barGroup->add(label(TextIds::FULL, "numbers_40", kFullTextBox),
                                {-kFullTextBox.width / 2, -kFullTextBox.height / 2});
     _fullText->setHAlign(HAlign::Center);
     _fullText->setVAlign(VAlign::Middle);
@@ -139,7 +137,7 @@ void WarehouseCapacity::updateBar() {
 void WarehouseCapacity::buildExpandGroup() {
     _expandGroup = add(make<GUIContainer>(), kExpandAt);
     if (_nextUpgrade.isNullish()) {
-        const auto note = _expandGroup->add(label(kNoUpgradeText, "vignette_orange_95", kNoUpgradeBox),
+        const auto note = _expandGroup->add(label(TextIds::WAREHOUSE_CANNOT_GROW, "vignette_orange_95", kNoUpgradeBox),
                                             {-kNoUpgradeBox.width / 2, -kNoUpgradeBox.height / 2});
         note->setHAlign(HAlign::Center);
         note->setVAlign(VAlign::Middle);
@@ -153,7 +151,8 @@ void WarehouseCapacity::buildExpandGroup() {
         for (const auto [y, flipY] : {std::pair{inside.top(), 1.0}, std::pair{inside.bottom(), -1.0}})
             GUIUtil::addTo(*_expandGroup, *asset("window_container_corner_in", kWithAlpha), x, y, flipX, flipY);
 
-    const auto caption = _expandGroup->add(label(kCaptionText, "describe_30", kCaptionBox), kCaptionAt - kExpandAt);
+    const auto caption =
+        _expandGroup->add(label(TextIds::NEXT_WAREHOUSE_UPGRADE, "describe_30", kCaptionBox), kCaptionAt - kExpandAt);
     caption->setHAlign(HAlign::Center);
     const Value cost = _nextUpgrade["cost"];
     const double first = kPriceMiddle - kPriceSpacing * (cost.size() - 1) / 2;

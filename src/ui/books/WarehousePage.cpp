@@ -3,6 +3,7 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/WarehouseCapacity.h"
 #include "vexlin/scene/Node.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr Point kCentre{-251, -352};
 constexpr Point kOffset{252, 350};
 constexpr int kPerRow = 3;
-constexpr int kHeaderText = 1970;
 /// Over the middle line of frames, where a first full line of slots would stand.
 constexpr Point kEmptyNoteAt{1, -2};
 constexpr Point kEmptyNoteTextAt{-150, -90};
@@ -37,7 +37,7 @@ Ref<PageGridSlotContainer> WarehousePageContent::createPageGridSlotContainer() {
 void WarehousePageContent::open(int alignment) {
     PageGridContent::open(alignment);
     if (hasPanel()) {
-        setHeader(G::cnt->getLockit(kHeaderText));
+        setHeader(G::cnt->getLockit(TextIds::WAREHOUSE_HEADER));
         Book* owner = book();
         _capacity = add(make<WarehouseCapacity>(owner ? Weak<Book>(*owner) : Weak<Book>()));
     }

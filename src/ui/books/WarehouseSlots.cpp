@@ -13,6 +13,7 @@
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
@@ -37,8 +38,6 @@ constexpr int kButtonWidth = 150;
 /// in two.
 constexpr Rect kButtonLabel{0, 0, 0.8 * kButtonWidth, 40};
 constexpr Point kButtonAt{0, 82};
-constexpr int kSellText = 1925;
-constexpr int kPlaceText = 1928;
 constexpr Rect kPreviewBox{-85, -85, 170, 170};
 
 Ref<GUITrigger> slotButton(int textNumber) {
@@ -110,7 +109,7 @@ void WarehouseResourceSlotContent::show() {
     _amountText = add(label(std::to_string(_amount), "numbers_50", kAmountBox), kAmountAt);
     _amountText->setHAlign(HAlign::Right);
     _amountText->setMouseEnabled(false);
-    _sellButton = add(slotButton(kSellText), kButtonAt);
+    _sellButton = add(slotButton(TextIds::SELL_FROM_WAREHOUSE), kButtonAt);
     _sellButton->disable();
     // The tutorial points at a good's sale by the good's id.
     _sellButton->containerId = _id;
@@ -168,7 +167,7 @@ void WarehouseWorldObjectSlotContent::show() {
         return;
     _preview = add(make<ObjectPreview>(object->getData()["assets"], kPreviewBox, true));
     _preview->setMouseEnabled(false);
-    _placeButton = add(slotButton(kPlaceText), kButtonAt);
+    _placeButton = add(slotButton(TextIds::PLACE), kButtonAt);
     _placeButton->tapped.add(this, &WarehouseWorldObjectSlotContent::place);
 }
 

@@ -12,30 +12,20 @@
 #include "shell/T.h"
 #include "ui/books/HudBooks.h"
 #include "ui/hud/HudCollections.h"
+#include "ui/hud/HudElementIds.h"
 #include "ui/hud/HudFriendAvatar.h"
 #include "ui/hud/HudResources.h"
 #include "ui/hud/HudWarehouseCapacity.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/hud/shop/HudShop.h"
+#include "ui/popups/PopupEntry.h"
 #include "ui/quests/HUDQuests.h"
 #include "views/Layers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zanderly::ui {
-namespace {
-
-// Anchors, as shares of the stage.
-constexpr Point kCenter{0.5, 0.5};
-constexpr Point kTopLeft{0, 0};
-constexpr Point kTopCenter{0.5, 0};
-constexpr Point kTopRight{1, 0};
-constexpr Point kUpperRightEdge{1, 0.33};
-constexpr Point kLeftEdge{0, 0.5};
-constexpr Point kBottomCenter{0.5, 1};
-constexpr Point kBottomRight{1, 1};
-
-} // namespace
 
 void HUD::constructed() {
     GUIContainer::constructed();
@@ -45,23 +35,34 @@ void HUD::constructed() {
     shell::StageUtil::screenResized().add(this, &HUD::updateElementsPositions);
     G::layers->guiLayer->addChild(node());
 
-    addElement(make<HudBlend>(), HUD_BLEND, kCenter);
-    addElement(make<HudResources>(), HUD_RESOURCES, kTopRight);
-    addElement(make<HudGift>(), HUD_GIFT, kTopRight);
-    addElement(make<HudActions>(), HUD_ACTIONS, kUpperRightEdge);
-    addElement(make<HudFriendAvatar>(), HUD_FRIEND_AVATAR, kTopRight);
-    addElement(make<HudGoHome>(), HUD_GO_HOME, kBottomCenter);
-    addElement(make<HUDQuests>(), HUD_QUESTS, kTopLeft);
-    addElement(make<HudShop>(), HUD_SHOP, kLeftEdge);
-    addElement(make<HudWarehouseCapacity>(), HUD_WAREHOUSE_PROGRESS, kTopCenter);
-    addElement(make<HudSettings>(), HUD_SETTINGS, kBottomRight);
-    addElement(make<HudCollections>(), HUD_COLLECTIONS, kCenter);
-    addElement(make<HudBooks>(), HUD_BOOKS, kBottomCenter);
+    addElement(make<HudBlend>(), HudElementIds::BLEND, HudElement::CENTER);
+    addElement(make<HudResources>(), HudElementIds::RESOURCES, HudElement::TOP_RIGHT);
+    addElement(make<HudActions>(), HudElementIds::ACTIONS, HudElement::UPPER_RIGHT_EDGE);
+    addElement(make<HudFriendAvatar>(), HudElementIds::FRIEND_AVATAR, HudElement::TOP_RIGHT);
+    addElement(make<HudGoHome>(), HudElementIds::GO_HOME, HudElement::BOTTOM_CENTER);
+    addElement(make<HUDQuests>(), HudElementIds::QUESTS, HudElement::TOP_LEFT);
+    addElement(make<HudShop>(), HudElementIds::SHOP, HudElement::LEFT_EDGE);
+    addElement(make<HudWarehouseCapacity>(), HudElementIds::WAREHOUSE_PROGRESS, HudElement::TOP_CENTER);
+    addElement(make<HudCollections>(), HudElementIds::COLLECTIONS, HudElement::CENTER);
+    addElement(make<HudBooks>(), HudElementIds::BOOKS, HudElement::BOTTOM_CENTER);
+    // Then the buttons that popups' entries put on it.
+    for (const std::string& popup : PopupClass::names()) {
+        if (const std::optional<HudButton> button = HudButton::of(popup)) {
+            const Ref<HudElement> element = button->create();
+            element->popup = popup;
+            addElement(element, button->element, button->anchor);
+        }
+    }
 
     G::villageInited.add(this, &HUD::updateElementsVisibility);
 }
 
 void HUD::addElement(const Ref<HudElement>& element, std::string_view type, Point anchor) {
+    // The packer checks that the content has a row for each listed id.
+    if (std::ranges::count(HudElementIds::ALL, type) == 0)
+        throw std::logic_error(text::format("\"{}\" is not in HudElementIds::ALL", type));
+    if (std::ranges::any_of(_elements, [&](const Ref<HudElement>& each) { return each->type == type; }))
+        throw std::logic_error(text::format("The HUD has two elements \"{}\"", type));
     element->type = type;
     element->xPositioning = anchor.x;
     element->yPositioning = anchor.y;
@@ -100,7 +101,7 @@ void HUD::followGameMode() {
 
 void HUD::updateElementsVisibility() {
     for (const Ref<HudElement>& each : _elements) {
-        // An element without a row has no modes, and so stays hidden.
+        // An element without a row has no modes, and so stays hidden; the packer refuses sample content that lacks one.
         const Value row = G::cnt->getData(T::HUD_ELEMENTS, each->type);
         const bool unlocked = G::unlockMgr->isUnlocked(row["lock"]);
         if (!unlocked)

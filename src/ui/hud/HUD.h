@@ -11,22 +11,10 @@ namespace zanderly::ui {
 class HudElement;
 
 /// The controls that frame the village, `G::gui`. Each element is pinned to an edge of the stage and shows by the lock
-/// and the game modes of its row in "hud_elements". A reload cleans the elements but never rebuilds them.
+/// and the game modes of its row in "hud_elements". Besides its own elements, it holds the buttons that popups' entries
+/// put on it (`HudButton`). A reload cleans the elements but never rebuilds them.
 class HUD final : public gui::GUIContainer {
 public:
-    static constexpr std::string_view HUD_BLEND = "blend";
-    static constexpr std::string_view HUD_RESOURCES = "resources";
-    static constexpr std::string_view HUD_GIFT = "gift";
-    static constexpr std::string_view HUD_ACTIONS = "actions";
-    static constexpr std::string_view HUD_FRIEND_AVATAR = "friend_avatar";
-    static constexpr std::string_view HUD_GO_HOME = "home";
-    static constexpr std::string_view HUD_QUESTS = "quests";
-    static constexpr std::string_view HUD_SHOP = "shop";
-    static constexpr std::string_view HUD_WAREHOUSE_PROGRESS = "warehouse";
-    static constexpr std::string_view HUD_SETTINGS = "settings";
-    static constexpr std::string_view HUD_COLLECTIONS = "collections";
-    static constexpr std::string_view HUD_BOOKS = "books";
-
     /// Where rewards fly that have no place of their own.
     static constexpr std::string_view DEFAULT_DROP_DESTINATION = "default_drop_destination";
 

@@ -3,6 +3,7 @@
 #include "gui/MobileUIScale.h"
 #include "shell/G.h"
 #include "ui/hud/HUD.h"
+#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 
 namespace zanderly::ui {
@@ -15,6 +16,10 @@ void HudElement::moveToTop() {
 void HudElement::moveToDefault() {
     node().detachFromParent();
     G::gui->node().addChild(node());
+}
+
+void HudElement::openPopup() {
+    G::popwMgr->addPopup(popup);
 }
 
 void HudElement::setUnlock(bool unlocked) {

@@ -11,8 +11,20 @@ namespace zanderly::ui {
 /// mode, and has no reason of its own to hide. Its content is built in `initialize`, when the first village stands.
 class HudElement : public gui::GUIContainer {
 public:
-    /// The id of its row in "hud_elements".
+    // Anchors, as shares of the stage.
+    static constexpr Point CENTER{0.5, 0.5};
+    static constexpr Point TOP_LEFT{0, 0};
+    static constexpr Point TOP_CENTER{0.5, 0};
+    static constexpr Point TOP_RIGHT{1, 0};
+    static constexpr Point UPPER_RIGHT_EDGE{1, 0.33};
+    static constexpr Point LEFT_EDGE{0, 0.5};
+    static constexpr Point BOTTOM_CENTER{0.5, 1};
+    static constexpr Point BOTTOM_RIGHT{1, 1};
+
+    /// Its id in `HudElementIds.h`, and that of its row in "hud_elements".
     std::string type;
+    /// The popup that it opens, if a popup's entry put it on the HUD.
+    std::string popup;
     // The anchor, as shares of the stage.
     double xPositioning = 0;
     double yPositioning = 0;
@@ -34,6 +46,7 @@ public:
 
 protected:
     virtual void setupGraphics() = 0;
+    void openPopup();
     /// Has rewards of that id fly to a point of the element.
     void addDropDestination(std::string_view dropType, Point at);
 

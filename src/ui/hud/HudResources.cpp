@@ -5,6 +5,7 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/events/WorldEvents.h"
 #include "ui/hud/ResourceElement.h"
 #include "ui/popups/PopupEnum.h"
@@ -42,13 +43,11 @@ constexpr Point kCurrencyLabelAt{-326, -25};
 constexpr Point kTooltipAnchor{-189, 93};
 constexpr int kTooltipSize = 560;
 constexpr double kTooltipMiddle = -250;
-constexpr int kExperienceText = 883;
 constexpr Size kExperienceTitleBox{456, 52};
 constexpr double kExperienceTitleY = -170;
 constexpr Size kExperienceBox{454, 40};
 constexpr double kExperienceY = -78;
 constexpr double kExperienceIconScale = 0.5;
-constexpr int kRewardsText = 2330;
 constexpr Size kRewardsTitleBox{452, 52};
 constexpr double kRewardsTitleY = -30;
 constexpr double kRewardsY = 96;
@@ -127,9 +126,9 @@ void HudResources::addCurrency(const Currency& currency) {
 
 void HudResources::showLevelTooltip() {
     const auto content = make<GUIContainer>();
-    addTitle(*content, kExperienceText, kExperienceTitleBox, kExperienceTitleY);
+    addTitle(*content, TextIds::EXPERIENCE, kExperienceTitleBox, kExperienceTitleY);
     addExperienceLine(*content, _level->getTooltipText());
-    addTitle(*content, kRewardsText, kRewardsTitleBox, kRewardsTitleY);
+    addTitle(*content, TextIds::NEXT_LEVEL_BRINGS, kRewardsTitleBox, kRewardsTitleY);
     addRewards(*content, LevelElement::currentLevelRow()["rewards"]);
     make<Tooltip>()
         ->setContainer(*content)

@@ -11,6 +11,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/events/WorldEvents.h"
 #include "ui/hud/HUD.h"
 
@@ -29,7 +30,6 @@ constexpr double kBarLabelHeight = 40;
 constexpr Point kBarAt{kBarMiddle.x - kBarLength / 2, kBarMiddle.y};
 constexpr Point kIconAt{kBarAt.x - 66, kBarAt.y};
 constexpr Point kIconScale{0.751, 0.75};
-constexpr int kTitleText = 58;
 constexpr Size kTitleBox{673, 55};
 constexpr Point kTitleAt{kBarMiddle.x - kTitleBox.width / 2, 42};
 
@@ -72,7 +72,7 @@ void HudWarehouseCapacity::setupGraphics() {
     add(asset("progressbar_herohut_glass"), kBarMiddle);
     add(asset("progressbar_icon_bkgd"), kIconAt);
     GUIUtil::addTo(*this, *asset("gui_icon_flat_stash"), kIconAt.x, kIconAt.y, kIconScale.x, kIconScale.y);
-    _title = add(label(kTitleText, "title_and_time", kTitleBox), kTitleAt);
+    _title = add(label(TextIds::WAREHOUSE, "title_and_time", kTitleBox), kTitleAt);
     addDropDestination(HUD::DEFAULT_DROP_DESTINATION, kBarMiddle);
 }
 
@@ -85,7 +85,7 @@ void HudWarehouseCapacity::cleanBeforeReload() {
 
 void HudWarehouseCapacity::reinitAfterReload() {
     // The HUD outlives a reload, and a reload is how a new language arrives.
-    _title->setText(G::cnt->getLockit(kTitleText));
+    _title->setText(G::cnt->getLockit(TextIds::WAREHOUSE));
     G::eventBus->addEventListener(RewardsEvent::REWARDS_DROPPED, this, &HudWarehouseCapacity::onRewardsDropped);
     G::eventBus->addEventListener(RewardsEvent::REWARDS_PICKED_UP, this, &HudWarehouseCapacity::onRewardsPickedUp);
     G::property->changed.add(this, &HudWarehouseCapacity::onPropertyChanged);

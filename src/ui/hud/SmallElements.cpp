@@ -6,8 +6,6 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "ui/hud/ShowHeroElement.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 #include "world/village/VisitManager.h"
 
 namespace zanderly::ui {
@@ -56,11 +54,11 @@ void HudGift::setupGraphics() {
     const auto gift = make<HudElementItem>();
     gift->containerId = ControlIds::GIFT;
     add(gift->setStyle("trigger_add_mini").setIcon("resources/icon_animal_gift", kGiftIconAt).create(), kGiftAt);
-    gift->tapped.add(this, [] { G::popwMgr->addPopup(PopupEnum::GIFTS_SHOP_POPUP); });
+    gift->tapped.add(this, &HudGift::openPopup);
 }
 
 void HudSettings::setupGraphics() {
-    add(make<SettingsIcon>(), kSettingsAt)->tapped.add(this, [] { G::popwMgr->addPopup(PopupEnum::SETTINGS_POPUP); });
+    add(make<SettingsIcon>(), kSettingsAt)->tapped.add(this, &HudSettings::openPopup);
 }
 
 void HudActions::setupGraphics() {

@@ -23,12 +23,12 @@ class HudGoHome final : public HudElement {
     void setupGraphics() override;
 };
 
-/// Opens the gift shop.
+/// The button that opens the gifts shop, which the shop's entry puts on the HUD.
 class HudGift final : public HudElement {
     void setupGraphics() override;
 };
 
-/// Opens the settings.
+/// The gear that opens the settings, which their entry puts on the HUD.
 class HudSettings final : public HudElement {
     void setupGraphics() override;
 };

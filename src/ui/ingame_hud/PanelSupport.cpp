@@ -8,6 +8,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -15,12 +16,6 @@
 #include <algorithm>
 
 namespace zanderly::ui {
-namespace {
-
-constexpr int kEmptyText = 59;
-
-} // namespace
-
 Ref<world::WorldObject> holderOf(const world::WorldObject& object) {
     const auto ownership = object.controller<behaviours::ControllerOwnership>();
     return ownership && ownership->getHolder() ? G::objects->getObject(*ownership->getHolder()) : nullptr;
@@ -63,7 +58,7 @@ Ref<gui::GUITrigger> makeExpandButton() {
 }
 
 std::string emptyCaption() {
-    return G::cnt->getLockit(kEmptyText);
+    return G::cnt->getLockit(TextIds::EMPTY);
 }
 
 } // namespace zanderly::ui

@@ -10,6 +10,7 @@
 #include "shell/Common.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/events/LoadingEvents.h"
 #include "shell/logging/Logger.h"
 #include "ui/loading/LoaderBackground.h"
@@ -21,11 +22,6 @@ namespace {
 
 using gui::StageTextField;
 using shell::AssetsDownloadEvent;
-
-constexpr int kLoadingText = 2009;
-constexpr int kCopyrightText = 1867;
-constexpr int kDownloadingText = 2120;
-constexpr int kTipText = 2122;
 
 constexpr Size kLoadingBox{236, 60};
 constexpr Size kCopyrightBox{629, 28};
@@ -89,15 +85,15 @@ Ref<gui::StageTextField> PlainLayout::addText(const std::string& prefix, Size bo
 
 void TextLoaderLayout::constructed() {
     PlainLayout::constructed();
-    addText("loading", kLoadingBox, G::cnt->getLockit(kLoadingText));
+    addText("loading", kLoadingBox, G::cnt->getLockit(TextIds::ON_THE_WAY));
 }
 
 void FullLoaderLayout::constructed() {
     PlainLayout::constructed();
     addProgressBar();
-    addText("copyright", kCopyrightBox, G::cnt->getLockit(kCopyrightText));
+    addText("copyright", kCopyrightBox, G::cnt->getLockit(TextIds::COPYRIGHT));
     addText("version", kVersionBox, shell::Common::getAppVersion())->setTextBehaviour("right");
-    _tipsText = addText("tips", kTipsBox, G::cnt->getLockit(kTipText));
+    _tipsText = addText("tips", kTipsBox, G::cnt->getLockit(TextIds::WAKING_UP_ANIMALS));
 
     if (link::AssetsDownloadManager::current() && link::AssetsDownloadManager::current()->downloaded()) {
         startSlowProgress();
@@ -127,13 +123,13 @@ void FullLoaderLayout::addProgressBar() {
 
 void FullLoaderLayout::onAssetsProgress(const AssetsDownloadEvent& event) {
     setProgress(event.getData()["percent"].toInt32());
-    _tipsText->setText(G::cnt->getLockit(kDownloadingText));
+    _tipsText->setText(G::cnt->getLockit(TextIds::FETCHING_PICTURES));
 }
 
 void FullLoaderLayout::onAssetsDownloaded() {
     G::eventBus->removeEventListeners(this);
     startSlowProgress();
-    _tipsText->setText(G::cnt->getLockit(kTipText));
+    _tipsText->setText(G::cnt->getLockit(TextIds::WAKING_UP_ANIMALS));
     _tipsText->setY(_tipsText->y() + kTipsDropAfterDownload);
 }
 

@@ -13,6 +13,12 @@ text::Map<PopupClass>& popupClasses() {
     return classes;
 }
 
+/// The same for the HUD's buttons, by the popup that each opens.
+text::Map<HudButton>& hudButtons() {
+    static text::Map<HudButton> buttons;
+    return buttons;
+}
+
 } // namespace
 
 void PopupClass::enter(std::string_view name, PopupClass popupClass) {
@@ -22,6 +28,15 @@ void PopupClass::enter(std::string_view name, PopupClass popupClass) {
 std::optional<PopupClass> PopupClass::find(std::string_view name) {
     const auto found = popupClasses().find(name);
     return found == popupClasses().end() ? std::nullopt : std::optional(found->second);
+}
+
+void HudButton::enter(std::string_view popup, HudButton button) {
+    hudButtons().emplace(popup, button);
+}
+
+std::optional<HudButton> HudButton::of(std::string_view popup) {
+    const auto found = hudButtons().find(popup);
+    return found == hudButtons().end() ? std::nullopt : std::optional(found->second);
 }
 
 std::vector<std::string> PopupClass::names() {

@@ -5,8 +5,11 @@
 #include "shell/G.h"
 #include "shell/Options.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
+#include "ui/hud/HudElementIds.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/widgets/controls/Checkbox.h"
 #include "ui/widgets/controls/DropList.h"
@@ -14,16 +17,6 @@
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kTitleText = 1591;
-constexpr int kEffectsText = 1593;
-constexpr int kAmbientText = 1592;
-constexpr int kMusicText = 1594;
-constexpr int kLanguageText = 1595;
-constexpr int kNotificationsText = 1596;
-constexpr int kApplyText = 53;
-constexpr int kSupportText = 1916;
-constexpr int kFeedbackText = 2295;
 
 constexpr Size kTitleBox{1200, 140};
 constexpr Point kTitleAt{-600, -640};
@@ -65,7 +58,7 @@ private:
         PopupWindow::constructed();
         add(gui::asset("window_settings"));
         addCloseButton();
-        add(gui::label(kTitleText, "vignette_yellow_95", kTitleBox), kTitleAt);
+        add(gui::label(TextIds::SETTINGS, "vignette_yellow_95", kTitleBox), kTitleAt);
         addVolumes();
         addNotifications();
         addButtons();
@@ -89,19 +82,19 @@ private:
 
     void addVolumes() {
         const shell::Options& options = *G::options;
-        _sfxSlider = addSlider(kEffectsText, kEffectsRow, "trigger", 0, options.sfxVolume());
+        _sfxSlider = addSlider(TextIds::SOUND_EFFECTS, kEffectsRow, "trigger", 0, options.sfxVolume());
         _sfxSlider->onChanged.add(this, [this] { G::sndEffectMgr->changeSfxVolume(_sfxSlider->currentValue()); });
         _ambientSlider =
-            addSlider(kAmbientText, kAmbientRow, "trigger_fx", kIconButtonsOffset, options.ambientVolume());
+            addSlider(TextIds::NATURE_SOUNDS, kAmbientRow, "trigger_fx", kIconButtonsOffset, options.ambientVolume());
         _ambientSlider->onChanged.add(
             this, [this] { shell::MusicManager::current()->changeAmbientVolume(_ambientSlider->currentValue()); });
-        _musicSlider = addSlider(kMusicText, kMusicRow, "trigger_music", kIconButtonsOffset, options.musicVolume());
+        _musicSlider = addSlider(TextIds::MUSIC, kMusicRow, "trigger_music", kIconButtonsOffset, options.musicVolume());
         _musicSlider->onChanged.add(
             this, [this] { shell::MusicManager::current()->changeMusicVolume(_musicSlider->currentValue()); });
     }
 
     void addLanguages() {
-        addLabel(kLanguageText, kLanguageRow);
+        addLabel(TextIds::LANGUAGE, kLanguageRow);
         _languageDropList = add(make<DropList>(kLanguageListWidth), controlAt(kLanguageRow));
         _languageDropList->initialize(kLanguageStep, kVisibleLanguages);
         for (const Value language : G::languageMgr->languageData().items())
@@ -111,7 +104,7 @@ private:
     }
 
     void addNotifications() {
-        addLabel(kNotificationsText, kNotificationsRow);
+        addLabel(TextIds::REMINDERS, kNotificationsRow);
         _notificationCheckbox = add(make<Checkbox>()
                                         ->setStyle("gui_checkbox_white")
                                         .setThick("gui_icon_flat_ok", kTickScale, kTickScale)
@@ -124,14 +117,14 @@ private:
     }
 
     void addButtons() {
-        add(gui::button("button_green", kButtonWidth, kApplyText), {0, kButtonsY})
+        add(gui::button("button_green", kButtonWidth, TextIds::OK), {0, kButtonsY})
             ->tapped.add(this, &SettingsPopup::apply);
-        add(gui::button("button_blue", kButtonWidth, kSupportText), {kSideButtonsX, kButtonsY})
+        add(gui::button("button_blue", kButtonWidth, TextIds::SUPPORT), {kSideButtonsX, kButtonsY})
             ->tapped.add(this, [this] {
                 shell::Common::displaySupportMail("");
                 handleClose();
             });
-        add(gui::button("button_blue", kButtonWidth, kFeedbackText), {-kSideButtonsX, kButtonsY})
+        add(gui::button("button_blue", kButtonWidth, TextIds::FEEDBACK), {-kSideButtonsX, kButtonsY})
             ->tapped.add(this, [this] {
                 shell::Common::openURL(G::cnt->getData(T::URLS, "feedback_survey")["address"].textOr());
                 handleClose();
@@ -162,7 +155,8 @@ private:
     Ref<Checkbox> _notificationCheckbox;
 };
 
-const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP);
+const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP,
+                                       hudButton<HudSettings>(HudElementIds::SETTINGS, HudElement::BOTTOM_RIGHT));
 
 } // namespace
 } // namespace zanderly::ui

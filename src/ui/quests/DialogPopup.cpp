@@ -8,6 +8,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/ScreenSide.h"
 #include "vexlin/Events.h"
@@ -15,9 +16,6 @@
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kSkipText = 566;
-constexpr int kContinueText = 315;
 
 constexpr double kBackdropScale = 60;
 /// Seen from the skip control: the caption ends left of it.
@@ -168,11 +166,12 @@ void DialogPopup::setupBase() {
     _skipTrigger = addCloseButton();
     // The caption rides on the control, which keeps to the screen's edge.
     _skipText =
-        _skipTrigger->add(gui::label(kSkipText, "buttons_30", kSkipCaptionBox.size()), kSkipCaptionBox.topLeft());
+        _skipTrigger->add(gui::label(TextIds::SKIP, "buttons_30", kSkipCaptionBox.size()), kSkipCaptionBox.topLeft());
     _skipText->setHAlign(gui::HAlign::Right);
     _skipText->setVAlign(gui::VAlign::Middle);
     _skipText->setMouseEnabled(false);
-    add(gui::label(kContinueText, "buttons_30", kContinueBox.size()), kContinueBox.topLeft())->setMouseEnabled(false);
+    add(gui::label(TextIds::TAP_TO_CONTINUE, "buttons_30", kContinueBox.size()), kContinueBox.topLeft())
+        ->setMouseEnabled(false);
 }
 
 void DialogPopup::setupColumn() {

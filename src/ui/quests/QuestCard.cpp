@@ -9,14 +9,13 @@
 #include "quests/requirements/RequirementListener.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/effects/UIAnimations.h"
 #include "ui/widgets/hints/InactivityHint.h"
 
 namespace zanderly::ui::questline {
 namespace {
-
-constexpr int kRequirementsText = 395;
 
 // The card, seen from its middle.
 constexpr Rect kTitleBox{-290, -330, 580, 90};
@@ -158,7 +157,7 @@ public:
         container.add(cardTitle(_questData, "title_and_time"), kTitleBox.topLeft());
 
         _row = container.add(make<gui::GUIContainer>());
-        _row->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
+        _row->add(gui::label(TextIds::TO_DO, "buttons_40", kRequirementsLabelBox.size()),
                   kRequirementsLabelBox.topLeft());
         const Value requirements = _questData["requirements"];
         for (std::size_t index = 0; index < requirements.size(); ++index) {
@@ -281,8 +280,7 @@ void QuestSlot::addRequirements() {
     _hintHolder = _container->add(make<gui::GUIContainer>());
     _hintHolder->setMouseEnabled(false);
     _container
-        ->add(gui::label(kRequirementsText, "buttons_40", kRequirementsLabelBox.size()),
-              kRequirementsLabelBox.topLeft())
+        ->add(gui::label(TextIds::TO_DO, "buttons_40", kRequirementsLabelBox.size()), kRequirementsLabelBox.topLeft())
         ->setMouseEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/RewardRow.h"
 #include "ui/widgets/effects/UIAnimations.h"
@@ -12,11 +13,6 @@ namespace zanderly::ui {
 namespace {
 
 using namespace quest_completed_layout;
-
-constexpr int kHeadlineText = 411;
-constexpr int kCompleteText = 412;
-constexpr int kRewardsText = 293;
-constexpr int kCollectText = 294;
 
 constexpr double kBackdropScale = 60;
 constexpr Point kBackdropShift{-1, -1};
@@ -38,17 +34,18 @@ void QuestCompletedPopup::constructed() {
 }
 
 void QuestCompletedPopup::setupGraphics() {
-    add(gui::label(kHeadlineText, "vignette_yellow_95", kHeadlineBox.size()), kHeadlineBox.topLeft());
-    _completeText = add(gui::label(kCompleteText, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
+    add(gui::label(TextIds::QUEST_WELL_DONE, "vignette_yellow_95", kHeadlineBox.size()), kHeadlineBox.topLeft());
+    _completeText =
+        add(gui::label(TextIds::QUEST_COMPLETE, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
     addPicture();
     // Keeps the blue name readable over the dimmed village.
     add(gui::asset("quest_completed_name_plate"), kNameBox.center())->setMouseEnabled(false);
     _completeNameText = add(gui::label(G::cnt->getLockit(_data["title_text_id"]), "describe_blue_92", kNameBox.size()),
                             kNameBox.topLeft());
     _completeNameText->setVAlign(gui::VAlign::Middle);
-    add(gui::label(kRewardsText, "buttons_40", kRewardsBox.size()), kRewardsBox.topLeft());
+    add(gui::label(TextIds::YOUR_REWARDS, "buttons_40", kRewardsBox.size()), kRewardsBox.topLeft());
     add(rewardRow(_data["rewards"], kRewardRow), kRewardRowAt);
-    add(gui::button("button_green", kButtonWidth, kCollectText), kButtonAt)
+    add(gui::button("button_green", kButtonWidth, TextIds::COLLECT), kButtonAt)
         ->tapped.add(this, &PopupWindow::handleClose);
 }
 

@@ -14,15 +14,11 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/quests/RewardRow.h"
 
 namespace zanderly::ui::quest_detail {
 namespace {
-
-constexpr int kRewardedText = 882;
-constexpr int kRewardsText = 293;
-constexpr int kSpendText = 383;
-constexpr int kSkipText = 385;
 
 // The page, seen from its middle.
 constexpr Point kLeatherAt{0, 40};
@@ -102,12 +98,12 @@ private:
 
     void addOpenControls() {
         if (isSpend()) {
-            _completeButton = add(gui::button("button_green", kButtonWidth, kSpendText), kButtonAt);
+            _completeButton = add(gui::button("button_green", kButtonWidth, TextIds::PAY_QUEST), kButtonAt);
             _completeButton->containerId = ControlIds::SPEND;
             _completeButton->tapped.add(this, &RequirementSlot::spend);
         } else if (_skipPacket) {
             _completeButton = add(gui::button("button_orange", kButtonWidth, ""), kButtonAt);
-            _completeButton->setText(G::cnt->getLockit(kSkipText), {_skipPacket->getLabel()});
+            _completeButton->setText(G::cnt->getLockit(TextIds::SKIP_QUEST), {_skipPacket->getLabel()});
             _completeButton->containerId = ControlIds::SKIP;
             _completeButton->tapped.add(this, [this] {
                 if (_requirement)
@@ -212,11 +208,11 @@ void QuestDetailSlot::addRequirements() {
 
 void QuestDetailSlot::addRewards() {
     if (_isRewarded) {
-        add(gui::label(kRewardedText, "boost_speedup_minutes", kRewardedBox.size()), kRewardedBox.topLeft())
+        add(gui::label(TextIds::REWARD_COLLECTED, "boost_speedup_minutes", kRewardedBox.size()), kRewardedBox.topLeft())
             ->setVAlign(gui::VAlign::Middle);
         return;
     }
-    add(gui::label(kRewardsText, "describe_black_40", kRewardsLabelBox.size()), kRewardsLabelBox.topLeft());
+    add(gui::label(TextIds::YOUR_REWARDS, "describe_black_40", kRewardsLabelBox.size()), kRewardsLabelBox.topLeft());
     add(rewardRow(_questData["rewards"], kRewardRow), kRewardRowAt);
 }
 

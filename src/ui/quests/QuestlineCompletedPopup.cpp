@@ -1,6 +1,7 @@
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/QuestCompletedPopup.h"
 #include "ui/social/WrapperViews.h"
@@ -8,7 +9,6 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr int kCompleteText = 414;
 /// The questline's icon is drawn for the quest list, and stands here as large as a quest's picture.
 constexpr double kIconScale = 2.2;
 constexpr Point kShareAt{0, 680};
@@ -21,7 +21,7 @@ public:
 
     void setupGraphics() override {
         QuestCompletedPopup::setupGraphics();
-        _completeText->setText(G::cnt->getLockit(kCompleteText));
+        _completeText->setText(G::cnt->getLockit(TextIds::QUESTLINE_COMPLETE));
         // Only a questline's own icon comes with something to share.
         if (!_imgContainer)
             return;

@@ -1,15 +1,13 @@
 #include "gui/Elements.h"
 #include "gui/text/GUITextField.h"
 #include "shell/ControlIds.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/DialogPopup.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kAcceptText = 881;
-constexpr int kDeclineText = 52;
 
 constexpr Point kConfirmAt{-120, 650};
 constexpr Point kCancelAt{120, 650};
@@ -34,10 +32,10 @@ private:
         DialogPopup::setupBase();
         _skipTrigger->setVisible(false);
         _skipText->setVisible(false);
-        _confirmTrigger = add(gui::button("button_green", kButtonWidth, kAcceptText, "buttons_30"), kConfirmAt);
+        _confirmTrigger = add(gui::button("button_green", kButtonWidth, TextIds::TIP_OK, "buttons_30"), kConfirmAt);
         _confirmTrigger->containerId = ControlIds::ACCEPT;
         _confirmTrigger->tapped.add(this, &QuestlineDialogPopup::startQuest);
-        _cancelTrigger = add(gui::button("button_red", kButtonWidth, kDeclineText, "buttons_30"), kCancelAt);
+        _cancelTrigger = add(gui::button("button_red", kButtonWidth, TextIds::CANCEL, "buttons_30"), kCancelAt);
         _cancelTrigger->containerId = ControlIds::CANCEL;
         _cancelTrigger->tapped.add(this, &QuestlineDialogPopup::cancelQuest);
     }

@@ -5,6 +5,7 @@
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/QuestCard.h"
 #include "ui/quests/RewardRow.h"
@@ -17,10 +18,6 @@ namespace {
 using questline::QuestSlot;
 
 constexpr std::string_view kSwipeId = "questline_popup_swipe";
-
-constexpr int kProgressText = 394;
-constexpr int kRewardsLabelText = 392;
-constexpr int kRewardsExplanationText = 393;
 
 constexpr double kBackdropScale = 10;
 constexpr Rect kTitleBox{-800, -720, 1600, 120};
@@ -132,8 +129,8 @@ void QuestlinePopup::addHeader() {
 
 void QuestlinePopup::addRewardsStrip() {
     add(gui::asset("quests_rewards_strip"), kStripAt)->setMouseEnabled(false);
-    add(gui::label(kRewardsLabelText, "buttons_40", kRewardsLabelBox.size()), kRewardsLabelBox.topLeft());
-    add(gui::label(kRewardsExplanationText, "describe_black_36", kRewardsExplanationBox.size()),
+    add(gui::label(TextIds::QUESTLINE_REWARDS, "buttons_40", kRewardsLabelBox.size()), kRewardsLabelBox.topLeft());
+    add(gui::label(TextIds::FOR_FINISHING_EVERY_QUEST, "describe_black_36", kRewardsExplanationBox.size()),
         kRewardsExplanationBox.topLeft());
     add(rewardRow(_questline->data()["rewards"], kRewardRow), kRewardRowAt);
     const Ref<gui::GUIContainer> icon = _questline->getQuestIcon(kQuestlineIconDegrees);
@@ -165,7 +162,7 @@ void QuestlinePopup::addCarousel() {
     _scrollView->addScrollableItem(*make<EmptySlot>());
 
     _subHeadlineText =
-        add(gui::label(G::cnt->getLockit(kProgressText) + text::format("{}/{}", doneCount(), questIds.size()),
+        add(gui::label(G::cnt->getLockit(TextIds::QUESTS_DONE) + text::format("{}/{}", doneCount(), questIds.size()),
                        "numbers_50", kProgressBox.size()),
             kProgressBox.topLeft());
     _rightArrow = add(make<gui::GUITrigger>()->setStyle("gui_quests_arrow").create(), {kArrowX, kArrowY});

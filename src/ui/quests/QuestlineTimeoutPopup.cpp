@@ -1,15 +1,11 @@
 #include "gui/Elements.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/RewardRow.h"
 #include "vexlin/Events.h"
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kTitleText = 407;
-constexpr int kExplanationText = 408;
-constexpr int kConsolationText = 409;
-constexpr int kOkText = 53;
 
 constexpr double RESOURCE_OFFSET_X = 253;
 constexpr double RESOURCE_OFFSET_Y = 148;
@@ -47,14 +43,14 @@ private:
 
     void setupGraphics() {
         add(gui::asset("questline_timeout_banner"), kBannerAt)->setMouseEnabled(false);
-        add(gui::label(kTitleText, "vignette_red_95", kTitleBox.size()), kTitleBox.topLeft())
+        add(gui::label(TextIds::TIME_IS_UP, "vignette_red_95", kTitleBox.size()), kTitleBox.topLeft())
             ->setVAlign(gui::VAlign::Middle);
-        add(gui::label(kExplanationText, "buttons_40", kExplanationBox.size()), kExplanationBox.topLeft())
+        add(gui::label(TextIds::QUESTLINE_RAN_OUT, "buttons_40", kExplanationBox.size()), kExplanationBox.topLeft())
             ->setVAlign(gui::VAlign::Middle);
-        add(gui::label(kConsolationText, "buttons_40", kConsolationBox.size()), kConsolationBox.topLeft());
+        add(gui::label(TextIds::YOUR_CONSOLATION, "buttons_40", kConsolationBox.size()), kConsolationBox.topLeft());
         if (const Value consolation = _questlineData["consolation"]; !consolation.empty())
             add(rewardRow(consolation, kConsolationRow), {0, RESOURCE_OFFSET_Y});
-        _confirmBtn = add(gui::button("button_green", kButtonWidth, kOkText), kButtonAt);
+        _confirmBtn = add(gui::button("button_green", kButtonWidth, TextIds::OK), kButtonAt);
         _confirmBtn->tapped.add(this, &PopupWindow::handleClose);
     }
 

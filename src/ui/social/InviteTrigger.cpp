@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
@@ -16,8 +17,6 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr int kInviteText = 2054;
-constexpr int kInvitedText = 2127;
 constexpr std::string_view kLabelStyle = "buttons_30";
 constexpr double kThrobberScale = 0.5;
 
@@ -66,7 +65,7 @@ void InviteTrigger::updateView() {
         showThrobber();
     } else {
         enable();
-        setText(G::cnt->getLockit(kInviteText));
+        setText(G::cnt->getLockit(TextIds::INVITE));
     }
 }
 
@@ -95,10 +94,10 @@ void InviteTrigger::onTapped() {
 void InviteTrigger::onResult(const std::string& status) {
     if (status == kOk) {
         hideThrobber();
-        setText(G::cnt->getLockit(kInvitedText));
+        setText(G::cnt->getLockit(TextIds::INVITED));
     } else if (std::ranges::count(kRefusals, status) > 0) {
         hideThrobber();
-        setText(G::cnt->getLockit(kInviteText));
+        setText(G::cnt->getLockit(TextIds::INVITE));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "link/LockitUtil.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/Wrappers.h"
@@ -15,9 +16,6 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr int kShareWaitText = 2145;
-constexpr int kShareRewardText = 2146;
-constexpr int kAppInviteText = 2147;
 constexpr std::string_view kNextShare = "next_share";
 constexpr std::string_view kShareReward = "share_reward";
 
@@ -92,11 +90,11 @@ void ShareTrigger::act() {
 void ShareTrigger::updateShareLabel() {
     G::timeMgr->timer.remove(this, &ShareTrigger::checkCooldown);
     if (shareIsCoolingDown()) {
-        setText(G::cnt->getLockit(kShareWaitText));
+        setText(G::cnt->getLockit(TextIds::SHARED));
         G::timeMgr->timer.add(this, &ShareTrigger::checkCooldown);
         return;
     }
-    setText(G::cnt->getLockit(kShareRewardText) + " " +
+    setText(G::cnt->getLockit(TextIds::SHARE) + " " +
             link::LockitUtil::getSingleResourceText(_reward[0].toText(), _reward[1].toInt32()));
 }
 
@@ -199,7 +197,7 @@ AppInviteTrigger::AppInviteTrigger(social::IAppInvite& wrapper) : WrapperTrigger
 
 AppInviteTrigger& AppInviteTrigger::create() {
     WrapperTrigger::create();
-    setText(G::cnt->getLockit(kAppInviteText));
+    setText(G::cnt->getLockit(TextIds::INVITE_FRIENDS));
     return *this;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "shell/events/WorldEvents.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
@@ -23,8 +24,6 @@ using shell::WorldObjectModifiedEvent;
 
 namespace {
 
-constexpr int kQuestionTitle = 1930;
-constexpr int kQuestionText = 1931;
 /// The categories must have heard of a change first.
 constexpr std::int32_t kLastOfAll = std::numeric_limits<std::int32_t>::min();
 
@@ -88,7 +87,8 @@ bool ObjectRemovalCache::isConfirmationRequired(script::Initializer& initializer
     const auto group = object ? groupOf(*object) : _groups.end();
     if (group == _groups.end() || group->available.size() != 1 || !removes(initializer, *object))
         return false;
-    G::screens->askTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kQuestionTitle), G::cnt->getLockit(kQuestionText),
+    G::screens->askTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(TextIds::ARE_YOU_SURE),
+                       G::cnt->getLockit(TextIds::REMOVE_LAST_ONE),
                        [confirmed = Ref(initializer), interactable] { confirmed->perform(interactable); });
     return true;
 }

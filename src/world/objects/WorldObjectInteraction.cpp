@@ -17,6 +17,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
 #include "views/indicators/ListenerView.h"
@@ -34,8 +35,6 @@
 namespace zanderly::world {
 namespace {
 
-constexpr int kActionLockTitle = 558;
-constexpr int kActionLockText = 559;
 constexpr Size kSquashedScale{1.2, 0.85};
 constexpr double kSquashSeconds = 0.15;
 constexpr double kBounceSeconds = 0.25;
@@ -180,8 +179,8 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
         return;
     }
     if (properties->getValue("action_lock").truthy()) {
-        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(kActionLockTitle),
-                            G::cnt->getLockit(kActionLockText));
+        G::screens->showTip(shell::HeroesEnum::JEFF, G::cnt->getLockit(TextIds::NOT_JUST_NOW),
+                            G::cnt->getLockit(TextIds::OBJECT_BUSY));
         return;
     }
     if (_tapAction) {

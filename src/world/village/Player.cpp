@@ -2,18 +2,13 @@
 
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "world/objects/IHero.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
 
 namespace zanderly::world {
-namespace {
-
-constexpr int kNamelessText = 4644;
-
-} // namespace
-
 Player::Player() : villageName(G::playerState["village_name"].textOr()) {}
 
 void Player::moveHero(Tile& tile) const {
@@ -28,7 +23,7 @@ std::string Player::getPlayerCode() const {
 
 std::string Player::getPlayerNick() const {
     const std::string nick = G::playerState["nick"].textOr();
-    return nick.empty() ? G::cnt->getLockit(kNamelessText) : nick;
+    return nick.empty() ? G::cnt->getLockit(TextIds::NAMELESS_PLAYER) : nick;
 }
 
 } // namespace zanderly::world

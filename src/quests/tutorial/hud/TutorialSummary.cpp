@@ -4,6 +4,7 @@
 #include "gui/images/GUIImage.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,6 @@ constexpr double kArrowX = 280;
 constexpr double kArrowDy = 247;
 constexpr double kBorderScale = 2;
 
-constexpr int kNumberText = 1709;
 constexpr std::string_view kNumberStyle = "describe_blue_60";
 constexpr std::string_view kLabelStyle = "describe_blue_48";
 constexpr Size kNumberBox{202, 76};
@@ -120,7 +120,7 @@ StepSlot::StepSlot(const Value& stepId, int number, int orientation)
 void StepSlot::constructed() {
     GUIContainer::constructed();
     const SlotLayout& layout = _orientation == TutorialSummary::HORIZONTAL ? kHorizontalSlot : kVerticalSlot;
-    const auto number = gui::label(kNumberText, kNumberStyle, kNumberBox, {_number});
+    const auto number = gui::label(TextIds::TUTORIAL_STEP, kNumberStyle, kNumberBox, {_number});
     const auto label = gui::label(_stepRow["text_id"].toInt32(), kLabelStyle, layout.labelBox);
     if (layout.middle) {
         label->setVAlign(gui::VAlign::Middle);

@@ -12,6 +12,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "vexlin/materials/Materials.h"
@@ -52,10 +53,8 @@ constexpr double kSmallRosettePitch = 80;
 constexpr double kSmallRosetteScale = 0.42;
 constexpr std::uint32_t kSilhouette = 0xA7773E;
 
-constexpr int kYourRewardsText = 293;
 constexpr Size kYourRewardsBox{500, 46};
 constexpr Point kYourRewardsAt{-250, 34};
-constexpr int kCollectText = 1750;
 constexpr int kCollectWidth = 300;
 constexpr int kCollectEnd = 40;
 constexpr Point kCollectAt{0, 62};
@@ -66,7 +65,6 @@ constexpr double kRewardPitch = 182;
 constexpr double kRewardSize = 100;
 
 constexpr std::string_view kShareFeed = "achievement_completed";
-constexpr int kShareText = 1749;
 constexpr Point kShareAt{0, 170};
 
 /// The group's picture on a rosette, the picture fitted into a square of the given side.
@@ -144,14 +142,14 @@ void AchievementGroupSlot::showActive(View view) {
     addHeading("user_profile_achievement_underglow_white", kRosetteFit);
     addProgress();
     if (view == View::InProgress) {
-        add(text(kYourRewardsText, "book_text_36", kYourRewardsBox), kYourRewardsAt)->setHAlign(HAlign::Center);
+        add(text(TextIds::YOUR_REWARDS, "book_text_36", kYourRewardsBox), kYourRewardsAt)->setHAlign(HAlign::Center);
     } else {
         const auto button = make<GUITrigger>();
         button->setExtendableStyle("button_green", kCollectEnd, kCollectWidth)
             .addTextField("buttons_40", HAlign::Center, VAlign::Middle)
             .allowAlpha()
             .create();
-        button->setText(G::cnt->getLockit(kCollectText));
+        button->setText(G::cnt->getLockit(TextIds::COLLECT_REWARD));
         button->containerId = ControlIds::COLLECT;
         button->tapped.add(this, [this] { collect(); });
         _collect = add(button, kCollectAt);
@@ -163,7 +161,7 @@ void AchievementGroupSlot::showFinished() {
     addHeading("user_profile_achievement_underglow", 0);
     const Value row = G::cnt->getData(T::ACHIEVEMENT_GROUPS, _groupId);
     add(rosette(row["img"].textOr(), kFinishedRosetteFit, kFinishedRosetteScale), kFinishedRosetteAt);
-    add(make<ShareView>(kShareFeed, Value::list({G::cnt->getLockit(kShareText)})), kShareAt);
+    add(make<ShareView>(kShareFeed, Value::list({G::cnt->getLockit(TextIds::NEW_ACHIEVEMENT_SHARE)})), kShareAt);
 }
 
 void AchievementGroupSlot::addHeading(std::string_view glow, double rosetteFit) {

@@ -4,6 +4,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/books/Page.h"
 #include "ui/books/achievements/AchievementsPageContent.h"
 
@@ -11,7 +12,6 @@ namespace zanderly::ui {
 
 namespace {
 
-constexpr int kTitleText = 2286;
 constexpr std::string_view kIcon = "gui_icon_flat_user_achievements";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kBack = "window_paper_index_back_big_02";
@@ -26,7 +26,7 @@ void addPage(Section& section, std::vector<std::string> groups) {
 } // namespace
 
 Ref<Bookmark> AchievementsChapter::makeBookmark() {
-    return make<Bookmark>(kTitleText, std::string(kIcon), std::string(kFront), std::string(kBack));
+    return make<Bookmark>(TextIds::ACHIEVEMENTS, std::string(kIcon), std::string(kFront), std::string(kBack));
 }
 
 void AchievementsChapter::constructed() {

@@ -4,6 +4,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/achievements/AchievementGroupSlot.h"
 #include "ui/social/WrapperViews.h"
@@ -12,7 +13,6 @@ namespace zanderly::ui {
 
 namespace {
 
-constexpr int kHeaderText = 1747;
 /// The games service's button takes the header's place.
 constexpr Point kServiceButtonAt{0, -502};
 constexpr double kFirstSlotY = -200;
@@ -26,7 +26,7 @@ void AchievementsPageContent::open(int alignment) {
     showBookPageNumber(*this);
     const Ref<Section> section = holder ? holder->section.lock() : nullptr;
     if (!section || section->isEven(*holder))
-        setHeader(G::cnt->getLockit(kHeaderText));
+        setHeader(G::cnt->getLockit(TextIds::ACHIEVEMENTS_HEADER));
     else
         add(make<AchievementsView>(), kServiceButtonAt);
 

@@ -5,6 +5,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/RankingsManager.h"
 #include "ui/books/animal/AnimalPages.h"
 #include "ui/widgets/alerts/AlertCounter.h"
@@ -24,7 +25,6 @@ struct ShelterChapter {
     std::string_view icon;
 };
 
-constexpr int kRankingTitle = 2279;
 constexpr std::string_view kRankingIcon = "gui_icon_flat_animal_ranking";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kFirstBack = "window_paper_index_back_big_01";
@@ -94,8 +94,8 @@ void AnimalBook::constructed() {
 
 void AnimalBook::open(const std::optional<Request>& request) {
     create();
-    addChapter(make<RankingChapter>(),
-               make<Bookmark>(kRankingTitle, std::string(kRankingIcon), std::string(kFront), std::string(kFirstBack)));
+    addChapter(make<RankingChapter>(), make<Bookmark>(TextIds::WEEKLY_RANKING, std::string(kRankingIcon),
+                                                      std::string(kFront), std::string(kFirstBack)));
     for (const ShelterChapter& shelter : kShelters) {
         addChapter(make<AnimalChapter>(std::string(shelter.category), std::string(shelter.survey)),
                    make<Bookmark>(shelter.title, std::string(shelter.icon), std::string(kFront), std::string(kBack)));

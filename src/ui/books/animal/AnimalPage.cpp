@@ -10,6 +10,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/animal/AnimalPages.h"
 #include "ui/popups/PopupManager.h"
@@ -28,14 +29,6 @@ using namespace gui;
 namespace AlertEnum = shell::AlertEnum;
 
 namespace {
-
-constexpr int kHelpTitle = 878;
-constexpr int kHelpText = 1571;
-constexpr int kSpawnOpenText = 2014;
-constexpr int kSavedText = 1044;
-constexpr int kBredText = 1043;
-constexpr int kReleasedText = 1045;
-constexpr int kBadgesTitle = 1041;
 
 constexpr Point kPolaroidAt{0, -255};
 constexpr double kPolaroidScale = 0.8;
@@ -98,7 +91,7 @@ public:
                     make<Tooltip>()->setContent(*make<TooltipLockDescriptionContent>(_lock->lock())).showAbove(*_lock);
                 else
                     make<Tooltip>()
-                        ->setContent(*make<TooltipTextContent>(G::cnt->getLockit(kSpawnOpenText)))
+                        ->setContent(*make<TooltipTextContent>(G::cnt->getLockit(TextIds::COULD_TURN_UP)))
                         .showAbove(*_lock);
             },
             kLockTouch, area);
@@ -122,9 +115,9 @@ protected:
         if (!_lock->isDiscovered())
             addGreyCopies();
         add(_lock, kPolaroidAt);
-        add(AnimalBookPieces::statistic(kSavedText, statisticOf("animals_saved", id)), kSavedAt);
-        add(AnimalBookPieces::statistic(kBredText, statisticOf("animals_bred", id)), kBredAt);
-        add(AnimalBookPieces::statistic(kReleasedText, statisticOf("animals_released", id)), kReleasedAt);
+        add(AnimalBookPieces::statistic(TextIds::SAVED, statisticOf("animals_saved", id)), kSavedAt);
+        add(AnimalBookPieces::statistic(TextIds::BORN_HERE, statisticOf("animals_bred", id)), kBredAt);
+        add(AnimalBookPieces::statistic(TextIds::RELEASED, statisticOf("animals_released", id)), kReleasedAt);
     }
 
     void notify() override {
@@ -212,7 +205,8 @@ protected:
             add(badge, {first + kBadgePitch * index++, kBadgesY});
             _badges.push_back(badge);
         }
-        const auto title = GUIUtil::addLabel(*this, G::cnt->getLockit(kBadgesTitle), "book_text_36", kBadgesTitleBox);
+        const auto title =
+            GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::BADGES_FOR_RELEASING), "book_text_36", kBadgesTitleBox);
         title->setHAlign(HAlign::Center);
     }
 
@@ -261,7 +255,7 @@ void AnimalPageContent::onHelp() {
         Book::closeCurrent();
         return;
     }
-    showHelpTip(kHelpTitle, kHelpText);
+    showHelpTip(TextIds::NOTHING_TO_SHOW, TextIds::ANIMAL_HELP);
 }
 
 } // namespace zanderly::ui

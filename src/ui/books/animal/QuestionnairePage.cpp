@@ -9,6 +9,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/books/Book.h"
 #include "ui/books/animal/AnimalPages.h"
@@ -36,9 +37,6 @@ constexpr Point kVoteAt{190, 0};
 constexpr int kVoteWidth = 301;
 constexpr std::string_view kVoteText = "VOTE !";
 
-constexpr int kVotedText = 1047;
-constexpr int kNotifyHeading = 1048;
-constexpr int kNotifyText = 1605;
 constexpr Rect kVotedBox{-340, -260, 680, 60};
 constexpr Rect kChosenBox{-340, -195, 680, 60};
 constexpr double kDotsY = -110;
@@ -143,13 +141,13 @@ private:
             field->setVAlign(VAlign::Middle);
             return field;
         };
-        centred(kVotedText, "describe_black_40", kVotedBox);
+        centred(TextIds::YOU_VOTED_FOR, "describe_black_40", kVotedBox);
         centred(record["vote_text_id"].toInt32(), "book_text_36", kChosenBox);
         add(asset("book_dots_2"), {-183, kDotsY});
         add(asset("book_dots_2"), {180, kDotsY})->setScaleX(-1);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kNotifyHeading), "poll_heading_50", kHeadingBox)
+        GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::STAY_IN_TOUCH), "poll_heading_50", kHeadingBox)
             ->setVAlign(VAlign::Middle);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kNotifyText), "poll_text_36", kNotifyBox);
+        GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::TELL_ME_WHAT_COMES), "poll_text_36", kNotifyBox);
         add(asset("container_sqr_small_hollow", kWithAlpha), kCheckAt, kCheckBoxScale);
         _tick = add(asset("gui_icon_flat_ok_big", kWithAlpha), kCheckAt);
         _cross = add(asset("gui_icon_flat_cancel", kWithAlpha), kCheckAt);

@@ -9,6 +9,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/RankingsManager.h"
 #include "ui/books/Book.h"
@@ -44,11 +45,6 @@ constexpr double kPolaroidScale = 0.67;
 constexpr Size kLineBox{700, 56};
 
 // The running week.
-constexpr int kRunningTitle = 1480;
-constexpr int kCountdownText = 1268;
-constexpr int kExplanationText = 1248;
-constexpr int kPlaceCaption = 1266;
-constexpr int kLaterPlacesText = 1247;
 constexpr double kTitleY = -215;
 constexpr double kCountdownY = -160;
 constexpr Rect kExplanationBox{-350, -105, 700, 80};
@@ -71,12 +67,6 @@ constexpr std::array<PodiumPlace, 3> kPodium{
     {{1244, "title_and_time"}, {1245, "currency_premium_34"}, {1246, "buttons_orange_30"}}};
 
 // The week that has ended.
-constexpr int kDoneTitle = 1479;
-constexpr int kDoneText = 1478;
-constexpr int kPlaceHeading = 1476;
-constexpr int kWithPrizeText = 1477;
-constexpr int kCollectText = 1482;
-constexpr int kNoPrizeText = 1483;
 constexpr Rect kDoneTextBox{-350, -185, 700, 80};
 constexpr double kPlaceHeadingY = -95;
 constexpr double kPlaceY = -40;
@@ -146,14 +136,15 @@ private:
         const Value id = data["ranking_id"];
         const Value ranking = G::cnt->getData(T::ANIMAL_RANKINGS, id);
         addPolaroid(*this, ranking);
-        line(*this, withParameter(kRunningTitle, text::toLower(categoryName(ranking))), "describe_black_36", kTitleY);
+        line(*this, withParameter(TextIds::RANKING_RUNNING, text::toLower(categoryName(ranking))), "describe_black_36",
+             kTitleY);
         _countdown = line(*this, "", "book_text_ink_48", kCountdownY);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kExplanationText), "book_text_36", kExplanationBox)
+        GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::RANKING_EXPLANATION), "book_text_36", kExplanationBox)
             ->setHAlign(HAlign::Center);
         add(asset("book_dots_2"), {-183, kSeparatorY});
         add(asset("book_dots_2"), {180, kSeparatorY})->setScaleX(-1);
         addPodium(id);
-        line(*this, G::cnt->getLockit(kLaterPlacesText), "book_text_36", kLaterPlacesY);
+        line(*this, G::cnt->getLockit(TextIds::PRIZES_FOR_LATER_PLACES), "book_text_36", kLaterPlacesY);
         add(make<RankingRewardsView>(id, kStripSlots, kStripPitch), kStripAt);
         if (tick())
             G::timeMgr->timer.add(this, [this] { tick(); });
@@ -175,7 +166,7 @@ private:
             }
             const PodiumPlace& look = kPodium[place - 1];
             const auto caption =
-                add(label(withParameter(kPlaceCaption, G::cnt->getLockit(look.text)), look.style, kCaptionBox),
+                add(label(withParameter(TextIds::RANKING_PLACE, G::cnt->getLockit(look.text)), look.style, kCaptionBox),
                     {x - kCaptionBox.width / 2, kCaptionY - kCaptionBox.height / 2});
             caption->setHAlign(HAlign::Center);
             caption->setVAlign(VAlign::Middle);
@@ -191,10 +182,11 @@ private:
             // An end too far ahead for the clock's seconds shows as the longest wait there is, not a wrapped one.
             const std::int32_t seconds =
                 std::isnan(left) ? 0 : toInt32(std::min(left, double{std::numeric_limits<std::int32_t>::max()}));
-            _countdown->setText(withParameter(kCountdownText, link::LockitUtil::getFormattedTimeText(seconds)));
+            _countdown->setText(
+                withParameter(TextIds::RANKING_ENDS_IN, link::LockitUtil::getFormattedTimeText(seconds)));
             return !std::isnan(left);
         }
-        _countdown->setText(withParameter(kCountdownText, link::LockitUtil::getFormattedTimeText(0)));
+        _countdown->setText(withParameter(TextIds::RANKING_ENDS_IN, link::LockitUtil::getFormattedTimeText(0)));
         // A week that ran out on the screen is asked after at once; only an answer whose end had already passed
         // waits, so that such a server is not asked every second.
         if (!std::exchange(_counting, false) && now - _clock->lastAsked < kRetrySeconds) {
@@ -234,14 +226,17 @@ protected:
         const Value rewards = node ? node->rewards() : Value::list();
         const Value ranking = G::cnt->getData(T::ANIMAL_RANKINGS, params["ranking_type"]);
         addPolaroid(*this, ranking);
-        line(*this, withParameter(kDoneTitle, text::toLower(categoryName(ranking))), "describe_black_36", kTitleY);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kDoneText), "book_text_36", kDoneTextBox)->setHAlign(HAlign::Center);
-        line(*this, G::cnt->getLockit(kPlaceHeading), "book_text_36", kPlaceHeadingY);
-        line(*this, withParameter(kPlaceCaption, params["ranking_place"].toInt32()), "book_text_ink_48", kPlaceY);
+        line(*this, withParameter(TextIds::RANKING_OVER, text::toLower(categoryName(ranking))), "describe_black_36",
+             kTitleY);
+        GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::RANKING_THANKS), "book_text_36", kDoneTextBox)
+            ->setHAlign(HAlign::Center);
+        line(*this, G::cnt->getLockit(TextIds::YOUR_FINAL_PLACE), "book_text_36", kPlaceHeadingY);
+        line(*this, withParameter(TextIds::RANKING_PLACE, params["ranking_place"].toInt32()), "book_text_ink_48",
+             kPlaceY);
         const auto share = make<ShareView>("animal_ranking_completed",
                                            Value::list({categoryName(ranking), params["ranking_place"].toInt32()}));
         if (rewards.empty()) {
-            GUIUtil::addLabel(*this, G::cnt->getLockit(kNoPrizeText), "book_text_36", kNoPrizeBox)
+            GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::NO_PRIZE), "book_text_36", kNoPrizeBox)
                 ->setHAlign(HAlign::Center);
             add(share, kShareHigherAt);
             unregister();
@@ -251,9 +246,10 @@ protected:
         const auto beams = add(UIAnimations::getSpinningBeamsAnimation(kBeamsAlpha), kPrizeAt);
         beams->setMouseEnabled(false);
         add(make<RewardView>(rewards[0])->setSize(kPrizeSize).setText("describe_36").allowAlpha().create(), kPrizeAt);
-        GUIUtil::addLabel(*this, G::cnt->getLockit(kWithPrizeText), "book_text_36", kWithPrizeBox)
+        GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::YOUR_PRIZE), "book_text_36", kWithPrizeBox)
             ->setHAlign(HAlign::Center);
-        const auto collect = add(button("button_green", kCollectWidth, kCollectText, "buttons_40"), kCollectAt);
+        const auto collect =
+            add(button("button_green", kCollectWidth, TextIds::COLLECT_PRIZE, "buttons_40"), kCollectAt);
         collect->containerId = ControlIds::COLLECT;
         collect->tapped.add(this, [this] {
             unregister();

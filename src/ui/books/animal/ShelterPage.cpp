@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/books/Book.h"
 #include "ui/books/animal/AnimalPages.h"
 #include "ui/widgets/alerts/AlertReceivers.h"
@@ -19,10 +20,6 @@ namespace zanderly::ui {
 using namespace gui;
 
 namespace {
-
-constexpr int kHelpTitle = 1573;
-constexpr int kHelpText = 1570;
-constexpr int kFreeSpotsText = 1040;
 
 /// Level 1 at the lower left, level 2 at the lower right, level 3, the largest, above them in the middle.
 struct LevelBox {
@@ -167,7 +164,7 @@ protected:
                 level->setUri(*levelPath);
             }
         }
-        add(AnimalBookPieces::statistic(kFreeSpotsText, G::shelters->getFreeSpotsInSheltersCount(_category)),
+        add(AnimalBookPieces::statistic(TextIds::FREE_PLACES, G::shelters->getFreeSpotsInSheltersCount(_category)),
             kFreeSpotsAt);
     }
 
@@ -219,7 +216,7 @@ void ShelterPageContent::open(int alignment) {
     const Value category = G::cnt->getData(T::CATEGORIES, _category);
     setHeader(G::cnt->getLockit(category["behaviour"]["name_text_id"]));
     showBookPageNumber(*this);
-    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
+    addHelpButton(*this, [] { showHelpTip(TextIds::SHELTERS, TextIds::SHELTER_HELP); });
     const Ref<Page> holder = page.lock();
     if (holder) {
         Book* owner = book();

@@ -2,6 +2,7 @@
 
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/books/Page.h"
 #include "ui/books/ResetStatePageContent.h"
 #include "ui/books/daily/DailyRewardsPages.h"
@@ -11,7 +12,6 @@ namespace zanderly::ui {
 
 namespace {
 
-constexpr int kTitleText = 2287;
 constexpr std::string_view kIcon = "gui_icon_flat_user_5_day_collection";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kBack = "window_paper_index_back_big_02";
@@ -25,7 +25,7 @@ Ref<Page> pageOf(const Ref<PageContent>& content) {
 } // namespace
 
 Ref<Bookmark> DailyRewardsChapter::makeBookmark() {
-    return make<Bookmark>(kTitleText, std::string(kIcon), std::string(kFront), std::string(kBack));
+    return make<Bookmark>(TextIds::DAILY_REWARDS, std::string(kIcon), std::string(kFront), std::string(kBack));
 }
 
 void DailyRewardsChapter::constructed() {

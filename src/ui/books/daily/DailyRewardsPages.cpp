@@ -9,6 +9,7 @@
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/events/ScreenEvents.h"
 #include "ui/books/Book.h"
 #include "ui/books/daily/DailyRewardSlot.h"
@@ -22,10 +23,6 @@ using namespace gui;
 using economy::DailyRewardChain;
 
 namespace {
-
-constexpr int kHeaderText = 1752;
-constexpr int kHelpTitleText = 2296;
-constexpr int kHelpText = 2297;
 
 // The cards stand in columns of a milestone's length, the first three over the help page and the next three here.
 constexpr Point kFirstCardAt{-1104, -336};
@@ -61,14 +58,14 @@ Ref<IDailyRewardStyle> styleOf(std::int32_t day, std::int32_t length, std::int32
 
 void DailyRewardsHelpPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::DAILY_REWARDS_HEADER));
     showBookPageNumber(*this);
-    addHelpButton(*this, [] { showHelpTip(kHelpTitleText, kHelpText); });
+    addHelpButton(*this, [] { showHelpTip(TextIds::COME_BACK_EVERY_DAY, TextIds::DAILY_REWARDS_HELP); });
 }
 
 void DailyRewardsPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::DAILY_REWARDS_HEADER));
     showBookPageNumber(*this);
     build();
     G::eventBus->addEventListener(shell::ClosingEvent::TYPE_HUD, this, &DailyRewardsPageContent::onHudClosing);

@@ -8,6 +8,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/requests/PaginalRequest.h"
 #include "ui/books/Page.h"
 #include "ui/widgets/controls/Checkbox.h"
@@ -33,12 +34,10 @@ constexpr double kNameAbove = 122;
 /// The first line's middle, below the view's origin.
 constexpr double kListTop = 150;
 constexpr Point kScrollBarAt{-362, kListTop - kSlotPitch.y / 2};
-constexpr int kSendText = 1766;
 constexpr int kSendWidth = 420;
 constexpr Point kSendAt{0, 730};
 constexpr Point kThrobberAt{kSendWidth / 2.0 + 60, kSendAt.y};
 constexpr double kThrobberScale = 0.5;
-constexpr int kSelectAllText = 1968;
 constexpr Size kSelectAllBox{300, 64};
 constexpr double kSelectAllY = 640;
 constexpr double kCheckboxScale = 0.6;
@@ -48,7 +47,6 @@ constexpr double kCheckboxGap = 20;
 constexpr double kCheckboxReach = 75;
 
 constexpr std::string_view kEmptyImage = "social_book_no_invites";
-constexpr int kEmptyText = 1788;
 constexpr double kInfoY = -60;
 
 constexpr Rect kSwipeArea{-400, -100, 770, 700};
@@ -113,7 +111,7 @@ void InvitableFriendsView::constructed() {
     _scrollBar = _controls->add(make<GUIVerticalScrollBar>(kSlotPitch.y * kVisibleLines), kScrollBarAt);
     _scrollBar->setStyle("swipe_bar").setTarget(scrollView()).allowAlpha().create();
 
-    const Ref<GUITextField> caption = label(kSelectAllText, "book_text_36", kSelectAllBox);
+    const Ref<GUITextField> caption = label(TextIds::CHOOSE_ALL, "book_text_36", kSelectAllBox);
     caption->setMultiline(false);
     caption->setHAlign(HAlign::Left);
     caption->setVAlign(VAlign::Middle);
@@ -177,7 +175,7 @@ int InvitableFriendsView::fetchedCount() const {
 void InvitableFriendsView::showEmpty() {
     _controls->setVisible(false);
     if (const Ref<PageContent> page = _page.lock())
-        page->setInfo(kEmptyImage, G::cnt->getLockit(kEmptyText), kInfoY);
+        page->setInfo(kEmptyImage, G::cnt->getLockit(TextIds::NO_FRIEND_LEFT_TO_INVITE), kInfoY);
 }
 
 Ref<IGridSlot> InvitableFriendsView::createSlot(const Value& item) {
@@ -238,7 +236,7 @@ void InvitableFriendsView::onSlotChanged(InvitableFriendSlot& slot, const std::s
 }
 
 void InvitableFriendsView::updateSendButton() {
-    _send->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kSendText), {Value(_count)}));
+    _send->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::INVITE_NAMED), {Value(_count)}));
     if (_count > 0)
         _send->enable();
     else

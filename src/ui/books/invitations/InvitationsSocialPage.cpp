@@ -1,6 +1,7 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/requests/SocialRequest.h"
 #include "social/wrappers/Wrappers.h"
 #include "ui/books/Book.h"
@@ -14,19 +15,17 @@ using namespace gui;
 
 namespace {
 
-constexpr int kHeaderText = 1765;
 constexpr Point kAppInviteAt{0, -405};
 constexpr double kSeparatorY = -340;
 constexpr Point kViewAt{0, -315};
 constexpr std::string_view kLoginImage = "sign_no_village";
-constexpr int kLoginText = 1969;
 constexpr double kInfoY = -60;
 
 } // namespace
 
 void InvitationsSocialPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::INVITE_YOUR_FRIENDS));
     showBookPageNumber(*this);
     const Ref<AppInviteView> appInvite = add(make<AppInviteView>(), kAppInviteAt);
     _wrapper = appInvite->getWrapper();
@@ -44,7 +43,7 @@ void InvitationsSocialPageContent::update() {
         return;
     }
     _view->setVisible(false);
-    setInfo(kLoginImage, G::cnt->getLockit(kLoginText), kInfoY);
+    setInfo(kLoginImage, G::cnt->getLockit(TextIds::LOG_IN_TO_INVITE), kInfoY);
     if (_wrapper)
         _wrapper->onLoggedIn.addOnce(this, [this](const std::string&) { update(); });
 }

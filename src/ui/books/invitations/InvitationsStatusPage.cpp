@@ -3,6 +3,7 @@
 #include "link/Content.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/friends/InvitationsManager.h"
 #include "ui/books/Book.h"
 #include "ui/books/invitations/InvTier.h"
@@ -17,9 +18,7 @@ using namespace gui;
 
 namespace {
 
-constexpr int kHeaderText = 1764;
 constexpr Size kHeaderBox{566, 100};
-constexpr int kCountText = 2051;
 constexpr Size kCountLabelBox{400, 70};
 constexpr Size kCountNumberBox{200, 70};
 constexpr double kCountGap = 10;
@@ -33,7 +32,7 @@ constexpr std::size_t kThresholds = 5;
 
 void InvitationsStatusPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText), "book_heading_50", kHeaderBox);
+    setHeader(G::cnt->getLockit(TextIds::FRIENDS_BRING_REWARDS), "book_heading_50", kHeaderBox);
     showBookPageNumber(*this);
 
     const Value tiers = G::cnt->getParameter(kTiers);
@@ -64,7 +63,7 @@ void InvitationsStatusPageContent::updateInvitations() {
     _tree->fillTo(count);
     discard(_countLine);
     _countLine = add(make<GUIContainer>(), {0, kBaseLine + kCountBelow});
-    _caption = _countLine->add(label(kCountText, "describe_black_40", kCountLabelBox));
+    _caption = _countLine->add(label(TextIds::FRIENDS_COUNT, "describe_black_40", kCountLabelBox));
     _count = _countLine->add(label(std::to_string(count), "describe_blue_40", kCountNumberBox));
     for (const Ref<GUITextField>& field : {_caption, _count}) {
         field->setMultiline(false);

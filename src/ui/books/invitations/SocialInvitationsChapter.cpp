@@ -2,13 +2,13 @@
 
 #include "economy/alerts/AlertUri.h"
 #include "shell/Enums.h"
+#include "shell/TextIds.h"
 #include "ui/books/invitations/InvitationsPages.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 
 namespace zanderly::ui {
 namespace {
 
-constexpr int kTitleText = 2289;
 constexpr std::string_view kIcon = "gui_icon_flat_social_window_add_friends";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kBack = "window_paper_index_back_big_02";
@@ -16,7 +16,7 @@ constexpr std::string_view kBack = "window_paper_index_back_big_02";
 } // namespace
 
 Ref<Bookmark> SocialInvitationsChapter::createBookmark() {
-    return make<Bookmark>(kTitleText, std::string(kIcon), std::string(kFront), std::string(kBack));
+    return make<Bookmark>(TextIds::FRIEND_REWARDS, std::string(kIcon), std::string(kFront), std::string(kBack));
 }
 
 void SocialInvitationsChapter::constructed() {

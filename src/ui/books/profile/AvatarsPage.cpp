@@ -9,6 +9,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/WrappersManager.h"
@@ -25,10 +26,6 @@ using namespace gui;
 namespace IdentityProperty = shell::IdentityProperty;
 
 namespace {
-
-constexpr int kHeaderText = 1790;
-constexpr int kSocialTitle = 1791;
-constexpr int kInGameTitle = 1792;
 
 constexpr std::string_view kFrame = "gui_polaroid_front_small";
 constexpr double kAvatarScale = 0.771;
@@ -119,7 +116,7 @@ private:
     void build() {
         G::swipeUtil->unregisterFromSwiping(this, kSocialSwipeId);
         removeAllChildren(true);
-        const auto title = add(label(kSocialTitle, "book_text_36", kTitleBox), kTitleAt);
+        const auto title = add(label(TextIds::SOCIAL_NETWORK_AVATARS, "book_text_36", kTitleBox), kTitleAt);
         title->setHAlign(HAlign::Left);
         const auto row = add(make<GUIScrollView>());
         row->initialize({kSocialSpacing, 0}, kSocialPositions);
@@ -215,7 +212,7 @@ public:
 protected:
     void constructed() override {
         GUIContainer::constructed();
-        const auto title = add(label(kInGameTitle, "book_text_36", kTitleBox), kInGameTitleAt);
+        const auto title = add(label(TextIds::VILLAGE_AVATARS, "book_text_36", kTitleBox), kInGameTitleAt);
         title->setHAlign(HAlign::Left);
         const auto list = add(make<GUIGridScrollView>(), kListAt);
         list->initialize({kInGameSpacing, kLineSpacing}, kInGameLines, kAvatarsInLine);
@@ -248,7 +245,7 @@ private:
 
 void AvatarsPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::CHOOSE_YOUR_AVATAR));
     showBookPageNumber(*this);
     const Choice choice = [this](const std::string& picture) { choose(picture); };
     _social = add(make<SocialAvatarsContainer>(choice), kSocialAt);

@@ -10,6 +10,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/IdentityData.h"
 #include "ui/books/profile/ProfilePages.h"
@@ -22,8 +23,6 @@ namespace AlertEnum = shell::AlertEnum;
 namespace IdentityProperty = shell::IdentityProperty;
 
 namespace {
-
-constexpr int kHeaderText = 1041;
 
 constexpr std::string_view kSwipeId = "badges_swipe_id";
 constexpr int kVisibleRows = 4;
@@ -190,7 +189,7 @@ private:
 
 void BadgesPageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::BADGES_FOR_RELEASING));
     showBookPageNumber(*this);
     const Ref<Page> holder = page.lock();
     const auto pageUri = make<economy::AlertUri>();

@@ -6,6 +6,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "ui/accounts/LoginForm.h"
@@ -19,11 +20,6 @@ namespace zanderly::ui {
 using namespace gui;
 
 namespace {
-
-constexpr int kSocialHeading = 1743;
-constexpr int kVillagesHeader = 1941;
-constexpr int kNoVillageText = 2052;
-constexpr int kSelectText = 1966;
 
 /// The forms are drawn for a whole page; here the upper part of one holds them.
 constexpr Point kUpperAt{0, -95};
@@ -59,7 +55,7 @@ class SocialLoginContainerInfo final : public GUIContainer {
 protected:
     void constructed() override {
         GUIContainer::constructed();
-        const auto heading = add(label(kSocialHeading, "book_heading_50", kSocialHeadingBox),
+        const auto heading = add(label(TextIds::PLAY_WITH_FRIENDS, "book_heading_50", kSocialHeadingBox),
                                  {-kSocialHeadingBox.width / 2, -kSocialHeadingBox.height / 2});
         heading->setHAlign(HAlign::Center);
         heading->setVAlign(VAlign::Middle);
@@ -152,16 +148,16 @@ protected:
     void constructed() override {
         GUIContainer::constructed();
         const Ref<PageContent> page = _page.lock();
-        page->setHeader(G::cnt->getLockit(kVillagesHeader));
+        page->setHeader(G::cnt->getLockit(TextIds::YOUR_VILLAGES));
         if (G::identity) {
             const social::IdentityStateData current = G::identity->getState();
             _states = G::identity->getStates({current.id()});
         }
         if (_states.empty()) {
-            page->setInfo("sign_no_village", G::cnt->getLockit(kNoVillageText), kNoVillageY);
+            page->setInfo("sign_no_village", G::cnt->getLockit(TextIds::NO_OTHER_VILLAGE), kNoVillageY);
             return;
         }
-        _btnSelect = add(button("button_green", kSelectWidth, kSelectText, "buttons_40"), kSelectAt);
+        _btnSelect = add(button("button_green", kSelectWidth, TextIds::PLAY_THIS_VILLAGE, "buttons_40"), kSelectAt);
         _btnSelect->disable();
         _btnSelect->tapped.add(this, &StatesInfoSlot::onSelect);
 

@@ -5,6 +5,7 @@
 #include "platform/InputEvents.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
@@ -26,10 +27,6 @@ using namespace gui;
 using social::Authorization;
 
 namespace {
-
-constexpr int kHelpTitle = 1964;
-constexpr int kHelpText = 1965;
-constexpr int kNoteText = 1733;
 
 constexpr Point kAvatarAt{-185, -340};
 constexpr double kAvatarScale = 1.1;
@@ -114,7 +111,7 @@ void OutsideTaps::onTap(Point stagePoint) {
 void ProfilePageContent::open(int alignment) {
     PageContent::open(alignment);
     showBookPageNumber(*this);
-    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
+    addHelpButton(*this, [] { showHelpTip(TextIds::PROFILE_HELP_TITLE, TextIds::PROFILE_HELP); });
 
     const auto circle = add(asset("ink_circle", kWithAlpha), kCircleAt);
     circle->setScaleX(kCircleScaleX);
@@ -123,7 +120,7 @@ void ProfilePageContent::open(int alignment) {
     const auto arrow = add(asset("ink_arrow", kWithAlpha), kArrowAt);
     arrow->setRotation(kArrowTurn);
     arrow->setMouseEnabled(false);
-    const auto note = add(label(kNoteText, "book_text_ink_48", kNoteBox),
+    const auto note = add(label(TextIds::THATS_YOU_TAP_TO_CHANGE, "book_text_ink_48", kNoteBox),
                           {kCircleAt.x - kNoteBox.width / 2, kCircleAt.y - kNoteBox.height / 2});
     note->setHAlign(HAlign::Center);
     note->setVAlign(VAlign::Middle);

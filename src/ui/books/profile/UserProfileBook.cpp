@@ -3,6 +3,7 @@
 #include "economy/alerts/AlertUri.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/accounts/Authorization.h"
 #include "ui/books/Page.h"
 #include "ui/books/achievements/AchievementsChapter.h"
@@ -16,7 +17,6 @@ namespace AlertEnum = shell::AlertEnum;
 
 namespace {
 
-constexpr int kProfileTitle = 2285;
 constexpr std::string_view kProfileIcon = "gui_icon_flat_user_account";
 constexpr std::string_view kFront = "window_paper_index_front_big";
 constexpr std::string_view kFirstBack = "window_paper_index_back_big_01";
@@ -60,8 +60,8 @@ void UserProfileBook::constructed() {
 
 void UserProfileBook::open(const std::optional<Request>& request) {
     create();
-    addChapter(make<ProfileChapter>(),
-               make<Bookmark>(kProfileTitle, std::string(kProfileIcon), std::string(kFront), std::string(kFirstBack)));
+    addChapter(make<ProfileChapter>(), make<Bookmark>(TextIds::PROFILE, std::string(kProfileIcon), std::string(kFront),
+                                                      std::string(kFirstBack)));
     addChapter(make<AchievementsChapter>(), AchievementsChapter::makeBookmark());
     addChapter(make<DailyRewardsChapter>(), DailyRewardsChapter::makeBookmark());
     Book::open(request);

@@ -9,6 +9,7 @@
 #include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/friends/InvitationsManager.h"
 #include "social/invoke/InvokeManager.h"
@@ -27,17 +28,6 @@ namespace zanderly::ui {
 using namespace gui;
 
 namespace {
-
-constexpr int kHeaderText = 1770;
-constexpr int kEnterText = 1771;
-constexpr int kApplyText = 1772;
-constexpr int kOwnCodeText = 1773;
-constexpr int kMailText = 1735;
-constexpr int kSmsText = 1774;
-constexpr int kSmsBodyText = 1975;
-constexpr int kMailSubjectText = 1976;
-constexpr int kMailBodyText = 1977;
-constexpr int kSentText = 2127;
 
 constexpr std::string_view kOk = "ok";
 constexpr std::string_view kInvalidToken = "invalid_token";
@@ -109,9 +99,9 @@ Ref<GUITrigger> wayButton(std::string_view style, std::string_view icon, int tex
 
 void InvitationsCodePageContent::open(int alignment) {
     PageContent::open(alignment);
-    setHeader(G::cnt->getLockit(kHeaderText));
+    setHeader(G::cnt->getLockit(TextIds::INVITATION_CODE));
     showBookPageNumber(*this);
-    const auto enter = add(label(kEnterText, "book_text_ink_30", kLineBox), kEnterAt);
+    const auto enter = add(label(TextIds::ENTER_FRIENDS_CODE, "book_text_ink_30", kLineBox), kEnterAt);
     enter->setHAlign(HAlign::Center);
 
     _field = add(make<EditablePropertyContainer>(0), kFieldAt);
@@ -123,7 +113,7 @@ void InvitationsCodePageContent::open(int alignment) {
     _group = make<social::ValidatorsGroup>();
     _group->addValidator(_validator);
 
-    _apply = add(button("button_green", kButtonWidth, kApplyText), kApplyAt);
+    _apply = add(button("button_green", kButtonWidth, TextIds::SEND_INVITATION), kApplyAt);
     _apply->containerId = ControlIds::APPLY_CODE;
     _apply->tapped.add(this, &InvitationsCodePageContent::onApply);
     _throbber = make<Throbber>();
@@ -134,7 +124,7 @@ void InvitationsCodePageContent::open(int alignment) {
     }
 
     addSeparator(kSeparatorY);
-    const auto own = add(label(kOwnCodeText, "book_text_ink_30", kLineBox), kOwnCodeLineAt);
+    const auto own = add(label(TextIds::YOUR_OWN_CODE, "book_text_ink_30", kLineBox), kOwnCodeLineAt);
     own->setHAlign(HAlign::Center);
     const auto code = add(label(ownCode(), "poll_heading_95", kCodeBox), kCodeAt);
     code->setHAlign(HAlign::Center);
@@ -149,13 +139,13 @@ void InvitationsCodePageContent::addWaysToShare(double top) {
     add(make<ShareView>(kFeed, parameters), {0, y});
     if (extensions::Device::canSendMail()) {
         y += kWaysStep;
-        const auto mail = add(wayButton("button_green", "popups/icon_flat_email", kMailText), {0, y});
+        const auto mail = add(wayButton("button_green", "popups/icon_flat_email", TextIds::EMAIL), {0, y});
         mail->containerId = ControlIds::SEND_MAIL;
         mail->tapped.add(this, &InvitationsCodePageContent::sendMail);
     }
     if (extensions::Device::canSendSMS()) {
         y += kWaysStep;
-        const auto sms = add(wayButton("button_orange", "popups/icon_flat_sms", kSmsText), {0, y});
+        const auto sms = add(wayButton("button_orange", "popups/icon_flat_sms", TextIds::TEXT_MESSAGE), {0, y});
         sms->containerId = ControlIds::SEND_SMS;
         sms->tapped.add(this, &InvitationsCodePageContent::sendSms);
     }
@@ -187,9 +177,9 @@ void InvitationsCodePageContent::onResult(const std::string& status) {
         return;
     if (status == kOk) {
         _field->clearText();
-        _validator->validate(G::cnt->getLockit(kSentText));
+        _validator->validate(G::cnt->getLockit(TextIds::INVITED));
     } else if (status == kInvalidToken) {
-        _validator->invalidate(G::cnt->getLockit(FormFields::INVALID_TOKEN_TEXT));
+        _validator->invalidate(G::cnt->getLockit(TextIds::WRONG_CODE));
     } else if (status == kNoReceiver || status == kReflection) {
         _validator->invalidate();
     }
@@ -213,16 +203,16 @@ void InvitationsCodePageContent::sendMail() const {
     const std::string link =
         text::format(R"(<a href="{}://{}">{}</a>)", BuildConfig::schemeURL, linkQuery(code), escapeHtml(code));
     const std::string text = link::LockitUtil::getTextWithParameters(
-        G::cnt->getLockit(kMailBodyText), {escapeHtml(BuildConfig::settings().makerWebsite), link});
+        G::cnt->getLockit(TextIds::INVITATION_MAIL_BODY), {escapeHtml(BuildConfig::settings().makerWebsite), link});
     const std::string body = text::format(
         R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN"><html lang="en"><body>{}</body></html>)",
         text);
-    shell::Common::sendMail({}, G::cnt->getLockit(kMailSubjectText), body, true);
+    shell::Common::sendMail({}, G::cnt->getLockit(TextIds::INVITATION_MAIL_SUBJECT), body, true);
 }
 
 void InvitationsCodePageContent::sendSms() const {
     extensions::Device::createSMS(
-        link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kSmsBodyText), {ownCode()}));
+        link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::INVITATION_SMS), {ownCode()}));
 }
 
 void InvitationsCodePageContent::close() {

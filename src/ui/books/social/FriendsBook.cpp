@@ -2,6 +2,7 @@
 
 #include "economy/alerts/AlertUri.h"
 #include "shell/Enums.h"
+#include "shell/TextIds.h"
 #include "ui/books/social/FriendsPages.h"
 #include "ui/widgets/alerts/AlertCounter.h"
 
@@ -9,7 +10,6 @@ namespace zanderly::ui {
 
 namespace {
 
-constexpr int kBookmarkText = 2288;
 constexpr std::string_view kBookmarkIcon = "gui_icon_flat_social_window_friends_list";
 constexpr std::string_view kBookmarkOn = "window_paper_index_front_big";
 constexpr std::string_view kBookmarkOff = "window_paper_index_back_big_01";
@@ -36,7 +36,7 @@ void FriendsBook::setupChapters() {
 }
 
 Ref<Bookmark> friendsBookmark() {
-    return make<Bookmark>(kBookmarkText, std::string(kBookmarkIcon), std::string(kBookmarkOn),
+    return make<Bookmark>(TextIds::FRIENDS, std::string(kBookmarkIcon), std::string(kBookmarkOn),
                           std::string(kBookmarkOff));
 }
 

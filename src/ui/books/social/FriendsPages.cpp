@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "quests/showme/Arrow.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "social/friends/FriendsManager.h"
@@ -24,10 +25,6 @@ constexpr Point kCentre{-238, -400};
 constexpr Point kOffset{239, 275};
 constexpr int kPerRow = 3;
 
-constexpr int kHeaderText = 1761;
-constexpr int kHelpTitle = 2149;
-constexpr int kHelpText = 2150;
-constexpr int kCounterText = 1762;
 constexpr Size kCounterLabelBox{600, 52};
 constexpr Size kCounterNumberBox{87, 65};
 constexpr double kCounterGap = 20;
@@ -129,8 +126,8 @@ bool FriendsPageContent::isFirstOfSection() const {
 void FriendsPageContent::open(int alignment) {
     PageGridContent::open(alignment);
     if (isFirstOfSection()) {
-        setHeader(G::cnt->getLockit(kHeaderText));
-        addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
+        setHeader(G::cnt->getLockit(TextIds::MY_FRIENDS));
+        addHelpButton(*this, [] { showHelpTip(TextIds::FRIENDS_HELP_TITLE, TextIds::FRIENDS_HELP); });
         updateCounter();
         G::friendsMgr->onAdded.add(this, [this](social::Identity&) { updateCounter(); });
         G::friendsMgr->onRemoved.add(this, [this](social::Identity&) { updateCounter(); });
@@ -140,7 +137,7 @@ void FriendsPageContent::open(int alignment) {
 void FriendsPageContent::updateCounter() {
     discard(_counter);
     _counter = GUIUtil::alignTexts(
-        {label(kCounterText, "describe_black_40", kCounterLabelBox),
+        {label(TextIds::FRIENDS_IN_THE_GAME, "describe_black_40", kCounterLabelBox),
          label(std::to_string(G::friendsMgr->getCount()), "vignette_container_brown_50", kCounterNumberBox)},
         HAlign::Center, VAlign::Middle, kCounterGap);
     add(_counter, {_counter->x(), kCounterY});

@@ -17,9 +17,6 @@ public:
     static constexpr double OFFSET_Y = 313;
     static constexpr int MAX_VISIBLE_POSITIONS = 3;
     static constexpr int MAX_IN_LINE = 3;
-    /// The note of an invitation that has run out.
-    static constexpr int EXPIRED_TEXT = 1767;
-
     void open(int alignment) override;
     void close() override;
 

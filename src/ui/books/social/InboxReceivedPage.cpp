@@ -5,6 +5,7 @@
 #include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/inbox/InboxManager.h"
 #include "ui/books/social/InboxPages.h"
@@ -21,11 +22,6 @@ using namespace gui;
 namespace {
 
 constexpr std::string_view INBOX_RECEIVED_SWIPE_ID = "inbox_received_swipe_id";
-constexpr int kHelpTitle = 2155;
-constexpr int kHelpText = 2156;
-constexpr int kTitle = 1778;
-constexpr int kEmptyText = 1796;
-constexpr int kExpiredText = InboxPageContent::EXPIRED_TEXT;
 
 constexpr Size kStatusBox{200, 35};
 constexpr double kStatusY = Avatar::AVATAR_SIZE / 2 + 40;
@@ -48,7 +44,8 @@ public:
 
     void init() override {
         _inited = true;
-        _status = add(label(kExpiredText, "player_invite_orange_34", kStatusBox), {-kStatusBox.width / 2, kStatusY});
+        _status =
+            add(label(TextIds::EXPIRED, "player_invite_orange_34", kStatusBox), {-kStatusBox.width / 2, kStatusY});
         _status->setHAlign(HAlign::Center);
         _status->setVAlign(VAlign::Middle);
         _status->setVisible(false);
@@ -126,7 +123,8 @@ private:
 } // namespace
 
 InboxReceivedInvitationsPageContent::InboxReceivedInvitationsPageContent()
-    : InboxPageContent(INBOX_RECEIVED_SWIPE_ID, {kHelpTitle, kHelpText, kTitle, kEmptyText}) {}
+    : InboxPageContent(INBOX_RECEIVED_SWIPE_ID, {TextIds::INBOX_RECEIVED_HELP_TITLE, TextIds::INBOX_RECEIVED_HELP,
+                                                 TextIds::INVITATIONS_FOR_YOU, TextIds::NO_INVITATIONS_RECEIVED}) {}
 
 void InboxReceivedInvitationsPageContent::fill() {
     clearList();

@@ -5,6 +5,7 @@
 #include "link/LockitUtil.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/inbox/InboxManager.h"
 #include "ui/books/social/InboxPages.h"
@@ -22,13 +23,6 @@ namespace InboxType = shell::InboxType;
 namespace {
 
 constexpr std::string_view INBOX_SENT_SWIPE_ID = "inbox_sent_swipe_id";
-constexpr int kHelpTitle = 2153;
-constexpr int kHelpText = 2154;
-constexpr int kTitle = 1777;
-constexpr int kEmptyText = 1795;
-constexpr int kExpiredText = InboxPageContent::EXPIRED_TEXT;
-constexpr int kAcceptedText = 2053;
-constexpr int kRejectedText = 1768;
 
 constexpr Size kStatusBox{200, 35};
 /// Below the picture, and below the level and badge on its lower corners.
@@ -99,7 +93,7 @@ private:
         if (left < 0) {
             G::timeMgr->timer.remove(this, &PendingMessageView::tick);
             _status->setStyle("player_invite_orange_34");
-            _status->setText(G::cnt->getLockit(kExpiredText));
+            _status->setText(G::cnt->getLockit(TextIds::EXPIRED));
             return;
         }
         const auto seconds =
@@ -131,13 +125,13 @@ private:
 class AcceptedMessageView final : public AnswerMessageView {
 public:
     explicit AcceptedMessageView(social::InboxMessage message)
-        : AnswerMessageView(std::move(message), kAcceptedText, "hud_heroes_green_34") {}
+        : AnswerMessageView(std::move(message), TextIds::ACCEPTED, "hud_heroes_green_34") {}
 };
 
 class RejectedMessageView final : public AnswerMessageView {
 public:
     explicit RejectedMessageView(social::InboxMessage message)
-        : AnswerMessageView(std::move(message), kRejectedText, "player_invite_grey_34") {}
+        : AnswerMessageView(std::move(message), TextIds::DECLINED, "player_invite_grey_34") {}
 };
 
 Ref<ReceivedMessageView> viewOf(const social::InboxMessage& message) {
@@ -152,7 +146,8 @@ Ref<ReceivedMessageView> viewOf(const social::InboxMessage& message) {
 } // namespace
 
 InboxSentInvitationsPageContent::InboxSentInvitationsPageContent()
-    : InboxPageContent(INBOX_SENT_SWIPE_ID, {kHelpTitle, kHelpText, kTitle, kEmptyText}) {}
+    : InboxPageContent(INBOX_SENT_SWIPE_ID, {TextIds::INBOX_SENT_HELP_TITLE, TextIds::INBOX_SENT_HELP,
+                                             TextIds::INVITATIONS_YOU_SENT, TextIds::NO_INVITATIONS_SENT}) {}
 
 void InboxSentInvitationsPageContent::fill() {
     clearList();

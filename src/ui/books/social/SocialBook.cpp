@@ -4,6 +4,7 @@
 #include "quests/requirements/RequirementTargetDescriptor.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/events/ShowMeEvent.h"
 #include "social/inbox/InboxManager.h"
 #include "social/invoke/InvokeManager.h"
@@ -22,9 +23,7 @@ constexpr std::string_view kFriendRequirement = "friend";
 
 constexpr std::string_view kBookmarkOn = "window_paper_index_front_big";
 constexpr std::string_view kBookmarkOff = "window_paper_index_back_big_02";
-constexpr int kCodeBookmarkText = 2290;
 constexpr std::string_view kCodeBookmarkIcon = "gui_icon_flat_social_window_find_friends";
-constexpr int kInboxBookmarkText = 2291;
 constexpr std::string_view kInboxBookmarkIcon = "gui_icon_flat_social_window_friends_requests";
 
 /// A chapter of one spread, whose bookmark counts the alerts under its segment.
@@ -76,8 +75,8 @@ std::string_view SocialBook::getUriPath() const {
 void SocialBook::setupChapters() {
     FriendsBook::setupChapters();
     addChapter(make<SocialInvitationsChapter>(), SocialInvitationsChapter::createBookmark());
-    addChapter(make<InGameInvitationsChapter>(), bookmark(kCodeBookmarkText, kCodeBookmarkIcon));
-    addChapter(make<InGameInvitationsStatusChapter>(), bookmark(kInboxBookmarkText, kInboxBookmarkIcon));
+    addChapter(make<InGameInvitationsChapter>(), bookmark(TextIds::FIND_FRIENDS, kCodeBookmarkIcon));
+    addChapter(make<InGameInvitationsStatusChapter>(), bookmark(TextIds::FRIEND_REQUESTS, kInboxBookmarkIcon));
 }
 
 void SocialBook::open(const std::optional<Request>& request) {

@@ -4,6 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/Identity.h"
 #include "social/friends/InvitationsManager.h"
@@ -19,11 +20,6 @@ namespace zanderly::ui {
 using namespace gui;
 
 namespace {
-
-constexpr int kHelpTitle = 2151;
-constexpr int kHelpText = 2152;
-constexpr int kHeaderText = 1775;
-constexpr int kCountdownText = 1776;
 
 /// The first card's place; the others follow three to a line, in the friends grid's columns.
 constexpr Point kCardsAt{-238, -115};
@@ -50,8 +46,8 @@ std::int64_t now() {
 void InvitationsSuggestionsPageContent::open(int alignment) {
     PageContent::open(alignment);
     showBookPageNumber(*this);
-    addHelpButton(*this, [] { showHelpTip(kHelpTitle, kHelpText); });
-    setHeader(G::cnt->getLockit(kHeaderText));
+    addHelpButton(*this, [] { showHelpTip(TextIds::SUGGESTIONS_HELP_TITLE, TextIds::SUGGESTIONS_HELP); });
+    setHeader(G::cnt->getLockit(TextIds::PLAYERS_TO_MEET));
     _cards = add(make<GUIContainer>(), kCardsAt);
     drawView();
     G::invitationsMgr->onSuggestionsUpdated.add(this, &InvitationsSuggestionsPageContent::drawView);
@@ -100,7 +96,7 @@ void InvitationsSuggestionsPageContent::tick() {
     }
     const auto seconds =
         static_cast<std::int32_t>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max()));
-    _countdown->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kCountdownText),
+    _countdown->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::NEW_PLAYERS_IN),
                                                                 {link::LockitUtil::getFormattedTimeText(seconds)}));
 }
 

@@ -8,6 +8,7 @@
 #include "script/properties/Properties.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHudStateComponent.h"
 #include "ui/ingame_hud/PanelSupport.h"
@@ -22,7 +23,6 @@ namespace {
 
 using behaviours::ControllerAnimal;
 
-constexpr int kInfoText = 567;
 constexpr Point kDonationAt{0, -320};
 constexpr Point kInfoAt{-660, 370};
 constexpr Rect kInfoCaptionBox{-790, 455, 260, 50};
@@ -85,7 +85,7 @@ void AnimalDetailComponent::addInfoButton() {
         if (const Ref<world::WorldObject> animal = _descriptor ? _descriptor->getTarget() : nullptr)
             G::popwMgr->addPopup(PopupEnum::ANIMAL_INFO_POPUP, *animal);
     });
-    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kInfoText), "describe_36", kInfoCaptionBox);
+    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::MORE), "describe_36", kInfoCaptionBox);
 }
 
 void AnimalDetailComponent::update() {

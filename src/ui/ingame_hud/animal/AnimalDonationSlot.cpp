@@ -8,12 +8,12 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::ui {
 namespace {
 
-constexpr int kClaimText = 1750;
 constexpr Rect kBar{-300, -30, 422, 60};
 constexpr int kBarEnd = 30;
 constexpr Point kCoinAt{-320, 0};
@@ -33,7 +33,8 @@ void AnimalDonationSlot::constructed() {
     _bar->setStyle("progressbar_currency", kBarEnd, false).create();
     add(gui::asset("progressbar_currency_glass"), kBar.center());
     _progressText = gui::GUIUtil::addLabel(*this, "", "buttons_40", kBar);
-    add(gui::button("button_green", kButtonWidth, kClaimText), kButtonAt)->tapped.add(this, &AnimalDonationSlot::claim);
+    add(gui::button("button_green", kButtonWidth, TextIds::COLLECT_REWARD), kButtonAt)
+        ->tapped.add(this, &AnimalDonationSlot::claim);
     add(gui::icon(G::cnt->getData(T::PROPERTIES, shell::GameEnum::GOLD)["img"].textOr()), kCoinAt, kCoinScale);
     update();
 }

@@ -13,6 +13,7 @@
 #include "quests/showme/Arrow.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/animal/ConditionTooltip.h"
 #include "ui/ingame_hud/animal/ReleaseTooltipContent.h"
@@ -25,11 +26,6 @@ namespace {
 
 using behaviours::AnimalCondition;
 using platform::Ease;
-
-constexpr int kLockedTitleText = 2022;
-constexpr int kReadyTitleText = 2023;
-constexpr int kFallingText = 2026;
-constexpr int kRateText = 1265;
 
 constexpr Rect kTitleBox{-330, 260, 660, 64};
 constexpr Rect kBar{-320, 340, 640, 60};
@@ -190,8 +186,9 @@ void AnimalMainSlot::showConditionLine(const Ref<AnimalCondition>& condition, st
         _conditionText->setText(describe(*condition));
     } else if (_conditionLine->visible()) {
         _conditionText->setStyle("numbers_red_50");
-        _conditionText->setText(G::cnt->getLockit(kFallingText) + " " +
-                                link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kRateText), {rate}));
+        _conditionText->setText(
+            G::cnt->getLockit(TextIds::TRUST_FALLING) + " " +
+            link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::SLOT_RATE_A_MINUTE), {rate}));
     }
 }
 
@@ -208,7 +205,7 @@ void AnimalMainSlot::showRelease(bool possible) {
     _lockedRelease->setVisible(!possible);
     _unlockedRelease->setVisible(possible);
     _titleText->setStyle(possible ? "describe_blue_50" : "numbers_50");
-    _titleText->setText(G::cnt->getLockit(possible ? kReadyTitleText : kLockedTitleText));
+    _titleText->setText(G::cnt->getLockit(possible ? TextIds::READY_FOR_RELEASE : TextIds::TRUST));
 }
 
 void AnimalMainSlot::openRelease() {

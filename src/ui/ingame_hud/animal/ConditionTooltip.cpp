@@ -7,6 +7,7 @@
 #include "link/LockitUtil.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "world/objects/WorldObject.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 using gui::HAlign;
 using gui::GUIUtil::addLabel;
-
-constexpr int kHeadingText = 2024;
-constexpr int kDonationText = 2025;
-constexpr int kRateText = 2027;
 
 constexpr double kRowHeight = 69;
 /// The heading, and the donation below its divider.
@@ -66,12 +63,12 @@ void ConditionTooltip::constructed() {
     const double halfHeight = (moodCount + kOtherRows) * kRowHeight / 2;
     const double lastRow = halfHeight - kRowHeight;
     addBalloon(halfHeight - kBalloonOverlap);
-    addLabel(*this, G::cnt->getLockit(kHeadingText), "describe_blue_40", at(kHeadingBox, -halfHeight));
+    addLabel(*this, G::cnt->getLockit(TextIds::HOW_IT_IS_DOING), "describe_blue_40", at(kHeadingBox, -halfHeight));
     _moodRows = add(make<GUIContainer>(), {0, kRowHeight - halfHeight});
     add(gui::asset("gui_divider_25percent_wide"), {0, lastRow - kBalloonOverlap / 2});
 
     const auto condition = _moods ? _moods->getCondition() : nullptr;
-    addLabel(*this, G::cnt->getLockit(kDonationText), "buttons_40", at(kNameBox, lastRow), HAlign::Right);
+    addLabel(*this, G::cnt->getLockit(TextIds::DONATIONS), "buttons_40", at(kNameBox, lastRow), HAlign::Right);
     _donationRate = addLabel(*this, "", condition ? styleOf(*condition) : "describe_yellow_48", at(kValueBox, lastRow),
                              HAlign::Left);
     G::timeMgr->callAndAddToTimer(this, &ConditionTooltip::update);
@@ -86,7 +83,7 @@ void ConditionTooltip::addBalloon(double halfHeight) {
 }
 
 void ConditionTooltip::update() {
-    _donationRate->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kRateText),
+    _donationRate->setText(link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::CONDITION_RATE_A_MINUTE),
                                                                    {perMinute(_animal->getDonationModifier())}));
     _moodRows->removeAllChildren(true);
     double y = 0;

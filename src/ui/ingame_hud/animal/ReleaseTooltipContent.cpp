@@ -5,12 +5,12 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 
 namespace zanderly::ui {
 namespace {
 
-constexpr int kHeadingText = 2046;
 constexpr int kHeadingHeight = 82;
 constexpr int kRowHeight = 86;
 /// What the balloon adds around the heading and the rows.
@@ -35,7 +35,7 @@ void ReleaseTooltipContent::constructed() {
     _size = kHeadingHeight + (count + kEntriesToARow - 1) / kEntriesToARow * kRowHeight + kMargins;
 
     const auto sheet = add(make<GUIContainer>(), {0, -static_cast<double>(_size)});
-    gui::GUIUtil::addLabel(*sheet, G::cnt->getLockit(kHeadingText), "buttons_30", kHeadingBox);
+    gui::GUIUtil::addLabel(*sheet, G::cnt->getLockit(TextIds::RELEASE_REWARDS), "buttons_30", kHeadingBox);
     for (int index = 0; index < count; ++index) {
         const int row = index / kEntriesToARow;
         const int inRow = std::min(kEntriesToARow, count - row * kEntriesToARow);

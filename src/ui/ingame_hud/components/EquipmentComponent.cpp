@@ -10,6 +10,7 @@
 #include "script/targets/TargetObject.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
@@ -33,7 +34,6 @@ constexpr double kOnlySlotX = -2;
 constexpr double kLeftmostX = -682;
 /// From the outer slots to the bin and to the button.
 constexpr double kSideGap = 168;
-constexpr int kCaptionText = 386;
 constexpr Size kCaptionBox{319, 41};
 constexpr Point kCaptionAt{0, -180};
 
@@ -108,7 +108,7 @@ public:
         _trashClosed = add(gui::asset("sqr_trash_off"));
         _trashClosed->containerId = ControlIds::BIN;
         _trashOpen = add(gui::asset("sqr_trash_on"));
-        addCentredText(*this, G::cnt->getLockit(kCaptionText), "buttons_30", kCaptionBox, kCaptionAt);
+        addCentredText(*this, G::cnt->getLockit(TextIds::EQUIPMENT), "buttons_30", kCaptionBox, kCaptionAt);
         _expand = add(makeExpandButton());
         _expand->tapped.add(this, &EquipmentComponent::buySlot);
         while (_slots.size() < _slotCosts.size())

@@ -5,6 +5,7 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
@@ -14,13 +15,6 @@
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kHeadingText = 402;
-constexpr int kTitleText = 397;
-constexpr int kNoNeighbourText = 403;
-constexpr int kLockedText = 404;
-constexpr int kCostText = 396;
-constexpr int kUnlockText = 302;
 
 constexpr Point kLockAt{0, -580};
 constexpr Size kHeadingBox{670, 44};
@@ -123,14 +117,14 @@ public:
         IngameHudComponent::init(descriptor);
         addHead();
         add(makeFrame());
-        addCentredText(*this, G::cnt->getLockit(kTitleText), "title_and_time", kNameBox, kTitleAt);
+        addCentredText(*this, G::cnt->getLockit(TextIds::ROOM_TO_GROW), "title_and_time", kNameBox, kTitleAt);
         G::expansions->showExpansionPreview(_expansion->id());
 
         const Value locks = _expansion->getData()["locks"];
         if (!G::unlockMgr->isUnlocked(locks))
-            addInformation(G::unlockMgr->getLockText(locks, G::cnt->getLockit(kLockedText)));
+            addInformation(G::unlockMgr->getLockText(locks, G::cnt->getLockit(TextIds::EXPANSION_LOCKED)));
         else if (!G::expansions->hasAdjacentUnlocked(_expansion->id()))
-            addInformation(G::cnt->getLockit(kNoNeighbourText));
+            addInformation(G::cnt->getLockit(TextIds::CLEAR_NEIGHBOUR_FIRST));
         else
             addConditions();
     }
@@ -143,7 +137,7 @@ public:
 private:
     void addHead() {
         add(gui::asset("gui_icon_lock"), kLockAt);
-        addCentredText(*this, G::cnt->getLockit(kHeadingText), "buttons_30", kHeadingBox, kHeadingAt);
+        addCentredText(*this, G::cnt->getLockit(TextIds::WILD_LAND), "buttons_30", kHeadingBox, kHeadingAt);
         const int name = _expansion->getData()["name_text_id"].toInt32();
         addCentredText(*this, name > 0 ? G::cnt->getLockit(name) : std::string(), "title_and_time", kNameBox, kNameAt,
                        static_cast<gui::VAlign>(_descriptor->getNameTextAlign()));
@@ -158,7 +152,8 @@ private:
     }
 
     void addConditions() {
-        addCentredText(*this, G::cnt->getLockit(kCostText), "describe_30", kCostCaptionBox, kCostCaptionAt);
+        addCentredText(*this, G::cnt->getLockit(TextIds::EXPANSION_PRICE), "describe_30", kCostCaptionBox,
+                       kCostCaptionAt);
         const Value cost = _expansion->getData()["cost"];
         double x = kBoxMiddle - kCellPitch * (static_cast<double>(cost.size()) - 1) / 2;
         for (const Value entry : cost.items()) {
@@ -166,7 +161,7 @@ private:
             x += kCellPitch;
         }
         // The payment may come after the panel has gone.
-        add(gui::button("button_green", kUnlockWidth, kUnlockText, "buttons_30"), kUnlockAt)
+        add(gui::button("button_green", kUnlockWidth, TextIds::UNLOCK, "buttons_30"), kUnlockAt)
             ->tapped.add(this, [price = G::packets->getPacket(cost), id = _expansion->id()] {
                 price->charge("expansion", [id] { unlock(id, false); });
             });

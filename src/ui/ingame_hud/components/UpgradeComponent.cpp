@@ -10,6 +10,7 @@
 #include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/HudEvents.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
@@ -28,7 +29,6 @@ namespace {
 
 /// Mirrors the modifiers' button, and like it keeps its caption clear of the HUD's corner button on a narrow screen.
 constexpr Point kCornerAt{771, 360};
-constexpr int kCaptionText = 567;
 constexpr Size kCaptionBox{328, 55};
 constexpr Point kCaptionAt{-164, 100};
 constexpr Point kArrowAt{0, -100};
@@ -152,7 +152,7 @@ private:
     void showDefaultFace() {
         const auto picture = add(make<gui::GUITrigger>()->setStyle("icon_upgrade_shelter").create());
         picture->containerId = ControlIds::UPGRADE;
-        add(gui::label(kCaptionText, "describe_36", kCaptionBox), kCaptionAt);
+        add(gui::label(TextIds::MORE, "describe_36", kCaptionBox), kCaptionAt);
         if (_upgrade->isUpgradeUnlocked())
             picture->tapped.add(this, [this] { _upgrade->startUpgrade(*_pair); });
         else

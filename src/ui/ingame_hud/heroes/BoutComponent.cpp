@@ -5,6 +5,7 @@
 #include "script/schedules/Schedule.h"
 #include "script/targets/ITarget.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
 #include "ui/ingame_hud/heroes/CharacterSlot.h"
@@ -16,7 +17,6 @@ namespace {
 using behaviours::ControllerBout;
 using platform::tween;
 
-constexpr int kTitleText = 1920;
 constexpr Point kTitleAt{0, 190};
 constexpr Size kTitleBox{900, 130};
 constexpr Size kWaitBox{220, 60};
@@ -57,7 +57,7 @@ public:
             return;
 
         const bool waiting = _bout->getState() == ControllerBout::STATE_ANTICIPATION;
-        addCentredText(*this, G::cnt->getLockit(kTitleText), "vignette_orange_95", kTitleBox, kTitleAt);
+        addCentredText(*this, G::cnt->getLockit(TextIds::SHOWDOWN), "vignette_orange_95", kTitleBox, kTitleAt);
         _left = add(make<CharacterSlot>(*protagonist, CharacterSlot::ALIGN_LEFT),
                     {waiting ? kWaitingLeftX : -fightX(), kRowY});
         _right = add(make<CharacterSlot>(*antagonist, CharacterSlot::ALIGN_RIGHT),

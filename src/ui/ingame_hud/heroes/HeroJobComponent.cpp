@@ -8,6 +8,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHudStateComponent.h"
 #include "ui/ingame_hud/PanelSupport.h"
@@ -23,9 +24,6 @@ namespace zanderly::ui {
 namespace {
 
 using platform::tween;
-
-constexpr int kRewardsText = 293;
-constexpr int kSkipText = 240;
 
 // High enough that on a narrow screen the panel and the portrait clear the HUD's corner buttons.
 constexpr Point kPanelAt{-170, 380};
@@ -118,7 +116,7 @@ private:
     }
 
     void addRewards(const Value& rewards) {
-        addCentredText(*_panel, G::cnt->getLockit(kRewardsText), "describe_30", kCaptionBox, kCaptionAt);
+        addCentredText(*_panel, G::cnt->getLockit(TextIds::YOUR_REWARDS), "describe_30", kCaptionBox, kCaptionAt);
         double x = kRewardsShift - (static_cast<double>(rewards.size()) - 1) * kRewardSpacing / 2;
         for (const Value reward : rewards.items()) {
             _panel->add(make<RewardView>(reward)
@@ -148,7 +146,7 @@ private:
         _time->setText(link::LockitUtil::getFormattedTimeText(std::max(timeout->getRemaining(), 0)));
         const bool isFree = timeout->getHastenCost().empty();
         _glow->setVisible(isFree);
-        _skipButton->setText(isFree ? G::cnt->getLockit(kSkipText) : std::string(TimeWidget::kToBoosts));
+        _skipButton->setText(isFree ? G::cnt->getLockit(TextIds::FINISH) : std::string(TimeWidget::kToBoosts));
         if (isFree && !_pulse) {
             _time->setStyle("time_60_green");
             _pulse = pulseSkipButton(*_skip);

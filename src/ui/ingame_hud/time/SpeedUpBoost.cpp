@@ -10,6 +10,7 @@
 #include "script/schedules/ScheduledTimeout.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 
@@ -20,8 +21,6 @@ namespace zanderly::ui {
 namespace {
 
 constexpr std::string_view kSource = "hasten";
-constexpr int kHoursText = 766;
-constexpr int kMinutesText = 765;
 constexpr int kSecondsToAMinute = 60;
 constexpr int kSecondsToAnHour = 3600;
 
@@ -46,8 +45,9 @@ std::vector<Value> SpeedUpBoost::getAvailableBoosts() {
 
 std::string SpeedUpBoost::getBoostFormattedTime(std::int32_t seconds) {
     const bool inHours = seconds >= kSecondsToAnHour;
-    return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(inHours ? kHoursText : kMinutesText),
-                                                   {seconds / (inHours ? kSecondsToAnHour : kSecondsToAMinute)});
+    return link::LockitUtil::getTextWithParameters(
+        G::cnt->getLockit(inHours ? TextIds::HOURS_SHORT : TextIds::MINUTES_SHORT),
+        {seconds / (inHours ? kSecondsToAnHour : kSecondsToAMinute)});
 }
 
 Value SpeedUpBoost::getHastenCost() const {

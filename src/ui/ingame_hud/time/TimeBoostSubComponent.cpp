@@ -9,6 +9,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/HudEvents.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/IngameHudComponent.h"
@@ -21,8 +22,6 @@ namespace zanderly::ui {
 namespace {
 
 using platform::tween;
-
-constexpr int kMoreText = 2082;
 
 /// The pitch of the row.
 constexpr double OFFSET = 198;
@@ -128,7 +127,7 @@ void TimeBoostSubComponent::build() {
 
     _more = make<gui::GUITrigger>();
     _more->setStyle("trigger_sqr_orange_big").addTextField("buttons_30", gui::HAlign::Center, gui::VAlign::Middle);
-    _slotsContainer->add(_more->allowAlpha().create())->setText(G::cnt->getLockit(kMoreText));
+    _slotsContainer->add(_more->allowAlpha().create())->setText(G::cnt->getLockit(TextIds::MORE_BOOSTS));
 
     const std::string_view wayBack = _mainState.empty() ? std::string_view() : TimeWidget::kFromBoosts;
     _widget = add(make<TimeWidget>(_descriptor->getSchedule(), wayBack), {_widgetStartX, 0});

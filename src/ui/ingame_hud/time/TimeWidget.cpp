@@ -8,6 +8,7 @@
 #include "script/schedules/ScheduledTimeout.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/ingame_hud/IngameHudComponent.h"
 #include "ui/ingame_hud/PanelSupport.h"
@@ -18,9 +19,6 @@ namespace {
 
 using platform::Ease;
 using platform::tween;
-
-constexpr int kSkipText = 240;
-constexpr int kNoTimeoutText = 324;
 
 constexpr Point kTimeAt{0, -160};
 constexpr Size kTimeBox{300, 76};
@@ -73,7 +71,7 @@ void TimeWidget::addButtons() {
     _skip = add(make<GUIContainer>(), kButtonAt);
     const Ref<gui::GUIImage> glow = gui::asset("free_boost_short_button_glow");
     gui::GUIUtil::addTo(*_skip, *glow, 0, 0, kGlowScale.x, kGlowScale.y);
-    const auto skip = _skip->add(gui::button("button_orange", kButtonWidth, kSkipText, "buttons_30"));
+    const auto skip = _skip->add(gui::button("button_orange", kButtonWidth, TextIds::FINISH, "buttons_30"));
     skip->containerId = ControlIds::SPEED_UP;
     skip->tapped.add(this, &TimeWidget::skipIfFree);
     _skip->setVisible(false);
@@ -91,7 +89,7 @@ void TimeWidget::updateTime(bool animate) {
         return;
     const Ref<script::ScheduledTimeout> timeout = _schedule->getTimeout();
     if (!timeout) {
-        _timeText->setText(G::cnt->getLockit(kNoTimeoutText));
+        _timeText->setText(G::cnt->getLockit(TextIds::BUSY));
         return;
     }
     if (timeout->getHastenCost().empty())

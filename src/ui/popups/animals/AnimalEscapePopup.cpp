@@ -9,6 +9,7 @@
 #include "link/analytics/PropertySourcesEnum.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "world/objects/WorldObject.h"
@@ -18,12 +19,6 @@ namespace {
 
 using behaviours::ControllerAnimalMoods;
 using gui::GUIUtil::addLabel;
-
-constexpr int kTitleText = 1645;
-constexpr int kHunterText = 1646;
-constexpr int kPriceText = 1647;
-constexpr int kConfirmText = 1804;
-constexpr int kCancelText = 1805;
 
 constexpr double kBackdropScale = 60;
 constexpr Rect kTitleBox{-700, -700, 1400, 130};
@@ -67,15 +62,15 @@ private:
 void AnimalEscapePopup::constructed() {
     PopupWindow::constructed();
     addScene();
-    addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
-    addLabel(*this, G::cnt->getLockit(kHunterText), "describe_black_40", kHunterBox);
-    addLabel(*this, G::cnt->getLockit(kPriceText), "numbers_50", kPriceLabelBox);
+    addLabel(*this, G::cnt->getLockit(TextIds::CAPTURED), "vignette_yellow_95", kTitleBox);
+    addLabel(*this, G::cnt->getLockit(TextIds::HUNTER_SPEECH), "describe_black_40", kHunterBox);
+    addLabel(*this, G::cnt->getLockit(TextIds::HUNTERS_PRICE), "numbers_50", kPriceLabelBox);
 
     const Value cost = _animalDetail["prevent_escape_costs"];
     addPrice(cost);
-    add(gui::button("button_green", kButtonWidth, kConfirmText, "numbers_50"), kConfirmAt)
+    add(gui::button("button_green", kButtonWidth, TextIds::PAY, "numbers_50"), kConfirmAt)
         ->tapped.add(this, [this, price = G::packets->getPacket(cost)] { confirm(*price); });
-    add(gui::button("button_red", kButtonWidth, kCancelText, "numbers_50"), kCancelAt)
+    add(gui::button("button_red", kButtonWidth, TextIds::LET_IT_GO, "numbers_50"), kCancelAt)
         ->tapped.add(this, &AnimalEscapePopup::cancel);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "social/RankingsManager.h"
 #include "ui/popups/animals/AnimalNotebook.h"
 #include "ui/social/WrapperViews.h"
@@ -41,7 +42,6 @@ constexpr double kMeterScale = 0.76;
 constexpr Rect kNameBox{-560, 130, 1120, 70};
 constexpr Rect kDescriptionBox{-560, 210, 1120, 280};
 constexpr Rect kRewardsBox{130, -470, 440, 470};
-constexpr int kRewardsText = 1385;
 constexpr Rect kRewardsHeadingBox{140, -460, 420, 60};
 constexpr double kRewardsTop = -330;
 constexpr double kRewardRowPitch = 128;
@@ -53,8 +53,6 @@ constexpr Point kPawAt{-420, 330};
 constexpr double kPawAlpha = 0.33;
 
 // The ranking tab.
-constexpr int kRankingTitleText = 1568;
-constexpr int kRankingLineText = 1569;
 constexpr Rect kRankingTitleBox{-560, -500, 1120, 70};
 constexpr Rect kRankingLineBox{-560, -430, 1120, 50};
 constexpr Point kRankingAt{-20, -285};
@@ -71,12 +69,10 @@ constexpr Point kShareAt{0, 380};
 constexpr double kBigLockAlpha = 0.25;
 constexpr Point kBigLockAt{0, -60};
 constexpr double kBigLockScale = 4;
-constexpr int kExplanationText = 301;
 constexpr Rect kExplanationBox{-500, 100, 1000, 100};
 constexpr Point kPriceAt{-120, 320};
 constexpr double kPriceFrameScale = 1;
 constexpr Point kPriceIconAt{0, 0};
-constexpr int kUnlockText = 302;
 constexpr int kUnlockButtonWidth = 300;
 constexpr Point kUnlockAt{160, 320};
 constexpr std::string_view kUnlockSource = "animal_article";
@@ -147,7 +143,7 @@ void AnimalInfoMainTab::addPhoto() {
 }
 
 void AnimalInfoMainTab::addReleaseRewards() {
-    addCentredLabel(*this, G::cnt->getLockit(kRewardsText), "describe_black_40", kRewardsHeadingBox);
+    addCentredLabel(*this, G::cnt->getLockit(TextIds::RELEASING_BRINGS), "describe_black_40", kRewardsHeadingBox);
     const Ref<world::WorldObject> animal = _animal.lock();
     const auto controller = animal ? animal->controller<ControllerAnimal>() : nullptr;
     const Value rewards = controller ? controller->getReleaseRewards() : Value::list();
@@ -180,8 +176,8 @@ AnimalInfoRankingTab::AnimalInfoRankingTab(world::WorldObject&, Value animalDeta
 
 void AnimalInfoRankingTab::constructed() {
     GUIContainer::constructed();
-    addCentredLabel(*this, G::cnt->getLockit(kRankingTitleText), "vignette_50", kRankingTitleBox);
-    addCentredLabel(*this, G::cnt->getLockit(kRankingLineText), "describe_30", kRankingLineBox);
+    addCentredLabel(*this, G::cnt->getLockit(TextIds::BEST_RESCUERS), "vignette_50", kRankingTitleBox);
+    addCentredLabel(*this, G::cnt->getLockit(TextIds::EVERY_ANIMAL_COUNTS), "describe_30", kRankingLineBox);
     add(make<RankingDefaultView>(std::string(social::RankingsManager::GLOBAL)), kRankingAt, kRankingScale);
     G::rankingsMgr->request(social::RankingsManager::GLOBAL);
 }
@@ -245,9 +241,9 @@ void AnimalInfoArticleTab::buildLocked() {
         big->setVisible((name == "gui_icon_unlock") == affordable);
     }
     addTitles();
-    addCentredLabel(*this, G::cnt->getLockit(kExplanationText), "describe_30", kExplanationBox);
+    addCentredLabel(*this, G::cnt->getLockit(TextIds::UNLOCK_TO_READ), "describe_30", kExplanationBox);
     addPrice(_articlePacket->getRawCost()[0], affordable);
-    _unlockButton = add(button("button_green", kUnlockButtonWidth, kUnlockText, "buttons_30"), kUnlockAt);
+    _unlockButton = add(button("button_green", kUnlockButtonWidth, TextIds::UNLOCK, "buttons_30"), kUnlockAt);
     _unlockButton->containerId = ControlIds::UNLOCK;
     _unlockButton->tapped.add(this, &AnimalInfoArticleTab::unlock);
     if (!affordable)

@@ -3,6 +3,7 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
 #include "ui/popups/Ornaments.h"
@@ -16,10 +17,6 @@ namespace zanderly::ui {
 namespace {
 
 using gui::GUIUtil::addLabel;
-
-constexpr int kLevelText = 314;
-constexpr int kContinueText = 315;
-constexpr int kRewardsText = 316;
 
 constexpr double kBeamsScale = 8.79;
 constexpr double kBackdropScale = 10;
@@ -77,10 +74,10 @@ void AnimalLevelUpPopup::constructed() {
     add(UIAnimations::getSpinningBeamsAnimation(), {}, kBeamsScale);
     addOrnaments();
     addLabel(*this, G::cnt->getLockit(_animalDetail["name_text_id"]), "vignette_yellow_95", kNameBox);
-    addLabel(*this, G::cnt->getLockit(kLevelText), "buttons_30", kLevelTextBox);
+    addLabel(*this, G::cnt->getLockit(TextIds::ANIMAL_REACHED_LEVEL), "buttons_30", kLevelTextBox);
     addLabel(*this, std::to_string(_displayedLevel), "animal_lvlup_550", kLevelBox);
-    addLabel(*this, G::cnt->getLockit(kContinueText), "buttons_30", kContinueBox);
-    _rewardsHeading = add(gui::label(G::cnt->getLockit(kRewardsText), "describe_30", kHeadingBox));
+    addLabel(*this, G::cnt->getLockit(TextIds::TAP_TO_CONTINUE), "buttons_30", kContinueBox);
+    _rewardsHeading = add(gui::label(G::cnt->getLockit(TextIds::REWARDS), "describe_30", kHeadingBox));
     addRewards(_animalDetail["level_rewards"][_oldLevel - 1]);
     shell::StageUtil::screenResized().add(this, &AnimalLevelUpPopup::placeRewards);
 }

@@ -5,6 +5,7 @@
 #include "script/initializers/Initializer.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/animals/ExtinctionText.h"
@@ -18,11 +19,6 @@ namespace {
 
 using gui::GUIUtil::addLabel;
 using platform::tween;
-
-constexpr int kTitleText = 1590;
-constexpr int kReleasedText = 2106;
-constexpr int kRewardsText = 293;
-constexpr int kContinueText = 315;
 
 constexpr double kBeamsScale = 8.79;
 constexpr double kBackdropScale = 11.1;
@@ -104,7 +100,7 @@ void AnimalReleasePopup::constructed() {
     Ornaments::addGround(*_scene, "the_mines_grass_bkgr");
     Ornaments::addGreenery(*_scene);
     addMeter(animal->getId());
-    _titleText = addLabel(*_scene, G::cnt->getLockit(kTitleText), "animal_release_95", kTitleBox);
+    _titleText = addLabel(*_scene, G::cnt->getLockit(TextIds::READY_FOR_THE_WILD), "animal_release_95", kTitleBox);
     addRewards(animal->getReleaseRewards());
     addCloseButton();
 }
@@ -120,8 +116,8 @@ void AnimalReleasePopup::addMeter(const std::string& animalId) {
 
 void AnimalReleasePopup::addRewards(const Value& rewards) {
     _captions = _scene->add(make<GUIContainer>());
-    addLabel(*_captions, G::cnt->getLockit(kRewardsText), "buttons_40", kRewardsBox);
-    addLabel(*_captions, G::cnt->getLockit(kContinueText), "book_text_40_grey", kContinueBox);
+    addLabel(*_captions, G::cnt->getLockit(TextIds::YOUR_REWARDS), "buttons_40", kRewardsBox);
+    addLabel(*_captions, G::cnt->getLockit(TextIds::TAP_TO_CONTINUE), "book_text_40_grey", kContinueBox);
     Point at{-(static_cast<double>(rewards.size()) - 1) * kSlotSpacing / 2, kRewardsAt.y};
     for (const Value reward : rewards.items()) {
         _rewardsSlots.push_back(_scene->add(make<RewardSlot>(reward), at));
@@ -144,7 +140,7 @@ void AnimalReleasePopup::onBackdropTapped() {
 }
 
 void AnimalReleasePopup::animateDrops() {
-    _titleText->setText(G::cnt->getLockit(kReleasedText));
+    _titleText->setText(G::cnt->getLockit(TextIds::FAREWELL));
     tween(*_captions, kFadeSeconds).alpha(0);
     for (const Ref<RewardSlot>& slot : _rewardsSlots) {
         if (slot->getResourceId() != _extinctionMeter->resource()) {

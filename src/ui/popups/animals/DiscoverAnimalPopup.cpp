@@ -7,6 +7,7 @@
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/social/WrapperViews.h"
@@ -18,11 +19,6 @@ namespace zanderly::ui {
 namespace {
 
 using gui::GUIUtil::addLabel;
-
-constexpr int kHeadingText = 2011;
-constexpr int kTitleText = 2012;
-constexpr int kStatusText = 2013;
-constexpr int kContinueText = 315;
 
 constexpr double kBackdropScale = 55;
 constexpr Rect kTitleBox{-700, -680, 1400, 130};
@@ -71,9 +67,9 @@ void DiscoverAnimalPopup::constructed() {
     Ornaments::addPortrait(*scene, "portrait_jeff", Ornaments::Side::Left, 0, kPortraitScale);
     ScreenSide::addTo(*scene, ScreenSide::Side::Right)
         ->add(gui::icon(details["large_img"].textOr() + "_new_animal"), kAnimalAt);
-    addLabel(*scene, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox);
+    addLabel(*scene, G::cnt->getLockit(TextIds::NEW_SPECIES), "vignette_yellow_95", kTitleBox);
     addIntroduction(*scene, details);
-    addLabel(*scene, G::cnt->getLockit(kContinueText), "buttons_40", kContinueBox);
+    addLabel(*scene, G::cnt->getLockit(TextIds::TAP_TO_CONTINUE), "buttons_40", kContinueBox);
     add(make<ShareView>("new_species_found", Value::list({G::cnt->getLockit(details["name_text_id"])})), kShareAt);
 
     for (const Ref<script::Initializer>& initializer : _initializers)
@@ -89,8 +85,9 @@ void DiscoverAnimalPopup::addIntroduction(gui::GUIContainer& scene, const Value&
         return link::LockitUtil::getTextWithParameters(G::cnt->getLockit(number), {parameter});
     };
     const std::string status = text::toLower(G::cnt->getLockit(meter->currentTier()["name_text_id"]));
-    addLabel(scene, filled(kHeadingText, G::cnt->getLockit(details["name_text_id"])), "book_heading_50", kHeadingBox);
-    addLabel(scene, filled(kStatusText, status), "describe_black_40", kStatusBox);
+    addLabel(scene, filled(TextIds::MEET_SPECIES, G::cnt->getLockit(details["name_text_id"])), "book_heading_50",
+             kHeadingBox);
+    addLabel(scene, filled(TextIds::SPECIES_STATUS, status), "describe_black_40", kStatusBox);
 }
 
 /// The popup closes as the finger comes down. What the animal offers now opens when that lifts.

@@ -26,6 +26,7 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/popups/PopupEntry.h"
@@ -50,10 +51,6 @@ constexpr double TAB_OFF_Y = 714;
 constexpr double kTabSpacing = 212;
 constexpr double kTabIconAbove = 23;
 constexpr double kTabSeconds = 0.25;
-
-constexpr int kRewardsText = 293;
-constexpr int kTradeText = 1587;
-constexpr int kSkipText = 763;
 
 constexpr double kBackdropScale = 67;
 // The list: two slots, the first of them centred this far above the popup's middle.
@@ -169,7 +166,7 @@ void CollectionSlot::show() {
     gui::GUIUtil::addCard(*_rewardsContainer, "container_brown_vert", kRewardsBox);
     addTiers();
     addLabel(*_collectionContainer, G::cnt->getLockit(data()["name_text_id"]), "numbers_50", kNameBox);
-    addLabel(*_rewardsContainer, G::cnt->getLockit(kRewardsText), "describe_36", kRewardsHeadingBox);
+    addLabel(*_rewardsContainer, G::cnt->getLockit(TextIds::YOUR_REWARDS), "describe_36", kRewardsHeadingBox);
     _timeTxt = addLabel(*_rewardsContainer, link::LockitUtil::getFormattedTimeText(data()["exchange_time"].toInt32()),
                         "describe_36", kTimeBox);
     addItems();
@@ -227,10 +224,11 @@ void CollectionSlot::addButtons() {
     help(*_rewardsContainer, kRewardsHelpAt)->tapped.add(this, &CollectionSlot::onRewardsHelpTap);
 
     _tradeTrigger =
-        _rewardsContainer->add(gui::button("button_green", kTradeWidth, kTradeText, "buttons_30"), kTradeAt);
+        _rewardsContainer->add(gui::button("button_green", kTradeWidth, TextIds::TRADE, "buttons_30"), kTradeAt);
     _tradeTrigger->containerId = ControlIds::TRADE;
     _tradeTrigger->tapped.add(this, &CollectionSlot::onTradeTap);
-    _skipTrigger = _rewardsContainer->add(gui::button("button_orange", kTradeWidth, kSkipText, "buttons_30"), kTradeAt);
+    _skipTrigger =
+        _rewardsContainer->add(gui::button("button_orange", kTradeWidth, TextIds::USE, "buttons_30"), kTradeAt);
     _skipTrigger->containerId = ControlIds::SKIP;
     _skipTrigger->setVisible(false);
     _skipTrigger->tapped.add(this, &CollectionSlot::onSkipTap);
@@ -256,7 +254,8 @@ void CollectionSlot::update() {
     const std::int32_t remaining = remainingOf(*_schedule);
     _timeTxt->setText(link::LockitUtil::getFormattedTimeText(std::max(remaining, 0)));
     const std::string cost = link::LockitUtil::getCostText(script::ScheduledTimeout::calculateHastenCost(remaining));
-    _skipTrigger->setText(cost.empty() ? G::cnt->getLockit(kSkipText) : G::cnt->getLockit(kSkipText) + " " + cost);
+    _skipTrigger->setText(cost.empty() ? G::cnt->getLockit(TextIds::USE)
+                                       : G::cnt->getLockit(TextIds::USE) + " " + cost);
     if (remaining <= 0) {
         G::timeMgr->timer.remove(this, &CollectionSlot::update);
         _timeTxt->setVisible(false);

@@ -3,6 +3,7 @@
 #include "link/Content.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
@@ -11,10 +12,6 @@
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kStopText = 1996;
-constexpr int kRedrawText = 1997;
-constexpr int kAcceptText = 1999;
 
 constexpr double kBackdropScale = 10;
 constexpr Point kMachineAt{-120, 0};
@@ -53,18 +50,18 @@ void SlotMachineDrawPopup::constructed() {
     PopupWindow::constructed();
     Ornaments::addGreenery(*this);
     _slotMachineView = add(make<SlotMachineView>(), kMachineAt);
-    _stopButton = addButton("button_green", G::cnt->getLockit(kStopText), ControlIds::STOP_SPIN, kStopAt);
+    _stopButton = addButton("button_green", G::cnt->getLockit(TextIds::STOP), ControlIds::STOP_SPIN, kStopAt);
     _stopButton->disable();
     _stopButton->tapped.add(this, &SlotMachineDrawPopup::onStopTap);
 
-    std::string redraw = G::cnt->getLockit(kRedrawText);
+    std::string redraw = G::cnt->getLockit(TextIds::AGAIN);
     for (const Value pair : _visualDraw->getRedrawCost().items())
         redraw += " %r{" + pair[0].toText() + "}" + pair[1].toText();
     _redrawButton = addButton("button_golden", redraw, "", kRedrawAt);
     _redrawButton->tapped.add(this, &SlotMachineDrawPopup::onRedrawTap);
 
     // Not a child until the reel has been stopped.
-    _acceptButton = gui::button("button_green", kButtonWidth, G::cnt->getLockit(kAcceptText), "buttons_30");
+    _acceptButton = gui::button("button_green", kButtonWidth, G::cnt->getLockit(TextIds::TAKE_IT), "buttons_30");
     _acceptButton->containerId = ControlIds::ACCEPT;
     _acceptButton->setVisible(false);
     _acceptButton->tapped.add(this, &SlotMachineDrawPopup::onAcceptTap);

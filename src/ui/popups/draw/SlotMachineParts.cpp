@@ -8,12 +8,11 @@
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tweens.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/effects/UIAnimations.h"
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kDrawnText = 1998;
 
 /// Rows away from the centre line are squeezed towards it and flattened like a drum.
 constexpr struct {
@@ -107,7 +106,7 @@ void DrawnItemTooltip::constructed() {
     setMouseEnabled(false);
     const Ref<gui::GUIImage> border = add(gui::asset("tutorial_border_c"), {}, kTooltipScale);
     border->setScaleX(-kTooltipWidthScale);
-    add(gui::label(kDrawnText, "extinction_meter_60", kDrawnBox.size()), kDrawnBox.topLeft());
+    add(gui::label(TextIds::YOU_WON, "extinction_meter_60", kDrawnBox.size()), kDrawnBox.topLeft());
     add(gui::label(G::cnt->getLockit(_item ? _item->getTitleTextId() : 0), "extinction_meter_60", kTitleBox.size()),
         kTitleBox.topLeft());
 }

@@ -1,6 +1,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
 #include "ui/popups/Ornaments.h"
@@ -10,11 +11,6 @@
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kTitleText = 291;
-constexpr int kPraiseText = 292;
-constexpr int kRewardsText = 293;
-constexpr int kCollectText = 294;
 
 constexpr double kBeamsScale = 8.79;
 constexpr double kBackdropScale = 10;
@@ -52,13 +48,13 @@ void LevelUpPopup::constructed() {
     Ornaments::addGreenery(*this);
     Ornaments::addPortrait(*this, "portrait_jeff", Ornaments::Side::Right);
 
-    add(gui::label(kTitleText, "vignette_yellow_95", kTitleBox.size()), kTitleBox.topLeft());
-    add(gui::label(kPraiseText, "vignette_50", kPraiseBox.size()), kPraiseBox.topLeft());
+    add(gui::label(TextIds::LEVEL_UP, "vignette_yellow_95", kTitleBox.size()), kTitleBox.topLeft());
+    add(gui::label(TextIds::VILLAGE_REACHED_LEVEL, "vignette_50", kPraiseBox.size()), kPraiseBox.topLeft());
     add(gui::label(std::to_string(_displayedLevel), "lvlup_550", kLevelBox.size()), kLevelBox.topLeft())
         ->setVAlign(gui::VAlign::Middle);
-    add(gui::label(kRewardsText, "vignette_50", kRewardsBox.size()), kRewardsBox.topLeft());
+    add(gui::label(TextIds::YOUR_REWARDS, "vignette_50", kRewardsBox.size()), kRewardsBox.topLeft());
     addRewards(G::cnt->getData(T::LEVELS, std::to_string(_displayedLevel - 1))["rewards"]);
-    add(gui::button("button_green", kButtonWidth, kCollectText), kButtonAt)
+    add(gui::button("button_green", kButtonWidth, TextIds::COLLECT), kButtonAt)
         ->tapped.add(this, &PopupWindow::handleClose);
     add(make<ShareView>("level_up", Value::list({_displayedLevel})), kShareAt);
 }

@@ -5,6 +5,7 @@
 #include "link/LockitUtil.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/general/MissingRequirementSlot.h"
@@ -12,11 +13,6 @@
 
 namespace zanderly::ui::MissingRequirementsPopup {
 namespace {
-
-constexpr int kTitleText = 325;
-constexpr int kAdviceText = 326;
-constexpr int kSkipText = 327;
-constexpr int kFreeText = 240;
 
 constexpr double kBackdropScale = 60;
 constexpr Rect kTitleBox{-700, -480, 1400, 130};
@@ -60,8 +56,8 @@ private:
 void Window::constructed() {
     PopupWindow::constructed();
     addCloseButton();
-    add(gui::label(kTitleText, "vignette_yellow_95", kTitleBox.size()), kTitleBox.topLeft());
-    add(gui::label(kAdviceText, "vignette_50", kAdviceBox.size()), kAdviceBox.topLeft());
+    add(gui::label(TextIds::NOT_QUITE_ENOUGH, "vignette_yellow_95", kTitleBox.size()), kTitleBox.topLeft());
+    add(gui::label(TextIds::TAP_WHAT_IS_MISSING, "vignette_50", kAdviceBox.size()), kAdviceBox.topLeft());
     addSkipArea();
     addSlots();
     arrangeSlots();
@@ -71,10 +67,11 @@ void Window::constructed() {
 
 void Window::addSkipArea() {
     _skipContainer = add(make<gui::GUIContainer>(), kSkipAt);
-    _skipBtn = _skipContainer->add(gui::button("button_orange", kSkipWidth, kFreeText));
+    _skipBtn = _skipContainer->add(gui::button("button_orange", kSkipWidth, TextIds::FINISH));
     _skipBtn->containerId = ControlIds::SKIP;
     _skipBtn->tapped.add(this, &Window::skip);
-    _skipContainer->add(gui::label(kSkipText, "vignette_50", kSkipLabelBox.size()), kSkipLabelBox.topLeft());
+    _skipContainer->add(gui::label(TextIds::GET_IT_ALL_NOW, "vignette_50", kSkipLabelBox.size()),
+                        kSkipLabelBox.topLeft());
 }
 
 void Window::addSlots() {
@@ -112,7 +109,7 @@ void Window::updateSkipCost() {
             _unskippable.emplace(_unskippable.begin(), progress);
         }
     }
-    _skipBtn->setText(_currentCost.empty() ? G::cnt->getLockit(kFreeText)
+    _skipBtn->setText(_currentCost.empty() ? G::cnt->getLockit(TextIds::FINISH)
                                            : link::LockitUtil::getCostText(_currentCost));
 }
 

@@ -4,17 +4,13 @@
 #include "link/Content.h"
 #include "shell/Common.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/rating/RatingManager.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kQuestionText = 2326;
-constexpr int kRateText = 2327;
-constexpr int kLaterText = 2328;
-constexpr int kLikeText = 2329;
 
 constexpr double kBackdropScale = 55;
 /// The group's middle, from the middle of the screen's left edge.
@@ -78,9 +74,9 @@ void RatePopup::constructed() {
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addQuestion(*group);
 
-    _rateBtn = group->add(gui::button("button_green", kButtonWidth, kRateText), kRateAt);
+    _rateBtn = group->add(gui::button("button_green", kButtonWidth, TextIds::RATE_THE_GAME), kRateAt);
     _rateBtn->tapped.add(this, &RatePopup::rate);
-    _laterBtn = group->add(gui::button("button_orange", kButtonWidth, kLaterText), kLaterAt);
+    _laterBtn = group->add(gui::button("button_orange", kButtonWidth, TextIds::MAYBE_LATER), kLaterAt);
     _laterBtn->tapped.add(this, &RatePopup::later);
     _likeUs = make<gui::GUITrigger>();
     _likeUs->setExtendableStyle("button_blue", 40, kButtonWidth)
@@ -88,7 +84,7 @@ void RatePopup::constructed() {
         .setMaxSize(kLikeIconSize)
         .addTextField("buttons_40", gui::HAlign::Center, gui::VAlign::Middle)
         .create()
-        .setText(G::cnt->getLockit(kLikeText));
+        .setText(G::cnt->getLockit(TextIds::VISIT_OUR_PAGE));
     group->add(_likeUs, kLikeAt);
     _likeUs->tapped.add(this, [] { openAddress(kLikeAddress); });
 }
@@ -97,7 +93,7 @@ void RatePopup::addQuestion(gui::GUIContainer& group) {
     Ornaments::addBalloon(group, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize);
     for (const Star& star : kStars)
         group.add(gui::asset("gui_icon_level", {.center = true}), star.at, star.scale);
-    gui::GUIUtil::addLabel(group, G::cnt->getLockit(kQuestionText), "describe_black_40", kQuestionBox)
+    gui::GUIUtil::addLabel(group, G::cnt->getLockit(TextIds::RATE_QUESTION), "describe_black_40", kQuestionBox)
         ->setVAlign(gui::VAlign::Middle);
 }
 

@@ -4,16 +4,13 @@
 #include "link/Content.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/widgets/rewards/RewardView.h"
 
 namespace zanderly::ui {
 namespace {
-
-constexpr int kTitleText = 2307;
-constexpr int kText = 2308;
-constexpr int kAcceptText = 1750;
 
 constexpr double kBackdropScale = 55;
 /// The group's middle, from the middle of the screen's left edge.
@@ -57,16 +54,16 @@ void TutorialCompletePopup::constructed() {
     const Ref<ScreenSide> side = ScreenSide::addTo(*this, ScreenSide::Side::Left);
     const auto group = side->add(make<GUIContainer>(), kGroupAt);
     addBalloon(*group);
-    _accept = group->add(gui::button("button_green", kButtonWidth, kAcceptText), kAcceptAt);
+    _accept = group->add(gui::button("button_green", kButtonWidth, TextIds::COLLECT_REWARD), kAcceptAt);
     _accept->containerId = ControlIds::ACCEPT;
     _accept->tapped.add(this, &TutorialCompletePopup::handleClose);
 }
 
 void TutorialCompletePopup::addBalloon(gui::GUIContainer& group) {
     Ornaments::addBalloon(group, kBalloonAt, kBalloonPointerAt, kBalloonPointerDegrees, kBalloonSize);
-    gui::GUIUtil::addLabel(group, G::cnt->getLockit(kTitleText), "describe_blue_50", kTitleBox)
+    gui::GUIUtil::addLabel(group, G::cnt->getLockit(TextIds::TUTORIAL_WELL_DONE), "describe_blue_50", kTitleBox)
         ->setVAlign(gui::VAlign::Middle);
-    gui::GUIUtil::addLabel(group, G::cnt->getLockit(kText), "describe_black_40", kTextBox)
+    gui::GUIUtil::addLabel(group, G::cnt->getLockit(TextIds::TUTORIAL_COMPLETE), "describe_black_40", kTextBox)
         ->setVAlign(gui::VAlign::Middle);
     // An empty list shows the balloon without a reward.
     if (const Value first = _rewards[0]; first.isList())

@@ -6,6 +6,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/map/ContentScrollView.h"
 #include "ui/popups/map/MapContent.h"
@@ -25,7 +26,6 @@ constexpr double scrollViewOffset = 286;
 /// Wide enough to cover any screen around the sheet.
 constexpr double kBackdropScale = 60;
 
-constexpr int kTitleText = 406;
 constexpr Rect kTitleBox{-288, -725, 576, 118};
 
 // The sheet with its stains, torn edges, older sides and the drawings in its margins; the frame's measure is that
@@ -115,7 +115,7 @@ void ExpansionsMapPopup::constructed() {
     _topOrnamentContainer = add(make<GUIContainer>());
     _topOrnamentContainer->containerId = ControlIds::MAP_TOP_EDGE;
     gui::GUIUtil::addDecorations(*_topOrnamentContainer, kTopOrnaments);
-    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kTitleText), "vignette_brown_95", kTitleBox);
+    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::YOUR_LAND), "vignette_brown_95", kTitleBox);
     addCloseButton();
 
     G::swipeUtil->registerForSwiping(

@@ -1,5 +1,7 @@
 // The gifts shop: the shop's window, whose list is still empty.
 #include "gui/scroll/GUIScrollView.h"
+#include "ui/hud/HudElementIds.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/shops/ShopWindow.h"
 
@@ -37,7 +39,8 @@ private:
     }
 };
 
-const PopupEntry<GiftsShopPopup> kEntry(PopupEnum::GIFTS_SHOP_POPUP);
+const PopupEntry<GiftsShopPopup> kEntry(PopupEnum::GIFTS_SHOP_POPUP,
+                                        hudButton<HudGift>(HudElementIds::GIFT, HudElement::TOP_RIGHT));
 
 } // namespace
 } // namespace zanderly::ui

@@ -7,6 +7,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/widgets/rewards/RewardView.h"
 
@@ -62,7 +63,6 @@ constexpr std::string_view kDailyTitleStyle = "book_heading_45_deep_blue";
 constexpr Point kDailyPictureAt{-195, 10};
 constexpr double kDailyTextMiddle = 214;
 constexpr double kDailyTitleY = -132;
-constexpr int kDescriptionText = 2258;
 constexpr Size kDescriptionBox{588, 140};
 constexpr double kDescriptionY = -60;
 constexpr Point kDetailsAt{800, -45};
@@ -72,12 +72,8 @@ constexpr double kDetailsGap = 6;
 
 constexpr std::string_view kAmountStyle = "currency_premium_60";
 constexpr std::string_view kPlusStyle = "currency_premium_60_yellow";
-constexpr int kDailyAmountText = 2259;
 constexpr Size kWideBox{420, 76};
-constexpr int kTodayText = 2260;
 constexpr Size kTodayBox{400, 47};
-constexpr int kClaimText = 2261;
-constexpr int kTomorrowText = 2262;
 constexpr int kClaimWidth = 558;
 constexpr double kGreyedAlpha = 0.5;
 
@@ -283,7 +279,7 @@ Layout& Layout::create() {
     addTitle(*this, _data, kDailyTitleStyle, kBigTitleBox, {kDailyTextMiddle, kDailyTitleY});
     addPicture(*this, _data, kDailyPictureAt);
     const TextParameters amounts{_instantReward[1], _dailyReward[1], _days};
-    add(centred(label(kDescriptionText, "describe_36", kDescriptionBox, amounts)),
+    add(centred(label(TextIds::GEM_PACK_DESCRIPTION, "describe_36", kDescriptionBox, amounts)),
         {kDailyTextMiddle - kDescriptionBox.width / 2, kDescriptionY});
     add(getDetailsContainer(), kDetailsAt);
     add(getPriceContainer(), kDailyPriceAt);
@@ -306,7 +302,7 @@ Ref<GUIContainer> InactiveLayout::getDetailsContainer() {
         leftAligned(label(_instantReward[1].toText(), kAmountStyle, kWideBox)),
         rewardView(_instantReward),
         leftAligned(label("+", kPlusStyle, kWideBox)),
-        leftAligned(label(kDailyAmountText, kPlusStyle, kWideBox, {_dailyReward[1]})),
+        leftAligned(label(TextIds::AMOUNT_A_DAY, kPlusStyle, kWideBox, {_dailyReward[1]})),
         rewardView(_dailyReward),
     });
 }
@@ -326,14 +322,15 @@ std::vector<Ref<GUIContainer>> ActiveLayout::touchArea() const {
 
 Ref<GUIContainer> ActiveLayout::getDetailsContainer() {
     return sideBySide({
-        leftAligned(label(kTodayText, "describe_36", kTodayBox)),
+        leftAligned(label(TextIds::EVERY_DAY, "describe_36", kTodayBox)),
         rewardView(_dailyReward),
         leftAligned(label(_dailyReward[1].toText(), kAmountStyle, kWideBox)),
     });
 }
 
 Ref<GUIContainer> ActiveLayout::getPriceContainer() {
-    _claimButton = button("button_orange", kClaimWidth, _rewardAvailable ? kClaimText : kTomorrowText);
+    _claimButton =
+        button("button_orange", kClaimWidth, _rewardAvailable ? TextIds::COLLECT_TODAY : TextIds::COME_BACK_TOMORROW);
     if (!_rewardAvailable) {
         _claimButton->disable();
         _claimButton->setAlpha(kGreyedAlpha);

@@ -6,6 +6,7 @@
 #include "gui/scroll/GUIScrollView.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "vexlin/Events.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ using namespace gui;
 
 namespace {
 
-constexpr int kTitleText = 888;
 constexpr Size kTitleBox{998, 126};
 constexpr Point kTitleAt{-499, -610};
 
@@ -130,7 +130,7 @@ void ShopWindow::setupFrame(GUIContainer* tabsLayer) {
 
 void ShopWindow::setupTitle() {
     _exitTrigger = addCloseButton();
-    add(label(kTitleText, "vignette_yellow_95", kTitleBox), kTitleAt)->setMouseEnabled(false);
+    add(label(TextIds::SHOP, "vignette_yellow_95", kTitleBox), kTitleAt)->setMouseEnabled(false);
 }
 
 void ShopWindow::setupScrollView() {

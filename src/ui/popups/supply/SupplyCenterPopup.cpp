@@ -20,6 +20,7 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/popups/PopupEntry.h"
@@ -35,14 +36,6 @@ namespace {
 using behaviours::SupplyCenter;
 using behaviours::SupplyCenterItem;
 using gui::GUIContainer;
-
-constexpr int kTitleText = 540;
-constexpr int kHireCloudText = 545;
-constexpr int kHiredCloudText = 546;
-constexpr int kHireButtonText = 753;
-constexpr int kHireViewText = 547;
-constexpr int kContractText = 548;
-constexpr int kTraderOffersText = 553;
 
 /// The window's art is wider than the reference width.
 constexpr double kWindowWidth = 2555;
@@ -172,7 +165,8 @@ void SupplyCenterPopup::addStall() {
     const auto stall = add(make<GUIContainer>());
     stall->setMouseEnabled(false);
     gui::GUIUtil::addDecorations(*stall, kStall);
-    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(kTitleText), "vignette_yellow_95", kTitleBox, gui::HAlign::Left);
+    gui::GUIUtil::addLabel(*stall, G::cnt->getLockit(TextIds::MARKET), "vignette_yellow_95", kTitleBox,
+                           gui::HAlign::Left);
     addCloseButton();
 }
 
@@ -187,7 +181,7 @@ void SupplyCenterPopup::addCloud() {
     }
     _cloud->add(gui::asset("gui_txt_baloon_arrow"), kCloudPointerAt);
     _cloudText = gui::GUIUtil::addLabel(*_cloud, "", "describe_black_36", kCloudTextBox);
-    _hireButton = _cloud->add(gui::button("button_orange", kHireWidth, kHireButtonText, "buttons_40"), kHireAt);
+    _hireButton = _cloud->add(gui::button("button_orange", kHireWidth, TextIds::HIRE, "buttons_40"), kHireAt);
     _hireButton->containerId = ControlIds::HIRE;
     _cloudTime = gui::GUIUtil::addLabel(*_cloud, "", "title_and_time_65", kCloudTimeBox);
     for (const auto& id : {SupplyCenter::HIRE_TRADER, SupplyCenter::BUY_TRADER_ITEM, SupplyCenter::HASTEN_TRADER}) {
@@ -230,20 +224,22 @@ void SupplyCenterPopup::showHireTraderView() {
         const std::int32_t seconds = contract[0].toInt32();
         const Value cost = contract[1];
         const Ref<economy::IPacket> packet = G::packets->getPacket(cost);
-        const auto slot = make<SupplyCenterOfferSlot>(
-            OfferLook{.labelStyle = "vignette_container_brown_50",
-                      .label = gui::markup::fillParameters(G::cnt->getLockit(kContractText), {daysOf(seconds)}),
-                      .image = "resources/icon_supply_center_hire",
-                      .subText = "",
-                      .buttonStyle = "button_orange",
-                      .buttonText = link::LockitUtil::getCostText(packet->getRawCost())},
-            [this, seconds, cost](Point) { return traderContractSelected(seconds, cost); });
+        const auto slot =
+            make<SupplyCenterOfferSlot>(OfferLook{.labelStyle = "vignette_container_brown_50",
+                                                  .label = gui::markup::fillParameters(
+                                                      G::cnt->getLockit(TextIds::CONTRACT_DAYS), {daysOf(seconds)}),
+                                                  .image = "resources/icon_supply_center_hire",
+                                                  .subText = "",
+                                                  .buttonStyle = "button_orange",
+                                                  .buttonText = link::LockitUtil::getCostText(packet->getRawCost())},
+                                        [this, seconds, cost](Point) { return traderContractSelected(seconds, cost); });
         slot->buttonId = ControlIds::named(ControlIds::CONTRACT_PREFIX, toText(seconds));
         slot->containerId = cost.toText();
         slot->show();
         slots.push_back(slot);
     }
-    showView([&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(kHireViewText), std::move(slots)); });
+    showView(
+        [&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(TextIds::HOW_LONG_TO_HIRE), std::move(slots)); });
 }
 
 void SupplyCenterPopup::showTraderListView() {
@@ -266,7 +262,7 @@ void SupplyCenterPopup::showTraderOffersView(const Value& itemId) {
         slots.push_back(slot);
         ++position;
     }
-    showView([&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(kTraderOffersText), std::move(slots)); });
+    showView([&] { return make<SupplyCenterOffersView>(G::cnt->getLockit(TextIds::PICK_AN_OFFER), std::move(slots)); });
 }
 
 std::vector<Ref<SupplyCenterBaseSlot>> SupplyCenterPopup::getSupplyCenterSlots() {
@@ -368,7 +364,7 @@ void SupplyCenterPopup::setInput(bool on) {
 void SupplyCenterPopup::updateTraderCloud() {
     G::timeMgr->timer.remove(this, &SupplyCenterPopup::updateWorkingTime);
     const bool hired = _model->isTraderHired();
-    _cloudText->setText(G::cnt->getLockit(hired ? kHiredCloudText : kHireCloudText));
+    _cloudText->setText(G::cnt->getLockit(hired ? TextIds::AT_YOUR_SERVICE : TextIds::HIRE_ME));
     _hireButton->setVisible(!hired);
     _cloudTime->setVisible(hired);
     if (hired)

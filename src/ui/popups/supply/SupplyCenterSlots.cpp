@@ -13,6 +13,7 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/hints/PointerPlace.h"
 #include "ui/widgets/hints/PopupArrow.h"
 
@@ -20,9 +21,6 @@ namespace zanderly::ui {
 namespace {
 
 using behaviours::SupplyCenter;
-
-constexpr int kBoughtText = 543;
-constexpr int kPremiumBuyText = 544;
 
 // A card, around its middle.
 constexpr Rect kCard{-104, -178, 208, 356};
@@ -121,7 +119,7 @@ OfferLook lookOf(const std::optional<behaviours::SupplyCenterItem>& item) {
             .subText = "x" + toText(item->getAmount()),
             .buttonStyle = premium ? "button_golden" : "button_orange",
             .buttonText =
-                premium ? G::cnt->getLockit(kPremiumBuyText) : link::LockitUtil::getCostText(item->getCost())};
+                premium ? G::cnt->getLockit(TextIds::HAVE_A_LOOK) : link::LockitUtil::getCostText(item->getCost())};
 }
 
 } // namespace
@@ -136,7 +134,7 @@ void SupplyCenterItemSlot::show() {
     if (!_item) {
         // Nothing could be drawn for it.
         showRegularBg();
-        gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kBoughtText), "buttons_40", kBoughtBox);
+        gui::GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::SOLD_OUT), "buttons_40", kBoughtBox);
         return;
     }
     if (_item->isPremium())
@@ -144,7 +142,7 @@ void SupplyCenterItemSlot::show() {
     else
         showRegularBg();
     addLabel();
-    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(kBoughtText), "buttons_40", kBoughtBox);
+    gui::GUIUtil::addLabel(*this, G::cnt->getLockit(TextIds::SOLD_OUT), "buttons_40", kBoughtBox);
     addIcon();
     addSubText();
     addButton();

@@ -19,6 +19,7 @@
 #include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/supply/SupplyCenterSlots.h"
@@ -36,15 +37,6 @@ using gui::GUIUtil::addLabel;
 
 constexpr std::string_view kDefaultSwipe = "supply_center_swipe";
 constexpr std::string_view kListSwipe = "supply_center_list_swipe";
-
-constexpr int kCountdownLabelText = 541;
-constexpr int kSkipText = 542;
-constexpr int kListHeaderText = 549;
-constexpr int kSpecialTitleText = 551;
-constexpr int kDiscountText = 552;
-constexpr int kRestText = 554;
-constexpr int kRestLabelText = 555;
-constexpr int kHastenText = 240;
 
 // The default view: five cards on the stall's counter, the time on its board above, the button below.
 constexpr Point kRowAt{-800, -10};
@@ -186,10 +178,10 @@ bool eligible(const Value& row) {
 
 void SupplyCenterDefaultView::constructed() {
     GUIContainer::constructed();
-    addLabel(*this, G::cnt->getLockit(kCountdownLabelText), "buttons_40", kCountdownLabelBox, gui::HAlign::Right);
+    addLabel(*this, G::cnt->getLockit(TextIds::NEW_GOODS_IN), "buttons_40", kCountdownLabelBox, gui::HAlign::Right);
     _countdown = addLabel(*this, "", "title_and_time_65", kCountdownBox, gui::HAlign::Left);
 
-    _skip = add(gui::button("button_orange", kSkipWidth, kSkipText, "buttons_40"), kSkipAt);
+    _skip = add(gui::button("button_orange", kSkipWidth, TextIds::RESTOCK, "buttons_40"), kSkipAt);
     _skip->containerId = ControlIds::SKIP;
     _skip->tapped.add(this, [this] {
         if (_callbacks.refresh)
@@ -238,7 +230,7 @@ void SupplyCenterDefaultView::update() {
     const std::int32_t remaining = _callbacks.remainingTime ? _callbacks.remainingTime() : 0;
     if (remaining <= 0)
         buildSlots();
-    _skip->setText(withCost(kSkipText, script::ScheduledTimeout::calculateHastenCost(remaining)));
+    _skip->setText(withCost(TextIds::RESTOCK, script::ScheduledTimeout::calculateHastenCost(remaining)));
     _countdown->setText(link::LockitUtil::getFormattedTimeText(std::max(remaining, 0)));
 }
 
@@ -283,10 +275,11 @@ void SupplyCenterListView::cleanContent() {
 }
 
 void SupplyCenterListView::setupTired() {
-    addLabel(*_content, G::cnt->getLockit(kRestText), "vignette_brown_95", kBigTextBox);
-    addLabel(*_content, G::cnt->getLockit(kRestLabelText), "describe_black_36", kRestLabelBox, gui::HAlign::Right);
+    addLabel(*_content, G::cnt->getLockit(TextIds::TRADER_RESTING), "vignette_brown_95", kBigTextBox);
+    addLabel(*_content, G::cnt->getLockit(TextIds::TRADER_BACK_IN), "describe_black_36", kRestLabelBox,
+             gui::HAlign::Right);
     _countdown = addLabel(*_content, "", "title_and_time_65", kRestCountdownBox, gui::HAlign::Left);
-    _hastenButton = _content->add(gui::button("button_orange", kHastenWidth, kHastenText, "buttons_40"), kHastenAt);
+    _hastenButton = _content->add(gui::button("button_orange", kHastenWidth, TextIds::FINISH, "buttons_40"), kHastenAt);
     _hastenButton->containerId = ControlIds::HASTEN;
     _hastenButton->tapped.add(this, &SupplyCenterListView::hasten);
 }
@@ -298,7 +291,7 @@ void SupplyCenterListView::updateRest() {
         chooseContent();
         return;
     }
-    _hastenButton->setText(withCost(kHastenText, script::ScheduledTimeout::calculateHastenCost(remaining)));
+    _hastenButton->setText(withCost(TextIds::FINISH, script::ScheduledTimeout::calculateHastenCost(remaining)));
     _countdown->setText(link::LockitUtil::getFormattedTimeText(remaining));
 }
 
@@ -315,7 +308,7 @@ void SupplyCenterListView::hasten() {
 
 void SupplyCenterListView::setupRested() {
     _rested = true;
-    addLabel(*_content, G::cnt->getLockit(kListHeaderText), "describe_black_36", kHeaderBox);
+    addLabel(*_content, G::cnt->getLockit(TextIds::WHAT_SHALL_I_FIND), "describe_black_36", kHeaderBox);
     _list = _content->add(make<gui::GUIScrollView>(), kListAt);
     _list->initialize({0, kRowStep}, kVisibleRows);
     for (const int justOutside : {-1, kVisibleRows})
@@ -421,7 +414,7 @@ int SupplyCenterSpecialOfferView::discountPercent(const Value& offerCost, const 
 void SupplyCenterSpecialOfferView::constructed() {
     GUIContainer::constructed();
     addTraderBalloon(*this, false);
-    addLabel(*this, G::cnt->getLockit(kSpecialTitleText), "vignette_brown_95", kHeaderBox);
+    addLabel(*this, G::cnt->getLockit(TextIds::SPECIAL_OFFER), "vignette_brown_95", kHeaderBox);
 
     const Value row = G::cnt->getData(T::SUPPLY_CENTER_ITEMS, _item.getId());
     const Value property = G::cnt->getData(T::PROPERTIES, row["property"]);
@@ -434,9 +427,10 @@ void SupplyCenterSpecialOfferView::constructed() {
     addLabel(*this, link::LockitUtil::getCostText(regular), "vignette_brown_95", kRegularPriceBox);
     add(gui::asset("gui_deletion_red", gui::kCentered), kDeletionAt)->setMouseEnabled(false);
     addLabel(*this, link::LockitUtil::getCostText(_item.getCost()), "vignette_brown_95", kOfferPriceBox);
-    addLabel(*this,
-             gui::markup::fillParameters(G::cnt->getLockit(kDiscountText), {discountPercent(_item.getCost(), regular)}),
-             "describe_black_36", kDiscountBox);
+    addLabel(
+        *this,
+        gui::markup::fillParameters(G::cnt->getLockit(TextIds::YOU_SAVE), {discountPercent(_item.getCost(), regular)}),
+        "describe_black_36", kDiscountBox);
 
     const Ref<gui::GUITrigger> buy = add(
         gui::button("button_golden", kBuyWidth, link::LockitUtil::getCostText(_item.getCost()), "buttons_40"), kBuyAt);

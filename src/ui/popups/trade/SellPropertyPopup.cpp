@@ -7,6 +7,7 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/widgets/controls/Slider.h"
 
@@ -14,11 +15,6 @@ namespace zanderly::ui {
 namespace {
 
 using SellCallback = std::function<void(int, const Value&)>;
-
-constexpr int kTitleText = 1923;
-constexpr int kSellText = 1924;
-constexpr int kOwnedText = 1926;
-constexpr int kIncomeText = 1927;
 
 constexpr double kBackdropScale = 60;
 constexpr double kOpeningSeconds = 0.3;
@@ -96,18 +92,18 @@ void SellPropertyPopup::constructed() {
         for (const double side : {-1.0, 1.0})
             add(gui::asset("gui_divider_25percent_wide"), {side * kBand.width / 4, y}, kBand.width / 2 / 512);
 
-    add(gui::label(kTitleText, "vignette_blue_95", kTitleBox.size()), kTitleBox.topLeft());
+    add(gui::label(TextIds::SELL_GOODS, "vignette_blue_95", kTitleBox.size()), kTitleBox.topLeft());
     const int owned = G::property->getValue(_row["id"].textOr()).toInt32();
     _ownedText = nullptr;
-    addColumn(-kColumnX, kOwnedText, _row["img"].textOr(), std::to_string(owned));
-    addColumn(kColumnX, kIncomeText, G::cnt->getData(T::PROPERTIES, _price.id)["img"].textOr(), "0");
+    addColumn(-kColumnX, TextIds::IN_STORE, _row["img"].textOr(), std::to_string(owned));
+    addColumn(kColumnX, TextIds::YOU_GET, G::cnt->getData(T::PROPERTIES, _price.id)["img"].textOr(), "0");
 
     _slider = add(make<Slider>(), kSliderAt, kSliderScale);
     _slider->setup(0, 0, owned, 1);
     _slider->containerId = ControlIds::AMOUNT;
     _slider->onChanged.add(this, &SellPropertyPopup::updateIncome);
 
-    const Ref<gui::GUITrigger> sell = add(gui::button("button_green", kSellWidth, kSellText), kSellAt);
+    const Ref<gui::GUITrigger> sell = add(gui::button("button_green", kSellWidth, TextIds::SELL), kSellAt);
     sell->containerId = ControlIds::SELL;
     sell->tapped.add(this, &SellPropertyPopup::onSellTap);
     updateIncome();

@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/ControlIds.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/trade/SpeedUpSlots.h"
@@ -20,12 +21,6 @@ namespace {
 using speed_up::BoostSlotContainer;
 using speed_up::SkipSlotContainer;
 using speed_up::SlotContainer;
-
-constexpr int kUseText = 763;
-constexpr int kHeaderText = 764;
-constexpr int kRemainingText = 885;
-constexpr int kAfterText = 886;
-constexpr int kFinishedText = 887;
 
 constexpr double kBackdropScale = 60;
 constexpr platform::Millis kRefreshMillis = 1000;
@@ -91,9 +86,9 @@ void SpeedUpPopup::constructed() {
     _slider = add(make<Slider>(), kSliderAt);
     _slider->containerId = ControlIds::AMOUNT;
     _slider->onChanged.add(this, &SpeedUpPopup::onSliderChanged);
-    add(gui::label(kHeaderText, "buttons_40", kHeaderBox.size()), kHeaderBox.topLeft());
+    add(gui::label(TextIds::CHOOSE_HOW_TO_HURRY, "buttons_40", kHeaderBox.size()), kHeaderBox.topLeft());
     addTimes();
-    _triggerConfirm = add(gui::button("button_green", kUseWidth, kUseText), kUseAt);
+    _triggerConfirm = add(gui::button("button_green", kUseWidth, TextIds::USE), kUseAt);
     _triggerConfirm->containerId = ControlIds::ACCEPT;
     _triggerConfirm->tapped.add(this, &SpeedUpPopup::onUseTap);
 
@@ -111,11 +106,11 @@ void SpeedUpPopup::addDecoration() {
 }
 
 void SpeedUpPopup::addTimes() {
-    add(gui::label(kRemainingText, "buttons_40", kColumnLabelBox.size()),
+    add(gui::label(TextIds::TIME_LEFT, "buttons_40", kColumnLabelBox.size()),
         {-kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
     _remainingTimeText =
         add(gui::label("", "vignette_yellow_95", kTimeBox.size()), {-kColumnX + kTimeBox.x, kTimeBox.y});
-    add(gui::label(kAfterText, "buttons_40", kColumnLabelBox.size()),
+    add(gui::label(TextIds::AFTERWARDS, "buttons_40", kColumnLabelBox.size()),
         {kColumnX + kColumnLabelBox.x, kColumnLabelBox.y});
     // Pulses around its middle.
     _speedUpTimeTextContainer = add(make<gui::GUIContainer>(), {kColumnX, kTimeBox.center().y});
@@ -165,7 +160,7 @@ void SpeedUpPopup::onSliderChanged() {
 void SpeedUpPopup::updateSpeedUpText(double time, bool pulse) {
     const double rest = _speedUpBoost->getRemainingTime() - time;
     _speedUpTimeText->setText(time > 0 && rest > 0 ? link::LockitUtil::getFormattedTimeText(toInt32(rest))
-                                                   : G::cnt->getLockit(kFinishedText));
+                                                   : G::cnt->getLockit(TextIds::DONE_AT_ONCE));
     if (!pulse)
         return;
     platform::cancel(_speedUpTimeTextAnim);

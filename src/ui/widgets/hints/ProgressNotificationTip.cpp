@@ -2,11 +2,11 @@
 
 #include "gui/Elements.h"
 #include "platform/tween/Tweens.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::ui {
 namespace {
 
-constexpr int kProgressText = 884;
 constexpr Size kTextBox{998, 94};
 constexpr Point kTextAt{70, -47};
 
@@ -20,7 +20,7 @@ constexpr double kHoldSeconds = 1.6;
 
 ProgressNotificationTip::ProgressNotificationTip(std::string_view kind) : _kind(kind) {
     add(gui::asset("gui_progress_arrow", gui::kWithAlpha));
-    const auto words = add(gui::label(kProgressText, "vignette_yellow_75", kTextBox), kTextAt);
+    const auto words = add(gui::label(TextIds::PROGRESS_WELL_DONE, "vignette_yellow_75", kTextBox), kTextAt);
     words->setHAlign(gui::HAlign::Left);
     words->setVAlign(gui::VAlign::Middle);
     setVisible(false);

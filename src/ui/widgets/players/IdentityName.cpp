@@ -3,16 +3,11 @@
 #include "link/Content.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "ui/widgets/players/Name.h"
 
 namespace zanderly::ui {
-namespace {
-
-constexpr int kNamelessText = 1763;
-
-} // namespace
-
 IdentityName::IdentityName(std::string_view identityId) : IdentityComponent(identityId), _name(make<Name>()) {}
 
 void IdentityName::constructed() {
@@ -43,7 +38,7 @@ IdentityName& IdentityName::create() {
 
 void IdentityName::updateView() {
     const std::string name = identity()->getProperties().obtain(shell::IdentityProperty::NAME).textOr();
-    _name->setName(name.empty() ? G::cnt->getLockit(kNamelessText) : name);
+    _name->setName(name.empty() ? G::cnt->getLockit(TextIds::VILLAGER) : name);
     _name->update();
 }
 

@@ -6,6 +6,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/IdentityName.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -30,12 +31,11 @@ constexpr Point kAvatarAt{-180, 0};
 constexpr double kAvatarScale = 0.6;
 constexpr Size kNameBox{318, 55};
 constexpr Point kNameAt{22, 0};
-constexpr int kPointsText = 1267;
 constexpr Size kPointsBox{125, 78};
 constexpr Point kPointsAt{192, -39};
 constexpr double kPlaceWidth = 93;
 constexpr double kPlaceX = -340 + 8;
-constexpr std::array<int, 3> kPodiumTexts{1244, 1245, 1246};
+constexpr std::array<int, 3> kPodiumTexts{TextIds::FIRST_PLACE, TextIds::SECOND_PLACE, TextIds::THIRD_PLACE};
 constexpr std::array<double, 3> kPodiumHeights{50, 42, 34};
 constexpr double kPlaceHeight = 50;
 
@@ -105,7 +105,7 @@ void RankingSlot::addFrame() {
 void RankingSlot::addPoints() {
     // Points that are no number, from a confused server, read as none.
     const double points = _points.toNumber();
-    const std::string text = link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kPointsText),
+    const std::string text = link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::RANKING_POINTS),
                                                                      {Value(toText(std::isnan(points) ? 0 : points))});
     const auto field = add(label(text, _pointsStyle, kPointsBox), kPointsAt);
     field->setHAlign(HAlign::Center);

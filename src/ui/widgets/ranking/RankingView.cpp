@@ -6,6 +6,7 @@
 #include "gui/scroll/SwipeUtil.h"
 #include "shell/Config.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/RankingsManager.h"
 #include "ui/widgets/effects/Throbber.h"
@@ -37,7 +38,6 @@ const PlaceLook& lookOf(int place) {
 }
 
 constexpr double kListMiddle = RankingDefaultView::OFFSET_Y * RankingDefaultView::MAX_VISIBLE_POSITIONS / 2;
-constexpr int kEmptyText = 1475;
 constexpr Size kStatusBox{672, 500};
 constexpr Point kScrollBarAt{372, -RankingDefaultView::OFFSET_Y / 2};
 constexpr double kPlayerRowY = RankingDefaultView::OFFSET_Y * RankingDefaultView::MAX_VISIBLE_POSITIONS + 20;
@@ -100,7 +100,7 @@ void RankingDefaultView::constructed() {
     init();
     initScrollView({0, OFFSET_Y}, MAX_VISIBLE_POSITIONS);
     _throbber->show({0, kListMiddle - OFFSET_Y / 2});
-    _status = add(label(kEmptyText, "book_text_36", kStatusBox),
+    _status = add(label(TextIds::NOBODY_HAS_SAVED, "book_text_36", kStatusBox),
                   {-kStatusBox.width / 2, kListMiddle - OFFSET_Y / 2 - kStatusBox.height / 2});
     _status->setHAlign(HAlign::Center);
     _status->setVAlign(VAlign::Middle);

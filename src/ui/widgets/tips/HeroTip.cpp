@@ -8,6 +8,7 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
+#include "shell/TextIds.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/widgets/tips/TipBalloon.h"
@@ -22,7 +23,6 @@ constexpr Point kBalloonAt{220, -40};
 /// From the middle of the balloon's left edge.
 constexpr Point kPortraitOffset{-275, 60};
 constexpr double kPortraitScale = 1.1;
-constexpr int kTapToCloseText = 315;
 constexpr Size kTapToCloseBox{295, 40};
 constexpr double kTapToCloseGap = 24;
 
@@ -89,7 +89,7 @@ HeroTip& HeroTip::show() {
     if (!_content->handlesClosing()) {
         const Point hintAt = kBalloonAt + Point{0, balloon.height / 2 + kTapToCloseGap + kTapToCloseBox.height / 2};
         add(gui::asset("gui_txt_baloon_hint_plate"), hintAt)->setMouseEnabled(false);
-        add(gui::label(kTapToCloseText, "blend_in_grey_30", kTapToCloseBox),
+        add(gui::label(TextIds::TAP_TO_CONTINUE, "blend_in_grey_30", kTapToCloseBox),
             hintAt - Point{kTapToCloseBox.width / 2, kTapToCloseBox.height / 2})
             ->setVAlign(gui::VAlign::Middle);
         platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &HeroTip::dismiss);

@@ -7,6 +7,7 @@
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Image.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr Size kTitleBox{814, 72};
 constexpr double kTitleTop = -360;
 
-constexpr int kCurrentTierText = 1588;
-constexpr int kNextTierText = 1263;
 constexpr Size kHeadingBox{520, 56};
 constexpr Point kHeadingAt{-260, -265};
 constexpr double kSlotAside = 320;
@@ -37,11 +36,9 @@ constexpr double kRewardStep = 170;
 constexpr double kRewardSize = 100;
 constexpr double kRewardScale = 1.2;
 
-constexpr int kNextTierStartText = 2148;
 constexpr Size kNextTierStartBox{520, 50};
 constexpr Point kNextTierStartAt{-260, 268};
 
-constexpr int kExchangesText = 1609;
 constexpr Size kExchangesBox{700, 72};
 constexpr double kExchangesGap = 25;
 constexpr double kExchangesY = 330;
@@ -85,14 +82,14 @@ TipCollectionRewardsContent::TipCollectionRewardsContent(int tier, std::string_v
 void TipCollectionRewardsContent::build() {
     addText(G::cnt->getLockit(_collection["name_text_id"]), "vignette_container_brown_50", kTitleBox, kTitleTop);
     if (isLastTier()) {
-        add(slot(_tier, kCurrentTierText, kWideRow));
+        add(slot(_tier, TextIds::CURRENT_TIER_REWARDS, kWideRow));
         addExchanges(kExchangesY);
         return;
     }
-    add(slot(_tier, kCurrentTierText, kNarrowRow), {-kSlotAside, 0});
-    const auto next = add(slot(_tier + 1, kNextTierText, kNarrowRow), {kSlotAside, 0});
+    add(slot(_tier, TextIds::CURRENT_TIER_REWARDS, kNarrowRow), {-kSlotAside, 0});
+    const auto next = add(slot(_tier + 1, TextIds::NEXT_TIER, kNarrowRow), {kSlotAside, 0});
     const double firstExchange = _tiers[_tier]["value"].toNumber() + 1;
-    next->add(gui::label(kNextTierStartText, "describe_black_36", kNextTierStartBox, {firstExchange}),
+    next->add(gui::label(TextIds::EXCHANGES_NEEDED, "describe_black_36", kNextTierStartBox, {firstExchange}),
               kNextTierStartAt);
     addExchanges(kExchangesYBelowTwoSlots);
 }
@@ -108,7 +105,7 @@ Ref<gui::GUIContainer> TipCollectionRewardsContent::slot(int tier, int headingTe
 void TipCollectionRewardsContent::addExchanges(double y) {
     const double exchanges = G::statistics->getValue("collections_exchanged", _collectionId);
     const auto line =
-        gui::GUIUtil::alignTexts({gui::label(kExchangesText, "describe_black_40", kExchangesBox),
+        gui::GUIUtil::alignTexts({gui::label(TextIds::EXCHANGES_SO_FAR, "describe_black_40", kExchangesBox),
                                   gui::label(toText(exchanges), "vignette_container_brown_50", kExchangesBox)},
                                  gui::HAlign::Center, gui::VAlign::Middle, kExchangesGap);
     add(line, {line->x(), y});

@@ -1,12 +1,11 @@
 #include "ui/widgets/tips/TipContent.h"
 
 #include "gui/Elements.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::ui {
 namespace {
 
-constexpr int kOkText = 881;
-constexpr int kCancelText = 52;
 constexpr int kButtonWidth = 308;
 constexpr double kButtonAside = 175;
 
@@ -33,12 +32,12 @@ void TipContent::addSpeech(std::string_view title, std::string_view text, bool a
 }
 
 Ref<gui::GUITrigger> TipContent::okButton() {
-    return gui::button("button_green", kButtonWidth, kOkText, "buttons_30");
+    return gui::button("button_green", kButtonWidth, TextIds::TIP_OK, "buttons_30");
 }
 
 void TipContent::addYesAndNo(double y, Callback yes, Callback no) {
     addAnswer(okButton(), {-kButtonAside, y}, std::move(yes));
-    addAnswer(gui::button("button_red", kButtonWidth, kCancelText, "buttons_30"), {kButtonAside, y}, std::move(no));
+    addAnswer(gui::button("button_red", kButtonWidth, TextIds::CANCEL, "buttons_30"), {kButtonAside, y}, std::move(no));
 }
 
 void TipContent::addAnswer(const Ref<gui::GUITrigger>& button, Point at, Callback callback) {

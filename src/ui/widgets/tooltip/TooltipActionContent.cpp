@@ -10,6 +10,7 @@
 #include "script/properties/Properties.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/tooltip/ResourceEntries.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "world/objects/WorldObject.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kMargin = 35;
 constexpr int kLineHeight = 60;
 constexpr Size kDurationBox{350, 55};
-constexpr int kYouNeedText = 243;
 constexpr Size kYouNeedBox{213, 45};
 constexpr int kLockHeight = 130;
 constexpr Size kLockBox{314, 90};
@@ -113,7 +113,7 @@ void TooltipActionContent::addRequirements(script::Initializer& initializer) {
     if (requirements.entries.empty())
         return;
     addRows(requirements);
-    const auto caption = gui::label(kYouNeedText, "buttons_30", kYouNeedBox);
+    const auto caption = gui::label(TextIds::YOU_NEED, "buttons_30", kYouNeedBox);
     caption->setVAlign(gui::VAlign::Bottom);
     stack(caption, kYouNeedBox.width, kLineHeight);
 }

@@ -7,6 +7,7 @@
 #include "link/LockitUtil.h"
 #include "script/properties/Properties.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipInfoRow.h"
 #include "world/objects/WorldObject.h"
@@ -21,7 +22,6 @@ constexpr int kDescriptionTop = 100;
 constexpr int kBottomMargin = 60;
 constexpr int kInfoRowHeight = 123;
 constexpr int kSellPriceHeight = 175;
-constexpr int kSellsForText = 1967;
 constexpr Size kSellLineBox{355, 56};
 // Down from the top of their band.
 constexpr double kInfoRowY = 88;
@@ -61,7 +61,7 @@ TooltipItemContent::TooltipItemContent(const TooltipData& data, bool extended)
     }
     if (extended && data.sellPrice.isList() && !data.sellPrice.empty()) {
         const std::string price = link::LockitUtil::getCostText(Value::list({data.sellPrice[0]}));
-        add(gui::label(kSellsForText, "buttons_30", kSellLineBox), {left, y + kSellsForY});
+        add(gui::label(TextIds::SELLS_FOR, "buttons_30", kSellLineBox), {left, y + kSellsForY});
         add(gui::label(price, "currency_standard_34", kSellLineBox), {left, y + kSellPriceY});
         y += kSellPriceHeight;
     }

@@ -6,6 +6,7 @@
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipInfoRow.h"
@@ -49,9 +50,8 @@ TooltipShopContent::TooltipShopContent(const Value& shopRow, const Value& object
 void TooltipShopContent::addDescription(const Value& shopRow, const Value& objectTemplate) {
     const bool locked = !G::unlockMgr->isUnlocked(shopRow["lock"]);
     const std::string words =
-        locked
-            ? G::unlockMgr->getLockText(shopRow["lock"], G::cnt->getLockit(TooltipLockDescriptionContent::kLockedText))
-            : G::cnt->getLockit(objectTemplate["properties"]["description_text_id"]);
+        locked ? G::unlockMgr->getLockText(shopRow["lock"], G::cnt->getLockit(TextIds::LOCKED_BECAUSE))
+               : G::cnt->getLockit(objectTemplate["properties"]["description_text_id"]);
     add(gui::label(words, locked ? "buttons_40" : "describe_blue_34", kDescriptionBox), kDescriptionAt)
         ->setVAlign(gui::VAlign::Middle);
 }

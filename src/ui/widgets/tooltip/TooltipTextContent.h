@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "shell/TextIds.h"
 #include "ui/widgets/tooltip/ITooltipContent.h"
 
 namespace zanderly::ui {
@@ -14,10 +15,7 @@ public:
 /// Says what opens a lock.
 class TooltipLockDescriptionContent final : public TooltipTextContent {
 public:
-    /// The sentence into which a lock's own words go.
-    static constexpr int kLockedText = 536;
-
-    explicit TooltipLockDescriptionContent(const Value& lock, int templateText = kLockedText);
+    explicit TooltipLockDescriptionContent(const Value& lock, int templateText = TextIds::LOCKED_BECAUSE);
 };
 
 } // namespace zanderly::ui

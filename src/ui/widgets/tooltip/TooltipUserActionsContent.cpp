@@ -3,6 +3,7 @@
 #include "gui/Elements.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/IdentityManager.h"
 #include "ui/widgets/tooltip/Tooltip.h"
@@ -12,22 +13,18 @@ namespace zanderly::ui {
 namespace {
 
 constexpr int kSize = 300;
-constexpr int kTitleText = 2006;
 constexpr Size kTitleBox{360, 56};
 constexpr Point kTitleAt{-180, -260};
-constexpr int kAlreadyThereText = 2010;
-constexpr int kThatIsYouText = 2007;
 constexpr Size kNoteBox{360, 130};
 constexpr Point kNoteAt{-180, -180};
-constexpr int kVisitText = 2005;
 constexpr int kButtonWidth = 298;
 constexpr Point kButtonAt{0, -110};
 
 /// Why the player cannot be visited, as a text number; 0 if they can.
 int obstacleToVisiting(const social::Identity& player) {
     if (G::stateMgr->isInVisitMode() && player.isAliasOf(G::visitMgr->getVisiteeId()))
-        return kAlreadyThereText;
-    return player.isAliasOf(G::identity->getId()) ? kThatIsYouText : 0;
+        return TextIds::YOU_ARE_HERE;
+    return player.isAliasOf(G::identity->getId()) ? TextIds::THATS_YOU : 0;
 }
 
 } // namespace
@@ -37,11 +34,11 @@ TooltipUserActionsContent::TooltipUserActionsContent(std::string_view identityId
 
 void TooltipUserActionsContent::constructed() {
     TooltipContent::constructed();
-    add(gui::label(kTitleText, "buttons_40", kTitleBox), kTitleAt);
+    add(gui::label(TextIds::DROP_IN, "buttons_40", kTitleBox), kTitleAt);
     if (const int note = obstacleToVisiting(*G::identityMgr->obtain(_identityId)))
         add(gui::label(note, "buttons_30", kNoteBox), kNoteAt)->setVAlign(gui::VAlign::Middle);
     else
-        add(gui::button("button_green", kButtonWidth, kVisitText, "buttons_30"), kButtonAt)
+        add(gui::button("button_green", kButtonWidth, TextIds::VISIT, "buttons_30"), kButtonAt)
             ->tapped.add(this, &TooltipUserActionsContent::visit);
 }
 
