@@ -23,6 +23,7 @@
 
 #include "app/ContentForToolkit.h"
 #include "app/StartUpOwned.h"
+#include "behaviours/heroes/BanterEventManager.h"
 #include "economy/AnimalShelters.h"
 #include "economy/LevelChecker.h"
 #include "economy/Statistics.h"
@@ -89,7 +90,6 @@
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
-#include "world/banter/BanterEventManager.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/ObjectRemovalCache.h"
@@ -140,7 +140,7 @@ void G::create() {
     inboxMgr = make<social::InboxManager>();
     analyticsMgr = make<link::AnalyticsManager>();
     dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
-    StartUpOwned::banter = make<world::BanterEventManager>();
+    StartUpOwned::banter = make<behaviours::BanterEventManager>();
     eventBus = make<shell::EventBus>();
     uiScale = make<gui::MobileUIScale>();
     StartUpOwned::levelCheck = make<economy::LevelChecker>();

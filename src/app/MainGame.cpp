@@ -5,6 +5,7 @@
 #include "quests/core/QuestManager.h"
 #include "quests/tutorial/Tutorial.h"
 
+#include "behaviours/heroes/BanterEventManager.h"
 #include "economy/LevelChecker.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChainsManager.h"
@@ -34,7 +35,6 @@
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
-#include "world/banter/BanterEventManager.h"
 #include "world/camera/Camera.h"
 #include "world/categories/CategoryCache.h"
 #include "world/paths/PathFinder.h"

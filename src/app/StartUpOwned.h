@@ -2,6 +2,9 @@
 
 #include "base/Object.h"
 
+namespace zanderly::behaviours {
+class BanterEventManager;
+}
 namespace zanderly::economy {
 class LevelChecker;
 }
@@ -10,9 +13,6 @@ class LoadingManager;
 }
 namespace zanderly::shell {
 class NotificationManager;
-}
-namespace zanderly::world {
-class BanterEventManager;
 }
 
 namespace zanderly::app {
@@ -29,7 +29,7 @@ struct StartUpOwned {
     /// The device's local notifications and their reminder. Nothing in the game schedules any.
     static Ref<shell::NotificationManager> notifications;
     /// Started with each game, cleaned by a reload before the URI tree goes.
-    static Ref<world::BanterEventManager> banter;
+    static Ref<behaviours::BanterEventManager> banter;
     /// Started with each game, cleaned by a reload.
     static Ref<economy::LevelChecker> levelCheck;
 };

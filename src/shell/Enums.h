@@ -109,6 +109,14 @@ namespace HeroesEnum {
 inline constexpr std::string_view JEFF = "jeff";
 } // namespace HeroesEnum
 
+/// The types of "hero_banters": what a hero's line is about.
+namespace BanterType {
+inline constexpr std::string_view NEUTRAL = "neutral";
+inline constexpr std::string_view POSITIVE = "positive";
+inline constexpr std::string_view NEGATIVE = "negative";
+inline constexpr std::string_view REQUEST = "request";
+} // namespace BanterType
+
 /// States of a relation between two identities.
 namespace RelationState {
 inline constexpr std::string_view INVITED = "invited";

@@ -7,6 +7,7 @@
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/requirements/CostRequirement.h"
 #include "script/targets/TargetObject.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/RandomUtil.h"
 #include "shell/Screens.h"
@@ -14,7 +15,6 @@
 #include "shell/TimeManager.h"
 #include "views/indicators/HeroBanterIndicator.h"
 #include "views/indicators/IndicatorView.h"
-#include "world/banter/BanterEventManager.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -73,7 +73,7 @@ Ref<Banter> Banter::getInstance(const Value& state, world::WorldObject& hero) {
     const Value row = G::cnt->getData(T::HERO_BANTERS, state["id"]);
     if (row.isNullish())
         return nullptr;
-    if (row["type"] == world::BanterEventManager::BANTER_TYPE_REQUEST)
+    if (row["type"] == shell::BanterType::REQUEST)
         return make<HeroRequest>(state, row, hero);
     return make<HeroBanter>(state, row, hero);
 }

@@ -3,16 +3,15 @@
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "world/banter/BanterEventManager.h"
 
 namespace zanderly::views {
 namespace {
 
 using gui::GUIContainer;
 using platform::Ease;
-using world::BanterEventManager;
 
 constexpr Point kBubbleAt{-33, -58};
 constexpr Point kSignAt{-33, -50};
@@ -41,10 +40,10 @@ vexlin::Node& HeroBanterIndicator::setup() {
 
 void HeroBanterIndicator::addSign() {
     Ref<GUIContainer> sign;
-    if (_type == BanterEventManager::BANTER_TYPE_REQUEST)
+    if (_type == shell::BanterType::REQUEST)
         sign = _normalContainer->add(gui::icon(G::cnt->getData(T::PROPERTIES, "gold")["img"].textOr()), kCoinAt,
                                      kCoinScale);
-    else if (_type == BanterEventManager::BANTER_TYPE_NEGATIVE)
+    else if (_type == shell::BanterType::NEGATIVE)
         sign = _normalContainer->add(gui::label("!", "tooltip_text_80_red", kAlarmBox.size()),
                                      kSignAt + kAlarmBox.topLeft());
     else
@@ -82,7 +81,7 @@ Ref<vexlin::Node> HeroBanterIndicator::tapArea() const {
 }
 
 void HeroBanterIndicator::extend() {
-    if (_container && _type != BanterEventManager::BANTER_TYPE_REQUEST)
+    if (_container && _type != shell::BanterType::REQUEST)
         animate(*_extendedContainer, kBalloonStartScale, 1, Ease::elasticOut());
 }
 

@@ -10,17 +10,12 @@ namespace zanderly::script {
 class Listener;
 }
 
-namespace zanderly::world {
+namespace zanderly::behaviours {
 
 /// Has the heroes comment on what the player does, and now and then ask for something. It only chooses the hero and the
 /// banter; whether that appears is the hero's own draw.
 class BanterEventManager final : public virtual Object {
 public:
-    static constexpr std::string_view BANTER_TYPE_NEUTRAL = "neutral";
-    static constexpr std::string_view BANTER_TYPE_POSITIVE = "positive";
-    static constexpr std::string_view BANTER_TYPE_NEGATIVE = "negative";
-    static constexpr std::string_view BANTER_TYPE_REQUEST = "request";
-
     /// Once the village stands.
     void init();
     /// Before the URI tree goes.
@@ -35,4 +30,4 @@ private:
     Ref<platform::Timer> _requestTimer;
 };
 
-} // namespace zanderly::world
+} // namespace zanderly::behaviours

@@ -1,8 +1,8 @@
-#include "world/banter/BanterEventManager.h"
+#include "behaviours/heroes/BanterEventManager.h"
 #include "app/StartUpOwned.h"
 #include "support/ScriptTest.h"
 
-namespace zanderly::world {
+namespace zanderly::behaviours {
 namespace {
 
 using testing::Contains;
@@ -25,4 +25,4 @@ TEST_F(BanterEventManagerTest, APollRangeOfNoTimeWaitsASecondAndAMissingOneIsRep
 }
 
 } // namespace
-} // namespace zanderly::world
+} // namespace zanderly::behaviours

@@ -1,4 +1,4 @@
-#include "world/banter/BanterEventManager.h"
+#include "behaviours/heroes/BanterEventManager.h"
 
 #include "behaviours/heroes/ControllerHero.h"
 #include "interaction/initializers/PredefinedInitializers.h"
@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace zanderly::world {
+namespace zanderly::behaviours {
 namespace {
 
 namespace Logger = shell::Logger;
@@ -48,9 +48,9 @@ private:
 
 /// Of those who have nothing to say at present, the one with the lowest id.
 Ref<script::ITarget> availableHero() {
-    Ref<WorldObject> first;
-    for (const Ref<WorldObject>& object : G::categories->getObjectsFromCategories({"hero"})) {
-        const auto hero = object->controller<behaviours::ControllerHero>();
+    Ref<world::WorldObject> first;
+    for (const Ref<world::WorldObject>& object : G::categories->getObjectsFromCategories({"hero"})) {
+        const auto hero = object->controller<ControllerHero>();
         if ((!hero || hero->isBanterAvailable()) && (!first || object->getUId().getId() < first->getUId().getId()))
             first = object;
     }
@@ -106,7 +106,7 @@ void BanterEventManager::requestPoll() {
     schedulePoll("interval");
     const Value requests = Value::list();
     for (const Value row : G::cnt->getTable(T::HERO_BANTERS).items())
-        if (row["type"] == BANTER_TYPE_REQUEST)
+        if (row["type"] == shell::BanterType::REQUEST)
             requests.push(row["id"]);
     const auto hero = availableHero();
     if (!hero || requests.empty())
@@ -119,4 +119,4 @@ void BanterEventManager::requestPoll() {
     schedule->push("banter", requests[RandomUtil::getRandomNumber(1, static_cast<int>(requests.size())) - 1]).execute();
 }
 
-} // namespace zanderly::world
+} // namespace zanderly::behaviours
