@@ -3,13 +3,10 @@
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "script/behaviours/BaseObjectController.h"
+#include "world/objects/IHero.h"
 
 namespace zanderly::script {
 class ClientAction;
-}
-
-namespace zanderly::world {
-class Tile;
 }
 
 namespace zanderly::behaviours {
@@ -18,7 +15,7 @@ class Banter;
 class HeroWalk;
 
 /// Makes an object a hero: somebody who walks about the map, and now and then has something to say or to ask for.
-class ControllerHero final : public script::BaseObjectController {
+class ControllerHero final : public script::BaseObjectController, public world::IHero {
 public:
     static constexpr std::string_view kKind = "controller_hero";
 
@@ -31,11 +28,11 @@ public:
     bool onClick(const platform::TouchEvent& event) override;
     Ref<script::IInterfaceDescriptor> getInterfaceDescriptor() override;
 
-    const std::string& getHeroId() const { return _heroId; }
+    const std::string& getHeroId() const override { return _heroId; }
     /// Of the object in which the hero recovers from a knock-out.
     Value getRefugeCategories() const { return Value::list({_refuge}); }
 
-    void walkTo(const world::Tile& tile);
+    void walkTo(const world::Tile& tile) override;
     /// To beside a point in tile space.
     void walkToPoint(Point point);
     Signal<>& getArrivedSignal() const;

@@ -1,10 +1,10 @@
 #include "interaction/requirements/HeroRequirement.h"
 
-#include "behaviours/heroes/ControllerHero.h"
 #include "link/Content.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
+#include "world/objects/IHero.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::interaction {
@@ -13,7 +13,7 @@ namespace {
 
 Ref<world::WorldObject> findHero(std::string_view heroId, const std::vector<std::string>& categories) {
     for (const Ref<world::WorldObject>& object : G::categories->getObjectsWithCategories(categories)) {
-        if (const auto hero = object->controller<behaviours::ControllerHero>(); hero && hero->getHeroId() == heroId)
+        if (const auto hero = world::IHero::of(*object); hero && hero->getHeroId() == heroId)
             return object;
     }
     return nullptr;

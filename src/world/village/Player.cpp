@@ -1,8 +1,8 @@
 #include "world/village/Player.h"
 
-#include "behaviours/heroes/ControllerHero.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "world/objects/IHero.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
@@ -18,7 +18,7 @@ Player::Player() : villageName(G::playerState["village_name"].textOr()) {}
 
 void Player::moveHero(Tile& tile) const {
     const auto walker = G::objects->getClosestObject(Value::list({"hero", "free"}), tile.transformedCenter);
-    if (const auto hero = walker ? walker->controller<behaviours::ControllerHero>() : nullptr)
+    if (const auto hero = walker ? IHero::of(*walker) : nullptr)
         hero->walkTo(tile);
 }
 
