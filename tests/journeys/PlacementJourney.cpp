@@ -31,7 +31,7 @@ public:
 
     /// The animation of the tile's pavement; empty without one.
     static std::string pavementAt(int column, int row) {
-        const Ref<vexlin::Node> node = G::getTile(column, row)->pavement().getNode();
+        const Ref<vexlin::Node> node = interaction::Pavement::on(*G::getTile(column, row)).getNode();
         return node->parent() ? node->getRenderable(0).as<vexlin::Clip>()->animationName() : "";
     }
 

@@ -101,7 +101,7 @@ void BackgroundComponent::addPavements() {
     if (_master && !tiles.empty())
         std::ranges::copy(stripBetween(tiles, *_master), std::back_inserter(tiles));
     for (const Ref<world::Tile>& tile : tiles)
-        _laid.emplace_back(tile->pavement())->add(_target);
+        _laid.emplace_back(Pavement::on(*tile))->add(_target);
 }
 
 Pavements BackgroundComponent::cleanPavements() {

@@ -60,7 +60,7 @@ void BaseComponent::update() {
 
 bool BaseComponent::findsPartnerOn(world::Tile& tile) const {
     if (_kind == PAVEMENT_COMPONENT)
-        return hasPartner(tile.pavement());
+        return hasPartner(Pavement::on(tile));
     if (const Ref<Placeable> placeable = placeableOn(tile.coords); placeable && hasPartner(*placeable))
         return true;
     return tile.collider() && hasPartner(*tile.collider());

@@ -14,6 +14,13 @@ Pavement::Pavement(Point position) : _node(make<vexlin::Node>()) {
     _node->setTouchEnabled(false);
 }
 
+Pavement& Pavement::on(world::Tile& tile) {
+    if (!tile.paving())
+        tile.setPaving(*make<Pavement>(tile.transformedCenter));
+    // Nothing else paves a tile.
+    return static_cast<Pavement&>(*tile.paving());
+}
+
 void Pavement::add(const std::string& name) {
     _assets.insert(_assets.begin(), name);
     if (!_piece) {

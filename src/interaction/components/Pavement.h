@@ -2,21 +2,25 @@
 
 #include "views/animation/AnimationViewBase.h"
 #include "world/objects/IInteractable.h"
+#include "world/tiles/Tile.h"
 
 namespace zanderly::interaction {
 
 class SequencialComponent;
 
 /// What objects have laid on one tile. It shows the newest, joined to whatever lies on the tiles around.
-class Pavement final : public world::IInteractable, public views::INodeOwner {
+class Pavement final : public world::IInteractable, public views::INodeOwner, public world::Paving {
 public:
     explicit Pavement(Point position);
+
+    /// The tile's, made on first use.
+    static Pavement& on(world::Tile& tile);
 
     /// The name is a clip's, and may be laid more than once.
     void add(const std::string& name);
     /// Takes it away once.
     void remove(const std::string& name);
-    void clean();
+    void clean() override;
 
     Ref<vexlin::Node> getNode() const override { return _node; }
     Point getPosition() const override;

@@ -1,9 +1,9 @@
 #include "base/Text.h"
 #include "interaction/locks/LockElementBase.h"
+#include "interaction/locks/LockManager.h"
 #include "interaction/locks/TimeLockElement.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
-#include "quests/core/QuestManager.h"
 #include "script/language/ReusableContext.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetObject.h"
@@ -65,7 +65,8 @@ public:
 
 private:
     bool checkLock(const Subject&) override {
-        return G::questMgr && G::questMgr->isQuestlineCompleted(_reqParam.toText());
+        const Ref<QuestProgress> quests = G::unlockMgr->quests();
+        return quests && quests->isQuestlineCompleted(_reqParam.toText());
     }
 };
 
@@ -93,10 +94,11 @@ private:
     bool checkLock(const Subject&) override {
         if (quest().isNullish())
             return false;
-        if (!G::questMgr)
+        const Ref<QuestProgress> quests = G::unlockMgr->quests();
+        if (!quests)
             return false;
-        const States present{.active = G::questMgr->isQuestActive(_reqParam.toText()),
-                             .complete = G::questMgr->isQuestComplete(_reqParam.toText())};
+        const States present{.active = quests->isQuestActive(_reqParam.toText()),
+                             .complete = quests->isQuestComplete(_reqParam.toText())};
         return (_wanted.active && present.active) || (_wanted.complete && present.complete);
     }
 

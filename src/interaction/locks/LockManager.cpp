@@ -3,11 +3,11 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
-#include "quests/core/QuestManager.h"
 #include "script/ScriptError.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "world/expansions/ExpansionManager.h"
 
 namespace zanderly::interaction {
 
@@ -60,6 +60,7 @@ void LockManager::constructed() {
     Object::constructed();
     G::villageInited.addOnce(this, &LockManager::startRelay);
     G::c2s->gameWillReload.add(this, &LockManager::clean);
+    G::expansions->opened.add(this, &LockManager::onExpansionOpened);
 }
 
 bool LockManager::isUnlocked(const Value& lock, const Ref<world::WorldObject>& target) {
@@ -78,15 +79,19 @@ void LockManager::announce(std::string_view kind, std::string_view id) const {
 
 void LockManager::startRelay() {
     G::property->changed.add(this, &LockManager::onPropertyChanged);
-    if (G::questMgr) {
-        G::questMgr->questStarted.add(this, &LockManager::onQuestStarted);
-        G::questMgr->questCompleted.add(this, &LockManager::onQuestCompleted);
-        G::questMgr->questlineCompleted.add(this, &LockManager::onQuestlineCompleted);
+    if (const Ref<QuestProgress> progress = quests()) {
+        progress->questStarted.add(this, &LockManager::onQuestStarted);
+        progress->questCompleted.add(this, &LockManager::onQuestCompleted);
+        progress->questlineCompleted.add(this, &LockManager::onQuestlineCompleted);
     }
     // Whatever changed while the game was being set up, before anyone relayed it (quests started and finished, a level
     // reached), reaches the locks that already wait now, in the order in which they were first asked for.
     for (const Ref<LockElementBase>& lock : std::vector(_builtInOrder))
         lock->recheck();
+}
+
+void LockManager::onExpansionOpened(const std::string& expansionId) {
+    announce(LockElementBase::EXPANSION, expansionId);
 }
 
 void LockManager::onQuestStarted(const std::string& questId) {

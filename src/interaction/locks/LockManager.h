@@ -3,6 +3,7 @@
 #include "base/EventDispatcher.h"
 #include "base/Text.h"
 #include "interaction/locks/LockElementBase.h"
+#include "interaction/locks/QuestProgress.h"
 
 namespace zanderly::interaction {
 
@@ -25,7 +26,12 @@ public:
             element->unlockedChanged.remove(owner, method);
     }
 
-    /// Has the elements that depend on something test again: `announce(LockElementBase::EXPANSION, id)`.
+    /// The quests whose progress opens locks. The quest manager of each game gives itself.
+    void followQuests(QuestProgress& quests) { _quests = quests; }
+    /// None until a quest manager is made.
+    Ref<QuestProgress> quests() const { return _quests.lock(); }
+
+    /// Has the elements that depend on something test again: `announce(LockElementBase::PLAYER_HAS, key)`.
     void announce(std::string_view kind, std::string_view id) const;
 
 private:
@@ -37,6 +43,7 @@ private:
     void constructed() override;
     void startRelay();
     void onPropertyChanged(std::string_view key, const Value& oldValue, const Value& newValue);
+    void onExpansionOpened(const std::string& expansionId);
     void onQuestStarted(const std::string& questId);
     void onQuestCompleted(const std::string& questId);
     void onQuestlineCompleted(const std::string& questlineId);
@@ -51,6 +58,7 @@ private:
     std::unordered_map<const void*, InlineLock> _inlineLocks;
     /// Every lock built, in the order of its first use.
     std::vector<Ref<LockElementBase>> _builtInOrder;
+    Weak<QuestProgress> _quests;
 };
 
 } // namespace zanderly::interaction

@@ -34,6 +34,12 @@ bool hasKind(const Value& row) {
 
 QuestManager::QuestManager() : _dailyQuestlineHandler(make<DailyQuestlineHandler>()) {}
 
+void QuestManager::constructed() {
+    QuestProgress::constructed();
+    if (G::unlockMgr)
+        G::unlockMgr->followQuests(*this);
+}
+
 void QuestManager::init() {
     _dailyQuestlineHandler->init();
     for (const Value id : G::playerState["completed_questlines"].items())

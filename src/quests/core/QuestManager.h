@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "base/Text.h"
 #include "base/Value.h"
+#include "interaction/locks/QuestProgress.h"
 
 #include <optional>
 
@@ -19,7 +20,7 @@ class Questline;
 /// Every questline from one initialisation of the game to the next, `G::questMgr`: it restores those of the player
 /// state, starts those that content opens by locks, holds those that givers offer, and answers for locks and screens
 /// whether a quest is active or done. It also keeps the questlines and quests started since the last server message.
-class QuestManager final : public virtual Object {
+class QuestManager final : public interaction::QuestProgress {
 public:
     /// A questline that a giver offers, made but not started.
     struct Awaiting {
@@ -30,12 +31,6 @@ public:
 
     /// The set of active or awaiting questlines changed.
     Signal<> availableQuestlineUpdate;
-    /// A quest started anew; restored ones are not announced.
-    Signal<const std::string&> questStarted;
-    /// A quest's requirements are all met.
-    Signal<const std::string&> questCompleted;
-    /// A questline completed or ran out of time.
-    Signal<const std::string&> questlineCompleted;
 
     QuestManager();
 
@@ -65,10 +60,11 @@ public:
     /// Called by a questline that starts a quest afresh.
     void queueStartedQuest(std::string_view questId);
 
-    /// Unknown quests are neither active nor complete.
-    bool isQuestActive(std::string_view questId) const;
-    bool isQuestComplete(std::string_view questId) const;
-    bool isQuestlineCompleted(std::string_view questlineId) const { return _completedQuestlines.contains(questlineId); }
+    bool isQuestActive(std::string_view questId) const override;
+    bool isQuestComplete(std::string_view questId) const override;
+    bool isQuestlineCompleted(std::string_view questlineId) const override {
+        return _completedQuestlines.contains(questlineId);
+    }
 
     /// In order of their activation.
     const std::vector<Ref<Questline>>& activeQuestlines() const { return _activeQuestlines; }
@@ -83,6 +79,7 @@ public:
     const Ref<DailyQuestlineHandler>& dailyQuestlineHandler() const { return _dailyQuestlineHandler; }
 
 private:
+    void constructed() override;
     void startLockedQuestlines();
     void questlineDone(const std::string& id, bool repeatable);
     void onQuestlineUnlocked(const std::string& id);

@@ -1,7 +1,6 @@
 #include "world/expansions/ExpansionManager.h"
 
 #include "base/Numbers.h"
-#include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "script/targets/IdTargets.h"
@@ -77,7 +76,7 @@ void ExpansionManager::abstractRegister() {
     if (G::stateMgr->isInVisitMode())
         return;
     for (const std::string& id : getUnlockedIds())
-        G::unlockMgr->announce(interaction::LockElementBase::EXPANSION, id);
+        opened.dispatch(id);
 }
 
 void ExpansionManager::open(Expansion& expansion) {
@@ -115,7 +114,7 @@ void ExpansionManager::unlockExpansion(const std::string& id, bool editorUnlock)
         WorldObject::createWorldObject(record.clone());
     createVisuals(*expansion);
     _border.update();
-    G::unlockMgr->announce(interaction::LockElementBase::EXPANSION, id);
+    opened.dispatch(id);
     persist(id);
     G::c2s->buy_expansion(id, editorUnlock);
     expansionUnlocked.dispatch();

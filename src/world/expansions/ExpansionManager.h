@@ -28,6 +28,8 @@ public:
 
     /// After every purchase.
     Signal<> expansionUnlocked;
+    /// For each plot that stands open when the player's own village registers, and for each that opens then.
+    Signal<const std::string&> opened;
 
     /// Empty for an unknown id, with which the other operations do nothing.
     Ref<Expansion> getExpansion(std::string_view id) const;

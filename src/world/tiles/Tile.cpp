@@ -1,6 +1,5 @@
 #include "world/tiles/Tile.h"
 
-#include "interaction/components/Pavement.h"
 #include "views/effects/TapDust.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
@@ -25,15 +24,9 @@ bool Tile::hasPointObjectAtCenter() const {
     });
 }
 
-interaction::Pavement& Tile::pavement() {
-    if (!_pavement)
-        _pavement = make<interaction::Pavement>(transformedCenter);
-    return *_pavement;
-}
-
 void Tile::reset() {
-    if (_pavement)
-        _pavement->clean();
+    if (_paving)
+        _paving->clean();
     _listeners.clear();
     _fogged = true;
 }

@@ -5,14 +5,17 @@
 
 #include <vector>
 
-namespace zanderly::interaction {
-class Pavement;
-}
-
 namespace zanderly::world {
 
 class MapListener;
 class WorldObject;
+
+/// What objects have laid on a tile, such as a path. Whatever lays something makes it; the tile keeps it and cleans it
+/// when the map is taken down.
+class Paving : public virtual Object {
+public:
+    virtual void clean() = 0;
+};
 
 /// One square of the map, and what stands on it. Only the tile map puts objects and listeners on it.
 class Tile : public virtual Object {
@@ -38,11 +41,12 @@ public:
     bool isEmpty() const { return !_fogged && !_collider; }
     bool hasPointObject() const { return !_pointObjects.empty(); }
     bool hasPointObjectAtCenter() const;
-    /// Made on first use.
-    interaction::Pavement& pavement();
+    /// None until something is laid here.
+    const Ref<Paving>& paving() const { return _paving; }
+    void setPaving(Paving& paving) { _paving = paving; }
 
     void setUnfogged() { _fogged = false; }
-    /// Cleans the pavement, drops the listeners and brings the fog back. What stands here stays.
+    /// Cleans the paving, drops the listeners and brings the fog back. What stands here stays.
     void reset();
     void playTapAnimation() const;
 
@@ -57,7 +61,7 @@ private:
     Weak<WorldObject> _collider;
     std::vector<Weak<WorldObject>> _pointObjects;
     std::vector<Weak<MapListener>> _listeners;
-    Ref<interaction::Pavement> _pavement;
+    Ref<Paving> _paving;
     bool _fogged = true;
 };
 
