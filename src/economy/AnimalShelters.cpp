@@ -1,10 +1,10 @@
 #include "economy/AnimalShelters.h"
 
-#include "behaviours/economy/ControllerOwnership.h"
 #include "behaviours/slots/Assets.h"
 #include "economy/ShopObjects.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "world/categories/CategoryCache.h"
@@ -19,7 +19,7 @@ world::CategoryCache::Objects inCategory(std::string_view category) {
 }
 
 bool isSheltered(const world::WorldObject& object) {
-    return static_cast<bool>(object.controller<behaviours::ControllerOwnership>());
+    return static_cast<bool>(object.getController(shell::BehaviourConstants::CONTROLLER_OWNERSHIP));
 }
 
 Value firstAnimation(const world::WorldObject& object) {

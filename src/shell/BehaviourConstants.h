@@ -57,6 +57,13 @@ inline constexpr std::string_view CONTROLLER_GROUND_PATCH = "controller_ground_p
 inline constexpr std::string_view CONTROLLER_COLLECTION = "controller_collection";
 inline constexpr std::string_view CONTROLLER_ANIMAL_MOODS = "controller_animal_moods";
 
+// The properties of an object with something to collect, in which the reward, its origin and the macro that follows
+// are kept.
+inline constexpr std::string_view COLLECT_RESOURCES = "collect_resources";
+inline constexpr std::string_view COLLECT_SOURCE = "collect_source";
+inline constexpr std::string_view COLLECT_MACRO_ID = "collect_macro_id";
+inline constexpr std::string_view COLLECT_MACRO_ARGS = "collect_macro_args";
+
 // Action names.
 inline constexpr std::string_view PROPERTY = "property";
 inline constexpr std::string_view CREATE_CONTROLLER = "create_controller";

@@ -10,6 +10,7 @@
 #include "script/behaviours/Controllers.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/properties/Properties.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
@@ -23,11 +24,11 @@ namespace zanderly::behaviours {
 using script::Action;
 using script::ExecutionContext;
 using script::Result;
+namespace Behaviour = shell::BehaviourConstants;
 
 namespace {
 
-constexpr FollowUpMacro::Keys kFollowUp{.id = ControllerCollect::COLLECT_MACRO_ID,
-                                        .args = ControllerCollect::COLLECT_MACRO_ARGS};
+constexpr FollowUpMacro::Keys kFollowUp{.id = Behaviour::COLLECT_MACRO_ID, .args = Behaviour::COLLECT_MACRO_ARGS};
 
 // The bits of "indicator_type".
 constexpr std::uint32_t INDICATOR_VIEW_TYPE = 1;
@@ -38,9 +39,9 @@ Result collectReward(Action& action, ExecutionContext& context) {
     if (const auto controller = action.behaviour<ControllerCollect>())
         controller->collect();
     else
-        context.drop({}, properties->getValue(ControllerCollect::COLLECT_RESOURCES));
-    properties->deleteKey(ControllerCollect::COLLECT_RESOURCES);
-    properties->deleteKey(ControllerCollect::COLLECT_SOURCE);
+        context.drop({}, properties->getValue(Behaviour::COLLECT_RESOURCES));
+    properties->deleteKey(Behaviour::COLLECT_RESOURCES);
+    properties->deleteKey(Behaviour::COLLECT_SOURCE);
     FollowUpMacro::takeFrom(*properties, kFollowUp).queueIn(context);
     return Result::Ok;
 }
@@ -70,8 +71,8 @@ struct ControllerCollectDescriptor final : script::DescriptorOf<ControllerCollec
 
         const Ref<script::Properties> properties = action.getProperties();
         followUp.storeIn(*properties, kFollowUp);
-        properties->setValue(ControllerCollect::COLLECT_RESOURCES, rewards);
-        properties->setValue(ControllerCollect::COLLECT_SOURCE, context.getId());
+        properties->setValue(Behaviour::COLLECT_RESOURCES, rewards);
+        properties->setValue(Behaviour::COLLECT_SOURCE, context.getId());
 
         const Value img = stack.pop("img");
         const std::uint32_t indicatorType = std::max(stack.pop("indicator_type").toUint32(), INDICATOR_VIEW_TYPE);
@@ -98,13 +99,13 @@ Result ControllerCollect::setData(const Value& data) {
 }
 
 Ref<script::IInterfaceDescriptor> ControllerCollect::getInterfaceDescriptor() {
-    return collectingTap(*this, _owner->properties->getValue(COLLECT_RESOURCES));
+    return collectingTap(*this, _owner->properties->getValue(Behaviour::COLLECT_RESOURCES));
 }
 
 void ControllerCollect::collect() {
     const Ref<world::WorldObject> owner = getOwner();
-    const Value rewards = owner->properties->getValue(COLLECT_RESOURCES);
-    const Value source = owner->properties->getValue(COLLECT_SOURCE);
+    const Value rewards = owner->properties->getValue(Behaviour::COLLECT_RESOURCES);
+    const Value source = owner->properties->getValue(Behaviour::COLLECT_SOURCE);
     G::analyticsMgr->sendPropertyChangeArray(rewards, source.text());
 
     const Value popup = _entry["popup"];

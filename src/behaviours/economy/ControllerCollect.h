@@ -11,12 +11,6 @@ class ControllerCollect final : public script::BaseObjectController {
 public:
     static constexpr std::string_view kKind = "controller_collect";
 
-    // The properties of the object in which the reward, its origin and the macro that follows are kept.
-    static constexpr std::string_view COLLECT_RESOURCES = "collect_resources";
-    static constexpr std::string_view COLLECT_SOURCE = "collect_source";
-    static constexpr std::string_view COLLECT_MACRO_ID = "collect_macro_id";
-    static constexpr std::string_view COLLECT_MACRO_ARGS = "collect_macro_args";
-
     using BaseObjectController::BaseObjectController;
 
     script::Result setData(const Value& data) override;

@@ -1,6 +1,5 @@
 #include "interaction/placement/Placement.h"
 
-#include "behaviours/economy/ControllerStash.h"
 #include "behaviours/slots/IPositioning.h"
 #include "gui/GUIContainer.h"
 #include "interaction/placement/Placeable.h"
@@ -54,11 +53,11 @@ void Placement::startPlaceInNextFrame(const Value& objectTemplate, const Value& 
     G::enterFrame.addOnce(this, [=, this] { startPlace(objectTemplate, shopRow, allowedAmount, start); });
 }
 
-void Placement::startFromStash(world::WorldObject& stashed) {
+void Placement::startFromStash(world::WorldObject& stashed, const Value& positioning) {
     if (!G::stateMgr->isInNormalMode())
         return;
     const Value record = stashed.getData().clone();
-    record.set("positioning", stashed.controller<behaviours::ControllerStash>()->getPositioningData());
+    record.set("positioning", positioning);
     G::stateMgr->activateMoveMode();
     init(make<Placeable>(record, *make<PlacementStash>(stashed)), stashed);
     _placeable->initPosition();

@@ -23,7 +23,8 @@ public:
     /// The same once the running placement has ended, unless the game reloads first.
     void startPlaceInNextFrame(const Value& objectTemplate, const Value& shopRow, std::uint32_t allowedAmount,
                                std::optional<Point> start);
-    void startFromStash(world::WorldObject& stashed);
+    /// At the place that its stash controller keeps, `positioning`.
+    void startFromStash(world::WorldObject& stashed, const Value& positioning);
 
     /// Whether the player may move the object now.
     static bool canEdit(world::WorldObject& object);

@@ -1,12 +1,12 @@
 #include "interaction/placement/PlacementModes.h"
 
-#include "behaviours/economy/ControllerStash.h"
 #include "interaction/components/ComponentEvents.h"
 #include "interaction/components/SequencialComponent.h"
 #include "interaction/placement/Placeable.h"
 #include "interaction/placement/Placement.h"
 #include "interaction/placement/PlacementInitializers.h"
 #include "script/interfaces/HUDDescriptor.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -86,7 +86,7 @@ Ref<script::HUDDescriptor> PlacementEdit::getInterfaceDescriptor(Placeable& ghos
     script::Initializers initializers{make<EditInitializer>(*_target, ghost, widget(kConfirm), EditInitializer::MOVE)};
     if (G::editorMgr->isEditor())
         initializers.push_back(make<EditInitializer>(*_target, ghost, widget(kDelete), EditInitializer::DELETE));
-    if (_target->controller<behaviours::ControllerStash>())
+    if (_target->getController(shell::BehaviourConstants::CONTROLLER_STASH))
         initializers.push_back(make<StashInitializer>(*_target, ghost, widget(kStash)));
     return panelAround(ghost, _target, std::move(initializers));
 }

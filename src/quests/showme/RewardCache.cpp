@@ -1,10 +1,10 @@
 #include "quests/showme/RewardCache.h"
 
-#include "behaviours/economy/ControllerCollect.h"
 #include "quests/showme/ShowInitializers.h"
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/initializers/UserAction.h"
 #include "script/properties/Properties.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/G.h"
 #include "world/camera/CameraAnimation.h"
 #include "world/categories/CategoryCache.h"
@@ -24,12 +24,12 @@ namespace {
 /// pays what lies on its object, and what laid it there (the village's own content, or a macro that a countdown ran)
 /// need be no action that can be learned.
 std::vector<Ref<WorldObject>> holding(std::string_view property) {
-    using behaviours::ControllerCollect;
+    namespace Behaviour = shell::BehaviourConstants;
     std::vector<Ref<WorldObject>> found;
     for (const Ref<WorldObject>& object : G::objects->all()) {
-        if (!object->controller<ControllerCollect>())
+        if (!object->getController(Behaviour::CONTROLLER_COLLECT))
             continue;
-        for (const Value reward : object->properties->getValue(ControllerCollect::COLLECT_RESOURCES).items()) {
+        for (const Value reward : object->properties->getValue(Behaviour::COLLECT_RESOURCES).items()) {
             if (reward[0].textOr() == property && reward[1].toNumber() > 0) {
                 found.push_back(object);
                 break;

@@ -1,5 +1,6 @@
 #include "ui/books/WarehouseSlots.h"
 
+#include "behaviours/economy/ControllerStash.h"
 #include "economy/drops/DropManager.h"
 #include "gui/Elements.h"
 #include "interaction/locks/LockComponent.h"
@@ -190,7 +191,7 @@ void WarehouseWorldObjectSlotContent::place() {
     const Ref<world::WorldObject> object = _object.lock();
     if (!object)
         return;
-    G::placement->startFromStash(*object);
+    G::placement->startFromStash(*object, object->controller<behaviours::ControllerStash>()->getPositioningData());
     Book::closeCurrent();
 }
 
