@@ -2,7 +2,6 @@
 #include "economy/drops/Drop.h"
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
-#include "economy/drops/DropView.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/EventBus.h"
 #include "shell/T.h"
@@ -14,6 +13,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScreenSide.h"
 #include "views/Layers.h"
+#include "views/drops/DropView.h"
 #include "views/indicators/ImagesView.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
@@ -38,12 +38,12 @@ class Unreadable final : public economy::IDropBehaviour {
 public:
     Unreadable() : IDropBehaviour("gold", 1) {}
 
-    Ref<economy::DropView> getDropView() const override { return make<View>(); }
+    Ref<views::DropView> getDropView() const override { return make<View>(); }
     void addToStorage() override {}
     std::string_view getType() const override { return T::PROPERTIES; }
 
 private:
-    struct View final : economy::DropView {
+    struct View final : views::DropView {
         void callWhenReady(std::function<void()>) override {}
         void addPicture(int) override {}
         double dropScaleX() const override { return 1; }

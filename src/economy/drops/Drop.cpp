@@ -1,7 +1,6 @@
 #include "economy/drops/Drop.h"
 
 #include "economy/drops/DropBehaviours.h"
-#include "economy/drops/DropView.h"
 #include "gui/MobileUIScale.h"
 #include "platform/InputEvents.h"
 #include "platform/Random.h"
@@ -16,6 +15,7 @@
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
 #include "views/Layers.h"
+#include "views/drops/DropView.h"
 #include "world/camera/Camera.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -83,7 +83,7 @@ constexpr double kBendShareX = 0.75;
 constexpr double kBendY = 100;
 constexpr double kHurryFactor = 5;
 
-platform::TweenBuilder<DropView> tweenIn(DropView& view, Phase phase) {
+platform::TweenBuilder<views::DropView> tweenIn(views::DropView& view, Phase phase) {
     return tween(view, phase.seconds).delay(phase.start);
 }
 
@@ -203,8 +203,8 @@ void Drop::flyHome(Point destination) {
         tweenIn(*_view, kSwell).scale(scale * kSwellScale).yoyo(1),
         tweenIn(*_view, kFlight).through({bend, destination}).ease(Ease::quintOut()),
         tweenIn(*_view, kGrowth)
-            .property("dropScaleX", &DropView::dropScaleX, &DropView::setDropScaleX, 1)
-            .property("dropScaleY", &DropView::dropScaleY, &DropView::setDropScaleY, 1),
+            .property("dropScaleX", &views::DropView::dropScaleX, &views::DropView::setDropScaleX, 1)
+            .property("dropScaleY", &views::DropView::dropScaleY, &views::DropView::setDropScaleY, 1),
         tweenIn(*_view, kFade).alpha(0).onComplete(this, &Drop::arrive),
     };
 }
@@ -221,7 +221,7 @@ void Drop::clean() {
     platform::cancel(_flyOut);
     _autoPickup.reset();
     _pickupTweens.clear();
-    if (const Ref<DropView> view = std::exchange(_view, nullptr)) {
+    if (const Ref<views::DropView> view = std::exchange(_view, nullptr)) {
         view->node().detachFromParent();
         view->dispose();
     }
@@ -244,7 +244,7 @@ double Drop::autoPickupMs() const {
     return kRestMs;
 }
 
-void Drop::leaveMap(DropView& view) const {
+void Drop::leaveMap(views::DropView& view) const {
     view.setPosition(world::TransformationUtil::worldToStage(view.position()));
     view.node().detachFromParent();
     G::layers->fxLayer->addChild(view.node());

@@ -12,10 +12,12 @@ class Timer;
 namespace zanderly::vexlin {
 class Node;
 }
+namespace zanderly::views {
+class DropView;
+}
 
 namespace zanderly::economy {
 
-class DropView;
 class IDropBehaviour;
 
 /// One piece of a reward on the map: it bursts out, bounces and rests, and then flies to its place in the HUD. A touch
@@ -45,7 +47,7 @@ protected:
     virtual double layerScale() const;
     virtual double autoPickupMs() const;
     /// Brings the view onto a layer in stage coordinates, without moving it on the screen.
-    virtual void leaveMap(DropView& view) const;
+    virtual void leaveMap(views::DropView& view) const;
 
 private:
     void start();
@@ -57,7 +59,7 @@ private:
     void arrive();
 
     Ref<IDropBehaviour> _behaviour;
-    Ref<DropView> _view;
+    Ref<views::DropView> _view;
     int _queueIndex = 0;
     /// Runs while the picture is awaited.
     Ref<platform::Animation> _loadTimeout;
@@ -76,7 +78,7 @@ private:
     vexlin::Node& layer() const override;
     double layerScale() const override;
     double autoPickupMs() const override;
-    void leaveMap(DropView&) const override {}
+    void leaveMap(views::DropView&) const override {}
 };
 
 } // namespace zanderly::economy

@@ -1,7 +1,5 @@
 #include "economy/drops/DropBehaviours.h"
 
-#include "economy/drops/DropViewClip.h"
-#include "economy/drops/DropViewImage.h"
 #include "link/Content.h"
 #include "script/language/ExecutionContext.h"
 #include "script/language/Macro.h"
@@ -9,6 +7,8 @@
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "views/drops/DropViewClip.h"
+#include "views/drops/DropViewImage.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::economy {
@@ -37,12 +37,12 @@ Ref<IDropBehaviour> makeDropBehaviour(const Value& pair) {
     return make<DropBehaviourProperty>(pair[0].toText(), amount);
 }
 
-Ref<DropView> IDropBehaviour::build(DropView& view) const {
+Ref<views::DropView> IDropBehaviour::build(views::DropView& view) const {
     return view.setMaxSize(kLargestPicture).addAmount(_amount).addGlow().create();
 }
 
-Ref<DropView> DropBehaviourProperty::getDropView() const {
-    return build(*make<DropViewImage>(G::cnt->getData(T::PROPERTIES, getId())["img"].textOr()));
+Ref<views::DropView> DropBehaviourProperty::getDropView() const {
+    return build(*make<views::DropViewImage>(G::cnt->getData(T::PROPERTIES, getId())["img"].textOr()));
 }
 
 void DropBehaviourProperty::addToStorage() {
@@ -56,8 +56,8 @@ std::string_view DropBehaviourProperty::getType() const {
 DropBehaviourStash::DropBehaviourStash(Value templateRow, std::int32_t amount)
     : IDropBehaviour(templateRow["id"].toText(), amount), _template(std::move(templateRow)) {}
 
-Ref<DropView> DropBehaviourStash::getDropView() const {
-    return build(*make<DropViewClip>(_template["assets"]));
+Ref<views::DropView> DropBehaviourStash::getDropView() const {
+    return build(*make<views::DropViewClip>(_template["assets"]));
 }
 
 void DropBehaviourStash::prepare(const Value& backendData) {

@@ -2,14 +2,16 @@
 
 #include "base/Value.h"
 
-namespace zanderly::economy {
-
+namespace zanderly::views {
 class DropView;
+}
+
+namespace zanderly::economy {
 
 /// What one piece of a reward is, and where it goes in the player's storage.
 class IDropBehaviour : public virtual Object {
 public:
-    virtual Ref<DropView> getDropView() const = 0;
+    virtual Ref<views::DropView> getDropView() const = 0;
     /// Enters what the server must know of the piece into the record of drop data.
     virtual void prepare(const Value& /*backendData*/) {}
     virtual void addToStorage() = 0;
@@ -23,7 +25,7 @@ protected:
     IDropBehaviour(std::string id, std::int32_t amount) : _id(std::move(id)), _amount(amount) {}
 
     /// Gives a view the size, amount and glow that all pieces share.
-    Ref<DropView> build(DropView& view) const;
+    Ref<views::DropView> build(views::DropView& view) const;
 
 private:
     std::string _id;
@@ -35,7 +37,7 @@ class DropBehaviourProperty final : public IDropBehaviour {
 public:
     DropBehaviourProperty(std::string id, std::int32_t amount) : IDropBehaviour(std::move(id), amount) {}
 
-    Ref<DropView> getDropView() const override;
+    Ref<views::DropView> getDropView() const override;
     void addToStorage() override;
     std::string_view getType() const override;
 };
@@ -45,7 +47,7 @@ class DropBehaviourStash final : public IDropBehaviour {
 public:
     DropBehaviourStash(Value templateRow, std::int32_t amount);
 
-    Ref<DropView> getDropView() const override;
+    Ref<views::DropView> getDropView() const override;
     void prepare(const Value& backendData) override;
     void addToStorage() override;
     std::string_view getType() const override;

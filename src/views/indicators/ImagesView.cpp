@@ -1,6 +1,5 @@
 #include "views/indicators/ImagesView.h"
 
-#include "economy/drops/DropViewImage.h"
 #include "gui/GUIUtil.h"
 #include "link/Content.h"
 #include "script/language/Stack.h"
@@ -9,6 +8,7 @@
 #include "script/schedules/Schedule.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "views/drops/DropViewImage.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 
@@ -65,7 +65,7 @@ Ref<gui::GUIContainer> makeFan(const Names& names) {
     int distance = 0;
     for (int i = 0; i < count; ++i) {
         const double scale = 0.8 - std::floor((i - 1.0) / kGroupSize) * kShrinking;
-        const auto image = make<economy::DropViewImage>(names[i]);
+        const auto image = make<DropViewImage>(names[i]);
         image->setMaxSize(toInt32(kLargestImage * scale));
         if (i == 0)
             image->addGlow();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "base/Value.h"
-#include "economy/drops/DropView.h"
+#include "views/drops/DropView.h"
 
 namespace zanderly::views {
-class PreviewView;
-}
 
-namespace zanderly::economy {
+class PreviewView;
 
 /// A drop's view of a world object, by the `assets` of its template. Only the object takes touches.
 class DropViewClip final : public DropView {
@@ -28,7 +26,7 @@ private:
 
     Value _assets;
     const Ref<vexlin::Node> _clipNode = make<vexlin::Node>();
-    Ref<views::PreviewView> _preview;
+    Ref<PreviewView> _preview;
 };
 
-} // namespace zanderly::economy
+} // namespace zanderly::views

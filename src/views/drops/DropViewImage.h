@@ -1,12 +1,12 @@
 #pragma once
 
-#include "economy/drops/DropView.h"
+#include "views/drops/DropView.h"
 
 namespace zanderly::gui {
 class GUIImage;
 }
 
-namespace zanderly::economy {
+namespace zanderly::views {
 
 /// A drop's view of a picture that content names. Only the picture takes touches.
 class DropViewImage final : public DropView {
@@ -29,4 +29,4 @@ private:
     Ref<gui::GUIImage> _image;
 };
 
-} // namespace zanderly::economy
+} // namespace zanderly::views

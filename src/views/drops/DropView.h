@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace zanderly::economy {
+namespace zanderly::views {
 
 /// The picture of one piece of a reward, with spinning beams behind it and its amount on top if those are asked for.
 ///
@@ -45,4 +45,4 @@ private:
     Ref<GUIContainer> _text;
 };
 
-} // namespace zanderly::economy
+} // namespace zanderly::views

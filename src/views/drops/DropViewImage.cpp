@@ -1,8 +1,8 @@
-#include "economy/drops/DropViewImage.h"
+#include "views/drops/DropViewImage.h"
 
 #include "gui/Elements.h"
 
-namespace zanderly::economy {
+namespace zanderly::views {
 
 void DropViewImage::addPicture(int maxSize) {
     _image = add(gui::icon(_imageName, true));
@@ -38,4 +38,4 @@ std::vector<Ref<vexlin::Node>> DropViewImage::touchNodes() const {
     return {_image->node()};
 }
 
-} // namespace zanderly::economy
+} // namespace zanderly::views

@@ -1,4 +1,4 @@
-#include "economy/drops/DropViewClip.h"
+#include "views/drops/DropViewClip.h"
 
 #include "shell/G.h"
 #include "vexlin/Device.h"
@@ -6,7 +6,7 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "views/animation/PreviewView.h"
 
-namespace zanderly::economy {
+namespace zanderly::views {
 namespace {
 
 /// A clip that the library lacks stays a placeholder, and an object without assets has nothing to load.
@@ -23,7 +23,7 @@ bool willLoad(const Value& assets) {
 void DropViewClip::addPicture(int maxSize) {
     const double side = maxSize;
     node().addChild(*_clipNode);
-    _preview = make<views::PreviewView>(*_clipNode, _assets);
+    _preview = make<PreviewView>(*_clipNode, _assets);
     _preview->setMaterial(G::device->materialMgr().materialBasicAlphaDefault());
     _preview->setFitRect({-side / 2, -side / 2, side, side}).create();
 }
@@ -41,4 +41,4 @@ void DropViewClip::dispose() {
     DropView::dispose();
 }
 
-} // namespace zanderly::economy
+} // namespace zanderly::views

@@ -1,4 +1,4 @@
-#include "economy/drops/DropView.h"
+#include "views/drops/DropView.h"
 
 #include "gui/Elements.h"
 #include "shell/G.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace zanderly::economy {
+namespace zanderly::views {
 namespace {
 
 constexpr Size kAmountBox{60, 45};
@@ -58,4 +58,4 @@ void DropView::dispose() {
     _glow = _text = nullptr;
 }
 
-} // namespace zanderly::economy
+} // namespace zanderly::views
