@@ -8,12 +8,11 @@
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
+#include "shell/PopupEnum.h"
+#include "shell/Screens.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ScreenEvents.h"
 #include "support/ScriptTest.h"
-#include "ui/popups/PopupEntry.h"
-#include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -60,25 +59,13 @@ constexpr std::string_view kTables = R"({
     "shop_objects": [{"id": "none"}]
 })";
 
-/// Where the game has no screen for a questline popup, one that only waits in the queue stands in.
-void enterQueuedPopups() {
-    for (const std::string_view name : {ui::PopupEnum::QUESTLINE_POPUP, ui::PopupEnum::QUESTLINE_COMPLETED_POPUP,
-                                        ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP}) {
-        if (!ui::PopupClass::find(name))
-            ui::PopupClass::enter(name,
-                                  {[](const Value&) { return true; },
-                                   [](const Value&) -> Ref<ui::PopupWindow> { throw std::logic_error("queued"); }});
-    }
-}
-
 class Questlines : public ScriptTest {
 protected:
     void SetUp() override {
-        enterQueuedPopups();
         startScripts(kTables, R"({"gold": 0})");
         G::timeMgr->init(kNow);
         // Popups only queue, so that the test can see which were asked for.
-        G::popwMgr->setLocked(true);
+        G::screens->setPopupsLocked(true);
         G::questMgr->questlineCompleted.addUnowned([this](const std::string& id) { _completions.push_back(id); });
         // A questline of a type without a kind is reported and left out at each start; the rest plays.
         EXPECT_EQ(takeContentErrors().size(), 1U);
@@ -97,7 +84,12 @@ protected:
 
     static Ref<Questline> questline(std::string_view id) { return G::questMgr->activeQuestline(id); }
     static void addWood(int amount) { G::property->add("wood", amount); }
-    static bool queued(std::string_view popup) { return G::popwMgr->isPopupQueued(popup); }
+    static bool queued(std::string_view popup) { return G::screens->isPopupQueued(popup); }
+
+    /// The locks hear of quests started and done and of changed properties only once the village stands, which the
+    /// game announces with `G::villageInited`; then whatever changed before reaches the locks that wait. Until then a
+    /// lock on a quest or a property keeps the answer of its first test.
+    static void villageStands() { G::villageInited.dispatch(); }
 
     std::vector<std::string> _completions;
 };
@@ -122,7 +114,7 @@ TEST_F(Questlines, RestoredAmountsCountOnAndRestoringQueuesNothing) {
     EXPECT_THAT(G::questMgr->flushBackendQuestlinesQueue(), IsJson(R"(["chain"])"));
     EXPECT_THAT(G::questMgr->flushBackendQuestsQueue(), IsJson(R"(["c_1", "c_2"])"));
     // What was done and not yet handed out is shown again.
-    EXPECT_TRUE(queued(ui::PopupEnum::QUESTLINE_POPUP));
+    EXPECT_TRUE(queued(shell::PopupEnum::QUESTLINE_POPUP));
 
     addWood(1);
     EXPECT_TRUE(G::questMgr->isQuestActive("w_10"));
@@ -137,7 +129,7 @@ TEST_F(Questlines, AQuestlineRestoredAllDoneCompletesWithItsPopup) {
     takeContentErrors();
     EXPECT_EQ(_completions, std::vector<std::string>{"woods"});
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("woods"));
-    EXPECT_TRUE(queued(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP));
+    EXPECT_TRUE(queued(shell::PopupEnum::QUESTLINE_COMPLETED_POPUP));
     EXPECT_TRUE(questline("later"));
 }
 
@@ -178,14 +170,14 @@ TEST_F(Questlines, APopupGrantsOnlyWhatIsLeftAndCleansACompleteQuestline) {
 }
 
 TEST_F(Questlines, ACompletedTimedQuestlineStopsTicking) {
-    G::villageInited.dispatch();
+    villageStands();
     G::property->setValue("stone", 5);
     ASSERT_TRUE(questline("rush"));
     EXPECT_EQ(questline("rush")->getTimeout(), kNow + 60);
     addWood(5);
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("rush"));
     wait(61s);
-    EXPECT_FALSE(queued(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP));
+    EXPECT_FALSE(queued(shell::PopupEnum::QUESTLINE_TIMEOUT_POPUP));
 }
 
 TEST_F(Questlines, TheDailyQuestlineTakesTheDaysRequirements) {
@@ -222,7 +214,7 @@ TEST_F(Questlines, LocksHearOfQuestsThatEndedBeforeTheVillageStood) {
     addWood(5);
     ASSERT_TRUE(G::questMgr->isQuestlineCompleted("woods"));
     EXPECT_FALSE(questline("later"));
-    G::villageInited.dispatch();
+    villageStands();
     EXPECT_TRUE(questline("later"));
 }
 
@@ -230,7 +222,7 @@ TEST_F(Questlines, LocksHearOfPropertiesThatChangedBeforeTheVillageStood) {
     // As a level reached while the game is set up, before the village stands.
     G::property->setValue("stone", 5);
     EXPECT_FALSE(questline("rush"));
-    G::villageInited.dispatch();
+    villageStands();
     EXPECT_TRUE(questline("rush"));
 }
 

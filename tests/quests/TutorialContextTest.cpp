@@ -2,7 +2,6 @@
 #include "shell/EventBus.h"
 #include "shell/events/ScreenEvents.h"
 #include "support/GuiTest.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -13,7 +12,7 @@ using shell::OpeningEvent;
 class TutorialContextTest : public GuiTest {
 protected:
     TutorialContextTest() {
-        G::popwMgr = make<ui::PopupManager>();
+        addPopupQueue();
         context->updated.add(owner.get(), [this] { ++updates; });
     }
 

@@ -5,7 +5,6 @@
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
 #include "support/GuiTest.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -17,7 +16,7 @@ using shell::OpenedEvent;
 class TutorialStepTest : public GuiTest {
 protected:
     TutorialStepTest() {
-        G::popwMgr = make<ui::PopupManager>();
+        addPopupQueue();
         context->registerListeners();
     }
 
