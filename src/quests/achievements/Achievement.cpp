@@ -2,11 +2,11 @@
 
 #include "economy/alerts/AlertsManager.h"
 #include "link/Content.h"
+#include "quests/achievements/AchievementManager.h"
 #include "quests/requirements/RequirementListener.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "social/wrappers/WrappersManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -39,10 +39,8 @@ void Achievement::start(const Value& state) {
 }
 
 void Achievement::submit() {
-    if (!G::wrappersMgr)
-        return;
-    for (const Ref<social::IAchievements>& wrapper : G::wrappersMgr->getWrappers<social::IAchievements>())
-        wrapper->submitAchievement(*this);
+    if (const Ref<AchievementManager>& manager = AchievementManager::current())
+        manager->progressed.dispatch(*this);
 }
 
 double Achievement::getProgress() const {

@@ -8,7 +8,6 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "social/wrappers/WrappersManager.h"
 
 namespace zanderly::quests {
 namespace {
@@ -81,16 +80,8 @@ void AchievementManager::init() {
     G::c2s->get_achievements();
 }
 
-void AchievementManager::onWrapperLoggedIn(const std::string& type) {
-    if (const Ref<social::IAchievements> wrapper = G::wrappersMgr->getWrapper(type).as<social::IAchievements>())
-        wrapper->submitAchievements(_groups);
-}
-
 void AchievementManager::clean() {
-    if (G::wrappersMgr) {
-        for (const Ref<social::IAchievements>& wrapper : G::wrappersMgr->getWrappers<social::IAchievements>())
-            wrapper->onLoggedIn.remove(this, &AchievementManager::onWrapperLoggedIn);
-    }
+    postingEnded.dispatch();
     if (G::dispatcher &&
         G::dispatcher->responseMgr.isRegistered(this, kSetAchievements, &AchievementManager::onSetAchievements))
         G::dispatcher->responseMgr.unregister(this, kSetAchievements, &AchievementManager::onSetAchievements);
@@ -115,10 +106,7 @@ AchievementGroup& AchievementManager::groupOf(const std::string& id) {
 }
 
 void AchievementManager::onSetAchievements(const Value& data) {
-    if (G::wrappersMgr) {
-        for (const Ref<social::IAchievements>& wrapper : G::wrappersMgr->getWrappers<social::IAchievements>())
-            wrapper->onLoggedIn.add(this, &AchievementManager::onWrapperLoggedIn);
-    }
+    postingStarted.dispatch();
     // Read as a first load, a reply that is no record would start every finished achievement again, to alert and pay
     // once more: the achievements wait for the next load instead.
     if (!data.isRecord()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "base/Value.h"
 
 #include <utility>
@@ -17,6 +18,13 @@ public:
     static const Ref<AchievementManager>& current() { return _current; }
     static void setCurrent(Ref<AchievementManager> value) { _current = std::move(value); }
 
+    // From the server's answer to the next clean, every service that keeps achievements is to be given all groups
+    // whenever the player logs in to it; the social network's wrappers listen.
+    Signal<> postingStarted;
+    Signal<> postingEnded;
+    /// A started achievement has moved on, and the services are to hear of it.
+    Signal<const Achievement&> progressed;
+
     /// Builds the groups afresh and asks for "set_achievements".
     void init();
     /// Forgets the groups and stops waiting for the answer. May be called twice.
@@ -32,8 +40,6 @@ public:
 private:
     AchievementGroup& groupOf(const std::string& id);
     void onSetAchievements(const Value& data);
-    /// Hands every group to a service that keeps achievements, once the player has logged in to it.
-    void onWrapperLoggedIn(const std::string& type);
 
     std::vector<Ref<AchievementGroup>> _groups;
     bool _inited = false;

@@ -5,7 +5,7 @@
 namespace zanderly::social {
 
 /// The wrappers of the outside services, found by type or by face. The service that the player logged in to last comes
-/// first among those that offer a face.
+/// first among those that offer a face. The services that keep achievements hear of the player's from it.
 class WrappersManager : public virtual Object {
 public:
     /// Registers the social network and the games service, and so starts both.
@@ -41,6 +41,12 @@ protected:
     void constructed() override;
 
 private:
+    void postAtLogins();
+    void stopPostingAtLogins();
+    /// Hands every group to a service that keeps achievements, once the player has logged in to it.
+    void postAll(const std::string& type);
+    void post(const quests::Achievement& achievement);
+
     text::Map<Ref<IWrapper>> _wrappers;
     std::vector<std::string> _order;
 };
