@@ -2,8 +2,8 @@
 
 #include "behaviours/economy/ControllerPanel.h"
 #include "behaviours/economy/FollowUpMacro.h"
+#include "behaviours/economy/ProductionInitializerDescriptor.h"
 #include "interaction/initializers/PredefinedInitializers.h"
-#include "interaction/initializers/ProductionInitializerDescriptor.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "script/Kind.h"
@@ -114,7 +114,7 @@ struct ControllerProductionDescriptor final : script::DescriptorOf<ControllerPro
 
         InitializerDescriptors offered;
         for (const Value row : G::cnt->getTable(T::PRODUCTIONS).items())
-            offered.push_back(make<interaction::ProductionInitializerDescriptor>(row));
+            offered.push_back(make<ProductionInitializerDescriptor>(row));
         offered.push_back(make<interaction::SingleActionInitializerDescriptor>("collect"));
         addInitializerDescriptors(offered);
     }

@@ -12,6 +12,7 @@
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 #include "world/tiles/TransformationUtil.h"
 
 namespace zanderly::interaction {
@@ -29,6 +30,7 @@ void EditModeTimeSwitcher::constructed() {
     Object::constructed();
     _delayTimer->completed.add(this, &EditModeTimeSwitcher::showRing);
     G::c2s->gameWillReload.add(this, &EditModeTimeSwitcher::stopWait);
+    G::objects->pressed.add(this, &EditModeTimeSwitcher::startWait);
 }
 
 void EditModeTimeSwitcher::setTimes(double delay, double wait) {

@@ -36,26 +36,4 @@ private:
     std::optional<Advice> test(world::WorldObject& object) const override;
 };
 
-/// The object's queue has room for another production.
-class ProductionQueueRequirement final : public AdvisedRequirement {
-public:
-    std::string_view getType() const override { return PRODUCTION_QUEUE_REQUIREMENT; }
-
-private:
-    std::optional<Advice> test(world::WorldObject& object) const override;
-};
-
-/// The object can take a row of the table "equipments".
-class EquipmentSlotRequirement final : public AdvisedRequirement {
-public:
-    explicit EquipmentSlotRequirement(std::string equipmentId) : _equipmentId(std::move(equipmentId)) {}
-
-    std::string_view getType() const override { return EQUIPMENT_SLOT_REQUIREMENT; }
-
-private:
-    std::optional<Advice> test(world::WorldObject& object) const override;
-
-    std::string _equipmentId;
-};
-
 } // namespace zanderly::interaction

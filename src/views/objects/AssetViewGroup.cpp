@@ -1,11 +1,11 @@
 #include "views/objects/AssetViewGroup.h"
 
-#include "interaction/placement/EditModeTimeSwitcher.h"
 #include "shell/G.h"
 #include "vexlin/clips/Clip.h"
 #include "views/Clips.h"
 #include "views/animation/AnimationFx.h"
 #include "world/objects/WorldObject.h"
+#include "world/objects/WorldObjectManager.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void AssetViewGroup::constructed() {
 void AssetViewGroup::listenOn(vexlin::Node& node) {
     node.addListener(vexlin::events::kTouchBegin, this, [this] {
         if (_object)
-            G::editModeSwitcher->startWait(*_object);
+            G::objects->pressed.dispatch(*_object);
     });
     node.addListener(vexlin::events::kTouchTap, this, &AssetViewGroup::handleTap);
 }

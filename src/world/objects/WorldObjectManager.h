@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Signal.h"
 #include "script/UId.h"
 #include "script/properties/ObjectStorage.h"
 #include "shell/managers/ManagerBase.h"
@@ -15,6 +16,9 @@ using WorldObjects = std::vector<Ref<WorldObject>>;
 class WorldObjectManager final : public shell::ManagerBase {
 public:
     WorldObjectManager() : ManagerBase(shell::ManagerEnum::OBJECTS) {}
+
+    /// A finger has come down on an object's view, which may be the start of a long press that moves it.
+    Signal<WorldObject&> pressed;
 
     /// In the order in which they were added.
     WorldObjects all() const;

@@ -1,7 +1,7 @@
 #include "behaviours/economy/equipment/ControllerEquipment.h"
 
 #include "behaviours/economy/ControllerPanel.h"
-#include "interaction/initializers/EquipmentInitializerDescriptor.h"
+#include "behaviours/economy/equipment/EquipmentInitializerDescriptor.h"
 #include "link/Content.h"
 #include "script/Kind.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
@@ -62,7 +62,7 @@ struct ControllerEquipmentDescriptor final : script::DescriptorOf<ControllerEqui
 
         InitializerDescriptors offered;
         for (const Value row : G::cnt->getTable(T::EQUIPMENTS).items())
-            offered.push_back(make<interaction::EquipmentInitializerDescriptor>(row));
+            offered.push_back(make<EquipmentInitializerDescriptor>(row));
         addInitializerDescriptors(offered);
     }
 };

@@ -1,6 +1,7 @@
-#include "interaction/initializers/EquipmentInitializerDescriptor.h"
+#include "behaviours/economy/equipment/EquipmentInitializerDescriptor.h"
 
 #include "base/Text.h"
+#include "behaviours/economy/equipment/ControllerEquipment.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "interaction/requirements/AdvisedRequirements.h"
 #include "interaction/requirements/ResourceRequirement.h"
@@ -14,7 +15,7 @@
 #include "shell/T.h"
 #include "world/objects/WorldObject.h"
 
-namespace zanderly::interaction {
+namespace zanderly::behaviours {
 
 namespace {
 
@@ -49,6 +50,32 @@ public:
     }
 };
 
+/// The object can take a row of the table "equipments".
+class EquipmentSlotRequirement final : public interaction::AdvisedRequirement {
+public:
+    explicit EquipmentSlotRequirement(std::string equipmentId) : _equipmentId(std::move(equipmentId)) {}
+
+    std::string_view getType() const override { return EQUIPMENT_SLOT_REQUIREMENT; }
+
+private:
+    std::optional<Advice> test(world::WorldObject& object) const override {
+        constexpr Advice kSlotsFull{388, 560};
+        constexpr Advice kMostDurable{389, 561};
+        constexpr Advice kLongestLasting{390, 562};
+
+        const auto equipment = object.controller<ControllerEquipment>();
+        switch (equipment ? equipment->canBeAdded(_equipmentId) : Equipment::EQUIPMENT_OK) {
+        case Equipment::EQUIPMENT_FULL: return kSlotsFull;
+        case Equipment::EQUIPMENT_MAX_DURABILITY: return kMostDurable;
+        case Equipment::EQUIPMENT_MAX_TIME: return kLongestLasting;
+        case Equipment::EQUIPMENT_OK: break;
+        }
+        return std::nullopt;
+    }
+
+    std::string _equipmentId;
+};
+
 } // namespace
 
 EquipmentInitializerDescriptor::EquipmentInitializerDescriptor(const Value& row)
@@ -58,12 +85,13 @@ EquipmentInitializerDescriptor::EquipmentInitializerDescriptor(const Value& row)
         {{"text_id", _propertyData["name_text_id"]}, {"desc_text_id", _propertyData["description_text_id"]}}));
     setWidgetDescriptor(script::WidgetDescriptor().setIcon(_propertyData["img"].textOr()))
         .parsePosition(row["position"]);
-    setSequence(runsMacro(row) ? G::behaviours->macroScript(row["target"]) : singleActionScript("add_equipment"));
+    setSequence(runsMacro(row) ? G::behaviours->macroScript(row["target"])
+                               : interaction::singleActionScript("add_equipment"));
 }
 
 Ref<script::Initializer> EquipmentInitializerDescriptor::create(script::ITarget& target) {
     const Value& row = getData();
-    script::Requirements requirements{make<ResourceRequirement>(row["property"].toText(), 1),
+    script::Requirements requirements{make<interaction::ResourceRequirement>(row["property"].toText(), 1),
                                       make<script::CustomSatisfiesRequirement>()->free()};
     if (const Value checks = link::ContentDataUtil::getFromArgs(row["args"], "satisfies"); checks.isList())
         requirements.push_back(make<script::CustomSatisfiesRequirement>(checks));
@@ -76,4 +104,4 @@ std::uint32_t EquipmentInitializerDescriptor::getActionTime() const {
     return script::findArg(getData()["args"], "duration").toUint32();
 }
 
-} // namespace zanderly::interaction
+} // namespace zanderly::behaviours

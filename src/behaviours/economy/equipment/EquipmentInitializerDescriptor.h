@@ -2,7 +2,7 @@
 
 #include "script/initializers/InitializerDescriptor.h"
 
-namespace zanderly::interaction {
+namespace zanderly::behaviours {
 
 /// A row of "equipments": using one of an item on an object.
 class EquipmentInitializerDescriptor final : public script::InitializerDescriptor {
@@ -19,4 +19,4 @@ private:
     Value _propertyData;
 };
 
-} // namespace zanderly::interaction
+} // namespace zanderly::behaviours

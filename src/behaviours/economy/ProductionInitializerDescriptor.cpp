@@ -1,13 +1,15 @@
-#include "interaction/initializers/ProductionInitializerDescriptor.h"
+#include "behaviours/economy/ProductionInitializerDescriptor.h"
 
+#include "behaviours/economy/ControllerProduction.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "interaction/requirements/AdvisedRequirements.h"
+#include "script/properties/Properties.h"
 #include "script/requirements/CostRequirement.h"
 #include "script/schedules/Schedule.h"
 #include "shell/T.h"
 #include "world/objects/WorldObject.h"
 
-namespace zanderly::interaction {
+namespace zanderly::behaviours {
 
 namespace {
 
@@ -26,6 +28,21 @@ public:
     }
 };
 
+/// The object's queue has room for another production.
+class ProductionQueueRequirement final : public interaction::AdvisedRequirement {
+public:
+    std::string_view getType() const override { return PRODUCTION_QUEUE_REQUIREMENT; }
+
+private:
+    std::optional<Advice> test(world::WorldObject& object) const override {
+        constexpr Advice kQueueFull{329, 557};
+        const auto production = object.controller<ControllerProduction>();
+        const std::size_t queued = object.properties->getValue(ControllerProduction::QUEUE).size();
+        const bool hasRoom = std::cmp_less_equal(queued, production ? production->getQueueLength() : 0);
+        return hasRoom ? std::nullopt : std::optional(kQueueFull);
+    }
+};
+
 } // namespace
 
 ProductionInitializerDescriptor::ProductionInitializerDescriptor(const Value& row)
@@ -33,7 +50,7 @@ ProductionInitializerDescriptor::ProductionInitializerDescriptor(const Value& ro
     setData(row).setLocks(row["lock"]).setVisibilityLocks(row["visual"]);
     setTooltipDetails(Value::record({{"text_id", row["tooltip_text_id"]}}));
     setWidgetDescriptor(script::WidgetDescriptor().setIcon(row["img"].textOr())).parsePosition(row["position"]);
-    setMembers(Value::list({Value::list()})).setSequence(singleActionScript("start_production"));
+    setMembers(Value::list({Value::list()})).setSequence(interaction::singleActionScript("start_production"));
 }
 
 Ref<script::Initializer> ProductionInitializerDescriptor::create(script::ITarget& target) {
@@ -50,4 +67,4 @@ Value ProductionInitializerDescriptor::getArgs(const Ref<script::ITarget>&) cons
     return Value::list({Value::list({"production_id", getId()})});
 }
 
-} // namespace zanderly::interaction
+} // namespace zanderly::behaviours

@@ -2,7 +2,7 @@
 
 #include "script/initializers/InitializerDescriptor.h"
 
-namespace zanderly::interaction {
+namespace zanderly::behaviours {
 
 /// A row of "productions": paying the ingredients and putting it in the queue.
 class ProductionInitializerDescriptor final : public script::InitializerDescriptor {
@@ -14,4 +14,4 @@ public:
     Value getArgs(const Ref<script::ITarget>& target) const override;
 };
 
-} // namespace zanderly::interaction
+} // namespace zanderly::behaviours
