@@ -1,6 +1,5 @@
 #include "economy/AnimalShelters.h"
 
-#include "behaviours/slots/Assets.h"
 #include "economy/ShopObjects.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
@@ -23,8 +22,7 @@ bool isSheltered(const world::WorldObject& object) {
 }
 
 Value firstAnimation(const world::WorldObject& object) {
-    const Value first = object.assets ? object.assets->getData() : object.getData()["assets"][0];
-    return first["animation"];
+    return object.getFrontAsset()["animation"];
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "interaction/placement/Placeable.h"
 
-#include "behaviours/slots/PositioningTile.h"
 #include "interaction/components/BackgroundComponent.h"
 #include "interaction/components/SequencialComponent.h"
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/PlacementModes.h"
 #include "platform/Stage.h"
 #include "script/interfaces/HUDDescriptor.h"
+#include "shell/BehaviourConstants.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/input/UserInputManager.h"
@@ -56,7 +56,7 @@ void Placeable::addAsset(const Value& asset) {
 
 void Placeable::createPositioning(const Value& positioning) {
     const Ref<vexlin::Clip> mainClip = _views.empty() ? nullptr : _views.front()->getClip();
-    if (positioning["_type_"] == behaviours::PositioningTile::kKind)
+    if (positioning["_type_"] == shell::BehaviourConstants::POSITIONING_TILE)
         _positioning = make<PlaceablePositioningTile>(positioning["mask"], *_node, mainClip, _ignored);
     else
         _positioning = make<PlaceablePositioningPoint>();
@@ -133,7 +133,7 @@ Value Placeable::getFilledData(script::Schedule& schedule) const {
 }
 
 void Placeable::updateWorldObject(world::WorldObject& object, script::Schedule& schedule) const {
-    _positioning->updatePositioning(*object.positioning, schedule);
+    _positioning->updatePositioning(object, schedule);
 }
 
 Point Placeable::getPosition() const {

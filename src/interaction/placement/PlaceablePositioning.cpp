@@ -1,6 +1,5 @@
 #include "interaction/placement/PlaceablePositioning.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "interaction/placement/CollisionTiles.h"
 #include "script/schedules/Schedule.h"
 #include "shell/G.h"
@@ -65,9 +64,8 @@ void PlaceablePositioningTile::updateData(const Value& record, script::Schedule&
     report(schedule);
 }
 
-void PlaceablePositioningTile::updatePositioning(behaviours::IPositioning& positioning,
-                                                 script::Schedule& schedule) const {
-    positioning.moveTo(_anchor.column, _anchor.row);
+void PlaceablePositioningTile::updatePositioning(world::WorldObject& object, script::Schedule& schedule) const {
+    object.moveOnMap(_anchor.column, _anchor.row);
     report(schedule);
 }
 
@@ -93,9 +91,8 @@ void PlaceablePositioningPoint::updateData(const Value& record, script::Schedule
     report(schedule);
 }
 
-void PlaceablePositioningPoint::updatePositioning(behaviours::IPositioning& positioning,
-                                                  script::Schedule& schedule) const {
-    positioning.moveTo(toInt32(inTileSpace().x), toInt32(inTileSpace().y));
+void PlaceablePositioningPoint::updatePositioning(world::WorldObject& object, script::Schedule& schedule) const {
+    object.moveOnMap(toInt32(inTileSpace().x), toInt32(inTileSpace().y));
     report(schedule);
 }
 

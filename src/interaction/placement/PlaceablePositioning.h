@@ -2,9 +2,6 @@
 
 #include "world/tiles/ObjectMask.h"
 
-namespace zanderly::behaviours {
-class IPositioning;
-}
 namespace zanderly::script {
 class Schedule;
 }
@@ -30,7 +27,7 @@ public:
     /// Writes the place into a positioning record.
     virtual void updateData(const Value& record, script::Schedule& schedule) const = 0;
     /// Moves an object to the place.
-    virtual void updatePositioning(behaviours::IPositioning& positioning, script::Schedule& schedule) const = 0;
+    virtual void updatePositioning(world::WorldObject& object, script::Schedule& schedule) const = 0;
     /// Removes what it draws.
     virtual void clear() {}
 };
@@ -45,7 +42,7 @@ public:
     Point setPosition(Point wanted) override;
     bool isColliding(bool forEditor = false) const override;
     void updateData(const Value& record, script::Schedule& schedule) const override;
-    void updatePositioning(behaviours::IPositioning& positioning, script::Schedule& schedule) const override;
+    void updatePositioning(world::WorldObject& object, script::Schedule& schedule) const override;
     void clear() override;
 
 private:
@@ -64,7 +61,7 @@ public:
     Point setPosition(Point wanted) override { return _point = wanted; }
     bool isColliding(bool forEditor = false) const override;
     void updateData(const Value& record, script::Schedule& schedule) const override;
-    void updatePositioning(behaviours::IPositioning& positioning, script::Schedule& schedule) const override;
+    void updatePositioning(world::WorldObject& object, script::Schedule& schedule) const override;
 
 private:
     Point inTileSpace() const;

@@ -1,6 +1,5 @@
 #include "interaction/placement/Placement.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "gui/GUIContainer.h"
 #include "interaction/placement/Placeable.h"
 #include "interaction/placement/PlacementModes.h"
@@ -72,7 +71,7 @@ bool Placement::startEdit(world::WorldObject& object, const Value& record, bool 
         return false;
     G::stateMgr->activateMoveMode();
     init(make<Placeable>(record, *make<PlacementEdit>(object), object), object);
-    const Point position = object.positioning->getPosition();
+    const Point position = object.getMapPosition();
     _placeable->setPosition(position);
     if (isHeld)
         onPressed();

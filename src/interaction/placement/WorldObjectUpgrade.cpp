@@ -1,6 +1,5 @@
 #include "interaction/placement/WorldObjectUpgrade.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "interaction/locks/LockManager.h"
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/placement/Placement.h"
@@ -35,7 +34,7 @@ bool WorldObjectUpgrade::isUpgradeUnlocked() const {
 
 bool WorldObjectUpgrade::isUpgradeColliding() const {
     world::ObjectMask footprint(getUpgradeMask());
-    footprint.setPosition(_target->positioning->getTileCoords());
+    footprint.setPosition(_target->getMapTile());
     return collides(footprint, _target);
 }
 

@@ -1,6 +1,5 @@
 #include "views/effects/ObjectHighlight.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "link/Content.h"
 #include "script/language/Macro.h"
 #include "script/schedules/MacroManager.h"
@@ -71,7 +70,7 @@ void ObjectHighlight::clean() {
 }
 
 void ObjectHighlight::fadeAround(const WorldObject& object, Objects spared) {
-    const world::TileCoords middle = object.positioning->getTileCoords();
+    const world::TileCoords middle = object.getMapTile();
     const Value range = G::cnt->getParameter("honey_hide_object_range");
     for (int row = range[0][0].toInt32(); row < range[0][1].toInt32(); ++row) {
         for (int column = range[1][0].toInt32(); column < range[1][1].toInt32(); ++column) {

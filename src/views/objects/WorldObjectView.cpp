@@ -1,6 +1,5 @@
 #include "views/objects/WorldObjectView.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "vexlin/clips/Clip.h"
@@ -90,7 +89,7 @@ Ref<vexlin::Node> WorldObjectView::getNode() const {
 Point WorldObjectView::getPosition() const {
     if (_position)
         return *_position;
-    return _object->positioning ? _object->positioning->getPosition() : Point{};
+    return _object->getMapPosition();
 }
 
 int WorldObjectView::getGuiX() const {

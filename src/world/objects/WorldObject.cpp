@@ -60,6 +60,10 @@ void WorldObject::init(const Value& record) {
         _persistence = make<WorldObjectPersist>(*properties);
 }
 
+Value WorldObject::getFrontAsset() const {
+    return assets ? assets->getData() : _data["assets"][0];
+}
+
 void WorldObject::enterMap() {
     if (!positioning)
         return;

@@ -121,6 +121,15 @@ public:
 
     /// A held object is where its holder is.
     Point getPosition() const override;
+    // Where its positioning puts it, whatever holds it or however its view moves.
+    /// In world space; the origin without a positioning.
+    Point getMapPosition() const;
+    /// Needs a positioning.
+    TileCoords getMapTile() const;
+    /// Columns and rows for an object on tiles, units of tile space for one at a point. Needs a positioning.
+    void moveOnMap(std::int32_t x, std::int32_t y);
+    /// The asset that its view shows in front: its assets slot's, or its record's first before that slot is made.
+    Value getFrontAsset() const;
     Point getIngameHudCameraPosition() const override;
 
     /// The request waits if there is no view yet.

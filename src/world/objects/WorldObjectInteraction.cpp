@@ -45,7 +45,7 @@ constexpr int kDeepestHolding = 8;
 Point ownPosition(const WorldObject& object) {
     if (object.view)
         return object.view->getPosition();
-    return object.positioning ? object.positioning->getPosition() : Point{};
+    return object.getMapPosition();
 }
 
 /// A mirrored node stays mirrored.
@@ -100,6 +100,18 @@ std::vector<Ref<interaction::BaseComponent>> WorldObject::getComponents() const 
         for (const Ref<views::AssetView>& asset : view->assetViews())
             std::ranges::copy(asset->getComponents(), std::back_inserter(components));
     return components;
+}
+
+Point WorldObject::getMapPosition() const {
+    return positioning ? positioning->getPosition() : Point{};
+}
+
+TileCoords WorldObject::getMapTile() const {
+    return positioning->getTileCoords();
+}
+
+void WorldObject::moveOnMap(std::int32_t x, std::int32_t y) {
+    positioning->moveTo(x, y);
 }
 
 Point WorldObject::getIngameHudCameraPosition() const {

@@ -1,6 +1,5 @@
 #include "world/objects/WorldObjectManager.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "link/Content.h"
 #include "shell/BehaviourConstants.h"
 #include "shell/G.h"
@@ -82,7 +81,7 @@ Ref<WorldObject> WorldObjectManager::getClosestObject(const Value& categories, P
     WorldObjects candidates = getObjectsSatisfyingCategories(categories);
     std::erase_if(candidates, [](const Ref<WorldObject>& object) { return !object->positioning; });
     const auto closest = std::ranges::min_element(candidates, {}, [worldPoint](const Ref<WorldObject>& object) {
-        return distance(worldPoint, object->positioning->getPosition());
+        return distance(worldPoint, object->getMapPosition());
     });
     return closest == candidates.end() ? nullptr : *closest;
 }
