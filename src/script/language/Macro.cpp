@@ -1,7 +1,7 @@
 #include "script/language/Macro.h"
 
-#include "behaviours/slots/Macros.h"
 #include "script/BehaviourManager.h"
+#include "script/behaviours/Macros.h"
 #include "script/language/ExecutionContext.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
