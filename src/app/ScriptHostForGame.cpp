@@ -1,6 +1,8 @@
 #include "app/ScriptHostForGame.h"
 
+#include "economy/costs/Packets.h"
 #include "economy/drops/DropManager.h"
+#include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
 #include "script/properties/PlayerProperties.h"
@@ -8,12 +10,21 @@
 #include "script/uris/Uris.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "views/Layers.h"
+#include "views/effects/FloatingText.h"
 #include "views/modifiers/Modifiers.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
 
 namespace zanderly::app {
+
+namespace {
+
+constexpr double kCostTextSeconds = 0.5;
+constexpr double kCostTextFadeSeconds = 0.25;
+
+} // namespace
 
 script::BehaviourManager& ScriptHostForGame::behaviours() {
     return *G::behaviours;
@@ -51,6 +62,36 @@ Value ScriptHostForGame::parameter(const Value& id) {
 Ref<script::Sequence> ScriptHostForGame::modifiersActions(const std::vector<Ref<script::ITarget>>& members,
                                                           const Value& macroId) {
     return views::Modifiers::getModifiersActions(members, macroId);
+}
+
+bool ScriptHostForGame::isUnlocked(const Value& lock, const Ref<world::WorldObject>& object) {
+    return G::unlockMgr->isUnlocked(lock, object);
+}
+
+std::string ScriptHostForGame::lockText(const Value& lock, std::string_view textTemplate) {
+    return G::unlockMgr->getLockText(lock, textTemplate);
+}
+
+Ref<script::Price> ScriptHostForGame::price(const Value& cost) {
+    return G::packets->getPacket(cost);
+}
+
+void ScriptHostForGame::floatText(std::string_view text, std::optional<Point> position) {
+    const auto floating = make<views::FloatingText>(text);
+    if (position)
+        floating->setPosition(*position);
+    else
+        floating->setLayer(*G::layers->guiLayer);
+    floating->show();
+}
+
+void ScriptHostForGame::floatCost(std::string_view text, Point position) {
+    make<views::FloatingText>(text)
+        ->setStyle("numbers_50")
+        .setPosition(position)
+        .setAnimationTimes(kCostTextSeconds, kCostTextFadeSeconds)
+        .setFloatDirection(views::FloatingText::Direction::FLOAT_DOWN)
+        .show();
 }
 
 } // namespace zanderly::app

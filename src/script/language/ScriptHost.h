@@ -3,6 +3,9 @@
 #include "base/Geometry.h"
 #include "base/Value.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@ namespace zanderly::script {
 class BehaviourManager;
 class ITarget;
 class MacroManager;
+class Price;
 class Properties;
 class Sequence;
 class Uris;
@@ -40,6 +44,19 @@ public:
     virtual Value parameter(const Value& id) = 0;
     /// What the members' modifiers run ahead of a row of the table "macros".
     virtual Ref<Sequence> modifiersActions(const std::vector<Ref<ITarget>>& members, const Value& macroId) = 0;
+
+    // What the initializers, requirements and schedules ask besides.
+
+    /// Whether a lock, or a list of them, is open; for an object, with what it has of its own.
+    virtual bool isUnlocked(const Value& lock, const Ref<world::WorldObject>& object) = 0;
+    /// What opens a lock, written into a template of the content's texts.
+    virtual std::string lockText(const Value& lock, std::string_view textTemplate) = 0;
+    /// The price of a cost as content gives it: a packet id, a list of them or a resource list. None if unknown.
+    virtual Ref<Price> price(const Value& cost) = 0;
+    /// A text that rises over a place in world space and fades; without a place, in the middle of the screen.
+    virtual void floatText(std::string_view text, std::optional<Point> position) = 0;
+    /// A price paid, which sinks quickly into a place in world space.
+    virtual void floatCost(std::string_view text, Point position) = 0;
 
     /// The answer that start-up installs with the registry and lets go of with it (app/GameSetup.cpp). Asking when
     /// there is none throws.
