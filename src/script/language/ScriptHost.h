@@ -47,9 +47,10 @@ public:
 
     // What the initializers, requirements and schedules ask besides.
 
-    /// Whether a lock, or a list of them, is open; for an object, with what it has of its own.
+    /// Whether a lock is open: the id of a row of "locks" or a list of element records, some of which may ask about
+    /// the object. Nothing, or data that yields no element, is open.
     virtual bool isUnlocked(const Value& lock, const Ref<world::WorldObject>& object) = 0;
-    /// What opens a lock, written into a template of the content's texts.
+    /// The template with the lock's own text in place of "%p{0}".
     virtual std::string lockText(const Value& lock, std::string_view textTemplate) = 0;
     /// The price of a cost as content gives it: a packet id, a list of them or a resource list. None if unknown.
     virtual Ref<Price> price(const Value& cost) = 0;
