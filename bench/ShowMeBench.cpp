@@ -1,6 +1,6 @@
 #include "base/Json.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/ShowMe.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/ShowMeEvent.h"
@@ -29,7 +29,7 @@ void request(benchmark::State& state) {
     TestPlatform platform{TestGame::withSamples({.size = {1920, 1080}})};
     TestGame game{platform};
     game.start("crowded");
-    const auto requirement = make<quests::RequirementTargetDescriptor>(
+    const auto requirement = make<script::RequirementTargetDescriptor>(
         json::decode(R"(["object", "action", "destroy"])"), json::decode(R"(["category", "unicorn"])"));
     requirement->fillUriDetails();
     const auto candidates = quests::ShowMe::current()->getApplicableObjects(*requirement);

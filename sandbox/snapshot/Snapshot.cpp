@@ -1,7 +1,6 @@
 #include "sandbox/snapshot/Snapshot.h"
 
 #include "behaviours/slots/IPositioning.h"
-#include "behaviours/slots/Macros.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
@@ -16,6 +15,7 @@
 #include "sandbox/snapshot/StoredSchedules.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/Controllers.h"
+#include "script/behaviours/Macros.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/ITarget.h"
 #include "shell/ConcurrentRandom.h"

@@ -14,14 +14,15 @@
 //   destroy()          everything, the village first, so that `create` can begin afresh; with the services of the
 //                      process, the profanity words that the first name check of the run read
 //
-// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place:
-// the toolkit's content (`gui::ToolkitContent::installed`), the busy indicator (`link::Spinner`), the GUI's textures,
-// the music, the achievements, and from the first initialisation the world's managers by id (`shell::Managers`), the
-// tile map, the show-me, the social network's sharing and the rating, each through its class's `current()`; and the
-// assets' download manager, which Main.cpp makes. The session holds the signal of a session opened and the demand for
-// a newer client, and they go with it.
+// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place: the
+// toolkit's content (`gui::ToolkitContent::installed`), the interpreter's host (`script::ScriptHost`), the busy
+// indicator (`link::Spinner`), the GUI's textures, the music, the achievements, and from the first initialisation the
+// world's managers by id (`shell::Managers`), the tile map, the show-me, the social network's sharing and the rating,
+// each through its class's `current()`; and the assets' download manager, which Main.cpp makes. The session holds the
+// signal of a session opened and the demand for a newer client, and they go with it.
 
 #include "app/ContentForToolkit.h"
+#include "app/ScriptHostForGame.h"
 #include "app/StartUpOwned.h"
 #include "behaviours/heroes/BanterEventManager.h"
 #include "economy/AnimalShelters.h"
@@ -138,6 +139,7 @@ void G::create() {
     gui::GUITextureManager::setCurrent(make<gui::GUITextureManager>(*StartUpOwned::loading));
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
+    script::ScriptHost::install(make<app::ScriptHostForGame>());
     identityMgr = make<social::IdentityManager>();
     invokeMgr = make<social::InvokeManager>();
     inboxMgr = make<social::InboxManager>();
@@ -228,6 +230,7 @@ void G::destroy() {
     shell::MusicManager::setCurrent({});
     clear(stateMgr, StartUpOwned::notifications);
     gui::GUITextureManager::setCurrent({});
+    script::ScriptHost::install({});
     clear(dialogMgr, behaviours, identityMgr, analyticsMgr, StartUpOwned::banter, eventBus, uiScale,
           StartUpOwned::levelCheck, dailyRewardChainsMgr);
     shell::ConcurrentRandom::close();

@@ -1,7 +1,7 @@
 #include "base/Json.h"
-#include "behaviours/slots/Macros.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
+#include "script/behaviours/Macros.h"
 #include "script/initializers/UserAction.h"
 #include "script/requirements/CategoriesRequirement.h"
 #include "script/schedules/MacroManager.h"

@@ -1,8 +1,8 @@
 #include "behaviours/animals/ControllerAnimal.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
@@ -149,7 +149,7 @@ TEST_F(AnimalInfoJourney, AVisitFromARankedPlayersCardClosesTheNotebook) {
 
 TEST_F(AnimalInfoJourney, AnArticleHintOpensTheNotebookOnTheArticleWithTheArrowAtItsButton) {
     start("grown");
-    const auto requirement = make<quests::RequirementTargetDescriptor>(Value::list({"animal_articles", "unlocked"}),
+    const auto requirement = make<script::RequirementTargetDescriptor>(Value::list({"animal_articles", "unlocked"}),
                                                                        Value::list({"animal", "hedgehog"}));
     requirement->fillUriDetails();
     // No quest of the sample content asks for an article yet: the hint is what its show-me button would send.

@@ -1,9 +1,9 @@
 #include "economy/costs/CostUtil.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "quests/showme/ShowMe.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/events/ShowMeEvent.h"
 #include "ui/ingame_hud/buttons/HintArrow.h"
@@ -80,7 +80,7 @@ protected:
     void askFor(std::string_view type, std::string_view target) {
         this->tap(kAside);
         this->wait(1s);
-        const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(type), json::decode(target));
+        const auto requirement = make<script::RequirementTargetDescriptor>(json::decode(type), json::decode(target));
         requirement->fillUriDetails();
         G::eventBus->dispatchEvent(ShowMeEvent(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement)));
         this->wait(2s);
@@ -221,7 +221,7 @@ TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActio
         {R"(["initializers", "finish", "productions", "grind_flour", ["stack", "nobody", "holds"]])", {}},
     };
     for (const auto& each : cases) {
-        const auto requirement = make<quests::RequirementTargetDescriptor>(json::decode(each.type), Value::list());
+        const auto requirement = make<script::RequirementTargetDescriptor>(json::decode(each.type), Value::list());
         requirement->fillUriDetails();
         // The tutorial picks its target among these; its chains in the samples ask for none of these requirements.
         const auto applicable = quests::ShowMe::current()->getApplicableObjects(*requirement);
@@ -236,7 +236,7 @@ TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActio
 TEST_F(ShowMeJourney, AChoreTellsItsPictureAlsoWhenItIsOnlyImagined) {
     start("starter");
     // The first quest of the village's walk asks for a bush cleared by the chore that shows this picture.
-    const auto requirement = make<quests::RequirementTargetDescriptor>(
+    const auto requirement = make<script::RequirementTargetDescriptor>(
         json::decode(R"(["object", "action", "destroy", ["stack", "img", "icons/chore_clear"]])"), Value::list());
     requirement->fillUriDetails();
     const auto applicable = quests::ShowMe::current()->getApplicableObjects(*requirement);

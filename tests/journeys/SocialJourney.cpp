@@ -8,9 +8,9 @@
 #include "link/Content.h"
 #include "link/session/Dispatcher.h"
 #include "platform/InputEvents.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/GameState.h"
 #include "shell/TextIds.h"
@@ -93,7 +93,7 @@ protected:
     static std::string typedCode() { return screen::all<ui::EditablePropertyContainer>().at(0)->getText(); }
     /// Sends what a requirement's show-me square sends: no sample quest asks for a visit to a friend.
     void showMeFriend(const Value& target) {
-        const auto requirement = make<quests::RequirementTargetDescriptor>(Value::list({"friend", "visited"}), target);
+        const auto requirement = make<script::RequirementTargetDescriptor>(Value::list({"friend", "visited"}), target);
         requirement->fillUriDetails();
         G::eventBus->dispatchEvent(
             shell::ShowMeEvent(shell::ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement)));

@@ -1,6 +1,6 @@
 #include "base/Json.h"
-#include "behaviours/slots/Macros.h"
 #include "gui/buttons/GUITrigger.h"
+#include "script/behaviours/Macros.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"

@@ -3,10 +3,10 @@
 #include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/Arrow.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
@@ -256,7 +256,7 @@ TEST_F(WarehouseJourney, AFullStorageOpensTheBookOnItsBar) {
 TEST_F(WarehouseJourney, AnExpandHintPointsAtTheUpgradeButton) {
     start("grown");
     const auto requirement =
-        make<quests::RequirementTargetDescriptor>(Value::list({"warehouse", "expand"}), Value::list());
+        make<script::RequirementTargetDescriptor>(Value::list({"warehouse", "expand"}), Value::list());
     requirement->fillUriDetails();
     const shell::ShowMeEvent hint(shell::ShowMeKind::REQUIREMENT, nullptr, Value::handle(*requirement));
     G::eventBus->dispatchEvent(hint);

@@ -1,4 +1,4 @@
-#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/events/ShowMeEvent.h"
 #include "support/ScriptTest.h"
@@ -40,7 +40,7 @@ protected:
         G::eventBus->addUnownedListener(
             ShowMeEvent::TYPE,
             [this](const ShowMeEvent& event) {
-                const auto requirement = event.getData().as<RequirementTargetDescriptor>();
+                const auto requirement = event.getData().as<script::RequirementTargetDescriptor>();
                 if (event.getId().isNull() && requirement && requirement->getType()[0] == "found") {
                     followUps.push_back({requirement->getType()[1], requirement->getTarget()});
                     event.stopImmediatePropagation();
@@ -60,7 +60,7 @@ protected:
     }
 
     void askFor(std::string_view type, std::string_view target) {
-        const auto requirement = make<RequirementTargetDescriptor>(parse(type), parse(target));
+        const auto requirement = make<script::RequirementTargetDescriptor>(parse(type), parse(target));
         requirement->fillUriDetails();
         G::eventBus->dispatchEvent(ShowMeEvent(ShowMeKind::REQUIREMENT, "asked", Value::handle(*requirement)));
     }

@@ -1,8 +1,8 @@
 #include "script/simulation/Simulation.h"
 
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/Kind.h"
 #include "script/initializers/InitializerDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/TargetObject.h"
 #include "support/ScriptTest.h"
 
@@ -34,8 +34,8 @@ protected:
         simulation->init(*descriptor, {make<TargetObject>(*_object)}).execute();
     }
 
-    static Ref<quests::RequirementTargetDescriptor> wanting(std::string_view type) {
-        return make<quests::RequirementTargetDescriptor>(parse(type), Value::list())->fillUriDetails();
+    static Ref<script::RequirementTargetDescriptor> wanting(std::string_view type) {
+        return make<script::RequirementTargetDescriptor>(parse(type), Value::list())->fillUriDetails();
     }
 
     Ref<world::WorldObject> _object;

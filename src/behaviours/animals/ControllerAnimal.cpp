@@ -7,12 +7,12 @@
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/ShowMeInteractable.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
@@ -68,7 +68,7 @@ script::Result ControllerAnimal::setData(const Value& data) {
 
 void ControllerAnimal::showArticle(const shell::ShowMeEvent& event) {
     const auto requirement = event.getType() == shell::ShowMeKind::REQUIREMENT
-                                 ? event.getData().as<quests::RequirementTargetDescriptor>()
+                                 ? event.getData().as<script::RequirementTargetDescriptor>()
                                  : nullptr;
     if (!requirement || requirement->getUri().empty() || requirement->getUri().front() != kArticles ||
         !_owner->controller<ControllerOwnership>() || requirement->getTarget()[1].textOr() != _id)

@@ -1,5 +1,6 @@
 #include "behaviours/animals/ControllerAnimalMoods.h"
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/economy/ControllerPanel.h"
@@ -18,6 +19,23 @@
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
+
+namespace {
+
+/// An action's button shows how far one of the animal's moods has come, in the style of the mood's state.
+std::optional<script::Initializer::TextData> moodProgressText(const world::WorldObject& target, const Value& args) {
+    const auto moods = target.controller<ControllerAnimalMoods>();
+    const auto mood = moods ? moods->getManager().getMood(args[0].toText()) : nullptr;
+    if (!mood || !mood->currentState())
+        return std::nullopt;
+    return script::Initializer::TextData{
+        text::format("{}%", toInt32(mood->progress() * 100)),
+        mood->currentState()->data()["visual_params"]["initializer_text_style"].textOr()};
+}
+
+const script::Initializer::TextMethod kMoodProgress("mood_progress", moodProgressText);
+
+} // namespace
 
 script::Result ControllerAnimalMoods::setData(const Value& data) {
     // The controllers are made from the last entry to the first, and a mood learns its duration from the animal.

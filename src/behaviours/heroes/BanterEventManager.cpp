@@ -4,8 +4,8 @@
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
 #include "platform/Timer.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/language/ReusableContext.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
@@ -33,7 +33,7 @@ constexpr std::string_view kPollParameter = "hero_banter_resource_poll";
 /// A row of "hero_banter_triggers". It never completes.
 class BanterListener final : public script::Listener {
 public:
-    BanterListener(const Value& row, quests::RequirementTargetDescriptor& descriptor)
+    BanterListener(const Value& row, script::RequirementTargetDescriptor& descriptor)
         : Listener(row["id"].toText(), descriptor.getUri(), 0, std::numeric_limits<std::int32_t>::max(), false),
           _targetDescriptor(descriptor) {}
 
@@ -43,7 +43,7 @@ public:
     std::int32_t getPriority() const override { return PRIORITY_BANTER; }
 
 private:
-    Ref<quests::RequirementTargetDescriptor> _targetDescriptor;
+    Ref<script::RequirementTargetDescriptor> _targetDescriptor;
 };
 
 /// Of those who have nothing to say at present, the one with the lowest id.
@@ -75,7 +75,7 @@ void speak(const Value& banter) {
 
 void BanterEventManager::init() {
     for (const Value row : G::cnt->getTable(T::HERO_BANTER_TRIGGERS).items()) {
-        const auto descriptor = make<quests::RequirementTargetDescriptor>(row["type"], row["target"]);
+        const auto descriptor = make<script::RequirementTargetDescriptor>(row["type"], row["target"]);
         _triggers.push_back(make<BanterListener>(row, descriptor->fillUriDetails()));
         _triggers.back()->updated.add(this, [banter = row["banter"]] { speak(banter); });
     }

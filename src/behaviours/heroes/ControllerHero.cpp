@@ -3,9 +3,9 @@
 #include "behaviours/heroes/Banter.h"
 #include "behaviours/heroes/HeroWalk.h"
 #include "behaviours/slots/IPositioning.h"
-#include "behaviours/slots/Macros.h"
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
+#include "script/behaviours/Macros.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/schedules/ClientAction.h"
 #include "script/schedules/Schedule.h"
@@ -77,7 +77,7 @@ void ControllerHero::storeCoords(script::ClientAction& action) const {
 }
 
 bool ControllerHero::isApproachable() const {
-    const auto macros = _owner->slot(world::WorldObject::Slot::Macros).as<Macros>();
+    const auto macros = _owner->slot(world::WorldObject::Slot::Macros).as<script::Macros>();
     return _banter && !(macros && macros->busy());
 }
 

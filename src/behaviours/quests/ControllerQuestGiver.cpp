@@ -1,6 +1,5 @@
 #include "behaviours/quests/ControllerQuestGiver.h"
 
-#include "behaviours/slots/Macros.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
@@ -8,6 +7,7 @@
 #include "quests/core/QuestManager.h"
 #include "script/Kind.h"
 #include "script/ScriptError.h"
+#include "script/behaviours/Macros.h"
 #include "script/interfaces/ClickDescriptor.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "shell/G.h"

@@ -7,8 +7,8 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "quests/requirements/RequirementSpend.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/ScriptError.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -24,8 +24,8 @@ std::int32_t startingProgress(const Value& row, std::optional<std::int32_t> miss
     return missing ? toInt32(row["amount"].toNumber() - *missing) : 0;
 }
 
-Ref<RequirementTargetDescriptor> countedDescriptor(const Value& row) {
-    return make<RequirementTargetDescriptor>(row["type"], row["target"])->fillUriDetails();
+Ref<script::RequirementTargetDescriptor> countedDescriptor(const Value& row) {
+    return make<script::RequirementTargetDescriptor>(row["type"], row["target"])->fillUriDetails();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ RequirementListener::RequirementListener(std::string_view ownerId, Value row, st
     : RequirementListener(ownerId, row, missing, countedDescriptor(row)) {}
 
 RequirementListener::RequirementListener(std::string_view ownerId, Value row, std::optional<std::int32_t> missing,
-                                         Ref<RequirementTargetDescriptor> descriptor)
+                                         Ref<script::RequirementTargetDescriptor> descriptor)
     : Listener(text::format("{}/{}", ownerId, row["id"]), descriptor->getUri(), startingProgress(row, missing),
                row["amount"].toInt32()),
       _data(std::move(row)), _ownerId(ownerId), _targetDescriptor(std::move(descriptor)) {

@@ -8,9 +8,11 @@ namespace zanderly::economy {
 class IPacket;
 }
 
-namespace zanderly::quests {
-
+namespace zanderly::script {
 class RequirementTargetDescriptor;
+}
+
+namespace zanderly::quests {
 
 /// Counts one row of "requirements" for one owner, a quest or an achievement, on the URI tree. Its id there is the
 /// owner's id, "/" and the requirement's, so that two owners of one requirement count apart.
@@ -29,11 +31,11 @@ public:
     const Value& getData() const { return _data; }
     const std::string& getOwnerId() const { return _ownerId; }
     std::string getRequirementId() const { return _data["id"].toText(); }
-    RequirementTargetDescriptor& getTargetDescriptor() const { return *_targetDescriptor; }
+    script::RequirementTargetDescriptor& getTargetDescriptor() const { return *_targetDescriptor; }
 
 protected:
     RequirementListener(std::string_view ownerId, Value row, std::optional<std::int32_t> missing,
-                        Ref<RequirementTargetDescriptor> descriptor);
+                        Ref<script::RequirementTargetDescriptor> descriptor);
 
     void showMePerform() override;
     /// Charges the skip price; the requirement completes when the charge does, which may be later.
@@ -43,7 +45,7 @@ private:
     Value _data;
     std::string _ownerId;
     Ref<economy::IPacket> _skipPacket;
-    Ref<RequirementTargetDescriptor> _targetDescriptor;
+    Ref<script::RequirementTargetDescriptor> _targetDescriptor;
 };
 
 } // namespace zanderly::quests

@@ -1,14 +1,15 @@
 #include "quests/requirements/RequirementSpend.h"
 
 #include "link/session/ClientToServer.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/G.h"
 
 namespace zanderly::quests {
 
 RequirementSpend::RequirementSpend(std::string_view ownerId, Value row, std::optional<std::int32_t> missing)
-    : RequirementListener(ownerId, row, missing,
-                          make<RequirementTargetDescriptor>(Value::list({TAG}), row["target"])->fillUriDetails()) {}
+    : RequirementListener(
+          ownerId, row, missing,
+          make<script::RequirementTargetDescriptor>(Value::list({TAG}), row["target"])->fillUriDetails()) {}
 
 std::string RequirementSpend::getPropertyId() const {
     const Value& target = getData()["target"];

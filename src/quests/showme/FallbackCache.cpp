@@ -1,7 +1,7 @@
 #include "quests/showme/FallbackCache.h"
 
 #include "link/Content.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/T.h"
@@ -24,12 +24,12 @@ std::string detailKey(const Value& entry) {
 
 } // namespace
 
-bool ShowMeFallback::perform(const Ref<RequirementTargetDescriptor>& requirement) const {
+bool ShowMeFallback::perform(const Ref<script::RequirementTargetDescriptor>& requirement) const {
     std::optional<ShowMeEvent> followUp;
     const Value ownTarget = _row["target"];
     if (!_row["type"].isNullish() && (requirement || !ownTarget.isNullish())) {
         const Value target = ownTarget.isNullish() ? requirement->getTarget() : ownTarget;
-        const auto leadsTo = make<RequirementTargetDescriptor>(_row["type"], target);
+        const auto leadsTo = make<script::RequirementTargetDescriptor>(_row["type"], target);
         leadsTo->fillUriDetails();
         followUp.emplace(ShowMeKind::REQUIREMENT, nullptr, Value::handle(*leadsTo));
     }
@@ -107,7 +107,7 @@ bool FallbackCache::handleShow(const ShowMeEvent& event) {
         const auto listed = _rewards.find(event.getId().textOr());
         return listed != _rewards.end() && listed->second.front()->perform(nullptr);
     }
-    const auto requirement = event.getData().as<RequirementTargetDescriptor>();
+    const auto requirement = event.getData().as<script::RequirementTargetDescriptor>();
     if (!requirement)
         return false;
     Fallbacks found;

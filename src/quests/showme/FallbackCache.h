@@ -4,9 +4,11 @@
 
 #include <map>
 
-namespace zanderly::quests {
-
+namespace zanderly::script {
 class RequirementTargetDescriptor;
+}
+
+namespace zanderly::quests {
 
 /// What content says to show when nothing in the village helps: another requirement that leads there, a character's
 /// tip, or a tip whose button asks for that requirement.
@@ -17,7 +19,7 @@ public:
 
     /// Without a `target` of its own, the fallback applies its `type` to the requirement's target. Answers whether it
     /// showed or sent something.
-    bool perform(const Ref<RequirementTargetDescriptor>& requirement) const;
+    bool perform(const Ref<script::RequirementTargetDescriptor>& requirement) const;
 
     int depth() const { return _depth; }
     int order() const { return _order; }

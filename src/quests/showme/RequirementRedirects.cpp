@@ -1,7 +1,7 @@
 #include "quests/showme/RequirementRedirects.h"
 
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/ShowMeInteractable.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/PersistentSet.h"
 #include "script/uris/Uris.h"
@@ -21,8 +21,8 @@ constexpr std::string_view kShopObjects = "shop_objects";
 constexpr std::string_view kExpansions = "expansions";
 constexpr std::string_view kObject = "object";
 
-Ref<RequirementTargetDescriptor> requirementOf(const ShowMeEvent& event) {
-    return event.getData().as<RequirementTargetDescriptor>();
+Ref<script::RequirementTargetDescriptor> requirementOf(const ShowMeEvent& event) {
+    return event.getData().as<script::RequirementTargetDescriptor>();
 }
 
 bool startsWith(const script::Uri& uri, std::initializer_list<std::string_view> segments) {

@@ -1,12 +1,12 @@
 #include "quests/showme/ShowInitializers.h"
 
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/behaviours/Controllers.h"
 #include "script/initializers/Initializer.h"
 #include "script/initializers/UserAction.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/simulation/Simulation.h"
@@ -32,7 +32,7 @@ bool yields(const script::InitializerDescriptor& descriptor, world::WorldObject&
 
 /// Whether the action on the object would announce what the requirement waits for.
 bool satisfies(const script::InitializerDescriptor& descriptor, world::WorldObject& object,
-               RequirementTargetDescriptor& requirement) {
+               script::RequirementTargetDescriptor& requirement) {
     if (!descriptor.getSequence())
         return false;
     const script::Simulation simulation(descriptor.getType(), descriptor.getId());
@@ -91,7 +91,7 @@ bool ShowResource::test(script::Initializer& initializer, world::WorldObject& ob
     return helps;
 }
 
-ShowRequirement::ShowRequirement(RequirementTargetDescriptor& requirement) : _requirement(requirement) {}
+ShowRequirement::ShowRequirement(script::RequirementTargetDescriptor& requirement) : _requirement(requirement) {}
 
 bool ShowRequirement::test(script::Initializer& initializer, world::WorldObject& object) {
     const bool helps = satisfies(initializer.getDescriptor(), object, *_requirement);
@@ -100,7 +100,7 @@ bool ShowRequirement::test(script::Initializer& initializer, world::WorldObject&
     return helps;
 }
 
-ShowRequirementFallback::ShowRequirementFallback(RequirementTargetDescriptor& requirement)
+ShowRequirementFallback::ShowRequirementFallback(script::RequirementTargetDescriptor& requirement)
     : _requirement(requirement) {}
 
 bool ShowRequirementFallback::isPossible(world::IInteractable& candidate) {

@@ -5,11 +5,10 @@
 namespace zanderly::script {
 class IInterfaceDescriptor;
 class Initializer;
+class RequirementTargetDescriptor;
 } // namespace zanderly::script
 
 namespace zanderly::quests {
-
-class RequirementTargetDescriptor;
 
 /// Points at the nearest object that offers an action which helps, and marks every such action, so that a tap on the
 /// object opens its panel with their buttons pointed at. Objects busy with something that waits for no timer are passed
@@ -44,24 +43,24 @@ private:
 /// Helps with a requirement: some way the action can go meets it.
 class ShowRequirement final : public ShowInitializers {
 public:
-    explicit ShowRequirement(RequirementTargetDescriptor& requirement);
+    explicit ShowRequirement(script::RequirementTargetDescriptor& requirement);
 
 private:
     bool test(script::Initializer& initializer, world::WorldObject& object) override;
 
-    Ref<RequirementTargetDescriptor> _requirement;
+    Ref<script::RequirementTargetDescriptor> _requirement;
 };
 
 /// The last resort for a requirement: an object with any action that could meet it, whether or not it offers that
 /// action now or is busy. It only points.
 class ShowRequirementFallback final : public ShowMeInteractable {
 public:
-    explicit ShowRequirementFallback(RequirementTargetDescriptor& requirement);
+    explicit ShowRequirementFallback(script::RequirementTargetDescriptor& requirement);
 
     bool isPossible(world::IInteractable& candidate) override;
 
 private:
-    Ref<RequirementTargetDescriptor> _requirement;
+    Ref<script::RequirementTargetDescriptor> _requirement;
 };
 
 } // namespace zanderly::quests

@@ -103,7 +103,7 @@ void ShowMe::learn(script::InitializerDescriptor& descriptor, const Ref<script::
 }
 
 std::optional<std::vector<Ref<world::WorldObject>>>
-ShowMe::getApplicableObjects(const RequirementTargetDescriptor& target) const {
+ShowMe::getApplicableObjects(const script::RequirementTargetDescriptor& target) const {
     return _requirements ? _requirements->fetch(target) : std::nullopt;
 }
 

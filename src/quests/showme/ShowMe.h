@@ -10,6 +10,7 @@
 namespace zanderly::script {
 class ControllerDescriptor;
 class InitializerDescriptor;
+class RequirementTargetDescriptor;
 } // namespace zanderly::script
 namespace zanderly::world {
 class WorldObject;
@@ -21,7 +22,6 @@ class ExpansionCache;
 class FallbackCache;
 class PersistentObjectHandler;
 class PointingAction;
-class RequirementTargetDescriptor;
 class RewardCache;
 class ShopCache;
 class UriCache;
@@ -42,7 +42,7 @@ public:
 
     /// The objects on which a learned action could meet the requirement now, or none.
     std::optional<std::vector<Ref<world::WorldObject>>>
-    getApplicableObjects(const RequirementTargetDescriptor& target) const;
+    getApplicableObjects(const script::RequirementTargetDescriptor& target) const;
     static MissingDescriptors costMissingDescriptors(const Value& cost) { return quests::costMissingDescriptors(cost); }
     static MissingDescriptors initializerMissingDescriptors(script::Initializer& initializer) {
         return quests::initializerMissingDescriptors(initializer);

@@ -1,11 +1,11 @@
 #include "quests/showme/UriCache.h"
 
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/ShowInitializers.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/BaseObjectController.h"
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/initializers/UserAction.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/simulation/UriSet.h"
 #include "shell/G.h"
 #include "world/camera/CameraAnimation.h"
@@ -107,7 +107,7 @@ void UriCache::addController(script::InitializerDescriptor& descriptor, const sc
     });
 }
 
-std::optional<UriCache::Objects> UriCache::fetch(const RequirementTargetDescriptor& requirement) const {
+std::optional<UriCache::Objects> UriCache::fetch(const script::RequirementTargetDescriptor& requirement) const {
     const std::vector<std::string>& uri = requirement.getUri();
     Ref<CacheGroup> query;
     if (const Value stackDetails = requirement.getStackKVs(); stackDetails.isRecord()) {
@@ -136,7 +136,7 @@ std::optional<UriCache::Objects> UriCache::fetch(const RequirementTargetDescript
 }
 
 bool UriCache::handleShow(const shell::ShowMeEvent& event) {
-    const auto requirement = event.getData().as<RequirementTargetDescriptor>();
+    const auto requirement = event.getData().as<script::RequirementTargetDescriptor>();
     const std::optional<Objects> candidates = requirement ? fetch(*requirement) : std::nullopt;
     if (!candidates)
         return false;

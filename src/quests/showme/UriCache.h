@@ -8,6 +8,7 @@
 namespace zanderly::script {
 class ControllerDescriptor;
 class InitializerDescriptor;
+class RequirementTargetDescriptor;
 class UriNode;
 class UriSet;
 class UserAction;
@@ -18,8 +19,6 @@ class WorldObject;
 } // namespace zanderly::world
 
 namespace zanderly::quests {
-
-class RequirementTargetDescriptor;
 
 /// An address of the paths that learned actions announce. Its group stands for the objects on which some action
 /// announces this path or one below it.
@@ -50,7 +49,7 @@ public:
     void addController(script::InitializerDescriptor& descriptor, const script::ControllerDescriptor& controller,
                        const script::UriSet& uris);
     /// The objects on which a learned action could meet the requirement now, or none.
-    std::optional<Objects> fetch(const RequirementTargetDescriptor& requirement) const;
+    std::optional<Objects> fetch(const script::RequirementTargetDescriptor& requirement) const;
 
 private:
     /// Gives each place where the set's paths end what the action stands for.

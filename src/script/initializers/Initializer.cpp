@@ -1,12 +1,12 @@
 #include "script/initializers/Initializer.h"
 
 #include "base/Numbers.h"
-#include "behaviours/animals/ControllerAnimalMoods.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/language/Operators.h"
+#include "script/language/ScriptHost.h"
 #include "script/properties/Properties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -15,31 +15,20 @@
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/events/WorldEvents.h"
-#include "views/effects/FloatingText.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
 
 namespace {
 
-constexpr double kCostTextSeconds = 0.5;
-constexpr double kCostTextFadeSeconds = 0.25;
 constexpr double kSecondsBetweenCostTexts = 0.3;
-
-void floatCost(const std::string& cost, Point position) {
-    make<views::FloatingText>("-" + cost)
-        ->setStyle("numbers_50")
-        .setPosition(position)
-        .setAnimationTimes(kCostTextSeconds, kCostTextFadeSeconds)
-        .setFloatDirection(views::FloatingText::Direction::FLOAT_DOWN)
-        .show();
-}
 
 /// The delays belong to the event bus, so a reload drops them and the end of the object does not.
 void floatCosts(const std::vector<std::string>& costs, Point position) {
     double delay = 0;
     for (const std::string& cost : costs) {
-        platform::delayedCall(G::eventBus.get(), delay, [cost, position] { floatCost(cost, position); });
+        platform::delayedCall(G::eventBus.get(), delay,
+                              [cost, position] { ScriptHost::installed().floatCost("-" + cost, position); });
         delay += kSecondsBetweenCostTexts;
     }
 }
@@ -52,16 +41,16 @@ Initializer::TextData propertyText(const world::WorldObject& object, const Value
     return {toFixed(value, 0), value > 0 ? "numbers_30" : "numbers_40"};
 }
 
-std::optional<Initializer::TextData> moodText(const world::WorldObject& target, const Value& moodId) {
-    const auto moods = target.controller<behaviours::ControllerAnimalMoods>();
-    const auto mood = moods ? moods->getManager().getMood(moodId.toText()) : nullptr;
-    if (!mood || !mood->currentState())
-        return std::nullopt;
-    return Initializer::TextData{text::format("{}%", toInt32(mood->progress() * 100)),
-                                 mood->currentState()->data()["visual_params"]["initializer_text_style"].textOr()};
+std::vector<std::pair<std::string_view, Initializer::TextMethod::Write>>& textMethods() {
+    static std::vector<std::pair<std::string_view, Initializer::TextMethod::Write>> methods;
+    return methods;
 }
 
 } // namespace
+
+Initializer::TextMethod::TextMethod(std::string_view name, Write write) {
+    textMethods().emplace_back(name, write);
+}
 
 Initializer::Initializer(Ref<world::WorldObject> target, InitializerDescriptor& descriptor, Requirements requirements)
     : _descriptor(descriptor), _id(descriptor.getId()), _target(std::move(target)),
@@ -101,8 +90,10 @@ std::optional<Initializer::TextData> Initializer::getInitializerTextData() const
     const Value& details = _descriptor->getTooltipDetails();
     if (_target && details["text_method"] == "property")
         return propertyText(*_target, details["text_args"]);
-    if (_target && details["text_method"] == "mood_progress")
-        return moodText(*_target, details["text_args"][0]);
+    for (const auto& [name, write] : textMethods()) {
+        if (_target && details["text_method"] == name)
+            return write(*_target, details["text_args"]);
+    }
     return std::nullopt;
 }
 

@@ -17,6 +17,15 @@ public:
         std::string style;
     };
 
+    /// Writes the text of an action's button from its target and the content's "text_args", for one of the values
+    /// of "text_method" besides the interpreter's own "property". A constant of this type in a source file adds one:
+    ///
+    ///     const script::Initializer::TextMethod kMoodProgress("mood_progress", moodText);
+    struct TextMethod {
+        using Write = std::optional<TextData> (*)(const world::WorldObject& target, const Value& args);
+        TextMethod(std::string_view name, Write write);
+    };
+
     /// The target may be empty.
     Initializer(Ref<world::WorldObject> target, InitializerDescriptor& descriptor, Requirements requirements = {});
 

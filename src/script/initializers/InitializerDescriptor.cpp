@@ -1,8 +1,8 @@
 #include "script/initializers/InitializerDescriptor.h"
 
-#include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "script/BehaviourManager.h"
+#include "script/language/ScriptHost.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"
@@ -63,16 +63,16 @@ Ref<Initializer> InitializerDescriptor::create(ITarget&) {
 }
 
 bool InitializerDescriptor::isVisible(const Ref<world::WorldObject>& object) const {
-    return G::unlockMgr->isUnlocked(_visibilityLocks, object);
+    return ScriptHost::installed().isUnlocked(_visibilityLocks, object);
 }
 
 bool InitializerDescriptor::isLocked(const Ref<world::WorldObject>& object) const {
-    return _locks.truthy() ? !G::unlockMgr->isUnlocked(_locks, object) : _type.empty() || _id.textOr().empty();
+    return _locks.truthy() ? !ScriptHost::installed().isUnlocked(_locks, object)
+                           : _type.empty() || _id.textOr().empty();
 }
 
 std::string InitializerDescriptor::getLockText() const {
-    return _locks.truthy() ? G::unlockMgr->getLockText(_locks, G::cnt->getLockit(TextIds::LOCKED_BECAUSE))
-                           : std::string();
+    return _locks.truthy() ? ScriptHost::installed().lockText(_locks, G::cnt->getLockit(TextIds::LOCKED_BECAUSE)) : std::string();
 }
 
 Value InitializerDescriptor::getArgs(const Ref<ITarget>&) const {

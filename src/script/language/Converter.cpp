@@ -1,8 +1,8 @@
 #include "script/language/Converter.h"
 
 #include "script/UId.h"
+#include "script/language/ScriptHost.h"
 #include "script/targets/ITarget.h"
-#include "shell/G.h"
 #include "world/tiles/Tile.h"
 
 namespace zanderly::script::Converter {
@@ -33,7 +33,7 @@ Value fromPoint(Point point) {
 
 Ref<world::Tile> toTile(const Value& value) {
     if (const auto pair = toPair(value, "column", "row"))
-        return G::getTile(pair->first.toInt32(), pair->second.toInt32());
+        return ScriptHost::installed().tile(pair->first.toInt32(), pair->second.toInt32());
     return value.as<world::Tile>();
 }
 

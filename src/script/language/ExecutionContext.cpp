@@ -1,15 +1,12 @@
 #include "script/language/ExecutionContext.h"
 
-#include "economy/drops/DropManager.h"
 #include "script/ScriptError.h"
+#include "script/language/ScriptHost.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetGame.h"
 #include "script/targets/TargetObject.h"
 #include "script/targets/TargetStack.h"
 #include "script/uris/Uris.h"
-#include "shell/G.h"
-#include "world/objects/WorldObject.h"
-#include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::script {
 
@@ -79,19 +76,19 @@ ExecutionContext& ExecutionContext::execute() {
 }
 
 void ExecutionContext::drop(Point position, const Value& rewards) {
-    G::dropMgr->drop(position, rewards);
+    ScriptHost::installed().drop(position, rewards);
 }
 
 Properties& ExecutionContext::getProperties() {
-    return *G::property;
+    return ScriptHost::installed().properties();
 }
 
 Notification ExecutionContext::notification(ITarget& notifier, UriPath path) {
-    return G::uris->notification(path, notifier, 1, this);
+    return ScriptHost::installed().uris().notification(path, notifier, 1, this);
 }
 
 Notification ExecutionContext::notification(ITarget& notifier, UriPath path, UnheardPath& unheard) {
-    return G::uris->notification(unheard, path, notifier, 1, this);
+    return ScriptHost::installed().uris().notification(unheard, path, notifier, 1, this);
 }
 
 Ref<ITarget> ExecutionContext::getTarget(TargetDescription description) {
@@ -111,8 +108,8 @@ Ref<ITarget> ExecutionContext::getTarget(TargetDescription description) {
 }
 
 Ref<ITarget> ExecutionContext::categoriesTarget(const Value& categories) {
-    const world::WorldObjects objects = G::objects->getObjectsSatisfyingCategories(categories);
-    return objects.empty() ? nullptr : make<TargetObject>(*objects.front());
+    const Ref<world::WorldObject> object = ScriptHost::installed().firstWithCategories(categories);
+    return object ? make<TargetObject>(*object) : nullptr;
 }
 
 void ExecutionContext::clean() {

@@ -3,9 +3,9 @@
 #include "script/BehaviourManager.h"
 #include "script/behaviours/Action.h"
 #include "script/language/ExecutionContext.h"
+#include "script/language/ScriptHost.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
-#include "shell/G.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -39,7 +39,7 @@ public:
 
 private:
     Result run(const Ref<ITarget>& target, ExecutionContext& context) const {
-        BehaviourManager& behaviours = *G::behaviours;
+        BehaviourManager& behaviours = ScriptHost::installed().behaviours();
         // Outside a simulation the game's target always stands for the game's behaviours, whose action is kept.
         if (_target.kind != TargetDescription::Kind::Game || _action->type() == ActionType::Client ||
             context.isSimulation())
@@ -80,7 +80,7 @@ public:
     }
 
     Result execute(ExecutionContext& context) const override {
-        const auto script = G::behaviours->macroScript(_macroId);
+        const auto script = ScriptHost::installed().behaviours().macroScript(_macroId);
         if (!script)
             return Result::Failed;
         const Ref<ITarget> member = context.getTarget(_target);
@@ -106,7 +106,7 @@ public:
             schedule->markResumePoint();
         pushArgs(context);
         if (schedule) {
-            G::macros->pause(schedule->setTarget(TargetDescription::parse(record()["target"])));
+            ScriptHost::installed().macros().pause(schedule->setTarget(TargetDescription::parse(record()["target"])));
             schedule->createTimeout(record()["name"].textOr());
         }
         return Result::Paused;

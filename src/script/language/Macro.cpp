@@ -1,13 +1,12 @@
 #include "script/language/Macro.h"
 
-#include "behaviours/slots/Macros.h"
 #include "script/BehaviourManager.h"
+#include "script/behaviours/Macros.h"
 #include "script/language/ExecutionContext.h"
+#include "script/language/ScriptHost.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
-#include "shell/G.h"
-#include "views/modifiers/Modifiers.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -36,8 +35,9 @@ Macro& Macro::setContext(ExecutionContext& context) {
 }
 
 Macro& Macro::setupActions(const Value& id) {
-    addExpressions(*views::Modifiers::getModifiersActions(_members, id));
-    if (const auto script = G::behaviours->macroScript(id))
+    ScriptHost& host = ScriptHost::installed();
+    addExpressions(*host.modifiersActions(_members, id));
+    if (const auto script = host.behaviours().macroScript(id))
         addExpressions(*script);
     return *this;
 }
@@ -77,7 +77,8 @@ Macro& Macro::initMembers() {
             continue;
         if (_uid)
             object->macros->push(*_uid);
-        G::behaviours->action(member, "update_equipment", _context ? *_context : *make<ExecutionContext>());
+        ScriptHost::installed().behaviours().action(member, "update_equipment",
+                                                    _context ? *_context : *make<ExecutionContext>());
         object->getDestroyedSignal().add(this, &Macro::onMemberDestroyed);
     }
     return *this;
@@ -98,7 +99,7 @@ Macro& Macro::syncMembers() {
 bool Macro::action(std::string_view name) {
     if (name != "destroy")
         return false;
-    G::macros->cleanMacro(*this);
+    ScriptHost::installed().macros().cleanMacro(*this);
     return true;
 }
 

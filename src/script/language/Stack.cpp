@@ -39,6 +39,16 @@ Value Stack::popBelow(const Value& key) {
     return value;
 }
 
+double Stack::popNumber(const Value& key) {
+    const Value value = pop(key);
+    return value.isNumber() ? value.toNumber() : 0;
+}
+
+Value Stack::popList(const Value& key) {
+    const Value value = pop(key);
+    return value.isList() ? value : Value::list();
+}
+
 Value Stack::popMultiple(const Value& keys) {
     Value values = Value::record();
     for (const Value key : keys.items()) {

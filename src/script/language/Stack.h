@@ -43,6 +43,10 @@ public:
         }
         return popBelow(key);
     }
+    /// The value if it is a number, and otherwise 0.
+    double popNumber(const Value& key);
+    /// The value if it is a list, and otherwise an empty one.
+    Value popList(const Value& key);
     /// Pops each key of a list into a record, leaving out those whose value is null.
     Value popMultiple(const Value& keys);
     void clear() { _entries.clear(); }

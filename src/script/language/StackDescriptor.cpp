@@ -1,51 +1,25 @@
-#include "economy/costs/CostUtil.h"
-#include "economy/draws/RandomDraw.h"
-#include "economy/draws/RewardsDraw.h"
-#include "link/Content.h"
+#include "base/Text.h"
 #include "script/Kind.h"
 #include "script/ScriptError.h"
 #include "script/language/Operators.h"
+#include "script/language/ScriptHost.h"
+#include "script/language/StackAction.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetStack.h"
-#include "shell/G.h"
-#include "shell/T.h"
 
 namespace zanderly::script {
 
 namespace {
 
-double popNumber(Stack& stack, const Value& key) {
-    const Value value = stack.pop(key);
-    return value.isNumber() ? value.toNumber() : 0;
-}
-
-Value popList(Stack& stack, const Value& key) {
-    const Value value = stack.pop(key);
-    return value.isList() ? value : Value::list();
-}
-
-Result multiplyResources(Action&, ExecutionContext& context) {
-    Stack& stack = context.getDataStack();
-    const double multiplier = popNumber(stack, "multiplier");
-    stack.push("resources", economy::CostUtil::multiplyResources(popList(stack, "resources"), multiplier));
-    return Result::Ok;
-}
-
 Result increaseRewardsChance(Action&, ExecutionContext& context) {
     Stack& stack = context.getDataStack();
-    const Value rewards = popList(stack, "rewards_drop").clone();
-    const double bonus = popNumber(stack, "bonus_chance");
+    const Value rewards = stack.popList("rewards_drop").clone();
+    const double bonus = stack.popNumber("bonus_chance");
     for (const Value reward : rewards.items()) {
         if (const Value chance = reward["additional_chance"]; !chance.isNullish())
             reward.set("additional_chance", chance.toNumber() + bonus);
     }
     stack.push("rewards_drop", rewards);
-    return Result::Ok;
-}
-
-Result drawRewards(Action&, ExecutionContext& context) {
-    Stack& stack = context.getDataStack();
-    stack.push("resources", economy::RewardsDraw::draw(context, popList(stack, "rewards_drop")));
     return Result::Ok;
 }
 
@@ -55,16 +29,6 @@ Result conditionalDrop(Action&, ExecutionContext& context) {
     const Value key = stack.pop("key");
     if (satisfied)
         stack.pop(key);
-    return Result::Ok;
-}
-
-Result draw(Action&, ExecutionContext& context) {
-    Stack& stack = context.getDataStack();
-    const Value tree = stack.pop("draws");
-    if (context.isSimulation())
-        return Result::Ok;
-    if (const auto item = make<economy::RandomDraw>(tree, stack)->filter().draw())
-        item->push(stack);
     return Result::Ok;
 }
 
@@ -83,7 +47,7 @@ std::vector<Value> popOperands(Stack& stack, const Value& keys) {
 
 Result evaluateOperator(Action& action, ExecutionContext& context) {
     Stack& stack = context.getDataStack();
-    const Value keys = popList(stack, "key");
+    const Value keys = stack.popList("key");
     const Value result = Operators::evaluate(action.getDescriptor().getName(), popOperands(stack, keys));
     if (result.isUndefined())
         return Result::Failed;
@@ -101,7 +65,7 @@ Result obtainImage(Action&, ExecutionContext& context) {
 Result obtainParameter(Action&, ExecutionContext& context) {
     Stack& stack = context.getDataStack();
     const Value id = stack.peek("id");
-    const Value row = G::cnt->getData(T::PARAMETERS, id);
+    const Value row = ScriptHost::installed().parameter(id);
     if (row.isNullish())
         reportScriptError(text::format("Unknown parameter: {}", id));
     stack.push(id, row["value"].orElse(nullptr));
@@ -114,11 +78,10 @@ public:
     static constexpr std::string_view kKind = TargetStack::TYPE;
 
     StackDescriptor() : BehaviourDescriptor(kKind) {
-        addAction("multiply_resources", multiplyResources);
         addAction("increase_rewards_chance", increaseRewardsChance);
-        addAction("draw_rewards", drawRewards);
         addAction("conditional_drop", conditionalDrop);
-        addAction("draw", draw);
+        for (const StackAction::Entry& brought : StackAction::all())
+            addAction(brought.name, brought.handler);
         addAction(ActionKey::kCatchAll, evaluateOperator);
         addObtain("img", obtainImage);
         addObtain("parameters", obtainParameter);
@@ -130,6 +93,19 @@ private:
 
 const KindRegistration<StackDescriptor> kRegistration;
 
+std::vector<StackAction::Entry>& registered() {
+    static std::vector<StackAction::Entry> entries;
+    return entries;
+}
+
 } // namespace
+
+StackAction::StackAction(std::string_view name, ActionHandler handler) {
+    registered().push_back({name, std::move(handler)});
+}
+
+const std::vector<StackAction::Entry>& StackAction::all() {
+    return registered();
+}
 
 } // namespace zanderly::script

@@ -1,12 +1,11 @@
 #include "script/requirements/CategoriesRequirement.h"
 
 #include "link/Content.h"
+#include "script/language/ScriptHost.h"
 #include "shell/G.h"
 #include "shell/ObjectUtil.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"
-#include "views/Layers.h"
-#include "views/effects/FloatingText.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectUtil.h"
@@ -86,7 +85,7 @@ bool CategoriesRequirement::fallback(const Ref<world::IInteractable>&) {
         return true;
     _candidates.clear();
     if (getIconPath().empty() || _categoryList.size() < 2) {
-        make<views::FloatingText>(G::cnt->getLockit(TextIds::NOTHING_SUITABLE))->setLayer(*G::layers->guiLayer).show();
+        ScriptHost::installed().floatText(G::cnt->getLockit(TextIds::NOTHING_SUITABLE), std::nullopt);
         return true;
     }
     collectCandidates(_categoryList, _candidates);

@@ -1,8 +1,8 @@
 #include "script/requirements/CostRequirement.h"
 
-#include "economy/costs/Packets.h"
 #include "link/LockitUtil.h"
-#include "shell/G.h"
+#include "script/language/ScriptHost.h"
+#include "script/requirements/Price.h"
 
 namespace zanderly::script {
 
@@ -12,20 +12,20 @@ void CostRequirement::constructed() {
 }
 
 Value CostRequirement::getCost() const {
-    return _packet ? _packet->getRawCost() : Value::list();
+    return _price ? _price->getRawCost() : Value::list();
 }
 
 void CostRequirement::update(const Ref<world::WorldObject>& object) {
-    _packet = G::packets->getPacket(_cost);
+    _price = ScriptHost::installed().price(_cost);
     RequirementDescription::update(object);
 }
 
 bool CostRequirement::isFullfilled() const {
-    return _packet && _packet->canAfford();
+    return _price && _price->canAfford();
 }
 
 void CostRequirement::commit(std::string_view source) {
-    _packet->charge(source);
+    _price->charge(source);
 }
 
 void CostRequirement::addFloatingTexts(std::vector<std::string>& texts) const {

@@ -2,11 +2,9 @@
 
 #include "script/requirements/RequirementDescription.h"
 
-namespace zanderly::economy {
-class IPacket;
-}
-
 namespace zanderly::script {
+
+class Price;
 
 /// The price of an action: a packet id, a list of them, or a resource list.
 class CostRequirement final : public RequirementDescription {
@@ -27,7 +25,7 @@ private:
 
     Value _cost;
     /// Empty for a price that the content does not know, which nobody can pay.
-    Ref<economy::IPacket> _packet;
+    Ref<Price> _price;
 };
 
 } // namespace zanderly::script

@@ -2,10 +2,10 @@
 
 #include "link/Content.h"
 #include "script/language/ReusableContext.h"
+#include "script/language/ScriptHost.h"
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
-#include "views/effects/FloatingText.h"
 #include "world/objects/IInteractable.h"
 
 namespace zanderly::script {
@@ -55,7 +55,7 @@ void CustomSatisfiesRequirement::update(const Ref<world::WorldObject>& object) {
 
 bool CustomSatisfiesRequirement::fallback(const Ref<world::IInteractable>& interactable) {
     if (_floatingTextId > 0 && interactable)
-        make<views::FloatingText>(G::cnt->getLockit(_floatingTextId))->setPosition(interactable->getPosition()).show();
+        ScriptHost::installed().floatText(G::cnt->getLockit(_floatingTextId), interactable->getPosition());
     else if (!_hintHeroId.empty())
         G::screens->showTip(_hintHeroId, _hintTitle, _hintText);
     return true;

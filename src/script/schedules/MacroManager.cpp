@@ -1,8 +1,8 @@
 #include "script/schedules/MacroManager.h"
 
 #include "base/Text.h"
-#include "behaviours/slots/Macros.h"
 #include "script/ScriptError.h"
+#include "script/behaviours/Macros.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/RunTargets.h"
 #include "shell/G.h"

@@ -6,6 +6,7 @@
 #include "link/session/ClientToServer.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/ScheduledTimeout.h"
+#include "script/schedules/WaitIndicator.h"
 #include "script/targets/TargetObject.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
@@ -13,8 +14,6 @@
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "shell/events/WorldEvents.h"
-#include "views/indicators/IndicatorView.h"
-#include "views/indicators/RewardsProgressIndicatorBehaviour.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -34,11 +33,6 @@ struct Schedule::Report {
     Value macros = Value::list();
     /// Newest first.
     Value stack = Value::list();
-};
-
-struct Schedule::Indicator {
-    Weak<world::WorldObject> object;
-    views::WorldObjectViewId viewId;
 };
 
 Schedule::Schedule(UId uid, std::string initializer, Value id)
@@ -204,14 +198,12 @@ Ref<world::WorldObject> Schedule::targetObject() const {
 
 void Schedule::createTimeout(std::string_view kind) {
     const Ref<world::WorldObject> object = targetObject();
-    Ref<views::RewardsProgressIndicatorBehaviour> progress;
+    Ref<WaitIndicator> indicator;
     if (object && !looseEquals(getDataStack().peek("visible"), false)) {
-        progress = make<views::RewardsProgressIndicatorBehaviour>(*this);
-        _indicator = std::make_unique<Indicator>();
-        *_indicator = {object,
-                       object->showAdditionalView(views::IndicatorView::request(*progress, views::PRIORITY_HIGH))};
+        indicator = WaitIndicator::showOver(*this, *object);
+        _indicator = indicator;
     }
-    setTimeout(*make<ScheduledTimeout>(kind, _updateTime, progress));
+    setTimeout(*make<ScheduledTimeout>(kind, _updateTime, indicator));
     if (object)
         object->markDirty(world::DirtySource::Controllers);
 }
@@ -234,9 +226,8 @@ void Schedule::onTimeout() {
 void Schedule::endWait() {
     if (const auto timeout = std::exchange(_timeout, nullptr))
         timeout->clean();
-    const auto indicator = std::move(_indicator);
-    if (indicator && indicator->object && !indicator->object->isDestroyed())
-        indicator->object->hideAdditionalViews(views::INDICATOR_VIEW, indicator->viewId);
+    if (const auto indicator = std::exchange(_indicator, nullptr))
+        indicator->hide();
 }
 
 void Schedule::hasten() {

@@ -6,6 +6,7 @@
 namespace zanderly::script {
 
 class ScheduledTimeout;
+class WaitIndicator;
 
 /// The run of one player action. It survives waits and restarts, and reports each stretch that it has run to the
 /// server. `G::macros` makes and owns schedules.
@@ -74,7 +75,6 @@ public:
 
 private:
     struct Report;
-    struct Indicator;
 
     ~Schedule() override;
 
@@ -96,7 +96,8 @@ private:
     std::uint32_t _updateTime;
     std::optional<UId> _target;
     Ref<ScheduledTimeout> _timeout;
-    std::unique_ptr<Indicator> _indicator;
+    /// What shows the wait over the target, if anything does.
+    Ref<WaitIndicator> _indicator;
     /// What the next "macro_start" will say; none for a schedule that does not report.
     std::unique_ptr<Report> _report;
     ResumePoint _resumePoint;

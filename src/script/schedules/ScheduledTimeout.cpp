@@ -1,24 +1,23 @@
 #include "script/schedules/ScheduledTimeout.h"
 
 #include "base/Numbers.h"
-#include "interaction/locks/LockManager.h"
 #include "link/Content.h"
+#include "script/language/ScriptHost.h"
 #include "script/language/Stack.h"
+#include "script/schedules/WaitIndicator.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
-#include "views/indicators/RewardsProgressIndicatorBehaviour.h"
 
 #include <cmath>
 
 namespace zanderly::script {
 
-ScheduledTimeout::ScheduledTimeout(std::string_view kind, std::uint32_t startUnixTime,
-                                   Ref<views::RewardsProgressIndicatorBehaviour> indicator)
-    : _name(kind), _startTime(startUnixTime), _stopTime(startUnixTime), _progressBehavior(std::move(indicator)) {}
+ScheduledTimeout::ScheduledTimeout(std::string_view kind, std::uint32_t startUnixTime, Ref<WaitIndicator> indicator)
+    : _name(kind), _startTime(startUnixTime), _stopTime(startUnixTime), _indicator(std::move(indicator)) {}
 
 Value ScheduledTimeout::calculateHastenCost(std::int32_t remainingSeconds) {
     Value cost = Value::list();
-    if (G::unlockMgr->isUnlocked(G::cnt->getParameter("free_hasten_lock")))
+    if (ScriptHost::installed().isUnlocked(G::cnt->getParameter("free_hasten_lock"), nullptr))
         return cost;
     for (const Value entry : G::cnt->getParameter("hasten_cost").items()) {
         // The terms are a base price, a factor, an offset in seconds and an exponent.
@@ -63,14 +62,14 @@ void ScheduledTimeout::update(const Stack& stack) {
 void ScheduledTimeout::clean() {
     _registered = false;
     G::enterFrame.remove(this, &ScheduledTimeout::tick);
-    _progressBehavior.reset();
+    _indicator.reset();
     complete.removeAll();
     changed.removeAll();
 }
 
 void ScheduledTimeout::tick() {
-    if (_progressBehavior)
-        _progressBehavior->update(G::timeMgr->getCurrentTimeMs());
+    if (_indicator)
+        _indicator->update(G::timeMgr->getCurrentTimeMs());
     if (isDue())
         complete.dispatch();
 }

@@ -3,20 +3,16 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 
-namespace zanderly::views {
-class RewardsProgressIndicatorBehaviour;
-}
-
 namespace zanderly::script {
 
 class Stack;
+class WaitIndicator;
 
 /// The timer of one wait, compared with the server's clock on every frame.
 class ScheduledTimeout final : public virtual Object {
 public:
     /// The kind is "interval" or "time", and names the entry of the data stack that gives the end.
-    ScheduledTimeout(std::string_view kind, std::uint32_t startUnixTime,
-                     Ref<views::RewardsProgressIndicatorBehaviour> indicator = nullptr);
+    ScheduledTimeout(std::string_view kind, std::uint32_t startUnixTime, Ref<WaitIndicator> indicator = nullptr);
 
     /// Fires on every frame from the stop time on, until `clean`. A wait that is hastened to its end does not fire it.
     Signal<> complete;
@@ -51,7 +47,7 @@ private:
     std::uint32_t _startTime;
     std::uint32_t _stopTime;
     bool _registered = false;
-    Ref<views::RewardsProgressIndicatorBehaviour> _progressBehavior;
+    Ref<WaitIndicator> _indicator;
 };
 
 } // namespace zanderly::script

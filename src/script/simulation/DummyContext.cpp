@@ -1,10 +1,10 @@
 #include "script/simulation/DummyContext.h"
 
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/Action.h"
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/initializers/InitializerDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/TargetGame.h"
 #include "script/targets/TargetStack.h"
 #include "shell/G.h"
@@ -174,7 +174,7 @@ void DummyContext::record(ITarget& notifier, UriPath path) {
     const Ref<ITarget> actual = dummy ? dummy->mock() : Ref<ITarget>(notifier);
     if (!actual)
         return;
-    std::erase_if(*_unfulfilled, [&](const Ref<quests::RequirementTargetDescriptor>& descriptor) {
+    std::erase_if(*_unfulfilled, [&](const Ref<RequirementTargetDescriptor>& descriptor) {
         return agree(descriptor->getUri(), path) && descriptor->holds(*actual, this);
     });
 }

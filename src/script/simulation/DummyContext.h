@@ -6,14 +6,11 @@
 
 #include <functional>
 
-namespace zanderly::quests {
-class RequirementTargetDescriptor;
-}
-
 namespace zanderly::script {
 
 class ActionKey;
 class InitializerDescriptor;
+class RequirementTargetDescriptor;
 
 /// A run that shows what a script would do. Its targets are dummies, it is itself the dummy of the game, and an action
 /// that several kinds have is played out in a fork for each. Make one through `Simulation`.
@@ -21,7 +18,7 @@ class DummyContext final : public ExecutionContext, public IDummy {
 public:
     static constexpr std::string_view DUMMY = "dummy_game";
 
-    using TargetDescriptors = std::vector<Ref<quests::RequirementTargetDescriptor>>;
+    using TargetDescriptors = std::vector<Ref<RequirementTargetDescriptor>>;
 
     using ExecutionContext::ExecutionContext;
 

@@ -2,8 +2,8 @@
 
 #include "economy/alerts/AlertUri.h"
 #include "link/Content.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/properties/PlayerProperties.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
 #include "shell/Enums.h"
@@ -81,7 +81,7 @@ void WarehouseBook::handleShowMe(const shell::ShowMeEvent& event) {
     if (event.getType() == shell::ShowMeKind::WAREHOUSE) {
         argument = event.getData();
     } else if (event.getType() == shell::ShowMeKind::REQUIREMENT) {
-        const auto descriptor = event.getData().as<quests::RequirementTargetDescriptor>();
+        const auto descriptor = event.getData().as<script::RequirementTargetDescriptor>();
         if (!descriptor)
             return;
         const script::Uri& path = descriptor->getUri();

@@ -1,8 +1,8 @@
 #include "ui/hud/ShowHeroElement.h"
 
 #include "behaviours/heroes/ControllerHero.h"
-#include "behaviours/slots/Macros.h"
 #include "gui/text/GUITextField.h"
+#include "script/behaviours/Macros.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"

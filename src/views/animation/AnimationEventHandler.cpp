@@ -1,6 +1,6 @@
 #include "views/animation/AnimationEventHandler.h"
 
-#include "behaviours/slots/Macros.h"
+#include "script/behaviours/Macros.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"

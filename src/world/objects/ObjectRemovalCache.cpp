@@ -1,9 +1,9 @@
 #include "world/objects/ObjectRemovalCache.h"
 
 #include "link/Content.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/initializers/Initializer.h"
 #include "script/requirements/CategoriesRequirement.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/simulation/Simulation.h"
@@ -43,7 +43,7 @@ ObjectRemovalCache::ObjectRemovalCache() : ManagerBase(shell::ManagerEnum::REMOV
 void ObjectRemovalCache::abstractInitialize() {
     abstractUninitialize();
     for (const Value type : G::cnt->getParameter("removal_check_actions").items())
-        _requirementsDescs.push_back(make<quests::RequirementTargetDescriptor>(type, Value::list())->fillUriDetails());
+        _requirementsDescs.push_back(make<script::RequirementTargetDescriptor>(type, Value::list())->fillUriDetails());
     for (const Value categories : G::cnt->getParameter("removal_check_categories").items())
         _groups.push_back({script::toCategoryList(categories), {}});
 }

@@ -3,11 +3,9 @@
 #include "base/Value.h"
 #include "shell/managers/ManagerBase.h"
 
-namespace zanderly::quests {
-class RequirementTargetDescriptor;
-}
 namespace zanderly::script {
 class Initializer;
+class RequirementTargetDescriptor;
 class Schedule;
 } // namespace zanderly::script
 namespace zanderly::shell {
@@ -49,7 +47,7 @@ private:
     bool removes(const script::Initializer& initializer, WorldObject& object) const;
 
     /// The actions that count as removing.
-    std::vector<Ref<quests::RequirementTargetDescriptor>> _requirementsDescs;
+    std::vector<Ref<script::RequirementTargetDescriptor>> _requirementsDescs;
     std::vector<Group> _groups;
 };
 

@@ -2,10 +2,10 @@
 
 #include "behaviours/slots/Assets.h"
 #include "behaviours/slots/IPositioning.h"
-#include "behaviours/slots/Macros.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/behaviours/Controllers.h"
+#include "script/behaviours/Macros.h"
 #include "script/language/ExecutionContext.h"
 #include "script/properties/ObjectProperties.h"
 #include "script/targets/TargetObject.h"
@@ -102,7 +102,7 @@ void WorldObject::setSlot(Slot which, const Ref<script::IBehaviour>& behaviour) 
     if (behaviour && which == Slot::Controllers)
         controllers = behaviour.as<script::Controllers>();
     if (behaviour && which == Slot::Macros)
-        macros = behaviour.as<zanderly::behaviours::Macros>();
+        macros = behaviour.as<script::Macros>();
     if (which == Slot::Positioning)
         positioning = behaviour.as<zanderly::behaviours::IPositioning>();
     if (which == Slot::Assets)

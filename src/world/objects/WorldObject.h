@@ -12,7 +12,6 @@
 namespace zanderly::behaviours {
 class Assets;
 class IPositioning;
-class Macros;
 } // namespace zanderly::behaviours
 
 namespace zanderly::platform {
@@ -29,6 +28,7 @@ class BaseObjectController;
 class ClientAction;
 class Controllers;
 class IBehaviour;
+class Macros;
 class Properties;
 } // namespace zanderly::script
 
@@ -62,7 +62,7 @@ public:
     /// These three stay readable after `destroy`, when there are no controllers left.
     Ref<script::Properties> properties;
     Ref<script::Controllers> controllers;
-    Ref<zanderly::behaviours::Macros> macros;
+    Ref<script::Macros> macros;
     // Only an object with a positioning is on the map and has a view.
     Ref<zanderly::behaviours::IPositioning> positioning;
     Ref<zanderly::behaviours::Assets> assets;

@@ -1,8 +1,8 @@
 #include "world/objects/WorldObjectUtil.h"
 
 #include "base/Numbers.h"
-#include "behaviours/slots/Macros.h"
 #include "behaviours/slots/PositioningTile.h"
+#include "script/behaviours/Macros.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"

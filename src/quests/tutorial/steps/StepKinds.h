@@ -15,10 +15,12 @@ namespace zanderly::world {
 class WorldObject;
 }
 
+namespace zanderly::script {
+class RequirementTargetDescriptor;
+}
+
 // The step kinds. Elements and targets are held weakly: the screens own them.
 namespace zanderly::quests {
-
-class RequirementTargetDescriptor;
 
 using Elements = std::vector<Weak<gui::GUIContainer>>;
 
@@ -46,7 +48,7 @@ private:
     void onTargetTapped();
     void onObjectModified(world::WorldObject& object);
 
-    Ref<RequirementTargetDescriptor> _descriptor;
+    Ref<script::RequirementTargetDescriptor> _descriptor;
     bool _clientAction = false;
     Weak<world::WorldObject> _target;
     /// Each candidate's answer, until the object changes.

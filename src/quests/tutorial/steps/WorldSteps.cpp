@@ -1,5 +1,4 @@
 #include "platform/InputEvents.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "quests/showme/ShowMe.h"
 #include "quests/tutorial/TutorialContext.h"
 #include "quests/tutorial/steps/StepKinds.h"
@@ -8,6 +7,7 @@
 #include "script/initializers/Initializer.h"
 #include "script/initializers/InitializerDescriptor.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/schedules/ClientActionCache.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -45,7 +45,7 @@ void ObjectPerformStep::constructed() {
     _clientAction = type[0] == TutorialStepTypes::OBJECT && type[1] == "client";
     if (_clientAction)
         type.set(1, "action");
-    _descriptor = make<RequirementTargetDescriptor>(type, row()["target"]);
+    _descriptor = make<script::RequirementTargetDescriptor>(type, row()["target"]);
     _descriptor->fillUriDetails();
     context().objectModified.add(this, &ObjectPerformStep::onObjectModified);
 }

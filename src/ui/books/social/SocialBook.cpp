@@ -1,7 +1,7 @@
 #include "ui/books/social/SocialBook.h"
 
 #include "economy/alerts/AlertUri.h"
-#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
@@ -97,7 +97,7 @@ void SocialBook::onInvoked(const std::string& type) {
 void SocialBook::handleShowMe(const shell::ShowMeEvent& event) {
     if (event.getType() != shell::ShowMeKind::REQUIREMENT)
         return;
-    const auto descriptor = event.getData().as<quests::RequirementTargetDescriptor>();
+    const auto descriptor = event.getData().as<script::RequirementTargetDescriptor>();
     if (!descriptor || descriptor->getUri().empty() || descriptor->getUri()[0] != kFriendRequirement)
         return;
     G::popwMgr->removeAllVisiblePopups();

@@ -1,10 +1,10 @@
 #include "behaviours/economy/equipment/ControllerEquipment.h"
-#include "behaviours/slots/Macros.h"
 #include "economy/costs/Packets.h"
 #include "link/Content.h"
 #include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "script/BehaviourManager.h"
+#include "script/behaviours/Macros.h"
 #include "script/schedules/PredefinedSchedule.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
@@ -125,7 +125,7 @@ public:
 
 private:
     bool isBusy() const {
-        const auto macros = _target->slot(world::WorldObject::Slot::Macros).as<behaviours::Macros>();
+        const auto macros = _target->slot(world::WorldObject::Slot::Macros).as<script::Macros>();
         return macros && macros->busy();
     }
 

@@ -1,11 +1,11 @@
-#include "quests/requirements/RequirementTargetDescriptor.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 
 #include "script/language/ExecutionContext.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "shell/G.h"
 
-namespace zanderly::quests {
+namespace zanderly::script {
 
 namespace {
 
@@ -38,10 +38,10 @@ RequirementTargetDescriptor& RequirementTargetDescriptor::fillUriDetails() {
     return *this;
 }
 
-bool RequirementTargetDescriptor::holds(script::ITarget& target, const Ref<script::ExecutionContext>& context) const {
+bool RequirementTargetDescriptor::holds(ITarget& target, const Ref<ExecutionContext>& context) const {
     if (!target.verify(_target))
         return false;
-    Ref<script::ExecutionContext> run = context;
+    Ref<ExecutionContext> run = context;
     if (!run && G::macros)
         run = G::macros->getSchedule();
     return std::ranges::all_of(_details, [&](const Value& detail) {
@@ -62,4 +62,4 @@ Value RequirementTargetDescriptor::getStackKVs() const {
     return valuesByKey.empty() ? nullptr : valuesByKey;
 }
 
-} // namespace zanderly::quests
+} // namespace zanderly::script

@@ -1,9 +1,9 @@
-#include "quests/requirements/RequirementTargetDescriptor.h"
 #include "script/language/ExecutionContext.h"
+#include "script/requirements/RequirementTargetDescriptor.h"
 #include "script/targets/IdTargets.h"
 #include "support/ScriptTest.h"
 
-namespace zanderly::quests {
+namespace zanderly::script {
 namespace {
 
 using RequirementTarget = ScriptTest;
@@ -40,4 +40,4 @@ TEST_F(RequirementTarget, HoldsWhenTheFilterAndEveryDetailDo) {
 }
 
 } // namespace
-} // namespace zanderly::quests
+} // namespace zanderly::script

@@ -1,33 +1,33 @@
-#include "behaviours/slots/Macros.h"
+#include "script/behaviours/Macros.h"
 
 #include "script/Kind.h"
 #include "script/language/Operators.h"
 #include "world/objects/WorldObject.h"
 
-namespace zanderly::behaviours {
+namespace zanderly::script {
 
 void Macros::init() {
     for (const Value uid : _owner->getData()["macros"].items())
         _uids.emplace_back(uid);
 }
 
-void Macros::push(const script::UId& uid) {
+void Macros::push(const UId& uid) {
     _uids.insert(_uids.begin(), uid);
     markOwnerDirty();
 }
 
-void Macros::queue(const script::UId& uid) {
+void Macros::queue(const UId& uid) {
     _uids.push_back(uid);
     markOwnerDirty();
 }
 
-void Macros::drop(const script::UId& uid) {
+void Macros::drop(const UId& uid) {
     if (const auto found = std::ranges::find(_uids, uid); found != _uids.end())
         _uids.erase(found);
     markOwnerDirty();
 }
 
-std::optional<script::UId> Macros::top() const {
+std::optional<UId> Macros::top() const {
     return busy() ? std::optional(_uids.front()) : std::nullopt;
 }
 
@@ -38,10 +38,6 @@ void Macros::markOwnerDirty() {
 }
 
 namespace {
-
-using script::Action;
-using script::ExecutionContext;
-using script::Result;
 
 Result isBusy(Action& action, ExecutionContext& context) {
     const auto macros = action.behaviour<Macros>();
@@ -57,17 +53,16 @@ Result isFree(Action& action, ExecutionContext& context) {
 
 /// The test is [key, operator, key of the compared value if that is another].
 Result compareCount(Action& action, ExecutionContext& context) {
-    script::Stack& stack = context.getDataStack();
+    Stack& stack = context.getDataStack();
     const Value test = stack.peek("operator");
     const auto macros = action.behaviour<Macros>();
     const Value compared = stack.peek(test[2].truthy() ? test[2] : test[0]);
     stack.push("satisfies",
-               test.isList() &&
-                   script::Operators::evaluate(test[1].toText(), macros ? macros->count() : 0, compared).truthy());
+               test.isList() && Operators::evaluate(test[1].toText(), macros ? macros->count() : 0, compared).truthy());
     return Result::Ok;
 }
 
-struct MacrosDescriptor final : script::DescriptorOf<Macros> {
+struct MacrosDescriptor final : DescriptorOf<Macros> {
     MacrosDescriptor() {
         addSatisfies("busy", isBusy);
         addSatisfies("free", isFree);
@@ -75,8 +70,8 @@ struct MacrosDescriptor final : script::DescriptorOf<Macros> {
     }
 };
 
-const script::KindRegistration<MacrosDescriptor> kRegistration;
+const KindRegistration<MacrosDescriptor> kRegistration;
 
 } // namespace
 
-} // namespace zanderly::behaviours
+} // namespace zanderly::script

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-namespace zanderly::behaviours {
+namespace zanderly::script {
 
 /// The macros that run on a world object, newest first. With any, the object is busy.
-class Macros final : public script::BaseObjectBehaviour {
+class Macros final : public BaseObjectBehaviour {
 public:
     static constexpr std::string_view kKind = "macros";
 
@@ -17,20 +17,20 @@ public:
     /// Reads the owner's record, which is never written back.
     void init() override;
 
-    void push(const script::UId& uid);
-    void queue(const script::UId& uid);
+    void push(const UId& uid);
+    void queue(const UId& uid);
     /// Removes its first entry.
-    void drop(const script::UId& uid);
+    void drop(const UId& uid);
 
     bool busy() const { return !_uids.empty(); }
     std::size_t count() const { return _uids.size(); }
-    std::optional<script::UId> top() const;
-    const std::vector<script::UId>& getUIds() const { return _uids; }
+    std::optional<UId> top() const;
+    const std::vector<UId>& getUIds() const { return _uids; }
 
 private:
     void markOwnerDirty();
 
-    std::vector<script::UId> _uids;
+    std::vector<UId> _uids;
 };
 
-} // namespace zanderly::behaviours
+} // namespace zanderly::script

@@ -4,11 +4,9 @@
 #include "script/uris/UriPath.h"
 
 namespace zanderly::script {
+
 class ExecutionContext;
 class ITarget;
-} // namespace zanderly::script
-
-namespace zanderly::quests {
 
 /// What a requirement listens for. Its type is the segments of a URI followed by details ["stack", key, value], which
 /// the running script must meet; its target is a filter for the source of the notification.
@@ -19,9 +17,9 @@ public:
     /// Splits the type. Call it before `getUri`, `holds` and `getStackKVs`.
     RequirementTargetDescriptor& fillUriDetails();
 
-    const script::Uri& getUri() const { return _uri; }
+    const Uri& getUri() const { return _uri; }
     /// Without a context, the details are tested in the schedule that is running.
-    bool holds(script::ITarget& target, const Ref<script::ExecutionContext>& context = nullptr) const;
+    bool holds(ITarget& target, const Ref<ExecutionContext>& context = nullptr) const;
     /// A record {key: {value: true}} of the stack details; null if there are none.
     Value getStackKVs() const;
 
@@ -31,8 +29,8 @@ public:
 private:
     Value _type;
     Value _target;
-    script::Uri _uri;
+    Uri _uri;
     std::vector<Value> _details;
 };
 
-} // namespace zanderly::quests
+} // namespace zanderly::script
