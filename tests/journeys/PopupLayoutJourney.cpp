@@ -2,6 +2,7 @@
 #include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
 #include "gui/text/IText.h"
+#include "link/Content.h"
 #include "support/Journey.h"
 #include "ui/books/Book.h"
 #include "ui/books/BookIndexSlot.h"
@@ -221,6 +222,18 @@ Point fromTheMiddle(const gui::GUIContainer& element) {
 /// How many units the screen's left edge lies further out at `width` x `height` than on a screen of 16:9.
 double edgeWentOut(double width, double height) {
     return (1536.0 * width / height - 1536.0 * 16 / 9) / 2;
+}
+
+// The time-out's words and its consolation read on a box of their own, not on the village behind the backdrop.
+TEST_P(PopupScreens, ATimeOutsWordsStandInTheirBox) {
+    start("grown");
+    G::popwMgr->addPopupWithList("questlineTimeoutPopup", Value::list({G::cnt->getData("questlines", "harvest_rush")}));
+    awaitPopup("questlineTimeoutPopup");
+    wait(1s);
+    for (const int words : {408, 409})
+        EXPECT_TRUE(pictureAt(screen::inkOf(*screen::text(words)).center())) << words << " stands on the village";
+    EXPECT_TRUE(pictureAt(screen::inkOf(*screen::text("x50")).center())) << "the consolation stands on the village";
+    screenshot("questline-timeout-box");
 }
 
 TEST_F(PopupResizeJourney, TheRatingPromptStandsAgainstTheScreensLeftEdgeAtEveryWidth) {
