@@ -558,6 +558,23 @@ TEST_P(AccountJourney, AFieldsErrorStandsClearOfTheNextLabel) {
     };
     for (const auto& [error, next] : below)
         EXPECT_GE(glyphs(next).first - glyphs(error).second, 16 * scale) << error << " stands against " << next;
+    // An error begins where its field's writing line begins, unlike the centred label below it.
+    constexpr double kLineLeft = -322;
+    for (std::size_t field = 0; field < 3; ++field) {
+        const Rect error = screen::inkOf(*screen::text(below[field].first));
+        const double lineLeft = fields().at(field == 0 ? 0 : field + 1)->derivedX() + kLineLeft * scale;
+        EXPECT_NEAR(error.left(), lineLeft, 12 * scale) << below[field].first << " stands apart from its line";
+    }
+}
+
+// The gems that registering brings read at the size of the ink words above them, not shrunk into the loop's width.
+TEST_P(AccountJourney, TheRegistrationRewardsAmountReadsAsLargeAsItsWords) {
+    start();
+    openAccountPage(Side::Profile);
+    const Rect amount = screen::inkOf(*screen::text("x10"));
+    const Rect words = screen::inkOf(*screen::text(1739));
+    EXPECT_GE(amount.height, 0.6 * words.height) << "the amount is " << amount.height << " high";
+    screenshot("account-registration-reward");
 }
 
 // The arrow beside Confirm goes back to the address, and asks first once that would drop what the player typed.

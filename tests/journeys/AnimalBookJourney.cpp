@@ -2,9 +2,11 @@
 #include "economy/alerts/AlertsManager.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
+#include "platform/Stage.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
 #include "ui/books/Book.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/alerts/AlertReceivers.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
@@ -249,6 +251,35 @@ TEST_P(AnimalBookScreens, ANewLevelsMarkerKeepsOffTheShelterName) {
             }
     EXPECT_GT(markers, 0) << "the third level is marked as new";
     screenshot("animal-book-new-level");
+}
+
+using AnimalBookWideScreens = Reading<ScreenJourney>;
+INSTANTIATE_WIDE_SCREENS(AnimalBookWideScreens);
+
+// The counts of an animal's page stand in two columns; a long label on the right, as German has, keeps its own.
+TEST_P(AnimalBookWideScreens, AnAnimalsCountsKeepApartInGerman) {
+    start("grown");
+    G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
+    awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+    tap(screen::text("English"));
+    wait(1s);
+    tap(screen::text("Deutsch"));
+    wait(1s);
+    tap(screen::text("OK"));
+    awaitLoad();
+    tapTab("animal");
+    tap(bookmark(kWildDogs));
+    awaitTurn();
+    const Rect released = screen::inkOf(*screen::text("Ausgewildert"));
+    double leftOfIt = 0;
+    for (const Ref<gui::IText>& words : screen::all<gui::IText>()) {
+        const Rect ink = screen::inkOf(*words);
+        if (!ink.isEmpty() && ink.center().x < released.x && ink.bottom() > released.y && ink.y < released.bottom())
+            leftOfIt = std::max(leftOfIt, ink.right());
+    }
+    const double unit = platform::stage().height() / 1536.0;
+    EXPECT_GE(released.x - leftOfIt, 30 * unit) << "\"Ausgewildert\" runs into the count before it";
+    screenshot("animal-book-counts-Deutsch");
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
+#include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/GUITextField.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "sandbox/server/LocalServer.h"
@@ -172,6 +174,27 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     closePopups();
     settle();
     EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
+}
+
+// The den's claim button stays greyed while the dog has collected nothing, and wakes once coins have come.
+TEST_F(AnimalJourney, TheClaimLooksReadyOnlyOnceThereIsSomethingToCollect) {
+    start();
+    rescue();
+    wait(20s);
+    const auto claim = [] {
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>())
+            if (button->label() && button->label()->getText() == G::cnt->getLockit(TextIds::COLLECT_REWARD))
+                return button;
+        throw std::runtime_error("The panel offers no claim");
+    };
+    tapDog();
+    ASSERT_EQ(animal()->getCurrentDonation(), 0);
+    EXPECT_FALSE(claim()->mouseEnabled()) << "0/20 offers a green Collect";
+    careFor("feed_animal");
+    careFor("water_animal");
+    wait(125s);
+    ASSERT_GT(animal()->getCurrentDonation(), 0);
+    EXPECT_TRUE(claim()->mouseEnabled());
 }
 
 /// Rescues the wild dog, cares for it until it trusts the player and lets it go.

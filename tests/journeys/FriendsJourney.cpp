@@ -155,6 +155,10 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
     EXPECT_EQ(this->server().heard("collect_share_reward").size(), 1U);
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(TextIds::SHARED)));
+    // The cooling-down button still offers a share, and reads as no share already made.
+    const std::string offer = G::cnt->getLockit(TextIds::SHARE);
+    EXPECT_EQ(screen::text(TextIds::SHARED).as<gui::IText>()->getText().substr(0, offer.size() + 1), offer + " ")
+        << "the button reads as if it were spent";
     // The login linked the network's account to the player's, which a hero says.
     EXPECT_TRUE(screen::shows("Connected"));
     this->tap(screen::text("OK"));

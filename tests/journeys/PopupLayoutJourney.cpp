@@ -1,5 +1,8 @@
+#include "base/Text.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/IText.h"
+#include "link/Content.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/books/Book.h"
@@ -103,6 +106,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupScreens,
                          testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1920, 1080},
                                          platform::WindowSize{2520, 1080}));
 
+/// The premium shop's price pills of its deals, each with its marker: what a marker covers of its pill, on the stage.
+std::vector<std::pair<Rect, Rect>> pillsAndMarkers() {
+    std::vector<std::pair<Rect, Rect>> found;
+    const vexlin::Node& popup = G::popwMgr->currentPopup()->node();
+    for (const Ref<gui::GUIContainer>& element : screen::elements()) {
+        const std::vector<Ref<gui::GUIContainer>> parts = element->children();
+        const auto picture = [&](std::size_t at) {
+            return parts.size() > at && parts[at].as<gui::GUIImage>() && !parts[at].as<gui::IText>();
+        };
+        bool inPopup = false;
+        for (Ref<vexlin::Node> up = element->node().parent(); up && !inPopup; up = up->parent())
+            inPopup = up.get() == &popup;
+        // A price: its pill, its label, then the deal's marker and the marker's icon.
+        if (inPopup && parts.size() == 4 && picture(0) && parts[1].as<gui::IText>() && picture(2) && picture(3)) {
+            for (std::size_t at : {2U, 3U})
+                found.emplace_back(*parts[0]->getBounds(), *parts[at]->getBounds());
+        }
+    }
+    return found;
+}
+
+// A deal's marker stands beside its price, and leaves the whole pill to be read.
+TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
+    start("grown");
+    for (const std::string_view tab : {"premium_packs", "gold_packs", "special_offer_packs"}) {
+        G::popwMgr->addPopupWithList("premiumShopPopup", Value::list({Value(tab)}));
+        awaitPopup("premiumShopPopup");
+        wait(1s);
+        const std::vector<std::pair<Rect, Rect>> deals = pillsAndMarkers();
+        EXPECT_FALSE(deals.empty()) << tab;
+        for (const auto& [pill, marker] : deals)
+            EXPECT_FALSE(pill.intersects(marker)) << tab << ": a marker at " << marker.x << ", " << marker.y
+                                                  << " lies on the price at " << pill.x << ", " << pill.y;
+        screenshot(text::format("premium-deals-{}", tab));
+        G::popwMgr->removeAllVisiblePopups();
+        settle();
+    }
+}
+
 /// Opened at 16:9, then resized.
 class PopupResizeJourney : public PopupLayout<Journey> {
 protected:
@@ -176,6 +218,18 @@ Point fromTheMiddle(const gui::GUIContainer& element) {
 /// How many units the screen's left edge lies further out at `width` x `height` than on a screen of 16:9.
 double edgeWentOut(double width, double height) {
     return (1536.0 * width / height - 1536.0 * 16 / 9) / 2;
+}
+
+// The time-out's words and its consolation read on a box of their own, not on the village behind the backdrop.
+TEST_P(PopupScreens, ATimeOutsWordsStandInTheirBox) {
+    start("grown");
+    G::popwMgr->addPopupWithList("questlineTimeoutPopup", Value::list({G::cnt->getData("questlines", "harvest_rush")}));
+    awaitPopup("questlineTimeoutPopup");
+    wait(1s);
+    for (const int words : {408, 409})
+        EXPECT_TRUE(pictureAt(screen::inkOf(*screen::text(words)).center())) << words << " stands on the village";
+    EXPECT_TRUE(pictureAt(screen::inkOf(*screen::text("x50")).center())) << "the consolation stands on the village";
+    screenshot("questline-timeout-box");
 }
 
 TEST_F(PopupResizeJourney, TheRatingPromptStandsAgainstTheScreensLeftEdgeAtEveryWidth) {

@@ -489,8 +489,13 @@ TEST_P(QuestScreens, TheArrowsStandBesideTheThreeCardsAtEveryWidth) {
         if (!place || !place->intersects(stage))
             continue; // empty out of the carousel's range, or off the screen
         shown.push_back(card->questId());
-        for (const Rect& arrow : both)
-            EXPECT_FALSE(screen::pictureAt(*card, arrow.center())) << "the arrow stands on " << card->questId();
+        // Nothing of a card, the active one's glow included, reaches under an arrow.
+        for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
+            const std::optional<Rect> bounds = picture->getBounds();
+            for (const Rect& arrow : both)
+                EXPECT_FALSE(bounds && isWithin(*picture, *card) && bounds->intersects(arrow))
+                    << "the arrow stands on " << card->questId();
+        }
         EXPECT_GT(place->center().x, both[0].right()) << card->questId() << " stands beyond the left arrow";
         EXPECT_LT(place->center().x, both[1].x) << card->questId() << " stands beyond the right arrow";
     }

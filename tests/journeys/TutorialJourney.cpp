@@ -21,6 +21,7 @@
 #include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/books/GridSection.h"
+#include "ui/books/HudBooks.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -618,9 +619,10 @@ TEST_P(TutorialLessonScreens, TheHandOnTheGrowingWheatLeadsToTheHourglass) {
         }
         throw std::runtime_error("the step shows no hand");
     };
-    // Closed, the boosts sit behind their button, and the hand is on it.
+    // Closed, the boosts sit behind their button, and the hand is on it, leaving its ">>>" readable.
     const Rect toBoosts = screen::touchArea(*screen::control("boosts"));
     EXPECT_TRUE(hand().intersects(toBoosts));
+    expectPointedAt("first_harvest", "boosts");
     tap(screen::control("boosts"));
     settle();
     screenshot("tutorial-lesson-hourglass");
@@ -679,6 +681,82 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     tap(fingertip(shown("warehouse").getHintsContainerId()));
     settle();
     EXPECT_EQ(stock("wheat"), 4) << "a tap where the hand points sells";
+}
+
+// Each lesson's cloud stands beside what it talks about: clear of its own hand, of the words and controls of the screen
+// in front, and of the titles of the book behind a popup.
+TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainClear) {
+    start("starter");
+    tapTarget("first_harvest");
+    dragIn("sow_wheat");
+    wait(10s);
+    tapTarget("harvest_in");
+    wait(10s);
+    settle();
+    tap(screen::control("shop"));
+    settle();
+    tap(screen::control("buildings"));
+    settle();
+    dragSlot("field", 46, 46);
+    settle();
+    ASSERT_EQ(shown("shop").getStepId(), "shop_accept");
+    const std::string_view goodSpot = "A good spot? Put it down!";
+    EXPECT_FALSE(cloudOf(goodSpot).getBounds()->intersects(*hand("shop_accept").getBounds()))
+        << "the cloud covers its hand";
+    screenshot("tutorial-lesson-accept");
+    tap(screen::control("accept"));
+    settle();
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    wait(10s);
+    awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
+    tap(screen::text(TextIds::COLLECT));
+    wait(3s);
+    tap(object("wild_dog"));
+    awaitPopup("discoverAnimalPopup");
+    tap(Point{5, 5});
+    wait(1s);
+    settle();
+    drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
+    wait(20s);
+
+    tapTab("warehouse");
+    tap(screen::control("wheat"));
+    awaitPopup("sellPropertyPopup");
+    settle();
+    const Rect amount = *cloudOf("Slide to sell two or more.").getBounds();
+    const Ref<ui::HudBooks> books = screen::all<ui::HudBooks>().front();
+    EXPECT_THAT(screen::textsUnder(amount, *books), testing::IsEmpty()) << "the book under the amount's cloud";
+    EXPECT_THAT(screen::textsUnder(amount, *G::popwMgr), testing::IsEmpty()) << "the popup under the amount's cloud";
+    screenshot("tutorial-lesson-amount");
+    const Rect track = *screen::control("amount")->getBounds();
+    const Point more{track.x + track.width - 17, track.y + track.height / 2};
+    tap(more);
+    settle();
+    tap(more);
+    settle();
+    tap(screen::control("sell"));
+    settle();
+    ASSERT_EQ(shown("warehouse").getStepId(), "store_close");
+    const Rect closing = *cloudOf("Tap the tab again to close the book.").getBounds();
+    EXPECT_THAT(screen::textsUnder(closing, *books), testing::IsEmpty()) << "under the book's cloud";
+    screenshot("tutorial-lesson-book-close");
+    tapTab("warehouse");
+    settle();
+
+    tap(screen::control("village_walk"));
+    awaitPopup("questlinePopup");
+    tap(screen::control("walk_1"));
+    awaitPopup("questDetailPopup");
+    settle();
+    const std::string_view offYouGo = "Off you go! Close it when you are ready.";
+    expectClear(cloudOf(offYouGo), "the quest's cloud");
+    screenshot("tutorial-lesson-quest-close");
+    tap(screen::control("close"));
+    awaitPopup("questlinePopup");
+    settle();
+    expectClear(cloudOf(offYouGo), "the questline's cloud");
+    screenshot("tutorial-lesson-questline-close");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/GUITextField.h"
 #include "gui/text/IText.h"
 #include "link/Content.h"
 #include "shell/G.h"
@@ -131,6 +132,31 @@ Ref<GUIContainer> text(std::string_view wording) {
 
 Ref<GUIContainer> text(int number) {
     return text(G::cnt->getLockit(number));
+}
+
+Rect inkOf(const GUIContainer& text) {
+    const auto* field = dynamic_cast<const gui::GUITextField*>(&text);
+    const int length = field ? static_cast<int>(zanderly::text::utf16Length(field->getText())) : 0;
+    Rect letters;
+    for (int at = 0; at < length; ++at) {
+        const Rect box = field->getCharBoundaries(at);
+        if (box.width > 0 && box.height > 0)
+            letters = letters.isEmpty() ? box : letters.united(box);
+    }
+    return letters.isEmpty() ? Rect{} : onStage(text.node(), letters);
+}
+
+std::vector<std::string> textsUnder(Rect area, const GUIContainer& within) {
+    std::vector<std::string> under;
+    for (const Ref<gui::IText>& field : all<gui::IText>()) {
+        bool inside = false;
+        for (Ref<vexlin::Node> up = field->node().parent(); up && !inside; up = up->parent())
+            inside = up.get() == &within.node();
+        const Rect ink = inkOf(*field);
+        if (inside && !ink.isEmpty() && ink.intersects(area))
+            under.push_back(field->getText());
+    }
+    return under;
 }
 
 Rect touchArea(const GUIContainer& element) {

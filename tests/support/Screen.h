@@ -43,6 +43,10 @@ Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
 /// Around everything of the element that a touch can hit, on the stage.
 Rect touchArea(const gui::GUIContainer& element);
+/// Around the letters of a text, on the stage; empty for an empty text.
+Rect inkOf(const gui::GUIContainer& text);
+/// The visible texts inside `within` whose letters overlap the area of the stage.
+std::vector<std::string> textsUnder(Rect area, const gui::GUIContainer& within);
 /// The smallest visible picture inside `within` under a point of the stage, if any.
 Ref<gui::GUIImage> pictureAt(const gui::GUIContainer& within, Point stagePoint);
 /// A point of the stage at which a touch reaches the object, if any does; none while it is off the map.

@@ -23,8 +23,12 @@ constexpr Point kInputAt{-kInputBox.width / 2 - 20, -32};
 constexpr int kKeyboardMargin = 107;
 constexpr std::array kDotsAt{-252.0, -84.0, 84.0, 252.0};
 constexpr double kDotsY = 40;
-constexpr Size kHintBox{EditablePropertyContainer::WIDTH, 34};
-constexpr Point kHintAt{kLeft, 46};
+/// The writing line's left end: four rows of dots, 168 units apart, each reaching 70 units and a dot to either side.
+constexpr double kLineLeft = -322;
+/// Under the line and from its left end, so that an error reads as the line's own and never as the centred label of
+/// the field below, which shares its red.
+constexpr Size kHintBox{-2 * kLineLeft, 34};
+constexpr Point kHintAt{kLineLeft, 46};
 constexpr Point kStatusAt{320, 0};
 constexpr double kStatusScale = 0.65;
 
@@ -86,7 +90,9 @@ void EditablePropertyContainer::constructed() {
     input->onLimitSignal.add(this, &EditablePropertyContainer::onLimit);
 
     _invalidHint = add(gui::label("", "book_text_36_red", kHintBox), kHintAt);
+    _invalidHint->setHAlign(gui::HAlign::Left);
     _validHint = add(gui::label("", "poll_text_36", kHintBox), kHintAt);
+    _validHint->setHAlign(gui::HAlign::Left);
     _status = add(make<FieldStatus>(), kStatusAt, kStatusScale);
     showLabel(Look::Normal);
     hideHints();

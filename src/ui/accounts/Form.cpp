@@ -31,8 +31,13 @@ constexpr double kArrowScale = 0.4;
 constexpr Point kCircleAt{0, 40};
 constexpr double kCircleScale = 0.8;
 constexpr double kRewardSize = 76;
-/// The amount sits under the loop rather than across it.
-const RewardView::Label kAmount{.at = {-28.5, 58}, .hAlign = gui::HAlign::Center, .vAlign = gui::VAlign::Top};
+/// The amount sits under the loop rather than across it, in a box wide enough that it keeps its size.
+constexpr double kAmountWidth = 140;
+const RewardView::Label kAmount{.at = {-kAmountWidth / 2, 58},
+                                .hAlign = gui::HAlign::Center,
+                                .vAlign = gui::VAlign::Top,
+                                .height = 56,
+                                .width = kAmountWidth};
 
 } // namespace
 

@@ -12,6 +12,8 @@ constexpr double RESOURCE_OFFSET_Y = 148;
 
 constexpr double kBackdropScale = 60;
 constexpr Point kBannerAt{0, -470};
+/// From under the banner to below the consolation, around the explanation's box.
+constexpr Point kPanelAt{0, -40};
 constexpr Rect kTitleBox{-560, -530, 1120, 110};
 constexpr Rect kExplanationBox{-700, -330, 1400, 260};
 constexpr Rect kConsolationBox{-600, -20, 1200, 70};
@@ -42,6 +44,7 @@ private:
     }
 
     void setupGraphics() {
+        add(gui::asset("questline_timeout_panel", {.center = true}), kPanelAt)->setMouseEnabled(false);
         add(gui::asset("questline_timeout_banner"), kBannerAt)->setMouseEnabled(false);
         add(gui::label(TextIds::TIME_IS_UP, "vignette_red_95", kTitleBox.size()), kTitleBox.topLeft())
             ->setVAlign(gui::VAlign::Middle);

@@ -43,9 +43,9 @@ constexpr Point kMarkerAt{170, -215};
 
 constexpr Point kMeterAt{0, -15};
 constexpr double kMeterScale = 0.76;
-constexpr Point kSavedAt{-175, 80};
-constexpr Point kReleasedAt{175, 80};
-constexpr Point kBredAt{-175, 140};
+constexpr Point kSavedAt{-200, 80};
+constexpr Point kReleasedAt{200, 80};
+constexpr Point kBredAt{-200, 140};
 
 constexpr double kSeparatorY = 205;
 constexpr Rect kBadgesTitleBox{-350, 230, 700, 50};

@@ -13,8 +13,10 @@ using namespace gui;
 
 namespace {
 
-constexpr Size kStatisticLabel{300, 50};
-constexpr Point kStatisticLabelAt{-310, -30};
+/// No wider than the half of a page that a column of counts has, so that a long label shrinks rather than runs into
+/// the count of the column beside it.
+constexpr Size kStatisticLabel{220, 50};
+constexpr Point kStatisticLabelAt{-230, -30};
 constexpr Point kLeaderAt{45, 8};
 constexpr Size kStatisticValue{120, 60};
 constexpr Point kStatisticValueAt{100, -36};

@@ -26,9 +26,13 @@ using platform::tween;
 /// The pitch of the row.
 constexpr double OFFSET = 198;
 constexpr double kSlotsGap = 20;
-/// The boosts' own container begins where the first of them stands, so that whatever points at the boosts points at
-/// the first one, as it points at the skip button in the time widget.
-constexpr double kBoostsAt = OFFSET;
+/// Where the first boost stands.
+constexpr double kFirstBoostAt = OFFSET;
+/// How far right of a control the tutorial's hand that points at the skip button comes down: at the button's right end,
+/// clear of its caption. The boosts' own container begins as far left of the first boost, so that the same hand comes
+/// down on the first boost once the boosts are out.
+constexpr double kPointedReach = 106;
+constexpr double kBoostsAt = kFirstBoostAt - kPointedReach;
 constexpr Size kCountBox{164, 52};
 constexpr Point kCountAt{0, 112};
 constexpr int kSecondsToAnHour = 3600;

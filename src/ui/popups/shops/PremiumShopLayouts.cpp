@@ -53,8 +53,11 @@ constexpr std::int32_t kHour = 3600;
 constexpr Point kSmallPriceAt{0, 100};
 constexpr Point kBigPriceAt{985, 40};
 constexpr Size kPriceBox{570, 80};
-constexpr Point kMarkerAt{-118, -32};
-constexpr Point kBigMarkerAt{92, -44};
+/// A deal's marker, a disc 84 units across, stands clear of its price pill, which is 230 by 84: right of it in a small
+/// slot and in the daily pack's column, which have room there, and above its right end in a big slot, whose pill
+/// reaches the slot's right edge.
+constexpr Point kMarkerAt{167, 0};
+constexpr Point kBigMarkerAt{70, -100};
 constexpr double kMarkerDegrees = 45;
 
 // The daily pack: its picture, then its title over what it gives, then a column with the details over the price.
@@ -265,7 +268,7 @@ Ref<GUIContainer> priceVignette(std::string_view price) {
 }
 
 void addDealMarker(GUIContainer& price, bool best, MarkerPlace place) {
-    const Point at = place == MarkerPlace::Shoulder ? kBigMarkerAt : kMarkerAt;
+    const Point at = place == MarkerPlace::Above ? kBigMarkerAt : kMarkerAt;
     price.add(decoration("window_premium_shop_red_marker"), at);
     price.add(decoration(best ? "crown_icon" : "thumbs_up_icon"), at)->setRotation(kMarkerDegrees);
 }
@@ -309,7 +312,7 @@ Ref<GUIContainer> InactiveLayout::getDetailsContainer() {
 
 Ref<GUIContainer> InactiveLayout::getPriceContainer() {
     Ref<GUIContainer> price = priceVignette(_packet ? _packet->getLabel() : std::string());
-    addDealMarker(*price, true, MarkerPlace::LeftEnd);
+    addDealMarker(*price, true, MarkerPlace::Beside);
     return price;
 }
 

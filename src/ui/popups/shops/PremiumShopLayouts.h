@@ -43,8 +43,8 @@ Ref<ISlotlayout> makeBigLayout(const Value& data, const SlotStyle& style);
 
 /// The price on its vignette, centred on the element's position.
 Ref<gui::GUIContainer> priceVignette(std::string_view price);
-/// Where a deal's marker sits on the price: a big slot wears it on the right shoulder, clear of its rewards.
-enum class MarkerPlace { LeftEnd, Shoulder };
+/// Where a deal's marker stands by its price: beside it, or above its right end where the slot has no room beside it.
+enum class MarkerPlace { Beside, Above };
 /// The red marker of a good deal, with a thumb, or of the best one, with a crown.
 void addDealMarker(gui::GUIContainer& price, bool best, MarkerPlace place);
 

@@ -123,8 +123,7 @@ Ref<GUIContainer> PremiumShopDealSlot::setupPriceAmount() {
     Ref<GUIContainer> price = PremiumShopStandardSlot::setupPriceAmount();
     const SlotStyle* style = styleOf(_data["type"]);
     const bool big = style && style->layout == BIG_LAYOUT;
-    addDealMarker(*price, _data["slot_params"]["type"] == "best_deal",
-                  big ? MarkerPlace::Shoulder : MarkerPlace::LeftEnd);
+    addDealMarker(*price, _data["slot_params"]["type"] == "best_deal", big ? MarkerPlace::Above : MarkerPlace::Beside);
     return price;
 }
 

@@ -58,7 +58,8 @@ RewardView& RewardView::create() {
 
 void RewardView::addLabel() {
     const std::string words = _label.customText.empty() ? text::format("x{}", amount()) : _label.customText;
-    const auto field = gui::label(words, _textStyle, {kLabelShareOfSize * _picture->getSize(), _label.height});
+    const double width = _label.width > 0 ? _label.width : kLabelShareOfSize * _picture->getSize();
+    const auto field = gui::label(words, _textStyle, {width, _label.height});
     field->setMultiline(false);
     field->setHAlign(_label.hAlign);
     field->setVAlign(_label.vAlign);

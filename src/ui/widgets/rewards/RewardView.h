@@ -23,8 +23,9 @@ public:
         /// In place of "x" and the amount.
         std::string customText;
         bool onlyAboveOne = false;
-        /// Of its box, which is as wide as three quarters of the picture.
+        /// Of its box, which is as wide as three quarters of the picture unless a width is given.
         double height = 45;
+        double width = 0;
     };
 
     explicit RewardView(Value reward);
