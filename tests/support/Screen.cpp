@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "gui/images/GUIImage.h"
+#include "gui/text/GUITextField.h"
 #include "gui/text/IText.h"
 #include "link/Content.h"
 #include "shell/G.h"
@@ -131,6 +132,13 @@ Ref<GUIContainer> text(std::string_view wording) {
 
 Ref<GUIContainer> text(int number) {
     return text(G::cnt->getLockit(number));
+}
+
+Rect inkOf(const gui::GUITextField& text) {
+    const Rect first = text.getCharBoundaries(0);
+    const Rect last = text.getCharBoundaries(static_cast<int>(text.getText().size()) - 1);
+    return {text.derivedX() + first.left() * text.derivedScaleX(), text.derivedY() + first.top() * text.derivedScaleY(),
+            (last.right() - first.left()) * text.derivedScaleX(), (last.bottom() - first.top()) * text.derivedScaleY()};
 }
 
 Rect touchArea(const GUIContainer& element) {

@@ -4,7 +4,8 @@
 
 namespace zanderly::gui {
 class GUIImage;
-}
+class GUITextField;
+} // namespace zanderly::gui
 namespace zanderly::world {
 class WorldObject;
 }
@@ -43,6 +44,8 @@ Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
 /// Around everything of the element that a touch can hit, on the stage.
 Rect touchArea(const gui::GUIContainer& element);
+/// Around the letters of a one-line text, on the stage: narrower than its box, where the words are centred.
+Rect inkOf(const gui::GUITextField& text);
 /// The smallest visible picture inside `within` under a point of the stage, if any.
 Ref<gui::GUIImage> pictureAt(const gui::GUIContainer& within, Point stagePoint);
 /// A point of the stage at which a touch reaches the object, if any does; none while it is off the map.
