@@ -136,7 +136,7 @@ Ref<GUIContainer> text(int number) {
 
 Rect inkOf(const gui::GUITextField& text) {
     const Rect first = text.getCharBoundaries(0);
-    const Rect last = text.getCharBoundaries(static_cast<int>(text.getText().size()) - 1);
+    const Rect last = text.getCharBoundaries(static_cast<int>(text::utf16Length(text.getText())) - 1);
     return {text.derivedX() + first.left() * text.derivedScaleX(), text.derivedY() + first.top() * text.derivedScaleY(),
             (last.right() - first.left()) * text.derivedScaleX(), (last.bottom() - first.top()) * text.derivedScaleY()};
 }
