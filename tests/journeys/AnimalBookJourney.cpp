@@ -235,13 +235,7 @@ TEST_P(AnimalBookScreens, ANewLevelsMarkerKeepsOffTheShelterName) {
     });
     tapTab("animal");
     settle();
-    const Ref<gui::GUITextField> title = screen::text("Hedgehog garden").as<gui::GUITextField>();
-    const Rect first = title->getCharBoundaries(0);
-    const Rect last = title->getCharBoundaries(static_cast<int>(title->getText().size()) - 1);
-    const Rect name{title->derivedX() + first.left() * title->derivedScaleX(),
-                    title->derivedY() + first.top() * title->derivedScaleY(),
-                    (last.right() - first.left()) * title->derivedScaleX(),
-                    (last.bottom() - first.top()) * title->derivedScaleY()};
+    const Rect name = screen::inkOf(*screen::text("Hedgehog garden").as<gui::GUITextField>());
     int markers = 0;
     for (const Ref<ui::AlertPassiveReceiver>& receiver : screen::all<ui::AlertPassiveReceiver>())
         for (const Ref<gui::GUIContainer>& child : receiver->children())

@@ -1,5 +1,6 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropManager.h"
+#include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/ShopJourney.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/ResourceElement.h"
 #include "ui/hud/ShowHeroElement.h"
 #include "ui/hud/SmallElements.h"
+#include "ui/widgets/alerts/AlertReceivers.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObjectManager.h"
@@ -204,6 +206,26 @@ TEST_P(HudScreens, ShowsTheLevelTheWarehouseAndTheShop) {
     touchDown(slot("first_cabin"));
     frame(10);
     screenshot("shop");
+}
+
+TEST_P(HudScreens, KeepsTheNewMarkOfAShopSlotOffItsName) {
+    start("grown");
+    settle();
+    G::alertsMgr->registerAlert({"constructions", "shelters", "ground_animals_shelter"});
+    openTab("shelters");
+    const Rect name = screen::inkOf(*screen::text("Hedgehog garden").as<gui::GUITextField>());
+    const auto slot = screen::control("ground_animals_shelter_1").as<ui::AlertPassiveReceiver>();
+    ASSERT_TRUE(slot);
+    int marks = 0;
+    for (const Ref<gui::GUIContainer>& child : slot->children()) {
+        const auto mark = child.as<gui::GUIImage>();
+        if (mark && mark->getBounds()) {
+            ++marks;
+            EXPECT_FALSE(mark->getBounds()->intersects(name)) << "the new mark lies on the slot's name";
+        }
+    }
+    EXPECT_EQ(marks, 1) << "the new shelter is marked";
+    screenshot("shop-new-mark");
 }
 
 TEST_P(HudScreens, KeepsTheBookTabsClearOfTheSettingsButton) {

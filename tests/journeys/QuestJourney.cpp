@@ -355,6 +355,33 @@ TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerNeitherUnderItN
 using QuestScreens = ScreenJourney;
 INSTANTIATE_WIDE_SCREENS(QuestScreens);
 
+/// Switches the language in the settings, as a player does, and waits for the reload.
+void speakGerman(Journey& journey) {
+    journey.tap(screen::all<ui::HudSettings>().front());
+    journey.awaitPopup("settingsPopup");
+    journey.tap(screen::text("English"));
+    journey.wait(1s);
+    journey.tap(screen::text("Deutsch"));
+    journey.wait(1s);
+    journey.tap(screen::text("OK"));
+    journey.awaitLoad();
+    journey.settle();
+}
+
+TEST_P(QuestScreens, ALongNameOfAFinishedQuestStaysOnItsPlate) {
+    start();
+    speakGerman(*this);
+    tap(object("lost_parcel"));
+    awaitPopup("questCompletedPopup");
+    wait(1s);
+    const Ref<gui::GUIContainer> name = screen::text("Lindas Päckchen ist wieder da");
+    const Rect ink = screen::inkOf(*name.as<gui::GUITextField>());
+    const Ref<gui::GUIImage> plate = screen::pictureAt(*G::popwMgr->currentPopup(), ink.center());
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->getBounds().value().contains(ink)) << "the name runs off its plate";
+    screenshot("quest-completed-long-name-Deutsch");
+}
+
 TEST_P(QuestScreens, TheSkipButtonKeepsItsCaptionAtFullSizeInGerman) {
     const auto openPage = [this] {
         tap(screen::control(kPlotline));
@@ -371,15 +398,7 @@ TEST_P(QuestScreens, TheSkipButtonKeepsItsCaptionAtFullSizeInGerman) {
     awaitPopup(kQuestlinePopup);
     tap(screen::control("close"));
     settle();
-    tap(screen::all<ui::HudSettings>().front());
-    awaitPopup("settingsPopup");
-    tap(screen::text("English"));
-    wait(1s);
-    tap(screen::text("Deutsch"));
-    wait(1s);
-    tap(screen::text("OK"));
-    awaitLoad();
-    settle();
+    speakGerman(*this);
     openPage();
     EXPECT_THAT(screen::control("skip").as<gui::GUITrigger>()->label()->getText(), testing::StartsWith("Überspringen"));
     EXPECT_NEAR(skipCaptionSqueeze(), 0, 1) << "the caption is squeezed to fit its button";

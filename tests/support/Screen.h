@@ -4,7 +4,8 @@
 
 namespace zanderly::gui {
 class GUIImage;
-}
+class GUITextField;
+} // namespace zanderly::gui
 namespace zanderly::world {
 class WorldObject;
 }

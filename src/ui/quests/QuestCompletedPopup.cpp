@@ -19,7 +19,8 @@ constexpr Point kBackdropShift{-1, -1};
 constexpr double kBeamsScale = 2.81;
 constexpr Rect kHeadlineBox{-700, -700, 1400, 120};
 constexpr Rect kCompleteBox{-700, -590, 1400, 120};
-constexpr Rect kNameBox{-800, 20, 1600, 120};
+/// Within the plate, whose art is 1,100 units wide, clear of its round ends.
+constexpr Rect kNameBox{-490, 20, 980, 120};
 constexpr Rect kRewardsBox{-600, 160, 1200, 70};
 constexpr Point kRewardRowAt{-61, 320};
 constexpr RewardRowStyle kRewardRow{.spacing = 252, .amountStyle = "buttons_40"};
@@ -38,10 +39,11 @@ void QuestCompletedPopup::setupGraphics() {
     _completeText =
         add(gui::label(TextIds::QUEST_COMPLETE, "vignette_yellow_95", kCompleteBox.size()), kCompleteBox.topLeft());
     addPicture();
-    // Keeps the blue name readable over the dimmed village.
+    // Keeps the blue name readable over the dimmed village; a long name shrinks to stay on it.
     add(gui::asset("quest_completed_name_plate"), kNameBox.center())->setMouseEnabled(false);
     _completeNameText = add(gui::label(G::cnt->getLockit(_data["title_text_id"]), "describe_blue_92", kNameBox.size()),
                             kNameBox.topLeft());
+    _completeNameText->setMultiline(false);
     _completeNameText->setVAlign(gui::VAlign::Middle);
     add(gui::label(TextIds::YOUR_REWARDS, "buttons_40", kRewardsBox.size()), kRewardsBox.topLeft());
     add(rewardRow(_data["rewards"], kRewardRow), kRewardRowAt);

@@ -32,10 +32,12 @@ using namespace shell;
 namespace {
 
 constexpr Size kNameBox{277, 90};
-constexpr Point kNameAt{-kNameBox.width / 2, 96};
+constexpr Point kNameAt{-kNameBox.width / 2, 112};
 constexpr Size kCountBox{218, 45};
 constexpr Point kCountAt{-136, 52};
+/// The new mark straddles the picture's lower right corner; at this size it stays clear of a name that fills the line.
 constexpr Point kMarkerAt{110, 86};
+constexpr double kMarkerScale = 0.6;
 constexpr Point kTooltipOffset{100, 0};
 /// A picture that is dragged this far from the screen's left edge is on the map.
 constexpr double kMapBegins = 500;
@@ -136,7 +138,7 @@ void ItemSlot::update() {
 
 void ItemSlot::notify() {
     AlertActiveReceiver::notify();
-    setMarker(kMarkerAt);
+    setMarker(kMarkerAt, kMarkerScale, kMarkerScale);
     _lock->tease();
 }
 
