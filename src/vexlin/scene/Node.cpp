@@ -42,7 +42,7 @@ void Node::addChildAt(Node& child, int index) {
         throw std::logic_error("Node is already has a parent.");
     _children.emplace(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child._parent = this;
-    ++_membersVersion;
+    membersChanged();
     if (_children.size() > 1)
         transformationChanged();
 }
@@ -52,14 +52,14 @@ void Node::removeChild(Node& child) {
         return;
     child._parent.reset();
     _children.erase(std::ranges::find(_children, &child, &Ref<Node>::get));
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeChildren() {
     for (const Ref<Node>& child : _children)
         child->_parent.reset();
     _children.clear();
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::detachFromParent() {
@@ -81,7 +81,7 @@ void Node::addRenderableAt(Renderable& renderable, int index) {
         slot->_node.reset();
     slot = renderable;
     renderable._node = this;
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeRenderable(Renderable& renderable) {
@@ -90,7 +90,7 @@ void Node::removeRenderable(Renderable& renderable) {
         return;
     renderable._node.reset();
     _renderables.erase(slot);
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeRenderables() {
@@ -99,7 +99,7 @@ void Node::removeRenderables() {
             renderable->_node.reset();
     }
     _renderables.clear();
-    ++_membersVersion;
+    membersChanged();
 }
 
 Ref<Renderable> Node::getRenderable(int index) const {
@@ -168,6 +168,7 @@ void Node::deriveAsRoot() {
 void Node::sortChildren() {
     if (sortFewChildren())
         return;
+    drawingChanged();
     std::uint32_t rank = 0;
     for (const Ref<Node>& child : _children)
         child->_sortingRank = rank++;
@@ -185,6 +186,7 @@ bool Node::sortFewChildren() {
             if (movesLeft-- == 0)
                 return false;
             std::swap(_children[place - 1], _children[place]);
+            drawingChanged();
         }
     }
     return true;
