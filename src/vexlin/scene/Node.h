@@ -61,6 +61,8 @@ public:
     void copyTransformationFrom(const Node& other);
     void transformationChanged() {
         _hasTransformationChanged = true;
+        if (!_isListedAsChanged)
+            reportChange();
         dispatch(events::kTransformationChanged);
     }
 
@@ -136,7 +138,10 @@ private:
     }
     static void drawingChanged() { ++s_drawingVersion; }
 
+    void reportChange();
+    void unlist(Node& child);
     void update(const Node* parent, bool parentChanged);
+    void updateChild(Node& child, bool parentChanged, bool& someChildChanged);
     void deriveFrom(const Node& parent);
     void deriveAsRoot();
     void sortChildren();
@@ -161,6 +166,8 @@ private:
     bool _isVisible = true;
     bool _touchEnabled = true;
     bool _isSortingEnabled = false;
+    /// Whether it is in its parent's `_changedChildren`.
+    bool _isListedAsChanged = false;
 
     /// The place among its siblings before a sort, which breaks ties.
     std::uint32_t _sortingRank = 0;
@@ -172,6 +179,9 @@ private:
     inline static std::uint64_t s_drawingVersion = 0;
     std::vector<Ref<Renderable>> _renderables;
     std::vector<Ref<Node>> _children;
+    /// The children that changed, or have a change below them, since the last update: all that an update of a node
+    /// that did not change itself need reach. They are children, since one that leaves is taken out.
+    std::vector<Node*> _changedChildren;
 };
 
 } // namespace zanderly::vexlin
