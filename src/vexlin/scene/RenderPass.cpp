@@ -10,7 +10,7 @@ namespace {
 /// How far ahead of the child being drawn the next is fetched.
 constexpr std::size_t kPrefetchedSiblings = 2;
 /// How far ahead of the renderable being drawn from the recorded walk the next is fetched, with its node.
-constexpr std::size_t kPrefetchedDraws = 4;
+constexpr std::size_t kPrefetchedDraws = 8;
 
 } // namespace
 
@@ -69,7 +69,9 @@ void RenderPass::replay() {
     for (std::size_t i = 0; i < _draws.size(); ++i) {
         if (i + kPrefetchedDraws < _draws.size()) {
             const Draw& ahead = _draws[i + kPrefetchedDraws];
+            // A renderable's fields that its renderer reads span two lines.
             __builtin_prefetch(ahead.renderable);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.renderable) + 64);
             ahead.node->prefetchDerived();
         }
         const Draw& next = _draws[i];
