@@ -66,6 +66,43 @@ TEST_F(NodeTest, AnOnlyChildKeepsItsDerivedValuesUntilSomethingIsWritten) {
     EXPECT_EQ(child->derivedX(), 501);
 }
 
+// An update passes over what reported no change, so every way a change can come must reach it.
+TEST_F(NodeTest, EveryChangeBelowAnUnchangedParentIsDerived) {
+    const auto layer = addNode(*root, 100, 0);
+    const auto object = addNode(*layer, 10, 0), other = addNode(*layer, 20, 0);
+    const auto part = addNode(*object, 1, 0);
+    root->updateTransformation();
+
+    part->setX(2);
+    root->updateTransformation();
+    EXPECT_EQ(part->derivedX(), 112);
+
+    part->setX(3);
+    part->detachFromParent();
+    other->addChild(*part);
+    root->updateTransformation();
+    EXPECT_EQ(part->derivedX(), 123);
+
+    // Its parent goes while it waits in the parent's list; taken up elsewhere, it is still reached.
+    auto holder = make<Node>();
+    part->detachFromParent();
+    holder->addChild(*part);
+    part->setX(4);
+    holder = nullptr;
+    Object::drainReleased();
+    object->addChild(*part);
+    root->updateTransformation();
+    EXPECT_EQ(part->derivedX(), 114);
+
+    // One that leaves a parent after changing, and is freed, is not reached through the parent's list.
+    const auto leaving = addNode(*other, 5, 0);
+    root->updateTransformation();
+    leaving->setX(6);
+    other->removeChildren();
+    root->updateTransformation();
+    EXPECT_EQ(leaving->derivedX(), 125);
+}
+
 TEST_F(NodeTest, AddingAChildAgainMovesItOnlyWhenAnIndexIsGiven) {
     const auto a = addNode(*root), b = addNode(*root), c = addNode(*root);
     root->addChild(*a);

@@ -90,6 +90,74 @@ TEST_F(RenderPassTest, WhatIsClearedOrReplacedUnderTheWalkIsNotMet) {
     EXPECT_THAT(runPass(), ElementsAre("first", "last", "stand-in"));
 }
 
+TEST_F(RenderPassTest, AChangeDeepInTheWalkLeavesTheListsAroundItAsTheyWereWhenReached) {
+    const Ref<Node> outer = make<Node>(), inner = make<Node>();
+    device->rootNode().addChild(*outer);
+    outer->addChild(*inner);
+    Actor& first = actor("first", inner);
+    actor("second", inner);
+    const Ref<Node> gone = actor("gone", outer).node(), hidden = actor("hidden").node();
+    first.script = [&] {
+        actor("added", inner);
+        gone->detachFromParent();
+        hidden->setVisible(false);
+    };
+    EXPECT_THAT(runPass(), ElementsAre("first", "second"));
+    // The root, the two groups, the two met and the hidden one: what is taken out is not reached.
+    EXPECT_EQ(device->stats().visibleNodes, 6);
+    EXPECT_THAT(runPass(), ElementsAre("first", "second", "added"));
+    EXPECT_EQ(device->stats().visibleNodes, 7);
+}
+
+// Each pass after the first may replay what the one before met, so each change between them must be seen.
+TEST_F(RenderPassTest, EveryChangeBetweenPassesIsDrawn) {
+    struct Scene {
+        Ref<Node> a, group, d, b;
+    };
+    const struct {
+        const char* change;
+        std::function<void(const Scene&)> apply;
+        std::vector<std::string> met;
+    } cases[] = {
+        {"nothing", [](const Scene&) {}, {"a", "d", "e", "b"}},
+        {"a child added", [this](const Scene& scene) { actor("f", scene.group); }, {"a", "d", "e", "f", "b"}},
+        {"a child removed", [](const Scene& scene) { scene.b->detachFromParent(); }, {"a", "d", "e"}},
+        {"the children cleared", [](const Scene& scene) { scene.group->removeChildren(); }, {"a", "b"}},
+        {"a child moved",
+         [this](const Scene& scene) { device->rootNode().addChildAt(*scene.b, 0); },
+         {"b", "a", "d", "e"}},
+        {"a group hidden", [](const Scene& scene) { scene.group->setVisible(false); }, {"a", "b"}},
+        {"a renderable added",
+         [](const Scene& scene) { scene.a->addRenderable(*make<Actor>("a2")); },
+         {"a", "a2", "d", "e", "b"}},
+        {"a renderable replaced",
+         [](const Scene& scene) { scene.a->addRenderableAt(*make<Actor>("x"), 0); },
+         {"x", "d", "e", "b"}},
+        {"a renderable removed", [](const Scene& scene) { scene.d->removeRenderables(); }, {"a", "e", "b"}},
+        {"children sorted anew",
+         [](const Scene& scene) {
+             scene.group->setSortingEnabled(true);
+             scene.d->setY(1);
+         },
+         {"a", "e", "d", "b"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        device->rootNode().removeChildren();
+        Scene scene;
+        scene.a = actor("a").node();
+        scene.group = make<Node>();
+        device->rootNode().addChild(*scene.group);
+        scene.d = actor("d", scene.group).node();
+        actor("e", scene.group);
+        scene.b = actor("b").node();
+        runPass();
+        each.apply(scene);
+        EXPECT_THAT(runPass(), testing::ElementsAreArray(each.met));
+        EXPECT_THAT(runPass(), testing::ElementsAreArray(each.met));
+    }
+}
+
 TEST_F(RenderPassTest, NeighboursWithOneMaterialAndTextureShareADrawCall) {
     const auto one = solidTexture(0xFFFFFFFF), other = solidTexture(0xFFFFFFFF);
     addTextureFile(5, platform::Bitmap(1, 1));

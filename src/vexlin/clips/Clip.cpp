@@ -75,8 +75,10 @@ void Clip::tick() {
     if (_repeats == 0 || totalFrames() <= 1)
         return;
     _currentFrame = frameFromOffset(_stepFrame);
-    if (const auto& label = _animationData->frame(_currentFrame).label)
-        dispatch(events::kLabelReached, *label);
+    if (_animationData->hasLabels()) {
+        if (const auto& label = _animationData->frame(_currentFrame).label)
+            dispatch(events::kLabelReached, *label);
+    }
     if (_currentFrame == 0)
         finishLoop();
 }

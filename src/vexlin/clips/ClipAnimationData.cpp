@@ -79,8 +79,10 @@ void ClipAnimationData::readFrames(const Value& object, std::size_t numClipVerti
 
 void ClipAnimationData::readLabels(const Value& labels) {
     for (const Value pair : labels.items()) {
-        if (const std::size_t number = pair[0].toUint32(); number < _frames.size())
+        if (const std::size_t number = pair[0].toUint32(); number < _frames.size()) {
             _frames[number].label = pair[1].textOr();
+            _hasLabels = true;
+        }
     }
 }
 

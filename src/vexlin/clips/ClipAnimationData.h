@@ -51,6 +51,8 @@ public:
     static Ref<ClipAnimationData> fromObject(const Value& object, std::size_t numClipVertices, Device& device);
 
     int totalFrames() const { return static_cast<int>(_frames.size()); }
+    /// Whether any frame has a label. Most have none, and a clip that steps need not read its frame to know.
+    bool hasLabels() const { return _hasLabels; }
     const Frame& frame(int number) const { return _frames[static_cast<std::size_t>(number)]; }
     int getNumFrameVertices(int number) const { return static_cast<int>(frame(number).numVertices); }
 
@@ -66,6 +68,7 @@ private:
     void loadTextures(const Value& ids, Device& device);
 
     std::vector<Frame> _frames = std::vector<Frame>(1);
+    bool _hasLabels = false;
     Hitmask _hitmask;
     std::vector<MetaNodeData> _metaNodesData;
 };

@@ -42,7 +42,11 @@ void Node::addChildAt(Node& child, int index) {
         throw std::logic_error("Node is already has a parent.");
     _children.emplace(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child._parent = this;
-    ++_membersVersion;
+    // A parent that went without taking it out of its list leaves the mark behind.
+    child._isListedAsChanged = false;
+    if (child._hasTransformationChanged || !child._changedChildren.empty())
+        child.reportChange();
+    membersChanged();
     if (_children.size() > 1)
         transformationChanged();
 }
@@ -51,15 +55,19 @@ void Node::removeChild(Node& child) {
     if (!child.isChildOf(*this))
         return;
     child._parent.reset();
+    unlist(child);
     _children.erase(std::ranges::find(_children, &child, &Ref<Node>::get));
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeChildren() {
-    for (const Ref<Node>& child : _children)
+    for (const Ref<Node>& child : _children) {
         child->_parent.reset();
+        child->_isListedAsChanged = false;
+    }
     _children.clear();
-    ++_membersVersion;
+    _changedChildren.clear();
+    membersChanged();
 }
 
 void Node::detachFromParent() {
@@ -81,7 +89,7 @@ void Node::addRenderableAt(Renderable& renderable, int index) {
         slot->_node.reset();
     slot = renderable;
     renderable._node = this;
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeRenderable(Renderable& renderable) {
@@ -90,7 +98,7 @@ void Node::removeRenderable(Renderable& renderable) {
         return;
     renderable._node.reset();
     _renderables.erase(slot);
-    ++_membersVersion;
+    membersChanged();
 }
 
 void Node::removeRenderables() {
@@ -99,7 +107,7 @@ void Node::removeRenderables() {
             renderable->_node.reset();
     }
     _renderables.clear();
-    ++_membersVersion;
+    membersChanged();
 }
 
 Ref<Renderable> Node::getRenderable(int index) const {
@@ -124,6 +132,25 @@ Node* Node::findHit(double stageX, double stageY) {
     return isHit ? this : nullptr;
 }
 
+// Lists the node with its parent, and so on up to the first that is listed already, which its own are.
+void Node::reportChange() {
+    for (Node* node = this; !node->_isListedAsChanged;) {
+        Node* parent = node->_parent.get();
+        if (!parent)
+            return;
+        node->_isListedAsChanged = true;
+        parent->_changedChildren.push_back(node);
+        node = parent;
+    }
+}
+
+void Node::unlist(Node& child) {
+    if (std::exchange(child._isListedAsChanged, false))
+        std::erase(_changedChildren, &child);
+}
+
+// A node that is not listed has changed neither itself nor anything below it, so that only the listed ones are
+// reached unless the node itself changed.
 void Node::update(const Node* parent, bool parentChanged) {
     const bool isDirty = std::exchange(_hasTransformationChanged, false) || parentChanged;
     if (isDirty && parent)
@@ -132,15 +159,31 @@ void Node::update(const Node* parent, bool parentChanged) {
         deriveAsRoot();
 
     bool someChildChanged = false;
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (i + kPrefetchedSiblings < _children.size())
-            _children[i + kPrefetchedSiblings]->prefetch();
-        Node& child = *_children[i];
-        someChildChanged |= child._hasTransformationChanged;
-        child.update(this, isDirty);
+    if (isDirty) {
+        for (Node* listed : _changedChildren)
+            listed->_isListedAsChanged = false;
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            if (i + kPrefetchedSiblings < _children.size())
+                _children[i + kPrefetchedSiblings]->prefetch();
+            updateChild(*_children[i], true, someChildChanged);
+        }
+    } else {
+        for (std::size_t i = 0; i < _changedChildren.size(); ++i) {
+            if (i + kPrefetchedSiblings < _changedChildren.size())
+                _changedChildren[i + kPrefetchedSiblings]->prefetch();
+            Node& listed = *_changedChildren[i];
+            listed._isListedAsChanged = false;
+            updateChild(listed, false, someChildChanged);
+        }
     }
+    _changedChildren.clear();
     if (_isSortingEnabled && someChildChanged)
         sortChildren();
+}
+
+void Node::updateChild(Node& child, bool parentChanged, bool& someChildChanged) {
+    someChildChanged |= child._hasTransformationChanged;
+    child.update(this, parentChanged);
 }
 
 void Node::deriveFrom(const Node& parent) {
@@ -168,6 +211,7 @@ void Node::deriveAsRoot() {
 void Node::sortChildren() {
     if (sortFewChildren())
         return;
+    drawingChanged();
     std::uint32_t rank = 0;
     for (const Ref<Node>& child : _children)
         child->_sortingRank = rank++;
@@ -185,6 +229,7 @@ bool Node::sortFewChildren() {
             if (movesLeft-- == 0)
                 return false;
             std::swap(_children[place - 1], _children[place]);
+            drawingChanged();
         }
     }
     return true;

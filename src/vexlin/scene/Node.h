@@ -44,7 +44,11 @@ public:
 
     /// An invisible node is not drawn, nor is anything below it; it can still be hit.
     bool isVisible() const { return _isVisible; }
-    void setVisible(bool visible) { write(_isVisible, visible); }
+    void setVisible(bool visible) {
+        if (visible != _isVisible)
+            drawingChanged();
+        write(_isVisible, visible);
+    }
 
     /// Whether the children are kept in order of their y, then their x.
     bool isSortingEnabled() const { return _isSortingEnabled; }
@@ -57,6 +61,8 @@ public:
     void copyTransformationFrom(const Node& other);
     void transformationChanged() {
         _hasTransformationChanged = true;
+        if (!_isListedAsChanged)
+            reportChange();
         dispatch(events::kTransformationChanged);
     }
 
@@ -86,6 +92,10 @@ public:
     /// Changes whenever a child or a renderable comes or goes, so that a walk over a copy of either can tell that
     /// none has left without asking each of them.
     std::uint32_t membersVersion() const { return _membersVersion; }
+    /// Changes whenever anything that decides what a render pass meets, and in what order, changes in any node: a
+    /// child or a renderable that comes or goes, children that a sort puts in another order, a node shown or hidden.
+    /// While it stays, a walk recorded earlier meets the same things again.
+    static std::uint64_t drawingVersion() { return s_drawingVersion; }
 
     /// Throws if the renderable is attached to a node.
     void addRenderable(Renderable& renderable) { addRenderableAt(renderable, numRenderables()); }
@@ -109,6 +119,9 @@ public:
         __builtin_prefetch(&_children);
     }
 
+    /// The same for what drawing reads of it.
+    void prefetchDerived() const { __builtin_prefetch(&_derivedX); }
+
     /// Brings the derived values of this node and all below it up to date. The render pass calls it on the root.
     void updateTransformation() { update(_parent.get(), false); }
 
@@ -119,7 +132,16 @@ private:
         transformationChanged();
     }
 
+    void membersChanged() {
+        ++_membersVersion;
+        drawingChanged();
+    }
+    static void drawingChanged() { ++s_drawingVersion; }
+
+    void reportChange();
+    void unlist(Node& child);
     void update(const Node* parent, bool parentChanged);
+    void updateChild(Node& child, bool parentChanged, bool& someChildChanged);
     void deriveFrom(const Node& parent);
     void deriveAsRoot();
     void sortChildren();
@@ -144,6 +166,8 @@ private:
     bool _isVisible = true;
     bool _touchEnabled = true;
     bool _isSortingEnabled = false;
+    /// Whether it is in its parent's `_changedChildren`.
+    bool _isListedAsChanged = false;
 
     /// The place among its siblings before a sort, which breaks ties.
     std::uint32_t _sortingRank = 0;
@@ -151,8 +175,13 @@ private:
     std::int64_t _sortingWeight = 0;
 
     Weak<Node> _parent;
+    // One for all scenes: a change in one that is not drawn costs the render pass one more recording.
+    inline static std::uint64_t s_drawingVersion = 0;
     std::vector<Ref<Renderable>> _renderables;
     std::vector<Ref<Node>> _children;
+    /// The children that changed, or have a change below them, since the last update: all that an update of a node
+    /// that did not change itself need reach. They are children, since one that leaves is taken out.
+    std::vector<Node*> _changedChildren;
 };
 
 } // namespace zanderly::vexlin

@@ -9,6 +9,8 @@ namespace {
 
 /// How far ahead of the child being drawn the next is fetched.
 constexpr std::size_t kPrefetchedSiblings = 2;
+/// How far ahead of the renderable being drawn from the recorded walk the next is fetched, with its node.
+constexpr std::size_t kPrefetchedDraws = 8;
 
 } // namespace
 
@@ -26,12 +28,80 @@ void RenderPass::run(Node& root) {
     }
     _device.renderBatcher().resetBatching();
     root.updateTransformation();
-    draw(root);
+    if (!_isRecorded || _recordedRoot != &root || _recordedVersion != Node::drawingVersion())
+        record(root);
+    replay();
     for (const auto& renderer : _renderers) {
         if (renderer)
             renderer->endFrame();
     }
     _device.renderBatcher().flushQueue();
+}
+
+void RenderPass::record(Node& root) {
+    _visits.clear();
+    _draws.clear();
+    recordVisit(root, 0);
+    _recordedRoot = &root;
+    _recordedVersion = Node::drawingVersion();
+    _isRecorded = true;
+}
+
+// The walk of `draw`, without drawing.
+void RenderPass::recordVisit(Node& node, std::uint32_t parent) {
+    const auto index = static_cast<std::uint32_t>(_visits.size());
+    const auto firstDraw = static_cast<std::uint32_t>(_draws.size());
+    _visits.push_back({&node, node.membersVersion(), parent, 0, firstDraw, firstDraw});
+    if (node.isVisible()) {
+        for (const Ref<Renderable>& renderable : node.renderables()) {
+            if (renderable)
+                _draws.push_back({renderable.get(), &node, index});
+        }
+        _visits[index].endDraw = static_cast<std::uint32_t>(_draws.size());
+        for (const Ref<Node>& child : node.children())
+            recordVisit(*child, index);
+    }
+    _visits[index].end = static_cast<std::uint32_t>(_visits.size());
+}
+
+void RenderPass::replay() {
+    const std::uint64_t version = _recordedVersion;
+    for (std::size_t i = 0; i < _draws.size(); ++i) {
+        if (i + kPrefetchedDraws < _draws.size()) {
+            const Draw& ahead = _draws[i + kPrefetchedDraws];
+            // A renderable's fields that its renderer reads span two lines.
+            __builtin_prefetch(ahead.renderable);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.renderable) + 64);
+            ahead.node->prefetchDerived();
+        }
+        const Draw& next = _draws[i];
+        render(*next.renderable, *next.node);
+        if (Node::drawingVersion() != version)
+            return finishWalkFrom(static_cast<std::uint32_t>(i));
+    }
+    _device.stats().visibleNodes += static_cast<int>(_visits.size());
+}
+
+// Goes on as `draw` would have after the draw: the visits before it and the lists around it are as recorded.
+void RenderPass::finishWalkFrom(std::uint32_t draw) {
+    const std::uint32_t reached = _draws[draw].visit;
+    _device.stats().visibleNodes += static_cast<int>(reached) + 1;
+
+    Node& node = *_visits[reached].node;
+    const std::uint32_t version = _visits[reached].membersVersion;
+    for (std::uint32_t i = draw + 1; i < _visits[reached].endDraw; ++i) {
+        if (Renderable& renderable = *_draws[i].renderable;
+            node.membersVersion() == version || renderable.isAttachedTo(node))
+            render(renderable, node);
+    }
+    drawChildren(node);
+
+    for (std::uint32_t visit = reached; visit != 0;) {
+        const Visit& parent = _visits[_visits[visit].parent];
+        for (std::uint32_t sibling = _visits[visit].end; sibling < parent.end; sibling = _visits[sibling].end)
+            drawChild(*_visits[sibling].node, *parent.node, parent.membersVersion);
+        visit = _visits[visit].parent;
+    }
 }
 
 void RenderPass::draw(Node& node) {
@@ -64,10 +134,14 @@ void RenderPass::drawChildren(Node& node) {
     for (std::size_t i = begin; i < end; ++i) {
         if (i + kPrefetchedSiblings < end)
             _waitingNodes[i + kPrefetchedSiblings]->prefetch();
-        if (Node& child = *_waitingNodes[i]; node.membersVersion() == version || child.isChildOf(node))
-            draw(child);
+        drawChild(*_waitingNodes[i], node, version);
     }
     _waitingNodes.resize(begin);
+}
+
+void RenderPass::drawChild(Node& child, const Node& parent, std::uint32_t version) {
+    if (parent.membersVersion() == version || child.isChildOf(parent))
+        draw(child);
 }
 
 void RenderPass::render(Renderable& renderable, const Node& node) {
