@@ -38,6 +38,7 @@
 #include "gui/images/LoadingManager.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
+#include "interaction/components/AssetComponents.h"
 #include "interaction/components/ComponentIndex.h"
 #include "interaction/locks/LockManager.h"
 #include "interaction/placement/EditModeTimeSwitcher.h"
@@ -90,6 +91,7 @@
 #include "ui/hud/HUD.h"
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
+#include "views/objects/AssetParts.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/ObjectRemovalCache.h"
@@ -120,6 +122,7 @@ void G::create() {
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
     gui::ToolkitContent::install(make<app::ContentForToolkit>());
+    views::AssetParts::install(make<interaction::AssetComponents>());
     link::Spinner::setCurrent(make<link::Spinner>());
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
@@ -247,6 +250,8 @@ void G::destroy() {
     link::AssetsDownloadManager::setCurrent({});
     clear(camera, identity, editorMgr);
     clear(playerState, contentInit, hasBeenInitialized);
+    // Last, after every view, since a view hands its parts back to it when it is destroyed.
+    views::AssetParts::install({});
     extensions::Bridges::close();
 }
 

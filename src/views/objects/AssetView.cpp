@@ -1,7 +1,5 @@
 #include "views/objects/AssetView.h"
 
-#include "interaction/components/BackgroundComponent.h"
-#include "interaction/components/SequencialComponent.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
@@ -16,17 +14,8 @@ AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(obje
 
 void AssetView::constructed() {
     AnimationViewBase::constructed();
-    _sequencial = interaction::SequencialComponent::createSequencialComponent(_assetData, *_object);
-    _background = interaction::BackgroundComponent::createBackgroundComponent(_assetData, *_object);
-}
-
-interaction::Components AssetView::getComponents() const {
-    interaction::Components components;
-    if (_background)
-        components.push_back(_background);
-    if (_sequencial)
-        components.push_back(_sequencial);
-    return components;
+    if (const Ref<AssetParts>& parts = AssetParts::installed())
+        _parts = parts->make(_assetData, *_object);
 }
 
 std::string AssetView::getLayer() const {
@@ -41,12 +30,8 @@ void AssetView::setVisible(bool visible) {
         _nodeOwner->addClip(*this, *getClip());
     else
         _nodeOwner->removeClip(*this, *getClip());
-    if (_sequencial)
-        _sequencial->setVisible(visible);
-    if (_background) {
-        _background->setVisible(visible);
-        _background->update();
-    }
+    if (const Ref<AssetParts>& parts = AssetParts::installed())
+        parts->setVisible(_parts, visible);
 }
 
 void AssetView::setupClip() {
@@ -61,8 +46,8 @@ std::string AssetView::playAnimation(std::string_view name, bool force, const Va
 }
 
 void AssetView::destroy() {
-    for (const Ref<interaction::BaseComponent>& component : getComponents())
-        component->destroy();
+    if (const Ref<AssetParts>& parts = AssetParts::installed())
+        parts->destroy(_parts);
     AnimationViewBase::destroy();
 }
 

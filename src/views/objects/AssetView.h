@@ -1,10 +1,7 @@
 #pragma once
 
 #include "views/animation/AnimationViewBase.h"
-
-namespace zanderly::interaction {
-class BaseComponent;
-}
+#include "views/objects/AssetParts.h"
 
 namespace zanderly::world {
 class WorldObject;
@@ -24,7 +21,7 @@ public:
     /// Brings clip, animation and visibility in line with the record.
     void setupClip();
     /// What paves the ground under it and joins it to its neighbours, if its record asks for that.
-    std::vector<Ref<interaction::BaseComponent>> getComponents() const;
+    const AssetParts::Parts& getComponents() const { return _parts; }
 
     std::string playAnimation(std::string_view name, bool force = false, const Value& overrides = {}) override;
     void destroy() override;
@@ -36,8 +33,7 @@ private:
 
     Weak<world::WorldObject> _object;
     Value _assetData;
-    Ref<interaction::BaseComponent> _sequencial;
-    Ref<interaction::BaseComponent> _background;
+    AssetParts::Parts _parts;
 };
 
 } // namespace zanderly::views
