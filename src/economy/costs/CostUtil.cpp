@@ -1,7 +1,6 @@
 #include "economy/costs/CostUtil.h"
 
 #include "base/Numbers.h"
-#include "link/analytics/AnalyticsManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
@@ -53,11 +52,7 @@ std::uint32_t canAffordCount(const Value& packet) {
 }
 
 void charge(const Value& cost, std::string_view source) {
-    for (const Value pair : cost.items()) {
-        const double amount = pair[1].toNumber();
-        G::property->subtract(pair[0].toText(), amount);
-        G::analyticsMgr->sendPropertyChange(pair[0], toInt32(-amount), source);
-    }
+    G::property->charge(cost, source);
 }
 
 bool checkAndCharge(const Value& cost, std::string_view source) {

@@ -1,6 +1,5 @@
 #include "interaction/requirements/ResourceRequirement.h"
 
-#include "economy/costs/CostUtil.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "script/properties/PlayerProperties.h"
@@ -25,7 +24,7 @@ void ResourceRequirement::update(const Ref<world::WorldObject>& object) {
 
 void ResourceRequirement::commit(std::string_view source) {
     MultiRequirementDescription::commit(source);
-    economy::CostUtil::charge(Value::list({Value::list({_propertyId, getRequired()})}), source);
+    G::property->charge(Value::list({Value::list({_propertyId, getRequired()})}), source);
 }
 
 void ResourceRequirement::addFloatingTexts(std::vector<std::string>& texts) const {

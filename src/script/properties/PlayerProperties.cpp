@@ -1,6 +1,8 @@
 #include "script/properties/PlayerProperties.h"
 
+#include "base/Numbers.h"
 #include "link/Content.h"
+#include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -73,6 +75,14 @@ void PlayerProperties::updateStorages(std::string_view key, const Value& oldValu
         return;
     if (const auto relations = _propertyStorages.find(key); relations != _propertyStorages.end())
         relations->second->changeFrom(oldValue.toInt32(), newValue.toInt32());
+}
+
+void PlayerProperties::charge(const Value& cost, std::string_view source) {
+    for (const Value pair : cost.items()) {
+        const double amount = pair[1].toNumber();
+        subtract(pair[0].toText(), amount);
+        G::analyticsMgr->sendPropertyChange(pair[0], toInt32(-amount), source);
+    }
 }
 
 } // namespace zanderly::script

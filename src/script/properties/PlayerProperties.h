@@ -24,6 +24,8 @@ public:
 
     /// Whether paying a resource list would leave every property at or above its `minimum`.
     bool canCharge(const Value& cost) const;
+    /// Pays a resource list, whether or not it can be afforded, and tells analytics of each change with its source.
+    void charge(const Value& cost, std::string_view source);
     /// Whether the amount fits. Pass the same limits for all rewards that must fit together.
     bool canStore(std::string_view id, std::int32_t amount, RunningLimits& limits) const;
 
