@@ -93,14 +93,14 @@ void UserInputManager::deliver(const TouchEvent& touch) {
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     // A popup that closed itself between gestures, on a timer or a reply, took no tap: the next gesture's is its own.
     if (_touchPoints.empty())
-        deleteClick = false;
+        _tapSwallowed = false;
     if (PopupLogger::isShown())
         return;
     _touchOnGUI = isPointerOnInterface();
     if (!G::main->gameStarted())
         return;
     if (!_touchOnGUI && G::screens->panel())
-        deleteClick = true;
+        _tapSwallowed = true;
     _beginPosition = oldMousePos = stage().pointer();
     G::enterFrame.add(this, &UserInputManager::swipe);
     stage().addEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
@@ -110,7 +110,7 @@ void UserInputManager::onTouchBegin(const TouchEvent& touch) {
 }
 
 void UserInputManager::addTouchPoint(const TouchEvent& touch) {
-    mouseMoved = false;
+    _gestureMoved = false;
     // A finger whose tap never arrived must not make its own next touch a pinch.
     removeTouchPoint(touch.touchPointId);
     const int size = toInt32(std::max(touch.contactSize.width, touch.contactSize.height) / 2);
@@ -141,7 +141,7 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
     dispatchEvent(touch.freshCopy());
     if (_touchPoints.size() != 2 || G::screens->showsPopup())
         return;
-    mouseMoved = true;
+    _gestureMoved = true;
     // Two fingers that came down on one point have no ratio until they part.
     if (_zoomTouchStartDistance == 0)
         _zoomTouchStartDistance = pinchDistance();
@@ -159,24 +159,24 @@ void UserInputManager::onTap(const TouchEvent& touch) {
         _startedZooming = !_touchPoints.empty();
         return;
     }
-    if (G::main->gameStarted() && !std::exchange(deleteClick, false) && touch.targetIsStage)
+    if (G::main->gameStarted() && !std::exchange(_tapSwallowed, false) && touch.targetIsStage)
         deliver(touch);
 }
 
 void UserInputManager::onMouseUpOnMap() {
     stage().removeEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
     G::enterFrame.remove(this, &UserInputManager::swipe);
-    G::enterFrame.addOnce(this, &UserInputManager::resetDeleteClick);
+    G::enterFrame.addOnce(this, &UserInputManager::releaseTap);
 }
 
 void UserInputManager::swipe() {
     if (_touchPoints.size() == 2)
         return;
     if (isDragFrom(oldMousePos))
-        deleteClick = true;
+        _tapSwallowed = true;
     if (G::placement->swipeObject()) {
         const auto step = edgeScrollStep(stage().pointer(), {StageUtil::stageWidth(), StageUtil::stageHeight()});
-        if (deleteClick && step)
+        if (_tapSwallowed && step)
             G::camera->moveCenter(*step);
     } else if (!_touchOnGUI) {
         moveWorld();
@@ -188,17 +188,17 @@ void UserInputManager::moveWorld() {
         return;
     const Point pointer = stage().pointer();
     const bool moved = isDragFrom(_beginPosition);
-    deleteClick = deleteClick || moved;
+    _tapSwallowed = _tapSwallowed || moved;
     if (!isOnStage(pointer) && !G::camera->inFullscreen()) {
         // The pan ends, but the finger is still down: wherever it is lifted, that is neither a tap nor a long press.
         G::enterFrame.remove(this, &UserInputManager::swipe);
-        deleteClick = true;
+        _tapSwallowed = true;
         G::editModeSwitcher->stopWait();
         return;
     }
     const Point step = pointer - std::exchange(oldMousePos, pointer);
     G::camera->moveCenter(-Point{std::trunc(step.x), std::trunc(step.y)} / G::camera->currentZoom());
-    mouseMoved = mouseMoved || moved;
+    _gestureMoved = _gestureMoved || moved;
     if (moved)
         G::editModeSwitcher->stopWait();
 }
