@@ -14,14 +14,16 @@
 //   destroy()          everything, the village first, so that `create` can begin afresh; with the services of the
 //                      process, the profanity words that the first name check of the run read
 //
-// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place: the
-// toolkit's content (`gui::ToolkitContent::installed`), the interpreter's host (`script::ScriptHost`), the busy
-// indicator (`link::Spinner`), the GUI's textures, the music, the achievements, and from the first initialisation the
-// world's managers by id (`shell::Managers`), the tile map, the show-me, the social network's sharing and the rating,
-// each through its class's `current()`; and the assets' download manager, which Main.cpp makes. The session holds the
-// signal of a session opened and the demand for a newer client, and they go with it.
+// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place:
+// the toolkit's content and context (`gui::ToolkitContent::installed`, `gui::ToolkitContext::installed`), the
+// interpreter's host (`script::ScriptHost`), the busy indicator (`link::Spinner`), the GUI's textures, the music, the
+// achievements, and from the first initialisation the world's managers by id (`shell::Managers`), the tile map, the
+// show-me, the social network's sharing and the rating, each through its class's `current()`; and the assets' download
+// manager, which Main.cpp makes. The session holds the signal of a session opened and the demand for a newer client,
+// and they go with it.
 
 #include "app/ContentForToolkit.h"
+#include "app/GameForToolkit.h"
 #include "app/ScriptHostForGame.h"
 #include "app/StartUpOwned.h"
 #include "behaviours/heroes/BanterEventManager.h"
@@ -35,6 +37,7 @@
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/ToolkitContent.h"
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/LoadingManager.h"
 #include "gui/scroll/SwipeUtil.h"
@@ -124,6 +127,7 @@ void G::create() {
     cnt = make<link::Content>();
     gui::ToolkitContent::install(make<app::ContentForToolkit>());
     views::AssetParts::install(make<interaction::AssetComponents>());
+    gui::ToolkitContext::install(make<app::GameForToolkit>());
     link::Spinner::setCurrent(make<link::Spinner>());
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
@@ -225,6 +229,7 @@ void G::destroy() {
     clear(enterFrame, villageInited, contentErrorReported);
     clear(cfg, cnt);
     gui::ToolkitContent::install({});
+    gui::ToolkitContext::install({});
     // The session takes its signal of a session opened and its demand for a newer client with it.
     clear(c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr, assetMgr);
     shell::MusicManager::setCurrent({});

@@ -119,13 +119,6 @@ Value arrayToDict(const Value& rows, const Value& keyField, const Value& valueFi
     return dictionary;
 }
 
-std::uint32_t hashString(std::string_view text) {
-    std::uint32_t hash = 0x811C9DC5;
-    for (const char16_t unit : text::toUtf16(text))
-        hash = (hash ^ unit) * 0x01000193;
-    return hash;
-}
-
 Bytes decodeBase64Obfuscation(std::string_view text) {
     return crypto::aesDecrypt(crypto::fromBase64(text), decoderKey(),
                               crypto::fromHex(BuildConfig::settings().decoderVector), crypto::Padding::None);
