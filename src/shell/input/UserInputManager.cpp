@@ -1,7 +1,6 @@
 #include "shell/input/UserInputManager.h"
 
-#include "interaction/placement/EditModeTimeSwitcher.h"
-#include "interaction/placement/Placement.h"
+#include "base/Numbers.h"
 #include "platform/Loop.h"
 #include "shell/Application.h"
 #include "shell/G.h"
@@ -10,15 +9,9 @@
 #include "shell/StageUtil.h"
 #include "shell/input/EdgeScroll.h"
 #include "shell/input/InputDevices.h"
+#include "shell/input/TouchWorld.h"
 #include "shell/logging/PopupLogger.h"
 #include "vexlin/Device.h"
-#include "vexlin/scene/Node.h"
-#include "views/Layers.h"
-#include "world/camera/Camera.h"
-#include "world/objects/WorldObject.h"
-#include "world/tiles/Tile.h"
-#include "world/tiles/TransformationUtil.h"
-#include "world/village/Player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +35,12 @@ bool isOnStage(Point point) {
     return point.x >= 0 && point.x <= StageUtil::stageWidth() && point.y >= 0 && point.y <= StageUtil::stageHeight();
 }
 
+TouchWorld& world() {
+    return *TouchWorld::installed();
+}
+
 bool isPointerOnInterface() {
-    const Point pointer = stage().pointer();
-    return G::screens->showsTip() || G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
+    return G::screens->showsTip() || world().interfaceAt(stage().pointer()) ||
            (G::screens->showsPopup() && !G::screens->isBlendSwipeActive());
 }
 
@@ -116,12 +112,12 @@ void UserInputManager::addTouchPoint(const TouchEvent& touch) {
     const int size = toInt32(std::max(touch.contactSize.width, touch.contactSize.height) / 2);
     _touchPoints.push_back({touch.touchPointId, touch.position, size});
     if (_touchPoints.size() == 2) {
-        _zoomStartValue = G::camera->currentZoom();
+        _zoomStartValue = world().zoom();
         _zoomTouchStartDistance = pinchDistance();
         _startedZooming = true;
     }
     if (_touchPoints.size() > 1)
-        G::editModeSwitcher->stopWait();
+        world().stopEditWait();
 }
 
 void UserInputManager::removeTouchPoint(std::int32_t id) {
@@ -146,7 +142,7 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
     if (_zoomTouchStartDistance == 0)
         _zoomTouchStartDistance = pinchDistance();
     else
-        G::camera->setZoom(_zoomStartValue * (pinchDistance() / _zoomTouchStartDistance));
+        world().setZoom(_zoomStartValue * (pinchDistance() / _zoomTouchStartDistance));
 }
 
 void UserInputManager::onTouchEnd(const TouchEvent& touch) {
@@ -174,52 +170,38 @@ void UserInputManager::swipe() {
         return;
     if (isDragFrom(oldMousePos))
         _tapSwallowed = true;
-    if (G::placement->swipeObject()) {
+    if (world().carriesObject()) {
         const auto step = edgeScrollStep(stage().pointer(), {StageUtil::stageWidth(), StageUtil::stageHeight()});
         if (_tapSwallowed && step)
-            G::camera->moveCenter(*step);
+            world().pan(*step);
     } else if (!_touchOnGUI) {
         moveWorld();
     }
 }
 
 void UserInputManager::moveWorld() {
-    if (_startedZooming || G::camera->isLocked())
+    if (_startedZooming || world().panLocked())
         return;
     const Point pointer = stage().pointer();
     const bool moved = isDragFrom(_beginPosition);
     _tapSwallowed = _tapSwallowed || moved;
-    if (!isOnStage(pointer) && !G::camera->inFullscreen()) {
+    if (!isOnStage(pointer) && !world().inFullscreen()) {
         // The pan ends, but the finger is still down: wherever it is lifted, that is neither a tap nor a long press.
         G::enterFrame.remove(this, &UserInputManager::swipe);
         _tapSwallowed = true;
-        G::editModeSwitcher->stopWait();
+        world().stopEditWait();
         return;
     }
     const Point step = pointer - std::exchange(oldMousePos, pointer);
-    G::camera->moveCenter(-Point{std::trunc(step.x), std::trunc(step.y)} / G::camera->currentZoom());
+    world().pan(-Point{std::trunc(step.x), std::trunc(step.y)} / world().zoom());
     _gestureMoved = _gestureMoved || moved;
     if (moved)
-        G::editModeSwitcher->stopWait();
+        world().stopEditWait();
 }
 
 void UserInputManager::moveToPoint(const TouchEvent& touch) {
-    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode())
-        return;
-    using namespace world::TransformationUtil;
-    const Point point = stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
-    world::Tile& tile = getTileUnderPoint(point);
-    const bool isOnMap = tile.coords == getTileCoordsUnderPoint(point);
-    // The empty part of an occupied tile belongs to its object, whether or not there is a hero to walk.
-    if (isOnMap && tile.collider()) {
-        if (const Ref<vexlin::Node> node = tile.collider()->getNode())
-            node->dispatch(TouchEvent::kTap, touch);
-    } else if (G::player->hero &&
-               &tile != &getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
-        if (isOnMap)
-            tile.playTapAnimation();
-        G::player->moveHero(tile);
-    }
+    if (touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode())
+        world().tapMap(touch);
 }
 
 } // namespace zanderly::shell

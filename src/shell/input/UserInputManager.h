@@ -10,7 +10,8 @@ namespace zanderly::shell {
 class InputDevices;
 
 /// The one receiver of the player's touches. It hands them to the scene and, as copies, to its own listeners (of the
-/// four `platform::TouchEvent` types), pans and zooms the camera, and swallows the tap that ends a drag.
+/// four `platform::TouchEvent` types), tells pans, pinches and taps on the map apart, which the world carries out
+/// (`TouchWorld`), and swallows the tap that ends a drag.
 class UserInputManager : public virtual Object, public EventDispatcher {
 public:
     static constexpr int PRIORITY_HIGH = 2;
