@@ -14,14 +14,17 @@
 //   destroy()          everything, the village first, so that `create` can begin afresh; with the services of the
 //                      process, the profanity words that the first name check of the run read
 //
-// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place: the
-// toolkit's content (`gui::ToolkitContent::installed`), the interpreter's host (`script::ScriptHost`), the busy
-// indicator (`link::Spinner`), the GUI's textures, the music, the achievements, and from the first initialisation the
-// world's managers by id (`shell::Managers`), the tile map, the show-me, the social network's sharing and the rating,
-// each through its class's `current()`; and the assets' download manager, which Main.cpp makes. The session holds the
-// signal of a session opened and the demand for a newer client, and they go with it.
+// What only one folder uses is held by its owner and not by the registry, yet made and let go of here in its place:
+// the content that the toolkit and the shell read, the toolkit's context and what touches do to the village
+// (`gui::ToolkitContent::installed`, `shell::ShellContent::installed`, `gui::ToolkitContext::installed`,
+// `shell::TouchWorld::installed`), the interpreter's host (`script::ScriptHost`), the busy indicator (`link::Spinner`),
+// the GUI's textures, the music, the achievements, and from the first initialisation the world's managers by id
+// (`shell::Managers`), the tile map, the show-me, the social network's sharing and the rating, each through its class's
+// `current()`; and the assets' download manager, which Main.cpp makes. The session holds the signal of a session opened
+// and the demand for a newer client, and they go with it.
 
 #include "app/ContentForToolkit.h"
+#include "app/GameForToolkit.h"
 #include "app/ScriptHostForGame.h"
 #include "app/StartUpOwned.h"
 #include "behaviours/heroes/BanterEventManager.h"
@@ -35,6 +38,7 @@
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/ToolkitContent.h"
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/LoadingManager.h"
 #include "gui/scroll/SwipeUtil.h"
@@ -44,8 +48,10 @@
 #include "interaction/locks/LockManager.h"
 #include "interaction/placement/EditModeTimeSwitcher.h"
 #include "interaction/placement/Placement.h"
+#include "interaction/touches/WorldTouches.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
+#include "link/NotificationManager.h"
 #include "link/Spinner.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/assets/AssetManager.h"
@@ -69,9 +75,10 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/NativeDialogManager.h"
-#include "shell/NotificationManager.h"
 #include "shell/Options.h"
+#include "shell/ShellContent.h"
 #include "shell/TimeManager.h"
+#include "shell/input/TouchWorld.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
 #include "shell/managers/Managers.h"
@@ -103,6 +110,7 @@
 #include "world/tiles/TileMap.h"
 #include "world/village/GameManager.h"
 #include "world/village/Player.h"
+#include "world/village/VisitManager.h"
 
 namespace zanderly {
 
@@ -122,8 +130,12 @@ void G::create() {
     screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
-    gui::ToolkitContent::install(make<app::ContentForToolkit>());
+    const auto content = make<app::ContentForToolkit>();
+    gui::ToolkitContent::install(content);
+    shell::ShellContent::install(content);
     views::AssetParts::install(make<interaction::AssetComponents>());
+    gui::ToolkitContext::install(make<app::GameForToolkit>());
+    shell::TouchWorld::install(make<interaction::WorldTouches>());
     link::Spinner::setCurrent(make<link::Spinner>());
     c2s = make<link::ClientToServer>();
     dispatcher = make<link::Dispatcher>();
@@ -134,8 +146,12 @@ void G::create() {
     timeMgr = make<shell::TimeManager>();
     assetMgr = make<link::AssetManager>();
     shell::MusicManager::setCurrent(make<shell::MusicManager>());
-    stateMgr = make<shell::GameState>();
-    StartUpOwned::notifications = make<shell::NotificationManager>();
+    stateMgr = make<shell::GameState>(shell::GameState::Village{
+        .showGrid = [](bool visible) { gameMgr->setGridVisibility(visible); },
+        .visit = [](std::string_view mode, const Value& data) { visitMgr->showVisited(mode, data); },
+        .comeHome = [](const Value& data) { visitMgr->showHome(data); },
+    });
+    StartUpOwned::notifications = make<link::NotificationManager>();
     gui::GUITextureManager::setCurrent(make<gui::GUITextureManager>(*StartUpOwned::loading));
     dialogMgr = make<shell::NativeDialogManager>();
     behaviours = make<script::BehaviourManager>();
@@ -225,6 +241,9 @@ void G::destroy() {
     clear(enterFrame, villageInited, contentErrorReported);
     clear(cfg, cnt);
     gui::ToolkitContent::install({});
+    shell::ShellContent::install({});
+    gui::ToolkitContext::install({});
+    shell::TouchWorld::install({});
     // The session takes its signal of a session opened and its demand for a newer client with it.
     clear(c2s, dispatcher, options, StartUpOwned::loading, gameMgr, languageMgr, timeMgr, assetMgr);
     shell::MusicManager::setCurrent({});

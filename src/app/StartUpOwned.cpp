@@ -3,12 +3,12 @@
 #include "behaviours/heroes/BanterEventManager.h"
 #include "economy/LevelChecker.h"
 #include "gui/images/LoadingManager.h"
-#include "shell/NotificationManager.h"
+#include "link/NotificationManager.h"
 
 namespace zanderly::app {
 
 Ref<gui::LoadingManager> StartUpOwned::loading;
-Ref<shell::NotificationManager> StartUpOwned::notifications;
+Ref<link::NotificationManager> StartUpOwned::notifications;
 Ref<behaviours::BanterEventManager> StartUpOwned::banter;
 Ref<economy::LevelChecker> StartUpOwned::levelCheck;
 

@@ -11,7 +11,7 @@ class LevelChecker;
 namespace zanderly::gui {
 class LoadingManager;
 }
-namespace zanderly::shell {
+namespace zanderly::link {
 class NotificationManager;
 }
 
@@ -27,7 +27,7 @@ struct StartUpOwned {
     /// splash; its queue is dropped for a fresh one when the GPU context comes back after a loss.
     static Ref<gui::LoadingManager> loading;
     /// The device's local notifications and their reminder. Nothing in the game schedules any.
-    static Ref<shell::NotificationManager> notifications;
+    static Ref<link::NotificationManager> notifications;
     /// Started with each game, cleaned by a reload before the URI tree goes.
     static Ref<behaviours::BanterEventManager> banter;
     /// Started with each game, cleaned by a reload.

@@ -1,10 +1,10 @@
 #include "gui/Elements.h"
 
+#include "gui/ControlIds.h"
 #include "gui/ToolkitContent.h"
+#include "gui/ToolkitContext.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUIUnicodeTextField.h"
-#include "shell/ControlIds.h"
-#include "shell/G.h"
 
 namespace zanderly::gui {
 namespace {
@@ -33,7 +33,7 @@ Ref<GUITextField> label(std::string_view text, std::string_view style, Size box,
 
 Ref<IText> playerText(std::string_view text, std::string_view style, Size box) {
     Ref<IText> field;
-    if (G::fontAtlasMgr->containsUnsupportedCharacter(text))
+    if (ToolkitContext::installed()->fonts().containsUnsupportedCharacter(text))
         field = make<GUIUnicodeTextField>(style, box.width, box.height);
     else
         field = make<GUITextField>(style, box.width, box.height);

@@ -1,18 +1,18 @@
 #include "gui/MobileUIScale.h"
 
-#include "shell/StageUtil.h"
+#include "platform/Stage.h"
 
 namespace zanderly::gui {
 
 void MobileUIScale::constructed() {
     Object::constructed();
     calculateScales();
-    shell::StageUtil::screenResized().add(this, &MobileUIScale::calculateScales, shell::StageUtil::kScalePriority);
+    platform::stage().resized.add(this, &MobileUIScale::calculateScales, kScalePriority);
 }
 
 void MobileUIScale::calculateScales() {
-    _scale = shell::StageUtil::stageHeight() / kGuiHeight;
-    _effectiveWidth = shell::StageUtil::stageWidth() / _scale;
+    _scale = platform::stage().height() / kGuiHeight;
+    _effectiveWidth = platform::stage().width() / _scale;
 }
 
 } // namespace zanderly::gui

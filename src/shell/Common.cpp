@@ -3,7 +3,6 @@
 #include "base/Amf3.h"
 #include "base/Crypto.h"
 #include "extensions/Device.h"
-#include "link/Content.h"
 #include "platform/AppDescriptor.h"
 #include "platform/Clock.h"
 #include "platform/MailLink.h"
@@ -12,6 +11,7 @@
 #include "shell/BuildConfig.h"
 #include "shell/Config.h"
 #include "shell/G.h"
+#include "shell/ShellContent.h"
 #include "shell/TextIds.h"
 
 #include <ctime>
@@ -37,7 +37,7 @@ std::string currentDate() {
 }
 
 std::string gameInformation() {
-    std::string information = G::cnt->getLockit(TextIds::GAME_INFORMATION);
+    std::string information = ShellContent::installed()->text(TextIds::GAME_INFORMATION);
     int number = 0;
     for (const std::string& parameter :
          {currentDate(), getAppVersion(), G::cfg->getPlayerId(), G::cfg->getDeviceName(), G::cfg->getOSVersion()}) {
@@ -119,13 +119,6 @@ Value arrayToDict(const Value& rows, const Value& keyField, const Value& valueFi
     return dictionary;
 }
 
-std::uint32_t hashString(std::string_view text) {
-    std::uint32_t hash = 0x811C9DC5;
-    for (const char16_t unit : text::toUtf16(text))
-        hash = (hash ^ unit) * 0x01000193;
-    return hash;
-}
-
 Bytes decodeBase64Obfuscation(std::string_view text) {
     return crypto::aesDecrypt(crypto::fromBase64(text), decoderKey(),
                               crypto::fromHex(BuildConfig::settings().decoderVector), crypto::Padding::None);
@@ -137,7 +130,7 @@ std::string encodeBase64Obfuscation(ByteView bytes) {
 }
 
 void displaySupportMail(std::string_view message, std::string_view issue) {
-    std::string subject = "[Zanderly] " + G::cnt->getLockit(TextIds::SUPPORT_SUBJECT);
+    std::string subject = "[Zanderly] " + ShellContent::installed()->text(TextIds::SUPPORT_SUBJECT);
     if (!issue.empty())
         subject.append(" - ").append(issue);
     sendMail({BuildConfig::settings().supportMailAddress}, subject,

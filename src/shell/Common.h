@@ -33,9 +33,6 @@ Value arrayToDict(const Value& rows, const Value& keyField);
 /// A record of one field by another; the values of a repeated key are added up.
 Value arrayToDict(const Value& rows, const Value& keyField, const Value& valueField);
 
-/// FNV-1a over UTF-16 units, as the server computes it.
-std::uint32_t hashString(std::string_view text);
-
 /// Deciphers what the server has enciphered for this player. Throws `DecodeError`.
 Bytes decodeBase64Obfuscation(std::string_view text);
 /// The inverse, for whole blocks.

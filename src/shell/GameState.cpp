@@ -1,11 +1,7 @@
 #include "shell/GameState.h"
 
-#include "script/targets/IdTargets.h"
-#include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
-#include "world/village/GameManager.h"
-#include "world/village/VisitManager.h"
 
 #include <stdexcept>
 
@@ -14,7 +10,7 @@ namespace zanderly::shell {
 void GameState::init() {
     G::eventBus->addEventListener(GameStateChanging::TYPE, this, &GameState::handleRequest);
     _state = NORMAL_MODE;
-    G::gameMgr->setGridVisibility(false);
+    _village.showGrid(false);
 }
 
 void GameState::switchToNormalMode() {
@@ -38,25 +34,12 @@ void GameState::handleRequest(const GameStateChanging& request) {
     const bool wasVisiting = isInVisitMode();
     _state = request.getState();
     if (isInVisitMode())
-        visit(request.getStateData());
+        _village.visit(_state, request.getStateData());
     else if (wasVisiting)
-        comeHome(request.getStateData());
+        _village.comeHome(request.getStateData());
     else
-        G::gameMgr->setGridVisibility(isInMoveMode());
+        _village.showGrid(isInMoveMode());
     G::eventBus->dispatchEvent(GameStateChanged(_state));
-}
-
-void GameState::visit(const Value& data) {
-    if (_state == FRIEND_VISIT_MODE)
-        G::uris->notification({"friend", "visited"}, *make<script::TargetFriend>(data["friend_id"].textOr()))
-            .dispatch();
-    G::visitMgr->changeVillage({data["objects"], data["expansions"]});
-}
-
-void GameState::comeHome(const Value& data) {
-    G::playerState.set("macros", data["macros"]);
-    G::playerState.set("schedule", data["schedule"]);
-    G::visitMgr->changeVillage({data["objects"], data["expansions"], data["macros"], data["schedule"]});
 }
 
 } // namespace zanderly::shell

@@ -2,6 +2,8 @@
 
 #include "shell/events/IngameEvent.h"
 
+#include <functional>
+
 namespace zanderly::shell {
 
 /// An event about a game mode, which the server hears as {state}.
@@ -51,6 +53,16 @@ public:
     static constexpr std::string_view FRIEND_VISIT_MODE = "friend";
     static constexpr std::string_view NEIGHBOUR_VISIT_MODE = "neighbour";
 
+    /// What a change of mode does to the village, which the world answers: the grid shows in the move mode, a visit
+    /// lays out another's village from the request's data, and coming home the player's own.
+    struct Village {
+        std::function<void(bool visible)> showGrid;
+        std::function<void(std::string_view mode, const Value& data)> visit;
+        std::function<void(const Value& data)> comeHome;
+    };
+
+    explicit GameState(Village village) : _village(std::move(village)) {}
+
     /// Listens on the present event bus and goes to the normal mode, unannounced.
     void init();
 
@@ -67,9 +79,8 @@ private:
 
     bool allows(std::string_view mode) const;
     void handleRequest(const GameStateChanging& request);
-    void visit(const Value& data);
-    void comeHome(const Value& data);
 
+    Village _village;
     std::string _state{NORMAL_MODE};
 };
 

@@ -13,9 +13,6 @@ inline double stageHeight() {
     return platform::stage().height();
 }
 
-/// The GUI's scale listens with this priority, so that it is right by the time anyone else hears.
-inline constexpr std::int32_t kScalePriority = INT32_MAX;
-
 inline Signal<>& screenResized() {
     return platform::stage().resized;
 }

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "gui/ControlIds.h"
 #include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"

@@ -1,5 +1,5 @@
 #include "app/StartUpOwned.h"
-#include "shell/NotificationManager.h"
+#include "link/NotificationManager.h"
 #include "support/Journey.h"
 #include "ui/popups/PopupEnum.h"
 

@@ -1,8 +1,9 @@
 #include "sandbox/pack/content/Controls.h"
 
 #include "base/Text.h"
+#include "gui/ControlIds.h"
 #include "sandbox/pack/content/ContentSources.h"
-#include "shell/ControlIds.h"
+#include "shell/T.h"
 
 #include <algorithm>
 #include <set>
@@ -24,6 +25,34 @@ constexpr StepControls kStepControls[] = {
 
 /// The names that a hint's position may stand on besides a control.
 constexpr std::string_view kAnchors[] = {ControlIds::ANCHOR_CENTER, ControlIds::ANCHOR_TARGET};
+
+/// The controls that the screens name after a row of a table: the prefix, then the row's id. Without a table, any rest
+/// follows the prefix (a contract's days, a survey's answers, a character of a dialogue).
+struct RowNamed {
+    std::string_view prefix;
+    std::string_view table;
+};
+
+constexpr RowNamed kRowNamed[] = {
+    {"", T::PROPERTIES},                     // a currency's counter, a good's sale in the warehouse, a boost
+    {"", T::SHOP_TABS},                      // the shop's tabs
+    {"", T::SHOP_OBJECTS},                   // and its items
+    {"", T::IAP_SHOP_TABS},                  // the premium shop's tabs
+    {"", T::IAP_SHOP_OBJECTS},               // and its offers
+    {"", T::PACKETS},                        // a trader's contract, by its price
+    {"", T::ANIMAL_ARTICLES},                // a tab of an animal's book
+    {"", T::QUESTLINES},                     // a questline's icon
+    {"", T::QUESTS},                         // a quest's card
+    {"", T::REQUIREMENTS},                   // a requirement's show-me
+    {"", T::PRODUCTIONS},                    // the buttons of the actions in an object's panel
+    {"", T::USER_ACTIONS},                   //
+    {"", T::MACROS},                         //
+    {ControlIds::PLOT_PREFIX, T::EXPANSION}, // a plot on the map of expansions
+    {ControlIds::TAB_PREFIX, T::COLLECTIONS_TABS},
+    {ControlIds::CONTRACT_PREFIX, ""},
+    {ControlIds::PORTRAIT_PREFIX, ""},
+    {ControlIds::VOTE_PREFIX, ""},
+};
 
 const Node* itemOf(const Node* list, std::size_t place) {
     return list && list->isList() && place < list->children.size() ? &list->children[place] : nullptr;
@@ -72,7 +101,7 @@ const Node* anchorOfHint(const Node& hint) {
 class KnownControls {
 public:
     explicit KnownControls(const Node& tables) {
-        for (const ControlIds::RowNamed& named : ControlIds::ROW_NAMED) {
+        for (const RowNamed& named : kRowNamed) {
             const Node* table = named.table.empty() ? nullptr : tables.find(named.table);
             if (!table)
                 continue;
@@ -86,7 +115,7 @@ public:
     bool has(const std::string& name) const {
         if (std::ranges::count(ControlIds::NAMED, name) > 0)
             return true;
-        return std::ranges::any_of(ControlIds::ROW_NAMED, [&](const ControlIds::RowNamed& named) {
+        return std::ranges::any_of(kRowNamed, [&](const RowNamed& named) {
             if (!name.starts_with(named.prefix) || name.size() == named.prefix.size())
                 return false;
             if (named.table.empty())

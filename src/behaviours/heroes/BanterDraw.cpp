@@ -1,11 +1,11 @@
 #include "behaviours/heroes/BanterDraw.h"
 
+#include "base/Text.h"
 #include "economy/costs/CostUtil.h"
 #include "economy/draws/RewardsDraw.h"
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
-#include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -85,7 +85,7 @@ bool checkBanterLock(const Value& id) {
 
 std::optional<Value> draw(Kind kind, const Value& id, std::uint32_t& seed, const script::ExecutionContext& context) {
     const ConcurrentRandom::OwnStream stream(static_cast<std::int32_t>(seed));
-    ConcurrentRandom::modifySeed(shell::Common::hashString(id.toText()));
+    ConcurrentRandom::modifySeed(text::hashUtf16(id.toText()));
     std::optional<Value> state = drawState(kind, G::cnt->getData(T::HERO_BANTERS, id), context);
     seed = static_cast<std::uint32_t>(ConcurrentRandom::seed());
     return state;

@@ -1,8 +1,8 @@
 #include "gui/atlas/GUITextureManager.h"
 
+#include "gui/ToolkitContext.h"
 #include "gui/images/ExternalPictures.h"
 #include "platform/OperatingSystem.h"
-#include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 
@@ -25,10 +25,11 @@ void GUITextureManager::loadRegionsMapFromAMF(const Value& imageMap) {
 }
 
 void GUITextureManager::preloadTextures() {
-    if (G::device->isContextValid())
+    if (ToolkitContext::installed()->device().isContextValid())
         loadPreloadList();
     else
-        G::device->addSingleTimeListener(vexlin::events::kContextCreated, this, &GUITextureManager::loadPreloadList);
+        ToolkitContext::installed()->device().addSingleTimeListener(vexlin::events::kContextCreated, this,
+                                                                    &GUITextureManager::loadPreloadList);
 }
 
 void GUITextureManager::loadPreloadList() {
@@ -63,7 +64,8 @@ Ref<GUITexture> GUITextureManager::addCustomTexture(std::uint32_t id, const plat
     platform::trace(text::format("adding custom texture with id {}", id));
     if (Ref<GUITexture> existing = getTextureById(id))
         return existing;
-    return _textures[id] = make<GUITexture>(*this, *G::device->textureMgr().createTextureBitmapData(id, pixels));
+    return _textures[id] = make<GUITexture>(
+               *this, *ToolkitContext::installed()->device().textureMgr().createTextureBitmapData(id, pixels));
 }
 
 void GUITextureManager::registerForUpload(std::string_view name, Object* owner, std::function<void()> callback) {
@@ -84,11 +86,11 @@ std::uint32_t GUITextureManager::sheetOf(std::string_view name) const {
 Ref<GUITexture> GUITextureManager::findOrLoad(std::uint32_t id) {
     if (Ref<GUITexture> existing = getTextureById(id))
         return existing;
-    return _textures[id] = make<GUITexture>(*this, *G::device->textureMgr().loadTexture(id));
+    return _textures[id] = make<GUITexture>(*this, *ToolkitContext::installed()->device().textureMgr().loadTexture(id));
 }
 
 void GUITextureManager::disposeTexture(std::uint32_t id) {
-    G::device->textureMgr().disposeTexture(id);
+    ToolkitContext::installed()->device().textureMgr().disposeTexture(id);
     _textures.erase(id);
 }
 

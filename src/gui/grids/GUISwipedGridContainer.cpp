@@ -1,10 +1,9 @@
 #include "gui/grids/GUISwipedGridContainer.h"
 
 #include "gui/MobileUIScale.h"
+#include "gui/ToolkitContext.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "platform/Stage.h"
-#include "shell/G.h"
-#include "shell/input/UserInputManager.h"
 
 #include <cmath>
 
@@ -18,9 +17,10 @@ constexpr double kFlickSpeed = 1;
 
 void GUISwipedGridContainer::constructed() {
     GUIGridContainer::constructed();
-    G::inputMgr->addEventListener(platform::TouchEvent::kBegin, this, &GUISwipedGridContainer::onTouchBegin);
-    G::inputMgr->addEventListener(platform::TouchEvent::kMove, this, &GUISwipedGridContainer::onTouchMove);
-    G::inputMgr->addEventListener(platform::TouchEvent::kEnd, this, &GUISwipedGridContainer::onTouchEnd);
+    EventDispatcher& touches = ToolkitContext::installed()->touches();
+    touches.addEventListener(platform::TouchEvent::kBegin, this, &GUISwipedGridContainer::onTouchBegin);
+    touches.addEventListener(platform::TouchEvent::kMove, this, &GUISwipedGridContainer::onTouchMove);
+    touches.addEventListener(platform::TouchEvent::kEnd, this, &GUISwipedGridContainer::onTouchEnd);
 }
 
 GUISwipedGridContainer& GUISwipedGridContainer::setMinimumSwipeToPageChange(double length) {
@@ -39,7 +39,7 @@ GUISwipedGridContainer& GUISwipedGridContainer::setSwipeRect(const Rect& area) {
 }
 
 GUISwipedGridContainer::Sample GUISwipedGridContainer::sampleNow() {
-    return {platform::stage().pointer().x / G::uiScale->scale(), platform::clock().now()};
+    return {platform::stage().pointer().x / ToolkitContext::installed()->scale().scale(), platform::clock().now()};
 }
 
 void GUISwipedGridContainer::onTouchBegin() {

@@ -1,14 +1,13 @@
 #include "gui/images/ExternalPictures.h"
 
 #include "base/Errors.h"
+#include "base/Text.h"
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/ImageLoadingThrobber.h"
 #include "gui/images/LoadingManager.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/net/LoaderQueue.h"
-#include "shell/Common.h"
-#include "shell/G.h"
-#include "shell/logging/Logger.h"
 
 #include <bit>
 
@@ -37,7 +36,7 @@ void ExternalPictures::show(const std::string& name, GUIImage& image, const GUIA
                             ImageOptions options) {
     ImageLoadingThrobber::removeFrom(image);
     Request request{.image = image, .options = std::move(options)};
-    const Ref<GUITexture> texture = GUITextureManager::current()->getTextureById(shell::Common::hashString(name));
+    const Ref<GUITexture> texture = GUITextureManager::current()->getTextureById(text::hashUtf16(name));
     const auto entry = _entries.find(name);
     const bool isKnown = texture && entry != _entries.end();
     if (!isKnown || !texture->isReady())
@@ -73,7 +72,7 @@ void ExternalPictures::onDownloaded(platform::QueuedLoader& loader) {
         onArrival(loader.url(), platform::decodeBoundedImage(loader.data(), kLongestWebSide));
     } catch (const DecodeError& error) {
         _refused.insert(loader.url());
-        shell::Logger::warn("Unusable picture {}: {}", loader.url(), error.what());
+        ToolkitContext::installed()->warn(text::format("Unusable picture {}: {}", loader.url(), error.what()));
     }
 }
 
@@ -87,8 +86,7 @@ void ExternalPictures::onArrival(const std::string& name, const platform::Bitmap
                             .width = pixels.width(),
                             .height = pixels.height()};
     _entries.insert_or_assign(name, graphics);
-    const Ref<GUITexture> texture =
-        GUITextureManager::current()->addCustomTexture(shell::Common::hashString(name), padded);
+    const Ref<GUITexture> texture = GUITextureManager::current()->addCustomTexture(text::hashUtf16(name), padded);
 
     // As a user for this long, so that the texture outlasts the callbacks, and goes if every image has gone.
     texture->addUser(*this);

@@ -1,11 +1,10 @@
 #include "gui/images/GUIAssets.h"
 
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/images/ExternalPictures.h"
 #include "gui/images/ImageLoadingThrobber.h"
 #include "platform/OperatingSystem.h"
-#include "shell/G.h"
-#include "shell/logging/Logger.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 
@@ -32,7 +31,7 @@ bool isWebAddress(std::string_view name) {
 std::optional<Graphics> findInAtlas(const std::string& atlasName) {
     const std::optional<Graphics> graphics = GUITextureManager::current()->getGraphicsByAssetName(atlasName);
     return graphics && graphics->region && graphics->spritesheet != 0 &&
-                   G::device->textureMgr().hasTexture(graphics->spritesheet)
+                   ToolkitContext::installed()->device().textureMgr().hasTexture(graphics->spritesheet)
                ? graphics
                : std::nullopt;
 }
@@ -69,7 +68,7 @@ void fill(GUIImage& image, const std::string& atlasName, ImageOptions options) {
         return;
     fillFromAtlas(image, assetName(kPlaceholder), {.allowAlpha = allowAlpha});
     const std::string warning = "Missing asset " + atlasName;
-    shell::Logger::warn("{}", warning);
+    ToolkitContext::installed()->warn(warning);
     platform::trace(warning);
 }
 

@@ -1,7 +1,7 @@
 #include "gui/images/GUIImage.h"
 
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITexture.h"
-#include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
 
@@ -116,7 +116,7 @@ void GUIImage::dispose() {
 }
 
 vexlin::Material& GUIImage::defaultMaterial() const {
-    const vexlin::MaterialManager& materials = G::device->materialMgr();
+    const vexlin::MaterialManager& materials = ToolkitContext::installed()->device().materialMgr();
     return _allowVerticesAlpha ? materials.materialBasicAlphaDefault() : materials.materialBasicDefault();
 }
 

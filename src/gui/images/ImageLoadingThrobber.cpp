@@ -1,8 +1,8 @@
 #include "gui/images/ImageLoadingThrobber.h"
 
+#include "gui/ToolkitContext.h"
 #include "gui/atlas/GUITexture.h"
 #include "gui/images/GUIImage.h"
-#include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipDataManager.h"
@@ -17,9 +17,10 @@ constexpr auto kAnimation = "1";
 } // namespace
 
 Ref<ImageLoadingThrobber> ImageLoadingThrobber::showOn(GUIImage& image, bool allowAlpha) {
-    const vexlin::MaterialManager& materials = G::device->materialMgr();
+    const vexlin::MaterialManager& materials = ToolkitContext::installed()->device().materialMgr();
     vexlin::Material& material = allowAlpha ? materials.materialBasicAlphaDefault() : materials.materialBasicDefault();
-    const auto clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(kClip), material);
+    const auto clip =
+        make<vexlin::Clip>(*ToolkitContext::installed()->device().clipDataMgr().getClipData(kClip), material);
     clip->playAnimation(kAnimation);
 
     auto throbber = make<ImageLoadingThrobber>();

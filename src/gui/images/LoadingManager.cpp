@@ -1,7 +1,8 @@
 #include "gui/images/LoadingManager.h"
 
+#include "base/Text.h"
+#include "gui/ToolkitContext.h"
 #include "platform/net/LoaderQueue.h"
-#include "shell/logging/Logger.h"
 
 namespace zanderly::gui {
 
@@ -18,8 +19,9 @@ void LoadingManager::constructed() {
 
 void LoadingManager::createQueue() {
     _mainLoader = make<platform::LoaderQueue>("mainLoader", kMaxConnections, true);
-    _mainLoader->itemFailed.add(this,
-                                [](const std::string& error) { shell::Logger::warn("MainLoader ERROR: {}", error); });
+    _mainLoader->itemFailed.add(this, [](const std::string& error) {
+        ToolkitContext::installed()->warn(text::format("MainLoader ERROR: {}", error));
+    });
 }
 
 void LoadingManager::addLoaderToQueue(platform::QueuedLoader& loader, bool autoLoad, Mode mode) {

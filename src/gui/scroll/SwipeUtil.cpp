@@ -1,9 +1,9 @@
 #include "gui/scroll/SwipeUtil.h"
 
 #include "gui/MobileUIScale.h"
+#include "gui/ToolkitContext.h"
 #include "gui/scroll/IScrollView.h"
-#include "shell/G.h"
-#include "shell/input/UserInputManager.h"
+#include "platform/Stage.h"
 
 #include <algorithm>
 
@@ -42,13 +42,14 @@ void SwipeUtil::constructed() {
 }
 
 void SwipeUtil::enable() {
-    G::inputMgr->addEventListener(TouchEvent::kBegin, this, &SwipeUtil::onTouchBegin);
-    G::inputMgr->addEventListener(TouchEvent::kMove, this, &SwipeUtil::onTouchMove);
-    G::inputMgr->addEventListener(TouchEvent::kEnd, this, &SwipeUtil::onTouchEnd);
+    EventDispatcher& touches = ToolkitContext::installed()->touches();
+    touches.addEventListener(TouchEvent::kBegin, this, &SwipeUtil::onTouchBegin);
+    touches.addEventListener(TouchEvent::kMove, this, &SwipeUtil::onTouchMove);
+    touches.addEventListener(TouchEvent::kEnd, this, &SwipeUtil::onTouchEnd);
 }
 
 void SwipeUtil::disable() {
-    G::inputMgr->removeEventListeners(this);
+    ToolkitContext::installed()->touches().removeEventListeners(this);
     // The end of a swipe under way would go unheard, and the next touch would carry it on.
     for (Controller& controller : _controllers)
         controller.gesture = {};
@@ -108,7 +109,8 @@ void SwipeUtil::breakSwipe(std::string_view id) {
 
 SwipeUtil::Sample SwipeUtil::Controller::sample() const {
     const Point pointer = platform::stage().pointer();
-    return {(axis == SwipeAxis::X ? pointer.x : pointer.y) / G::uiScale->scale(), platform::clock().now()};
+    return {(axis == SwipeAxis::X ? pointer.x : pointer.y) / ToolkitContext::installed()->scale().scale(),
+            platform::clock().now()};
 }
 
 Swipe SwipeUtil::Gesture::measure(Sample now, Sample reference) const {

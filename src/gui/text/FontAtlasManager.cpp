@@ -1,6 +1,6 @@
 #include "gui/text/FontAtlasManager.h"
 
-#include "shell/G.h"
+#include "gui/ToolkitContext.h"
 #include "vexlin/Device.h"
 #include "vexlin/textures/TextureManager.h"
 
@@ -60,13 +60,13 @@ void FontAtlasManager::setLanguage(std::string_view code) {
 }
 
 void FontAtlasManager::loadAtlas(std::uint32_t textureId) {
-    G::device->textureMgr().loadTexture(textureId);
+    ToolkitContext::installed()->device().textureMgr().loadTexture(textureId);
     _currentFontAtlases.insert(textureId);
 }
 
 void FontAtlasManager::unloadFontAtlas() {
     for (const std::uint32_t textureId : std::exchange(_currentFontAtlases, {}))
-        G::device->textureMgr().disposeTexture(textureId);
+        ToolkitContext::installed()->device().textureMgr().disposeTexture(textureId);
 }
 
 std::string FontAtlasManager::getFontName(std::string_view sourceName) const {

@@ -1,17 +1,15 @@
 #include "gui/text/GUIInputTextField.h"
 
 #include "extensions/Device.h"
+#include "gui/ToolkitContext.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "gui/text/FontAtlasManager.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/GUIUnicodeTextField.h"
 #include "gui/text/StageTextField.h"
+#include "platform/Stage.h"
 #include "platform/display/DisplayList.h"
 #include "platform/tween/Tweens.h"
-#include "shell/G.h"
-#include "shell/StageUtil.h"
-#include "shell/TimeManager.h"
-#include "shell/input/UserInputManager.h"
 #include "vexlin/Device.h"
 
 #include <algorithm>
@@ -43,7 +41,7 @@ void collectFields(const vexlin::Node& node, const GUIInputTextField& editing, a
 
 void lowerSceneUnlessEditing() {
     if (!displayList().focus())
-        G::device->rootNode().setY(0);
+        ToolkitContext::installed()->device().rootNode().setY(0);
 }
 
 } // namespace
@@ -100,7 +98,7 @@ void GUIInputTextField::setStrippedText(std::string_view characterSet, std::stri
 
 void GUIInputTextField::showText(const TextParameters& parameters) {
     const std::string shown = _nativeTextField->isMasked() ? std::string(text::toCodePoints(_text).size(), '*') : _text;
-    const bool needsUnicode = G::fontAtlasMgr->containsUnsupportedCharacter(shown);
+    const bool needsUnicode = ToolkitContext::installed()->fonts().containsUnsupportedCharacter(shown);
     if (!_guiText || needsUnicode != static_cast<bool>(_guiText.as<GUIUnicodeTextField>()))
         createTextField(needsUnicode);
     _guiText->setText(restingForm(shown), parameters);
@@ -183,7 +181,7 @@ void GUIInputTextField::onFocusIn() {
     // First, since the field that loses the focus undoes all that follows.
     displayList().setFocus(_nativeTextField);
     setVisible(false);
-    G::swipeUtil->disable();
+    ToolkitContext::installed()->swipes().disable();
     platform::stage().addEventListener(platform::Stage::kSoftKeyboardActivate, this,
                                        &GUIInputTextField::onSoftKeyboardActivate);
 }
@@ -205,7 +203,7 @@ void GUIInputTextField::onFocusOut() {
     if (!_editing)
         return;
     removeFocus();
-    G::inputMgr->resetTouchPoints();
+    ToolkitContext::installed()->forgetTouches();
     if (!_typed)
         return;
     const std::string typed = _nativeTextField->text();
@@ -220,15 +218,16 @@ void GUIInputTextField::removeFocus() {
         displayList().setFocus(nullptr);
     _nativeTextField->removeFromParent();
     setVisible(true);
-    G::swipeUtil->enable();
+    ToolkitContext::installed()->swipes().enable();
 
+    const ToolkitContext& toolkit = *ToolkitContext::installed();
     platform::stage().removeEventListeners(this);
     platform::loop().cancel(_positionUpdatesStart);
-    G::timeMgr->timer.removeOwner(this);
-    platform::tweens().killTweensOf(G::device->rootNode());
+    toolkit.everySecond().removeOwner(this);
+    platform::tweens().killTweensOf(toolkit.device().rootNode());
     platform::tweens().killTweensOf(*_nativeTextField);
     // Owned by the scene, since the field may be gone by then.
-    G::enterFrame.addOnce(&G::device->rootNode(), [] { lowerSceneUnlessEditing(); });
+    toolkit.enterFrame().addOnce(&toolkit.device().rootNode(), [] { lowerSceneUnlessEditing(); });
 }
 
 void GUIInputTextField::onKeyDown(const platform::KeyboardEvent& key) {
@@ -247,10 +246,11 @@ void GUIInputTextField::onKeyDown(const platform::KeyboardEvent& key) {
 Ref<GUIInputTextField> GUIInputTextField::nextField() const {
     std::vector<Ref<GUIInputTextField>> fields;
     const Ref<GUIContainer> group = _tabGroup.lock();
-    collectFields(group ? group->node() : G::device->rootNode(), *this, [&](GUIInputTextField& field) {
-        if (field._enabled)
-            fields.emplace_back(field);
-    });
+    collectFields(group ? group->node() : ToolkitContext::installed()->device().rootNode(), *this,
+                  [&](GUIInputTextField& field) {
+                      if (field._enabled)
+                          fields.emplace_back(field);
+                  });
     const auto own = std::ranges::find(fields, this, &Ref<GUIInputTextField>::get);
     if (own == fields.end())
         return nullptr;
@@ -272,15 +272,17 @@ void GUIInputTextField::followCaret() {
 
 void GUIInputTextField::onSoftKeyboardActivate() {
     platform::loop().cancel(_positionUpdatesStart);
-    _positionUpdatesStart = platform::loop().after(
-        this, kKeyboardRiseTime, [this] { G::timeMgr->callAndAddToTimer(this, &GUIInputTextField::updatePosition); });
+    _positionUpdatesStart = platform::loop().after(this, kKeyboardRiseTime, [this] {
+        updatePosition();
+        ToolkitContext::installed()->everySecond().add(this, &GUIInputTextField::updatePosition);
+    });
 }
 
 void GUIInputTextField::updatePosition() {
-    vexlin::Node& scene = G::device->rootNode();
+    vexlin::Node& scene = ToolkitContext::installed()->device().rootNode();
     platform::TextField& field = *_nativeTextField;
     const double covered = extensions::Device::virtualKeyboardHeight() + _keyboardMargin * derivedScaleY();
-    const int overlap = toInt32(field.y() + field.height() - (shell::StageUtil::stageHeight() - covered));
+    const int overlap = toInt32(field.y() + field.height() - (platform::stage().height() - covered));
     // The scene rises just far enough, and never sinks below its place.
     const double rise = std::max(overlap, scene.y());
     platform::tween(scene, kSceneMoveSeconds).y(scene.y() - rise).ease(platform::Ease::linear());

@@ -2,11 +2,11 @@
 
 #include "base/Text.h"
 #include "gui/GUIUtil.h"
+#include "gui/ToolkitContext.h"
 #include "gui/images/GUIAssets.h"
 #include "gui/text/FontAtlasManager.h"
+#include "platform/Stage.h"
 #include "platform/image/Bitmap.h"
-#include "shell/G.h"
-#include "shell/StageUtil.h"
 #include "vexlin/Device.h"
 #include "vexlin/fonts/FontManager.h"
 #include "vexlin/materials/MaterialManager.h"
@@ -37,7 +37,7 @@ std::string_view atlasFontOf(const TextStyle& style) {
 }
 
 double smoothingOf(std::string_view fontName, double size) {
-    const double stageWidth = shell::StageUtil::stageWidth();
+    const double stageWidth = platform::stage().width();
     const double edge = stageWidth < kSmallStageWidth ? stageWidth * kSmoothingPerPixelOfSmallStage : kSmoothing;
     return text::contains(fontName, "avenir") ? edge / size : edge / size / 2;
 }
@@ -55,21 +55,22 @@ Ref<GUIImage> lineOfColor(std::uint32_t color) {
 
 GUITextField::GUITextField(std::string_view style, double width, double height, std::string_view text,
                            TextParameters parameters)
-    : IText(style, {width, height}), _cutoutTextColor(G::device->materialMgr().newMaterialDistanceFieldOutline()),
+    : IText(style, {width, height}),
+      _cutoutTextColor(ToolkitContext::installed()->device().materialMgr().newMaterialDistanceFieldOutline()),
       _textFront(make<vexlin::Text>(*_cutoutTextColor)), _markedText(text), _firstParameters(std::move(parameters)) {}
 
 void GUITextField::constructed() {
     IText::constructed();
     setMouseEnabled(false);
     node().addRenderableAt(*_textFront, kTextSlot);
-    G::fontAtlasMgr->fontsChanged.add(this, [this] { setStyle(_styleName); });
+    ToolkitContext::installed()->fonts().fontsChanged.add(this, [this] { setStyle(_styleName); });
     const std::string firstText = std::exchange(_markedText, {});
     setStyle(_styleName);
     setText(firstText, std::exchange(_firstParameters, {}));
 }
 
 void GUITextField::revalidateAll() {
-    G::fontAtlasMgr->fontsChanged.dispatch();
+    ToolkitContext::installed()->fonts().fontsChanged.dispatch();
 }
 
 void GUITextField::setStyle(std::string_view style) {
@@ -87,8 +88,8 @@ void GUITextField::setStyle(std::string_view style) {
 
 void GUITextField::applyFont() {
     const TextStyle& style = TextUtil::getTextStyle(_styleName);
-    const std::string fontName = G::fontAtlasMgr->getFontName(atlasFontOf(style));
-    const Ref<vexlin::Font> font = G::device->fontMgr().getFont(fontName);
+    const std::string fontName = ToolkitContext::installed()->fonts().getFontName(atlasFontOf(style));
+    const Ref<vexlin::Font> font = ToolkitContext::installed()->device().fontMgr().getFont(fontName);
     _textFront->setFontSize(style.size);
     _textFront->setFont(*font);
     if (!font->isLoaded())

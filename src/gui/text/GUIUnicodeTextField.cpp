@@ -1,8 +1,8 @@
 #include "gui/text/GUIUnicodeTextField.h"
 
 #include "base/Text.h"
+#include "gui/ToolkitContext.h"
 #include "gui/text/TextUtil.h"
-#include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/text/NativeText.h"
@@ -19,7 +19,9 @@ constexpr double kOutlineStrength = 16;
 GUIUnicodeTextField::GUIUnicodeTextField(std::string_view style, double width, double height, std::string_view text,
                                          const TextParameters& parameters)
     : IText(style, {width, height}),
-      _nativeText(make<vexlin::NativeText>(*G::device, G::device->materialMgr().materialBasicAlphaDefault())) {
+      _nativeText(
+          make<vexlin::NativeText>(ToolkitContext::installed()->device(),
+                                   ToolkitContext::installed()->device().materialMgr().materialBasicAlphaDefault())) {
     node().addRenderable(*_nativeText);
     _nativeText->setHorizontalAlignment(forRenderer(HAlign::Center));
     _nativeText->setDownscaleToViewSize(true);

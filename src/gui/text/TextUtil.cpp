@@ -1,10 +1,10 @@
 #include "gui/text/TextUtil.h"
 
 #include "base/Json.h"
+#include "gui/ToolkitContext.h"
 #include "gui/text/FontAtlasManager.h"
 #include "platform/OperatingSystem.h"
-#include "shell/Common.h"
-#include "shell/G.h"
+#include "platform/Storage.h"
 
 namespace zanderly::gui::TextUtil {
 namespace {
@@ -34,16 +34,17 @@ TextStyle styleOf(const Value& entry) {
 } // namespace
 
 void init() {
-    onStylesLoaded(json::decode(shell::Common::loadFile(kStylesFile)));
+    const platform::Folder& package = platform::package();
+    onStylesLoaded(json::decode(package.exists(kStylesFile) ? package.readText(kStylesFile) : std::string()));
 }
 
 void onStylesLoaded(const Value& styles) {
     for (const auto [name, entry] : styles.fields())
-        G::fontAtlasMgr->styles.insert_or_assign(name.toText(), styleOf(entry));
+        ToolkitContext::installed()->fonts().styles.insert_or_assign(name.toText(), styleOf(entry));
 }
 
 const TextStyle& getTextStyle(std::string_view styleName) {
-    text::Map<TextStyle>& styles = G::fontAtlasMgr->styles;
+    text::Map<TextStyle>& styles = ToolkitContext::installed()->fonts().styles;
     if (const auto found = styles.find(styleName); found != styles.end())
         return found->second;
     if (!styleName.empty())

@@ -1,5 +1,6 @@
 #include "interaction/placement/PlacementModes.h"
 
+#include "gui/ControlIds.h"
 #include "interaction/components/ComponentEvents.h"
 #include "interaction/components/SequencialComponent.h"
 #include "interaction/placement/Placeable.h"
@@ -7,7 +8,6 @@
 #include "interaction/placement/PlacementInitializers.h"
 #include "script/interfaces/HUDDescriptor.h"
 #include "shell/BehaviourConstants.h"
-#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "world/objects/WorldObject.h"

@@ -1,16 +1,15 @@
 #include "shell/input/InputDevices.h"
 
-#include "link/Content.h"
 #include "platform/Loop.h"
 #include "platform/display/DisplayList.h"
 #include "shell/G.h"
 #include "shell/NativeDialogManager.h"
 #include "shell/Screens.h"
+#include "shell/ShellContent.h"
 #include "shell/TextIds.h"
+#include "shell/input/TouchWorld.h"
 #include "shell/input/UserInputManager.h"
 #include "shell/logging/Logger.h"
-#include "world/camera/Camera.h"
-#include "world/village/GameManager.h"
 
 namespace zanderly::shell {
 namespace {
@@ -30,11 +29,11 @@ bool mayZoom() {
 }
 
 void askToLeave() {
-    const std::string confirm = G::cnt->getLockit(TextIds::OK);
+    const std::string confirm = ShellContent::installed()->text(TextIds::OK);
     G::dialogMgr->addDialog({.title = confirm,
-                             .message = G::cnt->getLockit(TextIds::LEAVE_QUESTION),
+                             .message = ShellContent::installed()->text(TextIds::LEAVE_QUESTION),
                              .buttons = {confirm},
-                             .cancel = G::cnt->getLockit(TextIds::CANCEL),
+                             .cancel = ShellContent::installed()->text(TextIds::CANCEL),
                              .callback = [confirm](const std::string& chosen) {
                                  // As the window's close button: what must be kept first may hold it.
                                  if (chosen == confirm)
@@ -72,22 +71,24 @@ void InputDevices::onKeyDown(const KeyboardEvent& key) {
     if (key.keyCode == KeyCode::Back) {
         handleBackButton(key);
     } else if ((key.keyCode == KeyCode::Z || key.keyCode == KeyCode::X) && mayZoom()) {
-        const double current = G::camera->currentZoom();
+        TouchWorld& world = *TouchWorld::installed();
+        const double current = world.zoom();
         const double zoom = current * (key.keyCode == KeyCode::Z ? kZoomOut : kZoomIn);
         Logger::warn("[UserInputManager:keyDownListener] newCameraZoom = {} G.camera.currentZoom = {}", zoom, current);
-        G::camera->setZoom(zoom);
+        world.setZoom(zoom);
     } else if (key.keyCode == KeyCode::F2 || key.keyCode == KeyCode::F3) {
-        G::gameMgr->setGridVisibility(key.keyCode == KeyCode::F2);
+        TouchWorld::installed()->showGrid(key.keyCode == KeyCode::F2);
     }
 }
 
 void InputDevices::onMouseWheel(const MouseEvent& wheel) {
     if (!mayZoom())
         return;
-    const double zoom = G::camera->currentZoom() * (wheel.delta < 0 ? kZoomOut : kZoomIn);
+    TouchWorld& world = *TouchWorld::installed();
+    const double zoom = world.zoom() * (wheel.delta < 0 ? kZoomOut : kZoomIn);
     Logger::warn("[UserInputManager:onMouseWheel] event.delta = {}", wheel.delta);
     Logger::warn("[UserInputManager:onMouseWheel] newCameraZoom = {}", zoom);
-    G::camera->setZoom(zoom);
+    world.setZoom(zoom);
 }
 
 void InputDevices::handleBackButton(const KeyboardEvent& key) {

@@ -1,7 +1,6 @@
 #include "shell/input/UserInputManager.h"
 
-#include "interaction/placement/EditModeTimeSwitcher.h"
-#include "interaction/placement/Placement.h"
+#include "base/Numbers.h"
 #include "platform/Loop.h"
 #include "shell/Application.h"
 #include "shell/G.h"
@@ -10,15 +9,9 @@
 #include "shell/StageUtil.h"
 #include "shell/input/EdgeScroll.h"
 #include "shell/input/InputDevices.h"
+#include "shell/input/TouchWorld.h"
 #include "shell/logging/PopupLogger.h"
 #include "vexlin/Device.h"
-#include "vexlin/scene/Node.h"
-#include "views/Layers.h"
-#include "world/camera/Camera.h"
-#include "world/objects/WorldObject.h"
-#include "world/tiles/Tile.h"
-#include "world/tiles/TransformationUtil.h"
-#include "world/village/Player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +35,12 @@ bool isOnStage(Point point) {
     return point.x >= 0 && point.x <= StageUtil::stageWidth() && point.y >= 0 && point.y <= StageUtil::stageHeight();
 }
 
+TouchWorld& world() {
+    return *TouchWorld::installed();
+}
+
 bool isPointerOnInterface() {
-    const Point pointer = stage().pointer();
-    return G::screens->showsTip() || G::layers->guiLayer->getHitNode(pointer.x, pointer.y) ||
+    return G::screens->showsTip() || world().interfaceAt(stage().pointer()) ||
            (G::screens->showsPopup() && !G::screens->isBlendSwipeActive());
 }
 
@@ -93,14 +89,14 @@ void UserInputManager::deliver(const TouchEvent& touch) {
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     // A popup that closed itself between gestures, on a timer or a reply, took no tap: the next gesture's is its own.
     if (_touchPoints.empty())
-        deleteClick = false;
+        _tapSwallowed = false;
     if (PopupLogger::isShown())
         return;
     _touchOnGUI = isPointerOnInterface();
     if (!G::main->gameStarted())
         return;
     if (!_touchOnGUI && G::screens->panel())
-        deleteClick = true;
+        _tapSwallowed = true;
     _beginPosition = oldMousePos = stage().pointer();
     G::enterFrame.add(this, &UserInputManager::swipe);
     stage().addEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
@@ -110,18 +106,18 @@ void UserInputManager::onTouchBegin(const TouchEvent& touch) {
 }
 
 void UserInputManager::addTouchPoint(const TouchEvent& touch) {
-    mouseMoved = false;
+    _gestureMoved = false;
     // A finger whose tap never arrived must not make its own next touch a pinch.
     removeTouchPoint(touch.touchPointId);
     const int size = toInt32(std::max(touch.contactSize.width, touch.contactSize.height) / 2);
     _touchPoints.push_back({touch.touchPointId, touch.position, size});
     if (_touchPoints.size() == 2) {
-        _zoomStartValue = G::camera->currentZoom();
+        _zoomStartValue = world().zoom();
         _zoomTouchStartDistance = pinchDistance();
         _startedZooming = true;
     }
     if (_touchPoints.size() > 1)
-        G::editModeSwitcher->stopWait();
+        world().stopEditWait();
 }
 
 void UserInputManager::removeTouchPoint(std::int32_t id) {
@@ -141,12 +137,12 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
     dispatchEvent(touch.freshCopy());
     if (_touchPoints.size() != 2 || G::screens->showsPopup())
         return;
-    mouseMoved = true;
+    _gestureMoved = true;
     // Two fingers that came down on one point have no ratio until they part.
     if (_zoomTouchStartDistance == 0)
         _zoomTouchStartDistance = pinchDistance();
     else
-        G::camera->setZoom(_zoomStartValue * (pinchDistance() / _zoomTouchStartDistance));
+        world().setZoom(_zoomStartValue * (pinchDistance() / _zoomTouchStartDistance));
 }
 
 void UserInputManager::onTouchEnd(const TouchEvent& touch) {
@@ -159,67 +155,53 @@ void UserInputManager::onTap(const TouchEvent& touch) {
         _startedZooming = !_touchPoints.empty();
         return;
     }
-    if (G::main->gameStarted() && !std::exchange(deleteClick, false) && touch.targetIsStage)
+    if (G::main->gameStarted() && !std::exchange(_tapSwallowed, false) && touch.targetIsStage)
         deliver(touch);
 }
 
 void UserInputManager::onMouseUpOnMap() {
     stage().removeEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
     G::enterFrame.remove(this, &UserInputManager::swipe);
-    G::enterFrame.addOnce(this, &UserInputManager::resetDeleteClick);
+    G::enterFrame.addOnce(this, &UserInputManager::releaseTap);
 }
 
 void UserInputManager::swipe() {
     if (_touchPoints.size() == 2)
         return;
     if (isDragFrom(oldMousePos))
-        deleteClick = true;
-    if (G::placement->swipeObject()) {
+        _tapSwallowed = true;
+    if (world().carriesObject()) {
         const auto step = edgeScrollStep(stage().pointer(), {StageUtil::stageWidth(), StageUtil::stageHeight()});
-        if (deleteClick && step)
-            G::camera->moveCenter(*step);
+        if (_tapSwallowed && step)
+            world().pan(*step);
     } else if (!_touchOnGUI) {
         moveWorld();
     }
 }
 
 void UserInputManager::moveWorld() {
-    if (_startedZooming || G::camera->isLocked())
+    if (_startedZooming || world().panLocked())
         return;
     const Point pointer = stage().pointer();
     const bool moved = isDragFrom(_beginPosition);
-    deleteClick = deleteClick || moved;
-    if (!isOnStage(pointer) && !G::camera->inFullscreen()) {
+    _tapSwallowed = _tapSwallowed || moved;
+    if (!isOnStage(pointer) && !world().inFullscreen()) {
         // The pan ends, but the finger is still down: wherever it is lifted, that is neither a tap nor a long press.
         G::enterFrame.remove(this, &UserInputManager::swipe);
-        deleteClick = true;
-        G::editModeSwitcher->stopWait();
+        _tapSwallowed = true;
+        world().stopEditWait();
         return;
     }
     const Point step = pointer - std::exchange(oldMousePos, pointer);
-    G::camera->moveCenter(-Point{std::trunc(step.x), std::trunc(step.y)} / G::camera->currentZoom());
-    mouseMoved = mouseMoved || moved;
+    world().pan(-Point{std::trunc(step.x), std::trunc(step.y)} / world().zoom());
+    _gestureMoved = _gestureMoved || moved;
     if (moved)
-        G::editModeSwitcher->stopWait();
+        world().stopEditWait();
 }
 
 void UserInputManager::moveToPoint(const TouchEvent& touch) {
-    if (touch.type() != TouchEvent::kTap || !G::stateMgr->isInNormalMode())
-        return;
-    using namespace world::TransformationUtil;
-    const Point point = stageToWorld({std::trunc(touch.position.x), std::trunc(touch.position.y)});
-    world::Tile& tile = getTileUnderPoint(point);
-    const bool isOnMap = tile.coords == getTileCoordsUnderPoint(point);
-    // The empty part of an occupied tile belongs to its object, whether or not there is a hero to walk.
-    if (isOnMap && tile.collider()) {
-        if (const Ref<vexlin::Node> node = tile.collider()->getNode())
-            node->dispatch(TouchEvent::kTap, touch);
-    } else if (G::player->hero &&
-               &tile != &getTileUnderPoint(G::player->hero->getPosition(), world::Rounding::Nearest)) {
-        if (isOnMap)
-            tile.playTapAnimation();
-        G::player->moveHero(tile);
-    }
+    if (touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode())
+        world().tapMap(touch);
 }
 
 } // namespace zanderly::shell

@@ -3,13 +3,15 @@
 #include "platform/Stage.h"
 
 #include <functional>
+#include <utility>
 
 namespace zanderly::shell {
 
 class InputDevices;
 
 /// The one receiver of the player's touches. It hands them to the scene and, as copies, to its own listeners (of the
-/// four `platform::TouchEvent` types), pans and zooms the camera, and swallows the tap that ends a drag.
+/// four `platform::TouchEvent` types), tells pans, pinches and taps on the map apart, which the world carries out
+/// (`TouchWorld`), and swallows the tap that ends a drag.
 class UserInputManager : public virtual Object, public EventDispatcher {
 public:
     static constexpr int PRIORITY_HIGH = 2;
@@ -23,10 +25,6 @@ public:
     Signal<> backSignal;
     /// Where the pan was last anchored.
     Point oldMousePos;
-    /// This gesture has panned or pinched.
-    bool mouseMoved = false;
-    /// The tap that ends this gesture is to be swallowed.
-    bool deleteClick = false;
 
     /// Starts listening, for good.
     void init();
@@ -37,8 +35,22 @@ public:
     int getTouchPointSize() const { return _touchPoints.empty() ? 0 : _touchPoints.front().size; }
     void resetTouchPoints();
 
-    /// Hears every tap, whatever the locks and `deleteClick`. Above priority 0 it comes before this manager, and finds
-    /// the flags as the gesture left them.
+    /// This gesture has panned or pinched.
+    bool gestureMoved() const { return _gestureMoved; }
+    /// Keeps the tap that ends this gesture from the scene and the map: what the gesture did was something else, such
+    /// as closing a popup or performing an action.
+    void swallowTap() { _tapSwallowed = true; }
+    bool isTapSwallowed() const { return _tapSwallowed; }
+    /// Runs `action` without changing whether this gesture's tap is swallowed, for what runs outside any touch.
+    template <class Action>
+    void leavingTapAlone(Action&& action) {
+        const bool swallowed = _tapSwallowed;
+        std::forward<Action>(action)();
+        _tapSwallowed = swallowed;
+    }
+
+    /// Hears every tap, whatever the locks and whether it is swallowed. Above priority 0 it comes before this manager,
+    /// and finds the flags as the gesture left them.
     template <class Owner, class Callback>
     void registerForInputAction(Owner* owner, Callback callback, int priority = PRIORITY_LOW) {
         platform::stage().addEventListener(platform::TouchEvent::kTap, owner, std::move(callback), priority);
@@ -69,7 +81,7 @@ private:
     void onTouchEnd(const platform::TouchEvent& touch);
     void onTap(const platform::TouchEvent& touch);
     void onMouseUpOnMap();
-    void resetDeleteClick() { deleteClick = false; }
+    void releaseTap() { _tapSwallowed = false; }
 
     void addTouchPoint(const platform::TouchEvent& touch);
     void removeTouchPoint(std::int32_t id);
@@ -85,6 +97,8 @@ private:
     std::vector<Lock> _lockChecks;
     Ref<InputDevices> _devices;
     Point _beginPosition;
+    bool _gestureMoved = false;
+    bool _tapSwallowed = false;
     bool _touchOnGUI = false;
     bool _startedZooming = false;
     double _zoomStartValue = 1;

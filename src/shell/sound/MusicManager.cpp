@@ -1,13 +1,14 @@
 #include "shell/sound/MusicManager.h"
 
 #include "base/Numbers.h"
-#include "link/Content.h"
+#include "base/Text.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "shell/G.h"
 #include "shell/Options.h"
 #include "shell/RandomUtil.h"
+#include "shell/ShellContent.h"
 #include "shell/T.h"
 #include "shell/sound/SoundEnum.h"
 
@@ -25,12 +26,12 @@ MusicManager::MusicManager() {
 }
 
 void MusicManager::initMusicAndAmbientStartList() {
-    const Value ambient = G::cnt->getData(T::SOUNDS, SoundEnum::AMBIENT, {"probability"});
+    const Value ambient = ShellContent::installed()->row(T::SOUNDS, SoundEnum::AMBIENT, {"probability"});
     if (!ambient.isNullish()) {
         _ambientVolume = ambient["volume"].toNumber();
         _ambient = platform::audio().load(ambient["name"].toText());
     }
-    const Value music = G::cnt->getData(T::SOUNDS, SoundEnum::MUSIC, {"probability"});
+    const Value music = ShellContent::installed()->row(T::SOUNDS, SoundEnum::MUSIC, {"probability"});
     _musicName = music["name"].textOr();
     _numTracks = music["count"].toInt32();
 
@@ -67,7 +68,7 @@ void MusicManager::playMusic() {
 
 void MusicManager::waitForNextTrack() {
     _musicChannel.reset();
-    const double seconds = G::cnt->getParameter("delay_music_time").toNumber();
+    const double seconds = ShellContent::installed()->parameter("delay_music_time").toNumber();
     _nextTrack = platform::loop().after(this, toInt64(seconds * kMillisPerSecond), &MusicManager::playNextTrack);
 }
 

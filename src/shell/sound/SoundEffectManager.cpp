@@ -1,12 +1,12 @@
 #include "shell/sound/SoundEffectManager.h"
 
-#include "link/Content.h"
 #include "platform/Random.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "shell/G.h"
 #include "shell/Options.h"
+#include "shell/ShellContent.h"
 #include "shell/T.h"
 #include "vexlin/scene/Node.h"
 #include "vexlin/sound/Audible.h"
@@ -47,7 +47,7 @@ SoundEffectManager::SoundEffectManager() {
 }
 
 Ref<vexlin::Audible> SoundEffectManager::addEffect(vexlin::Node& node, std::string_view sfxId, std::uint32_t repeats) {
-    const Value row = G::cnt->getData(T::SOUNDS, sfxId, {"probability"});
+    const Value row = ShellContent::installed()->row(T::SOUNDS, sfxId, {"probability"});
     const Ref<platform::Sound> sound = pickSound(row);
     if (!sound)
         return nullptr;
@@ -58,7 +58,7 @@ Ref<vexlin::Audible> SoundEffectManager::addEffect(vexlin::Node& node, std::stri
 
 Ref<platform::SoundChannel> SoundEffectManager::playEffect(std::string_view sfxId, bool continuous) {
     std::erase_if(_soundsChannels, [](const Ref<platform::SoundChannel>& channel) { return !channel->isPlaying(); });
-    const Value row = G::cnt->getData(T::SOUNDS, sfxId, {"probability"});
+    const Value row = ShellContent::installed()->row(T::SOUNDS, sfxId, {"probability"});
     const Ref<platform::Sound> sound = pickSound(row);
     if (sound && _soundsChannels.size() < kMaxPlainEffects) {
         const double volume = row["volume"].toNumber() * _currentVolume;

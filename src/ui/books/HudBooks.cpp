@@ -1,12 +1,12 @@
 #include "ui/books/HudBooks.h"
 
 #include "behaviours/animals/ControllerAnimal.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"

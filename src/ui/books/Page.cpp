@@ -2,10 +2,10 @@
 
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "ui/books/Book.h"

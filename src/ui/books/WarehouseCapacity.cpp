@@ -1,6 +1,7 @@
 #include "ui/books/WarehouseCapacity.h"
 
 #include "economy/costs/CostUtil.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
@@ -13,7 +14,6 @@
 #include "script/properties/Storage.h"
 #include "script/targets/IdTargets.h"
 #include "script/uris/Uris.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"

@@ -1,8 +1,8 @@
 #include "ui/hud/SmallElements.h"
 
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "ui/hud/ShowHeroElement.h"

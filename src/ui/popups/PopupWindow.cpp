@@ -127,7 +127,7 @@ void PopupWindow::announceOpened() {
 }
 
 void PopupWindow::handleClose() {
-    G::inputMgr->deleteClick = true;
+    G::inputMgr->swallowTap();
     remove();
 }
 

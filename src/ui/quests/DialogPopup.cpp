@@ -1,11 +1,11 @@
 #include "ui/quests/DialogPopup.h"
 
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"

@@ -1,5 +1,6 @@
 #include "ui/quests/HUDQuests.h"
 
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/images/GUIImage.h"
 #include "gui/scroll/GUIScrollView.h"
@@ -8,7 +9,6 @@
 #include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
-#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/ScreenEvents.h"

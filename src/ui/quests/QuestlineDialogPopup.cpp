@@ -1,6 +1,6 @@
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/text/GUITextField.h"
-#include "shell/ControlIds.h"
 #include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/quests/DialogPopup.h"

@@ -2,8 +2,11 @@
 
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "script/targets/IdTargets.h"
+#include "script/uris/Uris.h"
 #include "shell/Books.h"
 #include "shell/G.h"
+#include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "world/village/GameManager.h"
 
@@ -28,6 +31,19 @@ void VisitManager::changeVillage(RawVillage village) {
     shell::closeCurrentBook();
     G::gameMgr->destroyVillage();
     G::gameMgr->initGame(std::move(village));
+}
+
+void VisitManager::showVisited(std::string_view mode, const Value& data) {
+    if (mode == shell::GameState::FRIEND_VISIT_MODE)
+        G::uris->notification({"friend", "visited"}, *make<script::TargetFriend>(data["friend_id"].textOr()))
+            .dispatch();
+    changeVillage({data["objects"], data["expansions"]});
+}
+
+void VisitManager::showHome(const Value& data) {
+    G::playerState.set("macros", data["macros"]);
+    G::playerState.set("schedule", data["schedule"]);
+    changeVillage({data["objects"], data["expansions"], data["macros"], data["schedule"]});
 }
 
 } // namespace zanderly::world

@@ -14,6 +14,10 @@ public:
     void goHome();
     /// Called once the server has changed the game mode.
     void changeVillage(RawVillage village);
+    /// Lays out the village of a visit in that mode, from the data of the request for it (`shell::GameState`).
+    void showVisited(std::string_view mode, const Value& data);
+    /// Lays out the player's own village again, from the data of the request to come home.
+    void showHome(const Value& data);
 
 private:
     std::string _visiteeId;

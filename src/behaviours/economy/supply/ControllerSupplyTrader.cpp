@@ -1,11 +1,11 @@
 #include "behaviours/economy/supply/ControllerSupplyTrader.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "behaviours/economy/FollowUpMacro.h"
 #include "behaviours/economy/supply/SupplyCenterUtils.h"
 #include "link/Content.h"
 #include "script/Kind.h"
-#include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -72,7 +72,7 @@ Value ControllerSupplyTrader::getStoredData() const {
 
 std::vector<SupplyCenterItem> ControllerSupplyTrader::getTraderItems(const Value& itemId) {
     const ConcurrentRandom::OwnStream stream(_seed);
-    ConcurrentRandom::modifySeed(shell::Common::hashString(itemId.toText()));
+    ConcurrentRandom::modifySeed(text::hashUtf16(itemId.toText()));
 
     const Value row = G::cnt->getData(T::SUPPLY_CENTER_ITEMS, itemId);
     const Value costModifier = G::cnt->getParameter("supply_trader_cost_mod");

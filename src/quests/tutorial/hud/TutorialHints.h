@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Value.h"
+#include "gui/ControlIds.h"
 #include "gui/GUIContainer.h"
-#include "shell/ControlIds.h"
 
 namespace zanderly::quests {
 

@@ -1,3 +1,4 @@
+#include "gui/ControlIds.h"
 #include "gui/GUIContainer.h"
 #include "platform/InputEvents.h"
 #include "quests/tutorial/TutorialContext.h"
@@ -6,7 +7,6 @@
 #include "quests/tutorial/steps/StepSupport.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
-#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"

@@ -1,3 +1,4 @@
+#include "gui/ControlIds.h"
 #include "gui/GUIContainer.h"
 #include "gui/IInputComponent.h"
 #include "platform/InputEvents.h"
@@ -7,7 +8,6 @@
 #include "quests/tutorial/steps/StepSupport.h"
 #include "script/language/Operators.h"
 #include "script/schedules/Schedule.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 

@@ -1,3 +1,4 @@
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/MobileUIScale.h"
 #include "link/Content.h"
@@ -6,7 +7,6 @@
 #include "platform/InputEvents.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Common.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"

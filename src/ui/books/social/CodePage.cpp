@@ -1,4 +1,5 @@
 #include "extensions/Device.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/buttons/GUITrigger.h"
 #include "gui/text/GUIInputTextField.h"
@@ -6,7 +7,6 @@
 #include "link/LockitUtil.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"

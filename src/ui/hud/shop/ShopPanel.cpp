@@ -1,12 +1,12 @@
 #include "ui/hud/shop/ShopPanel.h"
 
 #include "economy/alerts/AlertUri.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/scroll/GUIScrollView.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"

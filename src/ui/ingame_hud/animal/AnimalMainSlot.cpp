@@ -2,6 +2,7 @@
 
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
+#include "gui/ControlIds.h"
 #include "gui/GUIUtil.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "interaction/initializers/PredefinedInitializers.h"
@@ -11,7 +12,6 @@
 #include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "quests/showme/Arrow.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"

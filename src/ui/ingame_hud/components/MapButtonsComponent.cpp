@@ -1,6 +1,6 @@
+#include "gui/ControlIds.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"

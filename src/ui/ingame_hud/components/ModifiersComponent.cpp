@@ -1,6 +1,6 @@
+#include "gui/ControlIds.h"
 #include "link/Content.h"
 #include "script/properties/Properties.h"
-#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/HudEvents.h"

@@ -1,8 +1,8 @@
 #include "ui/ingame_hud/heroes/MasteryBar.h"
 
+#include "gui/ControlIds.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "link/Content.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "ui/ingame_hud/PanelSupport.h"
 

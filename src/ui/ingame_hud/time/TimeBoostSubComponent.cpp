@@ -1,11 +1,11 @@
 #include "ui/ingame_hud/time/TimeBoostSubComponent.h"
 
+#include "gui/ControlIds.h"
 #include "link/Content.h"
 #include "platform/tween/Tweens.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
-#include "shell/ControlIds.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/T.h"

@@ -1,12 +1,12 @@
 #include "ui/ingame_hud/time/TimeWidget.h"
 
+#include "gui/ControlIds.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/schedules/Schedule.h"
 #include "script/schedules/ScheduledTimeout.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"

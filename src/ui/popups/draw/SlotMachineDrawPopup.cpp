@@ -1,7 +1,7 @@
 #include "economy/draws/VisualDraw.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "link/Content.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "ui/popups/Ornaments.h"

@@ -1,9 +1,9 @@
 #include "ui/popups/general/MissingRequirementsPopup.h"
 
 #include "economy/costs/CostUtil.h"
+#include "gui/ControlIds.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "ui/popups/PopupEntry.h"

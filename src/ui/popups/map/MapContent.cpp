@@ -1,11 +1,11 @@
 #include "ui/popups/map/MapContent.h"
 
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 #include "interaction/locks/LockManager.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"

@@ -153,9 +153,7 @@ void PremiumShopStandardSlot::closePopup() {
     if (!current || current->windowTypeName != PopupEnum::PREMIUM_SHOP_POPUP || current->isRemoved())
         return;
     // Run late, by the store, no touch is under way whose tap the closing could take.
-    const bool tapTaken = G::inputMgr->deleteClick;
-    current->handleClose();
-    G::inputMgr->deleteClick = tapTaken;
+    G::inputMgr->leavingTapAlone([&] { current->handleClose(); });
 }
 
 void PremiumShopDailyPremiumSlot::constructed() {

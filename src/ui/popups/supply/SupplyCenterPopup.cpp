@@ -16,7 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/schedules/ScheduledTimeout.h"
-#include "shell/ControlIds.h"
+#include "gui/ControlIds.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/T.h"
@@ -395,7 +395,7 @@ void SupplyCenterPopup::onScreenTapped(const platform::TouchEvent& touch) {
         showDefaultView();
         return;
     }
-    if (G::inputMgr->deleteClick || !inTraderArea(touch.position))
+    if (G::inputMgr->isTapSwallowed() || !inTraderArea(touch.position))
         return;
     if (_model->isTraderHired())
         showTraderListView();

@@ -1,6 +1,7 @@
 #include "ui/popups/supply/SupplyCenterSlots.h"
 
 #include "behaviours/economy/supply/SupplyCenter.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
@@ -9,7 +10,6 @@
 #include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
-#include "shell/ControlIds.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"

@@ -1,6 +1,7 @@
 #include "ui/popups/supply/SupplyCenterViews.h"
 
 #include "economy/costs/CostUtil.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/GUIUtil.h"
 #include "gui/MobileUIScale.h"
@@ -16,7 +17,6 @@
 #include "link/LockitUtil.h"
 #include "link/analytics/PropertySourcesEnum.h"
 #include "script/schedules/ScheduledTimeout.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"

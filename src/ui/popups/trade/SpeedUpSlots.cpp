@@ -1,12 +1,12 @@
 #include "ui/popups/trade/SpeedUpSlots.h"
 
 #include "base/Numbers.h"
+#include "gui/ControlIds.h"
 #include "gui/Elements.h"
 #include "gui/images/GUIAssets.h"
 #include "gui/images/GUIImage.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
-#include "shell/ControlIds.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"

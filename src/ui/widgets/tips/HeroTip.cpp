@@ -110,7 +110,7 @@ HeroTip& HeroTip::show() {
 }
 
 void HeroTip::dismiss() {
-    G::inputMgr->deleteClick = true;
+    G::inputMgr->swallowTap();
     dispose();
 }
 

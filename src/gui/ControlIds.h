@@ -1,15 +1,13 @@
 #pragma once
 
-#include "shell/T.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 /// The `containerId`s by which the tutorial's steps and hints find the controls they point at: a contract between the
 /// content, the tutorial and the screens that carry the controls. A control carries one of the names below, or the id
-/// of a content row (`ROW_NAMED`). The content packer refuses a tutorial that names anything else, so this header
-/// includes nothing but the table names and the standard library: the packer reads it too.
+/// of a content row after a prefix (the content packer knows which tables). The packer refuses a tutorial that names
+/// anything else, so this header includes nothing but the standard library: the packer reads it too.
 namespace zanderly::ControlIds {
 
 inline constexpr std::string_view ACCEPT = "accept";
@@ -84,34 +82,6 @@ inline constexpr std::string_view PLOT_PREFIX = "plot_";
 inline constexpr std::string_view PORTRAIT_PREFIX = "portrait_";
 inline constexpr std::string_view TAB_PREFIX = "tab_";
 inline constexpr std::string_view VOTE_PREFIX = "vote_";
-
-/// A control named after a row of a table: its prefix, then the row's id. Without a table, any rest follows the
-/// prefix (a contract's days, a survey's answers, a character of a dialogue).
-struct RowNamed {
-    std::string_view prefix;
-    std::string_view table;
-};
-
-inline constexpr RowNamed ROW_NAMED[] = {
-    {"", T::PROPERTIES},         // a currency's counter, a good's sale in the warehouse, a boost
-    {"", T::SHOP_TABS},          // the shop's tabs
-    {"", T::SHOP_OBJECTS},       // and its items
-    {"", T::IAP_SHOP_TABS},      // the premium shop's tabs
-    {"", T::IAP_SHOP_OBJECTS},   // and its offers
-    {"", T::PACKETS},            // a trader's contract, by its price
-    {"", T::ANIMAL_ARTICLES},    // a tab of an animal's book
-    {"", T::QUESTLINES},         // a questline's icon
-    {"", T::QUESTS},             // a quest's card
-    {"", T::REQUIREMENTS},       // a requirement's show-me
-    {"", T::PRODUCTIONS},        // the buttons of the actions in an object's panel
-    {"", T::USER_ACTIONS},       //
-    {"", T::MACROS},             //
-    {PLOT_PREFIX, T::EXPANSION}, // a plot on the map of expansions
-    {TAB_PREFIX, T::COLLECTIONS_TABS},
-    {CONTRACT_PREFIX, ""},
-    {PORTRAIT_PREFIX, ""},
-    {VOTE_PREFIX, ""},
-};
 
 /// A control's name from its prefix and what follows it.
 inline std::string named(std::string_view prefix, std::string_view rest) {

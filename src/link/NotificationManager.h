@@ -3,7 +3,7 @@
 #include "base/Value.h"
 #include "platform/Loop.h"
 
-namespace zanderly::shell {
+namespace zanderly::link {
 
 /// Schedules the device's local notifications, and reminds the player that they exist.
 class NotificationManager : public virtual Object {
@@ -25,4 +25,4 @@ private:
     platform::CallId _reminder{};
 };
 
-} // namespace zanderly::shell
+} // namespace zanderly::link

@@ -1,3 +1,6 @@
+// The registry's fields, and its functions that reach into the game (the tile map, a content error), beside the
+// start-up that fills and empties them (GameSetup.cpp).
+
 #include "shell/G.h"
 
 #include "link/ContentError.h"

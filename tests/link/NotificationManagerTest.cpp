@@ -1,11 +1,11 @@
-#include "shell/NotificationManager.h"
+#include "link/NotificationManager.h"
 
 #include "app/StartUpOwned.h"
 #include "base/Json.h"
 #include "extensions/NotificationService.h"
 #include "support/GameTest.h"
 
-namespace zanderly::shell {
+namespace zanderly::link {
 namespace {
 
 class NotificationManagerTest : public GameTest {};
@@ -36,4 +36,4 @@ TEST_F(NotificationManagerTest, ReplacesWhatIsScheduledOnlyWhenThereIsSomethingT
 }
 
 } // namespace
-} // namespace zanderly::shell
+} // namespace zanderly::link

@@ -1,4 +1,4 @@
-#include "shell/NotificationManager.h"
+#include "link/NotificationManager.h"
 
 #include "base/Numbers.h"
 #include "extensions/NotificationService.h"
@@ -9,7 +9,7 @@
 #include "shell/Options.h"
 #include "shell/Screens.h"
 
-namespace zanderly::shell {
+namespace zanderly::link {
 namespace {
 
 namespace NotificationService = extensions::NotificationService;
@@ -42,7 +42,7 @@ void NotificationManager::updateNativeQueue(const Value& notifications) {
 void NotificationManager::setRemindingTimer(bool reset) {
     if (!G::options->allowNotificationsReminder())
         return;
-    const std::uint32_t now = Common::getCurrentTimestamp();
+    const std::uint32_t now = shell::Common::getCurrentTimestamp();
     if (reset)
         G::options->setLastNotificationsReminder(now);
     const double interval = G::cnt->getData("c_parameters", "notification_remind")["value"].toNumber();
@@ -61,4 +61,4 @@ void NotificationManager::showReminder() {
     G::screens->openPopup(shell::PopupEnum::SETTINGS_POPUP);
 }
 
-} // namespace zanderly::shell
+} // namespace zanderly::link
