@@ -98,6 +98,13 @@ Value AlertsManager::flushRegisteredAlerts() {
     return paths;
 }
 
+void AlertsManager::addToEnvelope(link::ClientToServer& session) {
+    session.addEnvelopePart([](const Value& meta, const Value&) {
+        if (G::alertsMgr)
+            meta.set("alerts", G::alertsMgr->flushRegisteredAlerts());
+    });
+}
+
 Ref<AlertNode> AlertsManager::walk(const AlertPath& path, bool eager) const {
     Ref<AlertNode> node = _root;
     for (const std::string& tag : path.segments) {

@@ -71,6 +71,18 @@ IAPManager::IAPManager(Ref<PurchaseState> state)
     : _state(state ? std::move(state) : make<PurchaseState>()), _formatter(std::in_place, std::string(kDefaultLocale)) {
 }
 
+void IAPManager::renewWithContent(link::Content& content) {
+    content.tablesArrived.addUnowned([] {
+        Ref<PurchaseState> purchases;
+        if (G::iapMgr) {
+            purchases = G::iapMgr->state();
+            G::iapMgr->clean();
+        }
+        G::iapMgr = make<IAPManager>(purchases);
+        G::iapMgr->requestProductInfo();
+    });
+}
+
 void IAPManager::constructed() {
     Object::constructed();
     buildCatalogue();
