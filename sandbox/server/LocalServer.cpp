@@ -28,6 +28,7 @@ using platform::Folder;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kNotImplemented = 501;
 constexpr int kUnavailable = 503;
 constexpr std::size_t kMostRemembered = 2000;
 /// Past this many sessions, the one heard from least lately ends. A game that runs keeps its own fresh with its polls.
@@ -247,6 +248,8 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
     if (action == "long_poll")
         return {.heldPoll = _requestCount};
     remember(action, json::encode(message["data"]), message["type"].textOr());
+    if (!knows(message["type"].textOr(), action))
+        return refuseUnknown(message["type"].textOr(), action);
     Reply reply;
     withSecrets(lock, [&] {
         // Each run starts afresh from what the lock holds now: the session may have ended, or its account changed,
@@ -530,6 +533,20 @@ std::vector<Value> LocalServer::heard(std::string_view action) const {
         if (message.action == action || message.type + "/" + message.action == action)
             messages.push_back(json::decode(message.data));
     return messages;
+}
+
+LocalServer::Reply LocalServer::refuseUnknown(std::string_view type, std::string_view action) {
+    std::string name = text::format("{}/{}", type, action);
+    if (_unknown.size() < kMostCountedActions && _unknown.insert(name).second)
+        std::cerr << text::format("The local server knows no message {}, and answers it {}.\n", name, kNotImplemented);
+    return {.status = kNotImplemented, .body = "No such message: " + name};
+}
+
+std::vector<std::string> LocalServer::takeUnknownMessages() {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> names(_unknown.begin(), _unknown.end());
+    _unknown.clear();
+    return names;
 }
 
 std::map<std::string, int> LocalServer::heardCounts() const {

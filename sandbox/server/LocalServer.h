@@ -128,6 +128,9 @@ public:
     Value last(std::string_view action) const;
     /// How often each action has been heard.
     std::map<std::string, int> heardCounts() const;
+    /// The messages that the server knew nothing of since the last call, each named once as "type/action". It answers
+    /// them with an error, so that whoever sent one learns of the mistake rather than waiting for an answer.
+    std::vector<std::string> takeUnknownMessages();
     /// The mails that the server has sent, oldest first.
     std::vector<std::string> mails() const;
     /// How often a file whose path ends so was asked for.
@@ -177,6 +180,8 @@ private:
     Live* liveSession(std::string_view id);
     Reply serveFile(std::string_view path) const;
     void remember(std::string action, std::string data, std::string type = {});
+    /// Tells the terminal of each message once, until a test takes them.
+    Reply refuseUnknown(std::string_view type, std::string_view action);
 
     mutable std::mutex _mutex;
     ServerOptions _options;
@@ -209,6 +214,8 @@ private:
     /// Of the heard messages' texts.
     std::size_t _heardBytes = 0;
     std::map<std::string, int> _heardCounts;
+    /// The messages not known since a test last took them.
+    std::set<std::string, std::less<>> _unknown;
 };
 
 } // namespace zanderly::sandbox

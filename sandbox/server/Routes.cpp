@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::span<const Route> (*kSubjects[])() = {
     villageRoutes, questRoutes,   rankingRoutes,  identityRoutes,   accountRoutes,
-    inboxRoutes,   paymentRoutes, tutorialRoutes, dailyChainRoutes,
+    inboxRoutes,   paymentRoutes, tutorialRoutes, dailyChainRoutes, reportRoutes,
 };
 
 } // namespace
@@ -16,10 +16,18 @@ std::string replyLine(std::string_view action, const Value& data) {
     return json::encode(Value::record({{"action", action}, {"data", data}})) + "\r\n";
 }
 
-void route(std::string_view type, std::string_view action, Exchange& exchange) {
+bool knows(std::string_view type, std::string_view action) {
     for (const auto routes : kSubjects)
         for (const Route& entry : routes())
             if (entry.type == type && entry.action == action)
+                return true;
+    return false;
+}
+
+void route(std::string_view type, std::string_view action, Exchange& exchange) {
+    for (const auto routes : kSubjects)
+        for (const Route& entry : routes())
+            if (entry.type == type && entry.action == action && entry.answer)
                 entry.answer(exchange);
 }
 

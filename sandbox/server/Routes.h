@@ -59,10 +59,11 @@ struct Exchange {
     std::vector<ChainsMishap> mishaps{};
 };
 
-/// A message that the server answers, and how.
+/// A message that the server knows, and how it answers it.
 struct Route {
     std::string_view type;
     std::string_view action;
+    /// Null for a report, which the server only hears.
     void (*answer)(Exchange&);
 };
 
@@ -76,7 +77,11 @@ std::span<const Route> inboxRoutes();
 std::span<const Route> paymentRoutes();
 std::span<const Route> tutorialRoutes();
 std::span<const Route> dailyChainRoutes();
+std::span<const Route> reportRoutes();
 
+/// Whether the server knows the message, as an answer or a report. Any other is a mistake of whoever sent it: a name
+/// misspelt, or a message added to the game and not to its server.
+bool knows(std::string_view type, std::string_view action);
 /// Answers the message if it has an answer; most are only reports.
 void route(std::string_view type, std::string_view action, Exchange& exchange);
 

@@ -35,6 +35,7 @@
 #include "economy/costs/Packets.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "economy/drops/DropManager.h"
+#include "economy/purchases/IAPManager.h"
 #include "extensions/Bridge.h"
 #include "gui/MobileUIScale.h"
 #include "gui/ToolkitContent.h"
@@ -64,6 +65,7 @@
 #include "quests/tutorial/Tutorial.h"
 #include "script/BehaviourManager.h"
 #include "script/UId.h"
+#include "script/properties/PlayerForAnalytics.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/ClientActionCache.h"
 #include "script/schedules/MacroManager.h"
@@ -102,12 +104,14 @@
 #include "views/objects/AssetParts.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/expansions/MapObjects.h"
 #include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"
 #include "world/paths/PathFinder.h"
 #include "world/tiles/TileMap.h"
+#include "world/village/EditorManager.h"
 #include "world/village/GameManager.h"
 #include "world/village/Player.h"
 #include "world/village/VisitManager.h"
@@ -130,6 +134,10 @@ void G::create() {
     screens = make<ui::GameScreens>();
     cfg = make<shell::Config>();
     cnt = make<link::Content>();
+    // What each content makes anew or readies, in the order in which its install has always done it.
+    economy::IAPManager::renewWithContent(*cnt);
+    world::EditorManager::renewWithContent(*cnt);
+    world::distributeMapObjectsAtEachInstall(*cnt);
     const auto content = make<app::ContentForToolkit>();
     gui::ToolkitContent::install(content);
     shell::ShellContent::install(content);
@@ -138,6 +146,10 @@ void G::create() {
     shell::TouchWorld::install(make<interaction::WorldTouches>());
     link::Spinner::setCurrent(make<link::Spinner>());
     c2s = make<link::ClientToServer>();
+    // In the order in which the envelope has always listed them.
+    quests::QuestManager::addToEnvelope(*c2s);
+    economy::AlertsManager::addToEnvelope(*c2s);
+    economy::DropManager::addToEnvelope(*c2s);
     dispatcher = make<link::Dispatcher>();
     options = make<shell::Options>();
     StartUpOwned::loading = make<gui::LoadingManager>();
@@ -159,7 +171,7 @@ void G::create() {
     identityMgr = make<social::IdentityManager>();
     invokeMgr = make<social::InvokeManager>();
     inboxMgr = make<social::InboxManager>();
-    analyticsMgr = make<link::AnalyticsManager>();
+    analyticsMgr = make<link::AnalyticsManager>(*make<script::PlayerForAnalytics>());
     dailyRewardChainsMgr = make<economy::DailyRewardChainsManager>();
     StartUpOwned::banter = make<behaviours::BanterEventManager>();
     eventBus = make<shell::EventBus>();

@@ -1,6 +1,5 @@
 #include "link/Content.h"
 
-#include "economy/purchases/IAPManager.h"
 #include "link/LanguageManager.h"
 #include "link/content/ContentLoader.h"
 #include "link/content/TablePreparation.h"
@@ -8,7 +7,6 @@
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
-#include "world/village/EditorManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,19 +57,8 @@ void Content::initContent(const Value& tables) {
     if (!G::hasBeenInitialized && !std::exchange(_startUpContinued, true)) {
         G::main->continueInit();
     }
-    Ref<economy::PurchaseState> purchases;
-    if (G::iapMgr) {
-        purchases = G::iapMgr->state();
-        G::iapMgr->clean();
-    }
-    G::iapMgr = make<economy::IAPManager>(purchases);
-    G::iapMgr->requestProductInfo();
-    G::editorMgr = make<world::EditorManager>();
-
-    distributeMapObjects(getTable(T::MAPS), getTable(T::EXPANSION));
+    tablesArrived.dispatch();
     sortTables(*this);
-    if (!G::editorMgr->isEditor())
-        _contentStorage.set(T::SHOP_TABS, withoutEditorTabs(_contentStorage[T::SHOP_TABS]));
     _indexes.clear(); // Which row comes first may have changed.
     contentLoaded.dispatch();
 }
@@ -79,6 +66,12 @@ void Content::initContent(const Value& tables) {
 void Content::setTables(const Value& tables) {
     _contentStorage = tables;
     _indexes.clear();
+}
+
+void Content::replaceTable(std::string_view table, const Value& rows) {
+    _contentStorage.set(table, rows);
+    if (const auto index = _indexes.find(table); index != _indexes.end())
+        _indexes.erase(index);
 }
 
 Value Content::getData(std::string_view table, const RowId& id,

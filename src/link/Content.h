@@ -13,6 +13,10 @@ class ContentLoader;
 /// so change only a copy. No lookup throws; problems go to `G::handleContentError`.
 class Content : public virtual Object {
 public:
+    /// Fires at every install once its tables are in, before they are sorted and the install is announced. Whatever
+    /// is made anew with each content, or readies the tables for the game, listens from start-up: each folder registers
+    /// its own.
+    Signal<> tablesArrived;
     /// Fires at the end of every install.
     Signal<> contentLoaded;
 
@@ -25,6 +29,8 @@ public:
     /// Only replaces the tables: nothing is sorted, started or announced. All that a unit test needs.
     void setTables(const Value& tables);
     const Value& tables() const { return _contentStorage; }
+    /// Puts other rows in the place of a table's, as an install readies them.
+    void replaceTable(std::string_view table, const Value& rows);
 
     /// The first row whose field `key` equals the id, or null; "12" finds 12. When a row is first found, its fields
     /// that read "undefined" are reported, except the optional ones.

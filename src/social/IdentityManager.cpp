@@ -2,6 +2,7 @@
 
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "social/Identity.h"
@@ -10,11 +11,18 @@
 
 namespace zanderly::social {
 
+namespace {
+
+const link::Reply kSetIdentity{"set_identity"};
+const link::Reply kIdentities{"identities"};
+
+} // namespace
+
 void IdentityManager::constructed() {
     Object::constructed();
     // From the start: the player's own identity comes before the game.
-    G::dispatcher->responseMgr.registerListener(this, "set_identity", &IdentityManager::setUser);
-    G::dispatcher->responseMgr.registerListener(this, "identities", &IdentityManager::onIdentities);
+    G::dispatcher->responseMgr.registerListener(this, kSetIdentity, &IdentityManager::setUser);
+    G::dispatcher->responseMgr.registerListener(this, kIdentities, &IdentityManager::onIdentities);
 }
 
 Ref<Identity> IdentityManager::has(std::string_view id) const {

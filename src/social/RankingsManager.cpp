@@ -3,6 +3,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/Common.h"
 #include "shell/Config.h"
 #include "shell/G.h"
@@ -22,11 +23,13 @@ double pointsOf(const Value& entry) {
     return std::isnan(points) ? -std::numeric_limits<double>::infinity() : points;
 }
 
+const link::Reply kRankingInfo{"animal_ranking_info"};
+
 } // namespace
 
 void RankingsManager::constructed() {
     Object::constructed();
-    G::dispatcher->responseMgr.registerListener(this, "animal_ranking_info", &RankingsManager::onRankingInfo);
+    G::dispatcher->responseMgr.registerListener(this, kRankingInfo, &RankingsManager::onRankingInfo);
 }
 
 void RankingsManager::onRankingInfo(const Value& pairs) {

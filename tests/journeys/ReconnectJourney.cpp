@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
+#include "link/session/ClientToServer.h"
 #include "shell/BuildConfig.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
@@ -38,6 +39,16 @@ protected:
 private:
     std::function<void(ScriptedHttp::Exchange&)> _serving;
 };
+
+// A message that the local server does not know would never be answered: the test that waits for its answer fails at
+// once, and names it.
+TEST_F(ReconnectJourney, AMessageThatTheLocalServerDoesNotKnowFailsTheTestThatWaitsForItsAnswer) {
+    start();
+    G::c2s->create_msg("player", "macro_strat", Value::record());
+    EXPECT_THAT([&] { playUntil([] { return false; }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("knows no message player/macro_strat")));
+    takeProblems();
+}
 
 TEST_F(ReconnectJourney, TryingAgainWhileTheServerIsStillDownAsksAgainAndTheTerminalHearsItOnce) {
     start();

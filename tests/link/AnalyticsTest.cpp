@@ -1,5 +1,6 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "link/analytics/FlurryAnalyticsTool.h"
+#include "script/properties/PlayerForAnalytics.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/TargetGame.h"
 #include "script/uris/Uris.h"
@@ -13,7 +14,7 @@ using Analytics = LinkTest;
 TEST_F(Analytics, SessionsFollowActivationAndChangesNeedASource) {
     const auto service = installExtension(FlurryAnalyticsTool::kExtensionId);
     service->answer("init", true);
-    const auto analytics = make<AnalyticsManager>();
+    const auto analytics = make<AnalyticsManager>(*make<script::PlayerForAnalytics>());
     service->calls.clear();
 
     const Value cost = json::decode(R"([["gold",-50],["wood",-3]])");
@@ -34,7 +35,7 @@ TEST_F(Analytics, SessionsFollowActivationAndChangesNeedASource) {
 TEST_F(Analytics, OnlyTheFirstPurchaseConvertsThePlayer) {
     const auto service = installExtension(FlurryAnalyticsTool::kExtensionId);
     service->answer("init", true);
-    const auto analytics = make<AnalyticsManager>();
+    const auto analytics = make<AnalyticsManager>(*make<script::PlayerForAnalytics>());
     setTables(R"({"properties": [{"id": "level"}]})");
     G::uris = make<script::Uris>();
     G::property = make<script::PlayerProperties>(*make<script::TargetGame>());

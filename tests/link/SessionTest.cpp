@@ -4,6 +4,7 @@
 #include "link/Spinner.h"
 #include "link/session/AppActivationMonitor.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
 #include "support/LinkTest.h"
@@ -240,6 +241,19 @@ TEST_F(Session, AReplyToASubjectThatIsAwayIsNoError) {
     for (const std::string_view action : {"set_daily_questline", "payment_succeeded", "payment_failed"})
         G::dispatcher->dispatchEvent(action, Value::record({{"item_id", "gems"}}));
     EXPECT_THAT(takeContentErrors(), IsEmpty());
+}
+
+const Reply kQuietReply{"told_while_nobody_listens"};
+const Reply kHeardReply{"always_heard", Reply::Unheard::IsAnError};
+
+TEST_F(Session, EachReplyIsDeclaredOnceAndOnlyOneThatNothingDeclaresOrThatIsAlwaysHeardIsAnErrorUnheard) {
+    std::set<std::string_view> actions;
+    for (const Reply* reply : Reply::all())
+        EXPECT_TRUE(actions.insert(reply->action()).second) << reply->action() << " is declared twice";
+    for (const std::string_view action : {"told_while_nobody_listens", "always_heard", "never_declared"})
+        G::dispatcher->dispatchEvent(action, Value::record());
+    EXPECT_THAT(takeContentErrors(), ElementsAre(testing::HasSubstr("Tried to call:always_heard"),
+                                                 testing::HasSubstr("Tried to call:never_declared")));
 }
 
 } // namespace

@@ -835,12 +835,13 @@ TEST_F(RewardAttack, AnInvitationTierIsKeptOnlyAsAShortName) {
 
 TEST_F(RewardAttack, TheRecordOfHeardMessagesStaysBounded) {
     const std::string large(60'000, 'x');
+    // A report, which the server only hears.
     for (int each = 0; each < 800; ++each)
-        player.send("player", "report", Value::record({{"text", large}}));
-    const std::size_t kept = player.server().heard("report").size();
+        player.send("player", "macro_start", Value::record({{"text", large}}));
+    const std::size_t kept = player.server().heard("macro_start").size();
     EXPECT_LT(kept * large.size(), std::size_t{40} << 20);
     EXPECT_GT(kept, 100U);
-    EXPECT_EQ(player.server().heardCounts()["report"], 800);
+    EXPECT_EQ(player.server().heardCounts()["macro_start"], 800);
 }
 
 } // namespace

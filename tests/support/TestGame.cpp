@@ -53,6 +53,7 @@ void TestGame::startServer(const std::string& village) {
     if (!_storeKeys)
         _storeKeys = std::make_shared<const sandbox::StoreKeys>();
     // As a server's process ends before the next one starts, the old server lets go of its records first.
+    takeUnknownMessages();
     _server.reset();
     _records.emplace(platform::storage().root());
     _server =
@@ -115,7 +116,15 @@ void TestGame::launch() {
     _keeper = make<sandbox::VillageKeeper>(*_server);
 }
 
+void TestGame::takeUnknownMessages() {
+    if (!_server)
+        return;
+    for (const std::string& name : _server->takeUnknownMessages())
+        _problems.push_back("The local server knows no message " + name);
+}
+
 std::vector<std::string> TestGame::takeProblems() {
+    takeUnknownMessages();
     for (const std::string& line : std::exchange(_platform.system.traced, {})) {
         if (line.starts_with("Missing asset") || line.starts_with("Missing text style"))
             _problems.push_back(line);
@@ -125,6 +134,11 @@ std::vector<std::string> TestGame::takeProblems() {
 
 void TestGame::playUntil(const std::function<bool()>& condition) {
     for (const platform::Millis end = _platform.clock.now() + kPatience; !condition(); _platform.frame()) {
+        // Its answer will never come.
+        if (const std::vector<std::string> unknown =
+                _server ? _server->takeUnknownMessages() : std::vector<std::string>();
+            !unknown.empty())
+            throw std::runtime_error("The local server knows no message " + text::join(unknown, ", "));
         if (_platform.clock.now() > end)
             throw std::runtime_error(text::format("The game never got there. Dialog: {}. Errors: {}. Problems: {}",
                                                   _device && _device->showing ? _device->showing->message : "",

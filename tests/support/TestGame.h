@@ -78,6 +78,9 @@ public:
 
 private:
     void answer(ScriptedHttp::Exchange& exchange);
+    /// A message that the local server does not know is a mistake of the game's or of the test's: it counts as a
+    /// problem.
+    void takeUnknownMessages();
 
     TestPlatform& _platform;
     bool _overSockets;

@@ -7,8 +7,8 @@
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
 #include "link/analytics/AnalyticsManager.h"
-#include "link/analytics/AnalyticsPerformArgs.h"
 #include "script/Kind.h"
+#include "script/initializers/AnalyticsPerformArgs.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/Schedule.h"
 #include "shell/Enums.h"
@@ -142,15 +142,15 @@ Result hasShelterCategory(Action& action, ExecutionContext& context) {
     return Result::Ok;
 }
 
-Ref<link::IAnalyticsPerformArg> animalIdArg() {
-    return make<link::AnalyticsObjectArg>("animal_id")->fromController(&ControllerAnimal::getId);
+Ref<script::IAnalyticsPerformArg> animalIdArg() {
+    return make<script::AnalyticsObjectArg>("animal_id")->fromController(&ControllerAnimal::getId);
 }
 
 script::InitializerDescriptor::AnalyticsArgs releaseArgs() {
     script::InitializerDescriptor::AnalyticsArgs args{
-        animalIdArg(), make<link::AnalyticsObjectArg>("time")->fromController(&ControllerAnimal::getShelteredTime)};
+        animalIdArg(), make<script::AnalyticsObjectArg>("time")->fromController(&ControllerAnimal::getShelteredTime)};
     for (const std::string_view counter : kCareCounters)
-        args.emplace_back(make<link::AnalyticsObjectArg>(counter)->fromProperties(counter));
+        args.emplace_back(make<script::AnalyticsObjectArg>(counter)->fromProperties(counter));
     return args;
 }
 

@@ -6,12 +6,18 @@
 #include "link/analytics/PropertySourcesEnum.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/G.h"
 
 namespace zanderly::economy {
 namespace {
 
-constexpr std::string_view kUpdateAction = "alerts_update";
+/// Kept in the player state first, from which the tree is rebuilt.
+void keepInState(const Value& data) {
+    G::playerState.set("alerts", data);
+}
+
+const link::Reply kUpdateAction{"alerts_update", keepInState};
 
 } // namespace
 
@@ -90,6 +96,13 @@ Value AlertsManager::flushRegisteredAlerts() {
     for (const AlertPath& path : std::exchange(_notified, {}))
         paths.push(path.toValue());
     return paths;
+}
+
+void AlertsManager::addToEnvelope(link::ClientToServer& session) {
+    session.addEnvelopePart([](const Value& meta, const Value&) {
+        if (G::alertsMgr)
+            meta.set("alerts", G::alertsMgr->flushRegisteredAlerts());
+    });
 }
 
 Ref<AlertNode> AlertsManager::walk(const AlertPath& path, bool eager) const {

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace zanderly::link {
+class ClientToServer;
+}
+
 namespace zanderly::economy {
 
 class UnlockAlerts;
@@ -39,6 +43,8 @@ public:
 
     /// Takes out the list of the paths that the server has yet to hear of.
     Value flushRegisteredAlerts();
+    /// Has every message carry those paths.
+    static void addToEnvelope(link::ClientToServer& session);
     /// The tree in the form of the player state.
     Value getRaw() const { return _root->getRaw(); }
 

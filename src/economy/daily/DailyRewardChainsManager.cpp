@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/logging/Logger.h"
@@ -13,7 +14,12 @@
 namespace zanderly::economy {
 namespace {
 
-constexpr std::string_view kUpdateAction = "daily_rewards_update";
+/// Kept in the player state first, whether or not the chains are there to hear it.
+void keepInState(const Value& data) {
+    G::playerState.set("daily_rewards", data);
+}
+
+const link::Reply kUpdateAction{"daily_rewards_update", keepInState};
 
 } // namespace
 

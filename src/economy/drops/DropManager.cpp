@@ -4,6 +4,7 @@
 #include "economy/drops/DropBehaviours.h"
 #include "economy/drops/FloatingDrops.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "shell/EventBus.h"
@@ -37,6 +38,13 @@ DropManager::Check DropManager::popupNamed(std::string_view name) {
         const auto* popupEvent = dynamic_cast<const shell::PopupEvent*>(&event);
         return popupEvent && popupEvent->getName() == name;
     };
+}
+
+void DropManager::addToEnvelope(link::ClientToServer& session) {
+    session.addEnvelopePart([](const Value&, const Value& data) {
+        if (G::dropMgr && data.isRecord())
+            data.set("drops", G::dropMgr->flushBackendData());
+    });
 }
 
 Value DropManager::ungroup(const Value& rewards) {

@@ -9,6 +9,9 @@
 #include <map>
 #include <vector>
 
+namespace zanderly::link {
+class ClientToServer;
+}
 namespace zanderly::platform {
 struct TouchEvent;
 }
@@ -53,6 +56,8 @@ public:
 
     /// Takes out the record, by template id, of the world objects that drops have made since the last message.
     Value flushBackendData() { return std::exchange(_backendData, Value::record()); }
+    /// Has every message whose data is a record carry that record as its "drops".
+    static void addToEnvelope(link::ClientToServer& session);
 
     /// The pieces that wait for their event, and so are not credited yet.
     std::vector<Ref<const IDropBehaviour>> delayedPieces() const;

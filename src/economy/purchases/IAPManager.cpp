@@ -10,6 +10,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "platform/ExtensionHost.h"
 #include "platform/OperatingSystem.h"
 #include "script/ScriptError.h"
@@ -26,8 +27,8 @@ namespace {
 namespace Store = extensions::PlayPayment;
 
 constexpr std::string_view kDefaultLocale = "i-default";
-constexpr std::string_view kSucceeded = "payment_succeeded";
-constexpr std::string_view kFailed = "payment_failed";
+const link::Reply kSucceeded{"payment_succeeded"};
+const link::Reply kFailed{"payment_failed"};
 
 /// A code names a product, and after a "#" may carry a receipt; anything after a second "#" is dropped.
 struct Code {
@@ -68,6 +69,18 @@ bool isItemTable(const Value& table) {
 
 IAPManager::IAPManager(Ref<PurchaseState> state)
     : _state(state ? std::move(state) : make<PurchaseState>()), _formatter(std::in_place, std::string(kDefaultLocale)) {
+}
+
+void IAPManager::renewWithContent(link::Content& content) {
+    content.tablesArrived.addUnowned([] {
+        Ref<PurchaseState> purchases;
+        if (G::iapMgr) {
+            purchases = G::iapMgr->state();
+            G::iapMgr->clean();
+        }
+        G::iapMgr = make<IAPManager>(purchases);
+        G::iapMgr->requestProductInfo();
+    });
 }
 
 void IAPManager::constructed() {

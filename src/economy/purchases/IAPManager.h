@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace zanderly::link {
+class Content;
+}
+
 namespace zanderly::economy {
 
 class IAPPacket;
@@ -45,6 +49,9 @@ public:
 
     /// Takes over the queue of the manager that it replaces, or begins one.
     explicit IAPManager(Ref<PurchaseState> state = nullptr);
+    /// Has every install of content make `G::iapMgr` anew over the purchases under way, and ask the store about the
+    /// products of the new content.
+    static void renewWithContent(link::Content& content);
 
     /// Stops listening to the store and to the game server, and lets go of the catalogue.
     void clean();

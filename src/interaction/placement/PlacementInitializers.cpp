@@ -5,7 +5,7 @@
 #include "interaction/placement/PlaceablePositioning.h"
 #include "interaction/requirements/AdvisedRequirements.h"
 #include "link/Content.h"
-#include "link/analytics/AnalyticsPerformArgs.h"
+#include "script/initializers/AnalyticsPerformArgs.h"
 #include "script/language/Macro.h"
 #include "script/properties/Properties.h"
 #include "script/requirements/CostRequirement.h"
@@ -96,7 +96,7 @@ PlaceInitializer::PlaceInitializer(Placeable& ghost, WidgetDescriptor widget, co
                            shopRow.isNullish() ? freePlace(ghost) : priceAndFreePlace(ghost, shopRow)),
       _shopRow(shopRow) {
     if (!shopRow.isNullish())
-        getDescriptor().setAnalyticsArgs({make<link::AnalyticsStaticArg>("item_id", shopRow["id"])});
+        getDescriptor().setAnalyticsArgs({make<script::AnalyticsStaticArg>("item_id", shopRow["id"])});
 }
 
 void PlaceInitializer::commit(Schedule& schedule) {

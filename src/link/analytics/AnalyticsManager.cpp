@@ -1,26 +1,16 @@
 #include "link/analytics/AnalyticsManager.h"
 
 #include "link/analytics/AnalyticsEventId.h"
+#include "link/analytics/AnalyticsPlayer.h"
 #include "link/analytics/FlurryAnalyticsTool.h"
 #include "platform/Loop.h"
-#include "script/properties/PlayerProperties.h"
-#include "shell/Enums.h"
-#include "shell/G.h"
 #include "shell/logging/Logger.h"
 
 namespace zanderly::link {
 
 using namespace AnalyticsEventId;
 
-namespace {
-
-constexpr std::string_view kConverted = "converted";
-
-Value playerLevel() {
-    return G::property->getValue(shell::GameEnum::LEVEL);
-}
-
-} // namespace
+AnalyticsManager::AnalyticsManager(AnalyticsPlayer& player) : _player(player) {}
 
 void AnalyticsManager::constructed() {
     Object::constructed();
@@ -133,15 +123,13 @@ void AnalyticsManager::sendPerform(const Value& type, const Value& id, const Val
 }
 
 void AnalyticsManager::sendPurchaseInapp(const Value& itemId) {
-    if (!G::property->getValue(kConverted).truthy()) {
-        G::property->setValue(kConverted, true);
+    if (_player->convert())
         sendFirstPurchaseInapp(itemId);
-    }
     logEvent(PURCHASE_INAPP, Value::record({{"itemId", itemId}}));
 }
 
 void AnalyticsManager::sendFirstPurchaseInapp(const Value& itemId) {
-    logEvent(FIRST_PURCHASE_INAPP, Value::record({{"itemId", itemId}, {"level", playerLevel()}}));
+    logEvent(FIRST_PURCHASE_INAPP, Value::record({{"itemId", itemId}, {"level", _player->level()}}));
 }
 
 void AnalyticsManager::sendAnimalKidnap(const Value& animalId, bool paid) {
@@ -157,7 +145,7 @@ void AnalyticsManager::sendFriendVisit() {
 }
 
 void AnalyticsManager::sendFirstFriendInvite(std::string_view source) {
-    logEvent(FIRST_FRIEND_INVITE, Value::record({{"source", source}, {"level", playerLevel()}}));
+    logEvent(FIRST_FRIEND_INVITE, Value::record({{"source", source}, {"level", _player->level()}}));
 }
 
 void AnalyticsManager::sendFriendInvite(std::string_view source) {

@@ -4,11 +4,14 @@
 
 namespace zanderly::link {
 
+class AnalyticsPlayer;
 class IAnalyticsTool;
 
 /// Reports what the player does to the analytics tools, whose sessions follow the application's activation.
 class AnalyticsManager : public virtual Object {
 public:
+    explicit AnalyticsManager(AnalyticsPlayer& player);
+
     void startSession();
     void endSession();
     void sendPlayerId(std::string_view playerId);
@@ -52,6 +55,7 @@ private:
     void onTerminate();
     void logEvent(std::string_view event, const Value& parameters = nullptr);
 
+    Ref<AnalyticsPlayer> _player;
     std::vector<Ref<IAnalyticsTool>> _analyticsTools;
 };
 

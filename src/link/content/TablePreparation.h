@@ -7,9 +7,6 @@ namespace zanderly::link {
 
 class Content;
 
-/// Lists on each expansion's row, under the id of each game map, that map's objects that lie in its square.
-void distributeMapObjects(const Value& maps, const Value& expansions);
-
 /// Sorts in place the tables whose order the screens show.
 void sortTables(const Content& content);
 

@@ -1,8 +1,6 @@
 #include "link/session/ClientToServer.h"
 
 #include "base/Json.h"
-#include "economy/alerts/AlertsManager.h"
-#include "economy/drops/DropManager.h"
 #include "extensions/Device.h"
 #include "link/Content.h"
 #include "link/Spinner.h"
@@ -11,7 +9,6 @@
 #include "link/session/RetryMediator.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
-#include "quests/core/QuestManager.h"
 #include "shell/Application.h"
 #include "shell/BuildConfig.h"
 #include "shell/Common.h"
@@ -69,14 +66,8 @@ void ClientToServer::requestState() {
 
 void ClientToServer::create_msg(const Value& type, std::string_view action, const Value& data) {
     const Value meta = Value::record({{"events", G::eventBus->flushBackendQueue()}});
-    if (G::questMgr && G::questMgr->isInited()) {
-        meta.set("questlines", G::questMgr->flushBackendQuestlinesQueue());
-        meta.set("quests", G::questMgr->flushBackendQuestsQueue());
-    }
-    if (G::alertsMgr)
-        meta.set("alerts", G::alertsMgr->flushRegisteredAlerts());
-    if (G::dropMgr && data.isRecord())
-        data.set("drops", G::dropMgr->flushBackendData());
+    for (const EnvelopePart& part : _envelopeParts)
+        part(meta, data);
     _mediator->addMessage(json::encode(Value::record({
         {"id", G::cfg->identityId()},
         {"sid", session_id()},
@@ -85,6 +76,10 @@ void ClientToServer::create_msg(const Value& type, std::string_view action, cons
         {"data", data},
         {"meta", meta},
     })));
+}
+
+void ClientToServer::addEnvelopePart(EnvelopePart part) {
+    _envelopeParts.push_back(std::move(part));
 }
 
 const std::string& ClientToServer::session_id() const {

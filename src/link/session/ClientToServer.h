@@ -5,6 +5,7 @@
 #include "link/session/ServerMessages.h"
 
 #include <functional>
+#include <vector>
 
 namespace zanderly::link {
 
@@ -26,6 +27,11 @@ public:
     /// The server has demanded a newer client: the game is not built, and a lost connection only reloads.
     bool newVersionAvailable = false;
 
+    /// Adds to a message, as it is wrapped, what waits to be told with the next message: into `meta`, the envelope's
+    /// record, or into `data`, the message's own, which may be any value. Each folder that keeps such news registers
+    /// its part once at start-up, and reads its keeper at each use, since a reload replaces it.
+    using EnvelopePart = std::function<void(const Value& meta, const Value& data)>;
+
     ClientToServer();
 
     /// Sends the first login.
@@ -33,6 +39,8 @@ public:
     /// Asks for the player's state and identity as soon as the next login is answered.
     void requestStateOnSession();
     void create_msg(const Value& type, std::string_view action, const Value& data) override;
+    /// The parts are added in the order of their registration.
+    void addEnvelopePart(EnvelopePart part);
 
     const std::string& session_id() const;
     /// Also rewrites the messages that wait to be sent.
@@ -78,6 +86,7 @@ private:
     Ref<RetryMediator> _mediator;
     Ref<ReloadView> _reloadView;
     Ref<AppActivationMonitor> _monitor;
+    std::vector<EnvelopePart> _envelopeParts;
     ListenerId _reconnectCallback{};
     /// The earliest time of the next attempt to reconnect, in milliseconds since the program's start.
     std::int64_t _nextAttemptAt = 0;

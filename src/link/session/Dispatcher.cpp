@@ -9,9 +9,9 @@
 #include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/Reply.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
-#include "script/language/ExecutionContext.h"
 #include "shell/Application.h"
 #include "shell/Common.h"
 #include "shell/ConcurrentRandom.h"
@@ -22,9 +22,6 @@
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/TimeManager.h"
-#include "world/paths/PathFinder.h"
-
-#include <algorithm>
 
 namespace zanderly::link {
 
@@ -47,7 +44,6 @@ void logged_in(const Value&) {
 void set_state(const Value& data) {
     G::playerState = data["player_state"];
     G::main->playerStateArrived = true;
-    G::pathFinder->createGrid();
     shell::ConcurrentRandom::setSeed(G::playerState["random_seed"].toInt32());
     G::c2s->createHangingRequest();
     if (G::hasBeenInitialized)
@@ -63,20 +59,8 @@ void set_content(const Value& data) {
     G::cnt->setContent(data);
 }
 
-void alerts_update(const Value& data) {
-    G::playerState.set("alerts", data);
-}
-
-void daily_rewards_update(const Value& data) {
-    G::playerState.set("daily_rewards", data);
-}
-
 void game_state_change(const Value& data) {
     G::eventBus->dispatchEvent(shell::GameStateChanging(data["state"].textOr(), data));
-}
-
-void update(const Value& data) {
-    script::ExecutionContext::run(data);
 }
 
 void transactions(const Value& data) {
@@ -146,62 +130,32 @@ void fraud(const Value&) {
     platform::trace("Fraud detected!");
 }
 
-void ignore(const Value&) {}
-
-/// The subject that answers the action registers for it with `responseMgr` from its own set-up, and its listener runs
-/// right after this: the dispatcher only accepts the action, so that it is never reported, even while that subject is
-/// not there.
-void handOn(const Value&) {}
-
-struct Route {
-    std::string_view action;
-    void (*handler)(const Value& data);
-};
-
-constexpr Route kRoutes[] = {
-    {"session_inited", session_inited},
-    {"logged_in", logged_in},
-    {"set_state", set_state},
-    {"set_time", set_time},
-    {"set_content", set_content},
-    {"alerts_update", alerts_update},
-    {"daily_rewards_update", daily_rewards_update},
-    {"game_state_change", game_state_change},
-    {"set_daily_questline", handOn}, // the daily questline handler
-    {"update", update},
-    {"payment_succeeded", handOn}, // the store purchases
-    {"payment_failed", handOn},
-    {"transactions", transactions},
-    {"public_key", public_key},
-    {"update_required", update_required},
-    {"invalid_authentication", invalid_authentication},
-    {"multiple_logins", multiple_logins},
-    {"select_state", select_state},
-    {"set_identity", handOn}, // the identities
-    {"identities", handOn},
-    {"registration", handOn}, // the account requests
-    {"login_with", handOn},
-    {"send_friend_invite", handOn}, // the invitations
-    {"suggested_friends", handOn},
-    {"accepted_message", handOn}, // the inbox
-    {"delete_messages", handOn},
-    {"animal_ranking_info", handOn}, // the rankings
-    {"fraud", fraud},
-    {"mapping", ignore},
-};
+const Reply kSessionInited{"session_inited", session_inited};
+const Reply kLoggedIn{"logged_in", logged_in};
+const Reply kSetState{"set_state", set_state};
+const Reply kSetTime{"set_time", set_time};
+const Reply kSetContent{"set_content", set_content};
+const Reply kGameStateChange{"game_state_change", game_state_change};
+const Reply kTransactions{"transactions", transactions};
+const Reply kPublicKey{"public_key", public_key};
+const Reply kNewVersionRequired{"update_required", update_required};
+const Reply kAuthenticationRefused{"invalid_authentication", invalid_authentication};
+const Reply kMultipleLogins{"multiple_logins", multiple_logins};
+const Reply kSelectState{"select_state", select_state};
+const Reply kFraud{"fraud", fraud};
+const Reply kMapping{"mapping"};
 
 } // namespace
 
 void Dispatcher::dispatchEvent(std::string_view action, const Value& data) {
     const Value payload = data.isText() ? json::decode(data.text()) : data;
-    const Route* route = std::ranges::find(kRoutes, action, &Route::action);
-    const bool isOwn = route != std::end(kRoutes);
-    if (isOwn)
-        route->handler(payload);
+    const Reply* const reply = Reply::find(action);
+    if (reply && reply->handler())
+        reply->handler()(payload);
 
     if (responseMgr.isAnyRegistered(action))
         responseMgr.dispatch(action, payload);
-    else if (!isOwn)
+    else if (!reply || reply->isAnErrorUnheard())
         G::handleContentError(shell::InfoType::BAD_FUNCTION_CALL_FROM_SERVER,
                               Value::record({{"functionName", action}}));
 }

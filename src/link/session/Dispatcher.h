@@ -4,8 +4,9 @@
 
 namespace zanderly::link {
 
-/// Routes each line of a server reply to its own handler of that action, and then to those who registered for it.
-/// Each subject registers with `responseMgr` for the replies that it answers; the dispatcher knows none of them.
+/// Routes each line of a server reply to the handler of its declaration (`Reply.h`), if it has one, and then to those
+/// who registered for it. Each subject declares the replies that it answers and registers with `responseMgr` for them;
+/// the dispatcher knows none of them.
 class Dispatcher : public virtual Object {
 public:
     ServerResponseManager responseMgr;

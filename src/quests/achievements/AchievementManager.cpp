@@ -3,6 +3,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementGroup.h"
 #include "shell/Enums.h"
@@ -12,11 +13,13 @@
 namespace zanderly::quests {
 namespace {
 
-constexpr std::string_view kSetAchievements = "set_achievements";
+// Asked for only once the achievements wait for it.
+const link::Reply kSetAchievements{"set_achievements", link::Reply::Unheard::IsAnError};
 
 void reportBadReply(std::string_view problem, const Value& value) {
-    G::handleContentError(shell::InfoType::BAD_FUNCTION_CALL_FROM_SERVER,
-                          Value::record({{"functionName", kSetAchievements}, {"problem", problem}, {"value", value}}));
+    G::handleContentError(
+        shell::InfoType::BAD_FUNCTION_CALL_FROM_SERVER,
+        Value::record({{"functionName", kSetAchievements.action()}, {"problem", problem}, {"value", value}}));
 }
 
 bool isAchievement(const Value& id) {

@@ -2,6 +2,7 @@
 
 #include "interaction/locks/LockManager.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "quests/core/QuestLock.h"
 #include "quests/questlines/DailyQuestlineHandler.h"
 #include "quests/questlines/Questline.h"
@@ -176,6 +177,15 @@ Value QuestManager::flushBackendQuestlinesQueue() {
 
 Value QuestManager::flushBackendQuestsQueue() {
     return std::exchange(_startedQuests, Value::list());
+}
+
+void QuestManager::addToEnvelope(link::ClientToServer& session) {
+    session.addEnvelopePart([](const Value& meta, const Value&) {
+        if (G::questMgr && G::questMgr->isInited()) {
+            meta.set("questlines", G::questMgr->flushBackendQuestlinesQueue());
+            meta.set("quests", G::questMgr->flushBackendQuestsQueue());
+        }
+    });
 }
 
 void QuestManager::queueStartedQuest(std::string_view questId) {

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+namespace zanderly::link {
+class ClientToServer;
+}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -51,6 +54,9 @@ public:
     /// The ids started since the last call, in order of their start.
     Value flushBackendQuestlinesQueue();
     Value flushBackendQuestsQueue();
+    /// Has every message tell the server of the questlines and quests started since the one before, once the quests
+    /// of the game stand.
+    static void addToEnvelope(link::ClientToServer& session);
     /// The ids of a questline's quests, sorted as texts.
     const std::vector<std::string>& questsOf(const std::string& questlineId);
     /// The same, read from the content each time.

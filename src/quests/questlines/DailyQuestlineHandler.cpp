@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "quests/core/QuestLock.h"
 #include "quests/core/QuestManager.h"
 #include "quests/questlines/Questline.h"
@@ -17,7 +18,7 @@ namespace zanderly::quests {
 
 namespace {
 
-constexpr std::string_view kSetQuestline = "set_daily_questline";
+const link::Reply kSetQuestline{"set_daily_questline"};
 
 bool isDaily(const Value& row) {
     return row["type"] == Questline::TYPE_DAILY_QUESTLINE;

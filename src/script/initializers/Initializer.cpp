@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "link/analytics/AnalyticsManager.h"
-#include "link/analytics/AnalyticsPerformArgs.h"
 #include "platform/tween/Tweens.h"
+#include "script/initializers/AnalyticsPerformArgs.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/language/Operators.h"
 #include "script/language/ScriptHost.h"
@@ -147,7 +147,7 @@ void Initializer::commitRequirements() {
 
 void Initializer::sendAnalytics() const {
     const Value parameters = Value::record();
-    for (const Ref<link::IAnalyticsPerformArg>& parameter : _descriptor->getAnalyticsArgs()) {
+    for (const Ref<IAnalyticsPerformArg>& parameter : _descriptor->getAnalyticsArgs()) {
         parameter->extract(_target, getArgs(nullptr));
         parameters.set(parameter->getArgName(), parameter->getArgValue());
     }

@@ -5,15 +5,13 @@
 
 #include <optional>
 
-namespace zanderly::link {
-class IAnalyticsPerformArg;
-}
 namespace zanderly::world {
 class WorldObject;
 }
 
 namespace zanderly::script {
 
+class IAnalyticsPerformArg;
 class Initializer;
 class ITarget;
 class Sequence;
@@ -21,7 +19,7 @@ class Sequence;
 /// An action that the player can start, as the content describes it. `create` makes the initializer for one object.
 class InitializerDescriptor : public virtual Object {
 public:
-    using AnalyticsArgs = std::vector<Ref<link::IAnalyticsPerformArg>>;
+    using AnalyticsArgs = std::vector<Ref<IAnalyticsPerformArg>>;
 
     /// The type is also the name of the table that holds its row.
     explicit InitializerDescriptor(std::string_view type = {}, Value id = nullptr) : _type(type), _id(std::move(id)) {}

@@ -4,6 +4,7 @@
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/Books.h"
 #include "shell/G.h"
 #include "social/Identity.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::string_view kRewardParameter = "registration_reward";
 
+const link::Reply kRegistration{"registration"};
+const link::Reply kLoginWith{"login_with"};
+
 } // namespace
 
 void Authorization::constructed() {
@@ -22,8 +26,8 @@ void Authorization::constructed() {
     _registration = makeRegistration();
     _passwordReset = makePasswordReset();
     _sns = make<SNS>();
-    for (const std::string_view answer : {"registration", "login_with"})
-        G::dispatcher->responseMgr.registerListener(this, answer, &Authorization::handleAuthorization);
+    for (const link::Reply* answer : {&kRegistration, &kLoginWith})
+        G::dispatcher->responseMgr.registerListener(this, *answer, &Authorization::handleAuthorization);
 }
 
 void Authorization::init() {

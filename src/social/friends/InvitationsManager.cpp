@@ -5,6 +5,7 @@
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
@@ -33,13 +34,16 @@ double numberOrZero(const Value& value) {
     return value.truthy() ? value.toNumber() : 0;
 }
 
+const link::Reply kSuggestions{"suggested_friends"};
+const link::Reply kInvitationSent{"send_friend_invite"};
+
 } // namespace
 
 void InvitationsManager::constructed() {
     Object::constructed();
     link::ServerResponseManager& responses = G::dispatcher->responseMgr;
-    responses.registerListener(this, "suggested_friends", &InvitationsManager::handleSuggestionsRequest);
-    responses.registerListener(this, "send_friend_invite", &InvitationsManager::handleInvitationRequest);
+    responses.registerListener(this, kSuggestions, &InvitationsManager::handleSuggestionsRequest);
+    responses.registerListener(this, kInvitationSent, &InvitationsManager::handleInvitationRequest);
 }
 
 void InvitationsManager::init() {

@@ -3,6 +3,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "link/session/Reply.h"
 #include "shell/Common.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
@@ -15,7 +16,11 @@
 namespace zanderly::social {
 namespace {
 
-constexpr std::string_view kMessages = "get_messages";
+// The inbox is there from the start to hear these.
+const link::Reply kMessages{"get_messages", link::Reply::Unheard::IsAnError};
+const link::Reply kCounters{"message_counter", link::Reply::Unheard::IsAnError};
+const link::Reply kAccepted{"accepted_message"};
+const link::Reply kDeleted{"delete_messages"};
 constexpr std::string_view kInvitation = shell::InboxType::INVITE_SENT;
 
 Value pairsToRecord(const Value& pairs) {
@@ -39,9 +44,9 @@ void InboxManager::constructed() {
     Object::constructed();
     link::ServerResponseManager& responses = G::dispatcher->responseMgr;
     // From the start: the server tells the counts with the player's identity.
-    responses.registerListener(this, "message_counter", &InboxManager::handleCountersUpdate);
-    responses.registerListener(this, "accepted_message", &InboxManager::handleAcceptingStatus);
-    responses.registerListener(this, "delete_messages", &InboxManager::handleRejectingStatus);
+    responses.registerListener(this, kCounters, &InboxManager::handleCountersUpdate);
+    responses.registerListener(this, kAccepted, &InboxManager::handleAcceptingStatus);
+    responses.registerListener(this, kDeleted, &InboxManager::handleRejectingStatus);
 }
 
 void InboxManager::init() {

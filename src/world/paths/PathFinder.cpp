@@ -1,5 +1,6 @@
 #include "world/paths/PathFinder.h"
 
+#include "link/session/Dispatcher.h"
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "shell/logging/Logger.h"
@@ -9,6 +10,12 @@
 #include <algorithm>
 
 namespace zanderly::world {
+
+void PathFinder::constructed() {
+    Object::constructed();
+    // Made after the dispatcher, for the life of the process.
+    G::dispatcher->responseMgr.registerListener(this, "set_state", &PathFinder::createGrid);
+}
 
 std::optional<PathFinder::Path> PathFinder::findPath(const Tile& start, const Tile& target) {
     if (const Ref<WorldObject> collider = target.collider())

@@ -13,7 +13,7 @@ public:
     /// World points from the start's corner to the end's. Empty when the walker is there already.
     using Path = std::vector<Point>;
 
-    /// Closes every way, for a new player state. The active tiles stay.
+    /// Closes every way, as each new player state does. The active tiles stay.
     void createGrid() { _grid.blockAll(); }
     const Grid& grid() const { return _grid; }
 
@@ -44,6 +44,8 @@ public:
     bool walkableMarked = false;
 
 private:
+    void constructed() override;
+
     void checkIfWalkableMarked();
 
     Grid _grid;

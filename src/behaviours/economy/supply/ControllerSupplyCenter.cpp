@@ -5,9 +5,9 @@
 #include "behaviours/economy/supply/SupplyCenterUtils.h"
 #include "interaction/initializers/PredefinedInitializers.h"
 #include "link/Content.h"
-#include "link/analytics/AnalyticsPerformArgs.h"
 #include "quests/showme/ShowMeInteractable.h"
 #include "script/Kind.h"
+#include "script/initializers/AnalyticsPerformArgs.h"
 #include "script/interfaces/PopupInterfaceDescriptor.h"
 #include "shell/ConcurrentRandom.h"
 #include "shell/EventBus.h"
@@ -80,7 +80,7 @@ struct ControllerSupplyCenterDescriptor final : script::DescriptorOf<ControllerS
         for (const auto& [action, analyticsArg] : kOffered) {
             offered.push_back(make<interaction::SingleActionInitializerDescriptor>(action));
             if (!analyticsArg.empty())
-                offered.back()->setAnalyticsArgs({make<link::AnalyticsArgsArg>(analyticsArg)});
+                offered.back()->setAnalyticsArgs({make<script::AnalyticsArgsArg>(analyticsArg)});
         }
         addInitializerDescriptors(offered);
     }

@@ -1,10 +1,10 @@
-#include "link/analytics/AnalyticsPerformArgs.h"
+#include "script/initializers/AnalyticsPerformArgs.h"
 
 #include "link/content/ContentDataUtil.h"
 #include "script/properties/Properties.h"
 #include "world/objects/WorldObject.h"
 
-namespace zanderly::link {
+namespace zanderly::script {
 
 Ref<AnalyticsObjectArg> AnalyticsObjectArg::fromProperties(std::string_view propertyName) {
     _extractor = [name = std::string(propertyName)](world::WorldObject& target) {
@@ -18,7 +18,7 @@ void AnalyticsObjectArg::extract(const Ref<world::WorldObject>& target, const Va
 }
 
 void AnalyticsArgsArg::extract(const Ref<world::WorldObject>&, const Value& args) {
-    setArgValue(ContentDataUtil::getFromArgs(args, getArgName()));
+    setArgValue(link::ContentDataUtil::getFromArgs(args, getArgName()));
 }
 
-} // namespace zanderly::link
+} // namespace zanderly::script

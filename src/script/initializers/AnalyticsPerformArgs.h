@@ -8,7 +8,7 @@ namespace zanderly::world {
 class WorldObject;
 }
 
-namespace zanderly::link {
+namespace zanderly::script {
 
 /// One parameter of the "perform" event of an initializer.
 class IAnalyticsPerformArg : public virtual Object {
@@ -70,4 +70,4 @@ public:
     void extract(const Ref<world::WorldObject>&, const Value&) override {}
 };
 
-} // namespace zanderly::link
+} // namespace zanderly::script
