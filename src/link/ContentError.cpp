@@ -98,3 +98,11 @@ std::string ContentError::toString() const {
 }
 
 } // namespace zanderly::link
+
+namespace zanderly {
+
+void G::handleContentError(std::string_view infoType, const Value& infoData) {
+    contentErrorReported.dispatch(link::ContentError(infoType, infoData));
+}
+
+} // namespace zanderly

@@ -140,3 +140,15 @@ void TileMap::tellOfObjectsOn(Tiles tiles, Notice notice, MapListener& listener)
 }
 
 } // namespace zanderly::world
+
+namespace zanderly {
+
+Ref<world::Tile> G::getTile(int column, int row) {
+    return getTileByCoords({.column = column, .row = row});
+}
+
+Ref<world::Tile> G::getTileByCoords(world::TileCoords coords) {
+    return world::TileMap::current()->getTile(coords);
+}
+
+} // namespace zanderly

@@ -1,10 +1,7 @@
-// The registry's fields, and its functions that reach into the game (the tile map, a content error), beside the
-// start-up that fills and empties them (GameSetup.cpp).
+// The registry's fields. Start-up fills and empties them (app/GameSetup.cpp); its functions that reach into the game
+// stand beside what they reach: the tiles in world/tiles/TileMap.cpp, a content error in link/ContentError.cpp.
 
 #include "shell/G.h"
-
-#include "link/ContentError.h"
-#include "world/tiles/TileMap.h"
 
 namespace zanderly {
 
@@ -79,17 +76,5 @@ bool G::hasBeenInitialized;
 Signal<> G::enterFrame;
 Signal<> G::villageInited;
 Signal<const link::ContentError&> G::contentErrorReported;
-
-Ref<world::Tile> G::getTile(int column, int row) {
-    return getTileByCoords({.column = column, .row = row});
-}
-
-Ref<world::Tile> G::getTileByCoords(world::TileCoords coords) {
-    return world::TileMap::current()->getTile(coords);
-}
-
-void G::handleContentError(std::string_view infoType, const Value& infoData) {
-    contentErrorReported.dispatch(link::ContentError(infoType, infoData));
-}
 
 } // namespace zanderly
