@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/image/Bitmap.h"
 #include "sandbox/server/LocalServer.h"
+#include "shell/TextIds.h"
 #include "social/Identity.h"
 #include "social/accounts/Authorization.h"
 #include "social/accounts/AuthorizationProcess.h"
@@ -572,7 +573,7 @@ TEST_P(AccountJourney, TheRegistrationRewardsAmountReadsAsLargeAsItsWords) {
     start();
     openAccountPage(Side::Profile);
     const Rect amount = screen::inkOf(*screen::text("x10"));
-    const Rect words = screen::inkOf(*screen::text(1739));
+    const Rect words = screen::inkOf(*screen::text(TextIds::REGISTER_AND_GET));
     EXPECT_GE(amount.height, 0.6 * words.height) << "the amount is " << amount.height << " high";
     screenshot("account-registration-reward");
 }
