@@ -507,6 +507,27 @@ protected:
         awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     }
 
+    /// Taps twice at the far end of the sell popup's amount, as a player raises it.
+    void raiseTheAmountToSellTwice() {
+        const Rect track = *screen::control("amount")->getBounds();
+        const Point more{track.x + track.width - 17, track.y + track.height / 2};
+        tap(more);
+        settle();
+        tap(more);
+        settle();
+    }
+
+    /// Collects the level's rewards, taps the stray dog and lets its discovery popup go, so that its rescue stands.
+    void collectTheLevelAndMeetTheDog() {
+        tap(screen::text(TextIds::COLLECT));
+        wait(3s);
+        tap(object("wild_dog"));
+        awaitPopup("discoverAnimalPopup");
+        tap(Point{5, 5});
+        wait(1s);
+        settle();
+    }
+
     /// Each hint of the step on the screen lies whole on the stage.
     static void expectOnStage(std::string_view step) {
         const auto hints = screen::control(step).as<quests::TutorialHints>();
@@ -643,14 +664,7 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     tapTarget("harvest_in");
     wait(10s);
     playOnToTheLevel();
-    tap(screen::text(TextIds::COLLECT));
-    wait(3s);
-
-    tap(object("wild_dog"));
-    awaitPopup("discoverAnimalPopup");
-    tap(Point{5, 5});
-    wait(1s);
-    settle();
+    collectTheLevelAndMeetTheDog();
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
     expectPointedAt("rescue", "rescue_wild_dog");
     screenshot("tutorial-lesson-rescue");
@@ -669,12 +683,7 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     screenshot("tutorial-lesson-sell");
     tap(screen::control("wheat"));
     awaitPopup("sellPropertyPopup");
-    const Rect track = *screen::control("amount")->getBounds();
-    const Point more{track.x + track.width - 17, track.y + track.height / 2};
-    tap(more);
-    settle();
-    tap(more);
-    settle();
+    raiseTheAmountToSellTwice();
     ASSERT_EQ(shown("warehouse").getStepId(), "store_sold");
     expectPointedAt("warehouse", "sell");
     screenshot("tutorial-lesson-sold");
@@ -710,13 +719,7 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     tap(screen::control("accept"));
     wait(10s);
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
-    tap(screen::text(TextIds::COLLECT));
-    wait(3s);
-    tap(object("wild_dog"));
-    awaitPopup("discoverAnimalPopup");
-    tap(Point{5, 5});
-    wait(1s);
-    settle();
+    collectTheLevelAndMeetTheDog();
     drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
     wait(20s);
 
@@ -729,12 +732,7 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     EXPECT_THAT(screen::textsUnder(amount, *books), testing::IsEmpty()) << "the book under the amount's cloud";
     EXPECT_THAT(screen::textsUnder(amount, *G::popwMgr), testing::IsEmpty()) << "the popup under the amount's cloud";
     screenshot("tutorial-lesson-amount");
-    const Rect track = *screen::control("amount")->getBounds();
-    const Point more{track.x + track.width - 17, track.y + track.height / 2};
-    tap(more);
-    settle();
-    tap(more);
-    settle();
+    raiseTheAmountToSellTwice();
     tap(screen::control("sell"));
     settle();
     ASSERT_EQ(shown("warehouse").getStepId(), "store_close");
