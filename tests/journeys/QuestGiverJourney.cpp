@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "behaviours/quests/ControllerQuestGiver.h"
+#include "link/Content.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "quests/core/QuestManager.h"
@@ -12,6 +13,7 @@
 #include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/Events.h"
 #include "vexlin/scene/Node.h"
@@ -160,6 +162,76 @@ TEST_F(QuestGiverJourney, ARestartKeepsTheOfferAndATapDuringTheFlightOpensOneInt
     tapAsTheListDoes(*object("rose"));
     settle();
     EXPECT_EQ(currentPopup(), "") << "nothing is on offer while her questline runs";
+}
+
+/// Where a player stands who has walked the village, brought in the first harvest and done Rose's first two
+/// questlines: her timed one on offer, and accepted.
+class MarketDayJourney : public QuestGiverJourney {
+protected:
+    void acceptMarketDay() {
+        start();
+        quit();
+        const Value village = server().village();
+        village.set("completed_questlines",
+                    json::decode(R"(["village_walk", "village_harvest", "rose_fish", "rose_firewood"])"));
+        village.set("active_questlines", Value::list());
+        server().saveVillage(json::encode(village));
+        start();
+        closePopups();
+        settle();
+        ASSERT_EQ(offered(), "rose_market");
+        tap(object("rose"));
+        awaitPopup(QUESTLINE_DIALOG_POPUP);
+        tap(screen::control("accept"));
+        settle();
+        ASSERT_TRUE(isActive("rose_market"));
+        closePopups();
+    }
+
+    /// The questlines of the quest column that no clock can end, as the day's chores and the timed ones are ended.
+    static std::vector<std::string> questlinesToFollow() {
+        std::vector<std::string> shown;
+        for (const Ref<quests::Questline>& line : G::questMgr->activeQuestlines()) {
+            if (!line->isTimed() && screen::has(line->getId()))
+                shown.push_back(line->getId());
+        }
+        return shown;
+    }
+};
+
+TEST_F(MarketDayJourney, AMarketDayThatRunsOutLeavesAQuestlineToFollow) {
+    acceptMarketDay();
+    wait(15min);
+    awaitPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP);
+    tap(screen::text(TextIds::OK));
+    settle();
+    EXPECT_TRUE(isDone("rose_market"));
+    EXPECT_FALSE(questlinesToFollow().empty()) << "nothing left to do but the daily chores";
+}
+
+TEST_F(MarketDayJourney, AMarketDayThatRanOutWhileTheGameWasAwayIsToldAtTheNextStart) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        acceptMarketDay();
+        const double gold = stock("gold");
+        // Back after the market has closed.
+        wait(2s);
+        if (killed)
+            kill();
+        else
+            quit();
+        clock.elapsed += std::chrono::milliseconds(20min).count();
+        launch();
+        awaitLoad();
+        awaitPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP);
+        EXPECT_TRUE(screen::shows(G::cnt->getLockit(TextIds::TIME_IS_UP)));
+        tap(screen::text(TextIds::OK));
+        settle();
+        EXPECT_TRUE(isDone("rose_market"));
+        EXPECT_EQ(server().last("timeout_questline")["id"], "rose_market");
+        EXPECT_EQ(stock("gold"), gold + 10) << "the consolation";
+        quit();
+    }
 }
 
 TEST_F(QuestGiverJourney, AGiverThatLosesItsControllerWithdrawsItsOfferAndItsMark) {

@@ -1,6 +1,7 @@
 #include "journeys/TutorialJourney.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "economy/drops/DropManager.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
@@ -181,6 +182,25 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     EXPECT_FALSE(overlayShown());
     EXPECT_EQ(stock("village_guide"), 1);
     EXPECT_TRUE(G::questMgr->activeQuestline("village_walk")) << "the farewell hands over to the story";
+}
+
+TEST_F(TutorialJourney, TheCardOfWhatFallsGoesWithTheLastPieceToPickUp) {
+    const std::string card = "Tap what falls to pick it up.";
+    start("starter");
+    playFirstHarvest();
+    playShop();
+    awaitPopup("tutorialCompletePopup");
+    tap(screen::control("accept"));
+    bool seen = false;
+    for (int frame = 0; frame < 600 && currentPopup() != ui::PopupEnum::LEVEL_UP_POPUP; ++frame) {
+        wait(50ms);
+        const bool shown = screen::shows(card);
+        seen = seen || shown;
+        if (shown && !G::dropMgr->hasDropsToPickUp())
+            FAIL() << "the card stands with nothing left to tap, " << frame * 50 << " ms after the farewell";
+    }
+    EXPECT_TRUE(seen) << "the farewell's rewards fall with their card";
+    EXPECT_EQ(currentPopup(), ui::PopupEnum::LEVEL_UP_POPUP);
 }
 
 TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {

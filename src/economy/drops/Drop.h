@@ -38,6 +38,8 @@ public:
     void drop(Point position, int queueIndex);
     void pickupDrop();
     void clean();
+    /// Whether it has left its resting place for the HUD.
+    bool isOnItsWayHome() const { return !_pickupTweens.empty(); }
     /// Whether it has left its resting place and its picture is on the screen at that point.
     bool coversOnItsWayHome(Point stagePoint) const;
 

@@ -71,6 +71,10 @@ bool DropManager::hasFloatingDrops() const {
     return _floatingDrops && _floatingDrops->any();
 }
 
+bool DropManager::hasDropsToPickUp() const {
+    return std::ranges::any_of(_flying, [](const Ref<Drop>& piece) { return !piece->isOnItsWayHome(); });
+}
+
 void DropManager::dropAtScreenCenter(const Value& rewards, bool externalHandle) {
     drop(G::camera->getCenterPosition(), rewards, externalHandle);
 }

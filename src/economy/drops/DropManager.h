@@ -46,6 +46,8 @@ public:
     void dropAtTopOnceSeen(Point position, const Value& rewards, std::function<bool()> seen);
     /// Whether some of what has dropped is not picked up yet.
     bool hasFloatingDrops() const;
+    /// Whether a piece is out that has not set off home yet, which a tap would still pick up.
+    bool hasDropsToPickUp() const;
     /// Once cleaned, as a reload begins, it drops and credits nothing.
     bool isCleaned() const { return _cleaned; }
 

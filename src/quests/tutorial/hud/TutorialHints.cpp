@@ -232,6 +232,7 @@ void TutorialHints::dispose() {
 }
 
 void TutorialHints::update() {
+    setVisible(_step && _step->hintsApply());
     for (const Ref<TutorialHint>& hint : _hints) {
         hint->updatePosition();
         if (!hint->node().parent())

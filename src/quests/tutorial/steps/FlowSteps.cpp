@@ -10,6 +10,10 @@ void WaitStep::checkCompletion() {
         setCompleted(true);
 }
 
+bool WaitStep::hintsApply() const {
+    return G::dropMgr && G::dropMgr->hasDropsToPickUp();
+}
+
 void GiveRewardStep::checkCompletion() {
     if (completedFlag() || _scheduled)
         return;

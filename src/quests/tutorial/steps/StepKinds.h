@@ -297,6 +297,8 @@ public:
 
     bool doSave() const override { return true; }
     bool checkLock(const platform::TouchEvent&) override { return true; }
+    /// The step lasts until the last piece is home, but its hints ask for a tap only while one still rests.
+    bool hintsApply() const override;
 
 protected:
     void checkCompletion() override;

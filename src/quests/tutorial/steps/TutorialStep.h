@@ -51,6 +51,8 @@ public:
     Value getTextId() const { return _row["text_id"]; }
     virtual std::string getHintsContainerId() const { return _row["id"].toText(); }
     virtual Value getHintsIds() const { return _row["hints"]; }
+    /// Whether its hints still ask for something the player can do; a hint that cannot be followed goes.
+    virtual bool hintsApply() const { return true; }
 
     void setCompleted(bool completed);
     bool isCompleted();
