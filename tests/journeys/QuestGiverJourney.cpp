@@ -68,6 +68,15 @@ protected:
                                   platform::TouchEvent(platform::TouchEvent::kTap, platform::stage().pointer()));
     }
 
+    /// Taps Rose, accepts the questline that her introduction offers and closes what it brings.
+    void acceptRosesOffer() {
+        tap(object("rose"));
+        awaitPopup(QUESTLINE_DIALOG_POPUP);
+        tap(screen::control("accept"));
+        settle();
+        closePopups();
+    }
+
     void tapBeside() {
         tap(Point{shell::StageUtil::stageWidth() * 0.2, shell::StageUtil::stageHeight() * 0.3});
         wait(1s);
@@ -124,12 +133,8 @@ TEST_F(QuestGiverJourney, RoseOffersHerQuestlinesOneAfterAnother) {
     settle();
     EXPECT_FALSE(isActive("rose_market"));
     EXPECT_EQ(offered(), "rose_market");
-    tap(object("rose"));
-    awaitPopup(QUESTLINE_DIALOG_POPUP);
-    tap(screen::control("accept"));
-    settle();
+    acceptRosesOffer();
     EXPECT_TRUE(isActive("rose_market"));
-    closePopups();
     wait(15min);
     awaitPopup(ui::PopupEnum::QUESTLINE_TIMEOUT_POPUP);
     EXPECT_TRUE(isDone("rose_market"));
@@ -180,12 +185,8 @@ protected:
         closePopups();
         settle();
         ASSERT_EQ(offered(), "rose_market");
-        tap(object("rose"));
-        awaitPopup(QUESTLINE_DIALOG_POPUP);
-        tap(screen::control("accept"));
-        settle();
+        acceptRosesOffer();
         ASSERT_TRUE(isActive("rose_market"));
-        closePopups();
     }
 
     /// The questlines of the quest column that no clock can end, as the day's chores and the timed ones are ended.

@@ -75,6 +75,16 @@ protected:
         system.storageFull = full;
     }
 
+    /// On free land with the disk full, a lantern bought and placed: the game's save fails and a box says so.
+    void placeALanternOnAFullDisk() {
+        startOnFreeLand();
+        testing::internal::CaptureStderr();
+        fillDisk(true);
+        dragFromShop("lantern", 44, 44);
+        tapButton("accept");
+        playUntil([this] { return device().showing.has_value(); });
+    }
+
     /// With room again, "Try again" on the warning saves and quits, and the next start finds the lantern placed.
     void quitOnceThereIsRoomAndFindTheLantern() {
         fillDisk(false);
@@ -113,12 +123,7 @@ TEST_F(StorageJourney, AFullDiskAsksToTryAgainSaysWhyOnceAndLosesNothing) {
 }
 
 TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasPlayed) {
-    startOnFreeLand();
-    testing::internal::CaptureStderr();
-    fillDisk(true);
-    dragFromShop("lantern", 44, 44);
-    tapButton("accept");
-    playUntil([this] { return device().showing.has_value(); });
+    placeALanternOnAFullDisk();
     // The window's close button, with the box that asks to try again still up.
     platform::loop().requestClose();
     device().choose();
@@ -130,12 +135,7 @@ TEST_F(StorageJourney, ClosingTheGameWhileTheDiskIsFullAsksFirstAndKeepsWhatWasP
 }
 
 TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
-    startOnFreeLand();
-    testing::internal::CaptureStderr();
-    fillDisk(true);
-    dragFromShop("lantern", 44, 44);
-    tapButton("accept");
-    playUntil([this] { return device().showing.has_value(); });
+    placeALanternOnAFullDisk();
     // While the game tries again, the back key and its question to leave; every other box is answered as it comes.
     device().choose();
     pressKey(platform::KeyCode::Back);
