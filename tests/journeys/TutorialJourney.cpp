@@ -527,6 +527,16 @@ protected:
         awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     }
 
+    /// A new player of "starter" through the first lesson: the wheat sown, grown and brought in.
+    void startAndBringInTheFirstHarvest() {
+        start("starter");
+        tapTarget("first_harvest");
+        dragIn("sow_wheat");
+        wait(10s);
+        tapTarget("harvest_in");
+        wait(10s);
+    }
+
     /// Taps twice at the far end of the sell popup's amount, as a player raises it.
     void raiseTheAmountToSellTwice() {
         const Rect track = *screen::control("amount")->getBounds();
@@ -677,12 +687,7 @@ TEST_P(TutorialLessonScreens, TheHandOnTheGrowingWheatLeadsToTheHourglass) {
 // leaves the control's words, a slot's "Sell", the sale's "Sell" and the den's count, readable; the warehouse's cloud
 // stands clear of its slots.
 TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
-    start("starter");
-    tapTarget("first_harvest");
-    dragIn("sow_wheat");
-    wait(10s);
-    tapTarget("harvest_in");
-    wait(10s);
+    startAndBringInTheFirstHarvest();
     playOnToTheLevel();
     collectTheLevelAndMeetTheDog();
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
@@ -715,12 +720,7 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
 // Each lesson's cloud stands beside what it talks about: clear of its own hand, of the words and controls of the screen
 // in front, and of the titles of the book behind a popup.
 TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainClear) {
-    start("starter");
-    tapTarget("first_harvest");
-    dragIn("sow_wheat");
-    wait(10s);
-    tapTarget("harvest_in");
-    wait(10s);
+    startAndBringInTheFirstHarvest();
     settle();
     tap(screen::control("shop"));
     settle();

@@ -72,7 +72,8 @@ bool InitializerDescriptor::isLocked(const Ref<world::WorldObject>& object) cons
 }
 
 std::string InitializerDescriptor::getLockText() const {
-    return _locks.truthy() ? ScriptHost::installed().lockText(_locks, G::cnt->getLockit(TextIds::LOCKED_BECAUSE)) : std::string();
+    return _locks.truthy() ? ScriptHost::installed().lockText(_locks, G::cnt->getLockit(TextIds::LOCKED_BECAUSE))
+                           : std::string();
 }
 
 Value InitializerDescriptor::getArgs(const Ref<ITarget>&) const {
