@@ -229,7 +229,7 @@ std::size_t utf16Length(std::string_view text) {
     return length;
 }
 
-std::uint32_t hashUtf16(std::string_view text) {
+std::uint32_t hashString(std::string_view text) {
     std::uint32_t hash = 0x811C9DC5;
     for (const char16_t unit : toUtf16(text))
         hash = (hash ^ unit) * 0x01000193;

@@ -80,7 +80,7 @@ std::u16string toUtf16(std::string_view text);
 std::string fromUtf16(std::u16string_view units);
 std::size_t utf16Length(std::string_view text);
 /// FNV-1a over UTF-16 units, as the server computes it.
-std::uint32_t hashUtf16(std::string_view text);
+std::uint32_t hashString(std::string_view text);
 
 /// Lets hashed containers be searched by a view, without a temporary string.
 struct Hash {

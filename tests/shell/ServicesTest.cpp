@@ -46,9 +46,9 @@ TEST_F(ServicesTest, SeededDrawsAndHashesMatchTheServers) {
     ConcurrentRandom::setSeed(1880880705);
     EXPECT_EQ(ConcurrentRandom::nextIntRange(1, 6), 7);
 
-    EXPECT_EQ(text::hashUtf16(""), 2166136261u);
-    EXPECT_EQ(text::hashUtf16("abc"), 440920331u);
-    EXPECT_EQ(text::hashUtf16("€"), 2839424075u);
+    EXPECT_EQ(text::hashString(""), 2166136261u);
+    EXPECT_EQ(text::hashString("abc"), 440920331u);
+    EXPECT_EQ(text::hashString("€"), 2839424075u);
 }
 
 TEST_F(ServicesTest, AWeightedPickFollowsTheWeights) {

@@ -85,7 +85,7 @@ bool checkBanterLock(const Value& id) {
 
 std::optional<Value> draw(Kind kind, const Value& id, std::uint32_t& seed, const script::ExecutionContext& context) {
     const ConcurrentRandom::OwnStream stream(static_cast<std::int32_t>(seed));
-    ConcurrentRandom::modifySeed(text::hashUtf16(id.toText()));
+    ConcurrentRandom::modifySeed(text::hashString(id.toText()));
     std::optional<Value> state = drawState(kind, G::cnt->getData(T::HERO_BANTERS, id), context);
     seed = static_cast<std::uint32_t>(ConcurrentRandom::seed());
     return state;

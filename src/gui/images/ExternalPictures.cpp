@@ -36,7 +36,7 @@ void ExternalPictures::show(const std::string& name, GUIImage& image, const GUIA
                             ImageOptions options) {
     ImageLoadingThrobber::removeFrom(image);
     Request request{.image = image, .options = std::move(options)};
-    const Ref<GUITexture> texture = GUITextureManager::current()->getTextureById(text::hashUtf16(name));
+    const Ref<GUITexture> texture = GUITextureManager::current()->getTextureById(text::hashString(name));
     const auto entry = _entries.find(name);
     const bool isKnown = texture && entry != _entries.end();
     if (!isKnown || !texture->isReady())
@@ -86,7 +86,7 @@ void ExternalPictures::onArrival(const std::string& name, const platform::Bitmap
                             .width = pixels.width(),
                             .height = pixels.height()};
     _entries.insert_or_assign(name, graphics);
-    const Ref<GUITexture> texture = GUITextureManager::current()->addCustomTexture(text::hashUtf16(name), padded);
+    const Ref<GUITexture> texture = GUITextureManager::current()->addCustomTexture(text::hashString(name), padded);
 
     // As a user for this long, so that the texture outlasts the callbacks, and goes if every image has gone.
     texture->addUser(*this);

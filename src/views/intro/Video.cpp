@@ -38,7 +38,7 @@ Video& Video::setup() {
         make<vexlin::Image>(_allowAlpha ? materials.materialBasicAlphaDefault() : materials.materialBasicDefault());
     _stream = make<platform::VideoStream>();
     _stream->finished.add(this, [this] { completed.dispatch(); });
-    _texture = G::device->textureMgr().createVideoTexture(text::hashUtf16(_fileName), *_stream);
+    _texture = G::device->textureMgr().createVideoTexture(text::hashString(_fileName), *_stream);
     _texture->addSingleTimeListener(vexlin::events::kTextureUploaded, this, &Video::showFirstFrame);
     G::device->addListener(vexlin::events::kContextRecreated, this, &Video::play);
     return *this;

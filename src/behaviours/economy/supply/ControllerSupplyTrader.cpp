@@ -72,7 +72,7 @@ Value ControllerSupplyTrader::getStoredData() const {
 
 std::vector<SupplyCenterItem> ControllerSupplyTrader::getTraderItems(const Value& itemId) {
     const ConcurrentRandom::OwnStream stream(_seed);
-    ConcurrentRandom::modifySeed(text::hashUtf16(itemId.toText()));
+    ConcurrentRandom::modifySeed(text::hashString(itemId.toText()));
 
     const Value row = G::cnt->getData(T::SUPPLY_CENTER_ITEMS, itemId);
     const Value costModifier = G::cnt->getParameter("supply_trader_cost_mod");
