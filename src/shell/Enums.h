@@ -109,13 +109,12 @@ namespace HeroesEnum {
 inline constexpr std::string_view JEFF = "jeff";
 } // namespace HeroesEnum
 
-/// The types of "hero_banters": what a hero's line is about.
-namespace BanterType {
-inline constexpr std::string_view NEUTRAL = "neutral";
-inline constexpr std::string_view POSITIVE = "positive";
-inline constexpr std::string_view NEGATIVE = "negative";
-inline constexpr std::string_view REQUEST = "request";
-} // namespace BanterType
+/// The types of "hero_banters": what a hero's line is about. The banter manager polls for requests, and a hero's
+/// indicator shows each type its own sign, so they stand here below both.
+inline constexpr std::string_view BANTER_TYPE_NEUTRAL = "neutral";
+inline constexpr std::string_view BANTER_TYPE_POSITIVE = "positive";
+inline constexpr std::string_view BANTER_TYPE_NEGATIVE = "negative";
+inline constexpr std::string_view BANTER_TYPE_REQUEST = "request";
 
 /// States of a relation between two identities.
 namespace RelationState {

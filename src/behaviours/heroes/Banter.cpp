@@ -73,7 +73,7 @@ Ref<Banter> Banter::getInstance(const Value& state, world::WorldObject& hero) {
     const Value row = G::cnt->getData(T::HERO_BANTERS, state["id"]);
     if (row.isNullish())
         return nullptr;
-    if (row["type"] == shell::BanterType::REQUEST)
+    if (row["type"] == shell::BANTER_TYPE_REQUEST)
         return make<HeroRequest>(state, row, hero);
     return make<HeroBanter>(state, row, hero);
 }

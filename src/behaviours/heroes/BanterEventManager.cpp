@@ -106,7 +106,7 @@ void BanterEventManager::requestPoll() {
     schedulePoll("interval");
     const Value requests = Value::list();
     for (const Value row : G::cnt->getTable(T::HERO_BANTERS).items())
-        if (row["type"] == shell::BanterType::REQUEST)
+        if (row["type"] == shell::BANTER_TYPE_REQUEST)
             requests.push(row["id"]);
     const auto hero = availableHero();
     if (!hero || requests.empty())

@@ -40,10 +40,10 @@ vexlin::Node& HeroBanterIndicator::setup() {
 
 void HeroBanterIndicator::addSign() {
     Ref<GUIContainer> sign;
-    if (_type == shell::BanterType::REQUEST)
+    if (_type == shell::BANTER_TYPE_REQUEST)
         sign = _normalContainer->add(gui::icon(G::cnt->getData(T::PROPERTIES, "gold")["img"].textOr()), kCoinAt,
                                      kCoinScale);
-    else if (_type == shell::BanterType::NEGATIVE)
+    else if (_type == shell::BANTER_TYPE_NEGATIVE)
         sign = _normalContainer->add(gui::label("!", "tooltip_text_80_red", kAlarmBox.size()),
                                      kSignAt + kAlarmBox.topLeft());
     else
@@ -81,7 +81,7 @@ Ref<vexlin::Node> HeroBanterIndicator::tapArea() const {
 }
 
 void HeroBanterIndicator::extend() {
-    if (_container && _type != shell::BanterType::REQUEST)
+    if (_container && _type != shell::BANTER_TYPE_REQUEST)
         animate(*_extendedContainer, kBalloonStartScale, 1, Ease::elasticOut());
 }
 
