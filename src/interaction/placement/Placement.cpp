@@ -106,7 +106,7 @@ bool Placement::swipeObject() {
 void Placement::onTap() {
     // The finger has let go wherever it was lifted, or the next touch on a button would carry the ghost off.
     const std::optional<Point> offset = std::exchange(_touchOffset, std::nullopt);
-    if (_placeable && !G::inputMgr->gestureMoved() && !G::screens->showsPopup() && !isPointerOnPanel())
+    if (_placeable && !G::inputMgr->mouseMoved() && !G::screens->showsPopup() && !isPointerOnPanel())
         _placeable->duringMovement(offset.value_or(Point{}));
 }
 

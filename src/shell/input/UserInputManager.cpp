@@ -89,14 +89,14 @@ void UserInputManager::deliver(const TouchEvent& touch) {
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     // A popup that closed itself between gestures, on a timer or a reply, took no tap: the next gesture's is its own.
     if (_touchPoints.empty())
-        _tapSwallowed = false;
+        _deleteClick = false;
     if (PopupLogger::isShown())
         return;
     _touchOnGUI = isPointerOnInterface();
     if (!G::main->gameStarted())
         return;
     if (!_touchOnGUI && G::screens->panel())
-        _tapSwallowed = true;
+        _deleteClick = true;
     _beginPosition = oldMousePos = stage().pointer();
     G::enterFrame.add(this, &UserInputManager::swipe);
     stage().addEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
@@ -106,7 +106,7 @@ void UserInputManager::onTouchBegin(const TouchEvent& touch) {
 }
 
 void UserInputManager::addTouchPoint(const TouchEvent& touch) {
-    _gestureMoved = false;
+    _mouseMoved = false;
     // A finger whose tap never arrived must not make its own next touch a pinch.
     removeTouchPoint(touch.touchPointId);
     const int size = toInt32(std::max(touch.contactSize.width, touch.contactSize.height) / 2);
@@ -137,7 +137,7 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
     dispatchEvent(touch.freshCopy());
     if (_touchPoints.size() != 2 || G::screens->showsPopup())
         return;
-    _gestureMoved = true;
+    _mouseMoved = true;
     // Two fingers that came down on one point have no ratio until they part.
     if (_zoomTouchStartDistance == 0)
         _zoomTouchStartDistance = pinchDistance();
@@ -155,24 +155,24 @@ void UserInputManager::onTap(const TouchEvent& touch) {
         _startedZooming = !_touchPoints.empty();
         return;
     }
-    if (G::main->gameStarted() && !std::exchange(_tapSwallowed, false) && touch.targetIsStage)
+    if (G::main->gameStarted() && !std::exchange(_deleteClick, false) && touch.targetIsStage)
         deliver(touch);
 }
 
 void UserInputManager::onMouseUpOnMap() {
     stage().removeEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
     G::enterFrame.remove(this, &UserInputManager::swipe);
-    G::enterFrame.addOnce(this, &UserInputManager::releaseTap);
+    G::enterFrame.addOnce(this, &UserInputManager::resetDeleteClick);
 }
 
 void UserInputManager::swipe() {
     if (_touchPoints.size() == 2)
         return;
     if (isDragFrom(oldMousePos))
-        _tapSwallowed = true;
+        _deleteClick = true;
     if (world().carriesObject()) {
         const auto step = edgeScrollStep(stage().pointer(), {StageUtil::stageWidth(), StageUtil::stageHeight()});
-        if (_tapSwallowed && step)
+        if (_deleteClick && step)
             world().pan(*step);
     } else if (!_touchOnGUI) {
         moveWorld();
@@ -184,17 +184,17 @@ void UserInputManager::moveWorld() {
         return;
     const Point pointer = stage().pointer();
     const bool moved = isDragFrom(_beginPosition);
-    _tapSwallowed = _tapSwallowed || moved;
+    _deleteClick = _deleteClick || moved;
     if (!isOnStage(pointer) && !world().inFullscreen()) {
         // The pan ends, but the finger is still down: wherever it is lifted, that is neither a tap nor a long press.
         G::enterFrame.remove(this, &UserInputManager::swipe);
-        _tapSwallowed = true;
+        _deleteClick = true;
         world().stopEditWait();
         return;
     }
     const Point step = pointer - std::exchange(oldMousePos, pointer);
     world().pan(-Point{std::trunc(step.x), std::trunc(step.y)} / world().zoom());
-    _gestureMoved = _gestureMoved || moved;
+    _mouseMoved = _mouseMoved || moved;
     if (moved)
         world().stopEditWait();
 }

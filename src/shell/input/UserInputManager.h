@@ -36,17 +36,18 @@ public:
     void resetTouchPoints();
 
     /// This gesture has panned or pinched.
-    bool gestureMoved() const { return _gestureMoved; }
+    bool mouseMoved() const { return _mouseMoved; }
+    /// The tap that ends this gesture is to be swallowed.
+    bool deleteClick() const { return _deleteClick; }
     /// Keeps the tap that ends this gesture from the scene and the map: what the gesture did was something else, such
     /// as closing a popup or performing an action.
-    void swallowTap() { _tapSwallowed = true; }
-    bool isTapSwallowed() const { return _tapSwallowed; }
+    void swallowTap() { _deleteClick = true; }
     /// Runs `action` without changing whether this gesture's tap is swallowed, for what runs outside any touch.
     template <class Action>
     void leavingTapAlone(Action&& action) {
-        const bool swallowed = _tapSwallowed;
+        const bool swallowed = _deleteClick;
         std::forward<Action>(action)();
-        _tapSwallowed = swallowed;
+        _deleteClick = swallowed;
     }
 
     /// Hears every tap, whatever the locks and whether it is swallowed. Above priority 0 it comes before this manager,
@@ -81,7 +82,8 @@ private:
     void onTouchEnd(const platform::TouchEvent& touch);
     void onTap(const platform::TouchEvent& touch);
     void onMouseUpOnMap();
-    void releaseTap() { _tapSwallowed = false; }
+    /// On the frame after the pointer up, once the tap of the same lift has seen the flag.
+    void resetDeleteClick() { _deleteClick = false; }
 
     void addTouchPoint(const platform::TouchEvent& touch);
     void removeTouchPoint(std::int32_t id);
@@ -97,8 +99,8 @@ private:
     std::vector<Lock> _lockChecks;
     Ref<InputDevices> _devices;
     Point _beginPosition;
-    bool _gestureMoved = false;
-    bool _tapSwallowed = false;
+    bool _mouseMoved = false;
+    bool _deleteClick = false;
     bool _touchOnGUI = false;
     bool _startedZooming = false;
     double _zoomStartValue = 1;

@@ -395,7 +395,7 @@ void SupplyCenterPopup::onScreenTapped(const platform::TouchEvent& touch) {
         showDefaultView();
         return;
     }
-    if (G::inputMgr->isTapSwallowed() || !inTraderArea(touch.position))
+    if (G::inputMgr->deleteClick() || !inTraderArea(touch.position))
         return;
     if (_model->isTraderHired())
         showTraderListView();

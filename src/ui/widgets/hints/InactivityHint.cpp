@@ -93,7 +93,7 @@ void InactivityHint::stopTimer() {
 }
 
 void InactivityHint::onTapAnywhere() {
-    if (G::inputMgr->isTapSwallowed() || !_timer)
+    if (G::inputMgr->deleteClick() || !_timer)
         return;
     setVisible(false);
     restartTimer();
