@@ -170,9 +170,9 @@ std::optional<Point> GameScreens::hudDropDestination(std::string_view dropType) 
 
 void GameScreens::raiseWarehouseMeter(bool raised) {
     if (raised)
-        G::gui->moveToTop(HudElementIds::WAREHOUSE_PROGRESS);
+        G::gui->moveToTop(HudElementIds::HUD_WAREHOUSE_PROGRESS);
     else
-        G::gui->moveToDefault(HudElementIds::WAREHOUSE_PROGRESS);
+        G::gui->moveToDefault(HudElementIds::HUD_WAREHOUSE_PROGRESS);
 }
 
 Ref<gui::GUIContainer> GameScreens::spinningBeams(double alpha) {

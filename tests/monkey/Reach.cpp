@@ -96,7 +96,7 @@ void Reach::listWhatExists(const std::string& village, bool withTutorial) {
                 _existing.insert("book " + row["id"].toText());
     }
     for (const Ref<gui::GUIContainer>& element : G::gui->children())
-        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::BLEND)
+        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::HUD_BLEND)
             _existing.insert("hud " + hud->type);
     if (!withTutorial) {
         _elsewhere.emplace("popup tutorialCompletePopup", "only the tutorial opens it, which leads a new village");
@@ -125,7 +125,7 @@ void Reach::look() {
         for (const Ref<quests::TutorialChain>& chain : G::tutorial->runningChains())
             shown.insert("tutorial " + chain->id());
     for (const Ref<gui::GUIContainer>& element : screen::elements()) {
-        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::BLEND)
+        if (const auto hud = element.as<ui::HudElement>(); hud && hud->type != HudElementIds::HUD_BLEND)
             shown.insert("hud " + hud->type);
         else if (const auto form = element.as<ui::Form>())
             shown.insert("form " + kindOf(*form));

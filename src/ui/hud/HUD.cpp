@@ -35,16 +35,16 @@ void HUD::constructed() {
     shell::StageUtil::screenResized().add(this, &HUD::updateElementsPositions);
     G::layers->guiLayer->addChild(node());
 
-    addElement(make<HudBlend>(), HudElementIds::BLEND, HudElement::CENTER);
-    addElement(make<HudResources>(), HudElementIds::RESOURCES, HudElement::TOP_RIGHT);
-    addElement(make<HudActions>(), HudElementIds::ACTIONS, HudElement::UPPER_RIGHT_EDGE);
-    addElement(make<HudFriendAvatar>(), HudElementIds::FRIEND_AVATAR, HudElement::TOP_RIGHT);
-    addElement(make<HudGoHome>(), HudElementIds::GO_HOME, HudElement::BOTTOM_CENTER);
-    addElement(make<HUDQuests>(), HudElementIds::QUESTS, HudElement::TOP_LEFT);
-    addElement(make<HudShop>(), HudElementIds::SHOP, HudElement::LEFT_EDGE);
-    addElement(make<HudWarehouseCapacity>(), HudElementIds::WAREHOUSE_PROGRESS, HudElement::TOP_CENTER);
-    addElement(make<HudCollections>(), HudElementIds::COLLECTIONS, HudElement::CENTER);
-    addElement(make<HudBooks>(), HudElementIds::BOOKS, HudElement::BOTTOM_CENTER);
+    addElement(make<HudBlend>(), HudElementIds::HUD_BLEND, HudElement::CENTER);
+    addElement(make<HudResources>(), HudElementIds::HUD_RESOURCES, HudElement::TOP_RIGHT);
+    addElement(make<HudActions>(), HudElementIds::HUD_ACTIONS, HudElement::UPPER_RIGHT_EDGE);
+    addElement(make<HudFriendAvatar>(), HudElementIds::HUD_FRIEND_AVATAR, HudElement::TOP_RIGHT);
+    addElement(make<HudGoHome>(), HudElementIds::HUD_GO_HOME, HudElement::BOTTOM_CENTER);
+    addElement(make<HUDQuests>(), HudElementIds::HUD_QUESTS, HudElement::TOP_LEFT);
+    addElement(make<HudShop>(), HudElementIds::HUD_SHOP, HudElement::LEFT_EDGE);
+    addElement(make<HudWarehouseCapacity>(), HudElementIds::HUD_WAREHOUSE_PROGRESS, HudElement::TOP_CENTER);
+    addElement(make<HudCollections>(), HudElementIds::HUD_COLLECTIONS, HudElement::CENTER);
+    addElement(make<HudBooks>(), HudElementIds::HUD_BOOKS, HudElement::BOTTOM_CENTER);
     // Then the buttons that popups' entries put on it.
     for (const std::string& popup : PopupClass::names()) {
         if (const std::optional<HudButton> button = HudButton::of(popup)) {

@@ -44,7 +44,7 @@ struct PopupClass {
 ///     const PopupEntry<AnimalEscapePopup, WorldObject&, std::vector<Ref<Initializer>>> kEntry(
 ///         PopupEnum::ANIMAL_ESCAPE_POPUP);
 ///     const PopupEntry<SettingsPopup> kEntry(
-///         PopupEnum::SETTINGS_POPUP, hudButton<HudSettings>(HudElementIds::SETTINGS, HudElement::BOTTOM_RIGHT));
+///         PopupEnum::SETTINGS_POPUP, hudButton<HudSettings>(HudElementIds::HUD_SETTINGS, HudElement::BOTTOM_RIGHT));
 ///
 /// The HUD makes the buttons, the screen sweep opens each popup by its button, and the monkey excuses the popup
 /// wherever it excuses the button.

@@ -156,7 +156,7 @@ private:
 };
 
 const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP,
-                                       hudButton<HudSettings>(HudElementIds::SETTINGS, HudElement::BOTTOM_RIGHT));
+                                       hudButton<HudSettings>(HudElementIds::HUD_SETTINGS, HudElement::BOTTOM_RIGHT));
 
 } // namespace
 } // namespace zanderly::ui

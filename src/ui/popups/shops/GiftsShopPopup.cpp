@@ -40,7 +40,7 @@ private:
 };
 
 const PopupEntry<GiftsShopPopup> kEntry(PopupEnum::GIFTS_SHOP_POPUP,
-                                        hudButton<HudGift>(HudElementIds::GIFT, HudElement::TOP_RIGHT));
+                                        hudButton<HudGift>(HudElementIds::HUD_GIFT, HudElement::TOP_RIGHT));
 
 } // namespace
 } // namespace zanderly::ui
