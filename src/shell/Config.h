@@ -30,6 +30,7 @@ public:
     int getInstanceId() const { return _ext["player"]["instance"].toInt32(); }
     /// One of the static servers, chosen at random.
     std::string getStaticServer() const;
+    bool isPerformanceModeOn() const { return _flashVars["performanceInfo"] == "true"; }
     const std::string& locale() const { return _locale; }
 
     std::string getDeviceName() const;
