@@ -176,25 +176,29 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
 }
 
-// The den's claim button stays greyed while the dog has collected nothing, and wakes once coins have come.
-TEST_F(AnimalJourney, TheClaimLooksReadyOnlyOnceThereIsSomethingToCollect) {
+// The den's Collect is always offered, 0/20 included; a tap then runs the claim, which has nothing to pay.
+TEST_F(AnimalJourney, TheClaimIsOfferedBeforeTheAnimalHasCollectedAnything) {
     start();
     rescue();
     wait(20s);
+    tapDog();
+    ASSERT_EQ(animal()->getCurrentDonation(), 0);
     const auto claim = [] {
         for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>())
             if (button->label() && button->label()->getText() == G::cnt->getLockit(TextIds::COLLECT_REWARD))
                 return button;
         throw std::runtime_error("The panel offers no claim");
     };
-    tapDog();
-    ASSERT_EQ(animal()->getCurrentDonation(), 0);
-    EXPECT_FALSE(claim()->mouseEnabled()) << "0/20 offers a green Collect";
-    careFor("feed_animal");
-    careFor("water_animal");
-    wait(125s);
-    ASSERT_GT(animal()->getCurrentDonation(), 0);
+    EXPECT_TRUE(claim()->visible());
     EXPECT_TRUE(claim()->mouseEnabled());
+    const double gold = stock("gold");
+    tap(claim());
+    settle();
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "claim_donation");
+    EXPECT_EQ(G::dropMgr->numFlying(), 0) << "no coins fly";
+    EXPECT_EQ(stock("gold"), gold);
+    EXPECT_EQ(animal()->getCurrentDonation(), 0);
+    EXPECT_TRUE(screen::shows("0/20"));
 }
 
 /// Rescues the wild dog, cares for it until it trusts the player and lets it go.

@@ -33,8 +33,8 @@ void AnimalDonationSlot::constructed() {
     _bar->setStyle("progressbar_currency", kBarEnd, false).create();
     add(gui::asset("progressbar_currency_glass"), kBar.center());
     _progressText = gui::GUIUtil::addLabel(*this, "", "buttons_40", kBar);
-    _claim = add(gui::button("button_green", kButtonWidth, TextIds::COLLECT_REWARD), kButtonAt);
-    _claim->tapped.add(this, &AnimalDonationSlot::claim);
+    add(gui::button("button_green", kButtonWidth, TextIds::COLLECT_REWARD), kButtonAt)
+        ->tapped.add(this, &AnimalDonationSlot::claim);
     add(gui::icon(G::cnt->getData(T::PROPERTIES, shell::GameEnum::GOLD)["img"].textOr()), kCoinAt, kCoinScale);
     update();
 }
@@ -44,11 +44,6 @@ void AnimalDonationSlot::update() {
     const std::int32_t donation = _animal->getCurrentDonation();
     _bar->setValues(0, capacity, gui::GUIUtil::clamp(donation, 0, capacity));
     _progressText->setText(text::format("{}/{}", donation, capacity));
-    // Nothing collected yet, nothing to claim: the button only looks ready once there is.
-    if (donation > 0 && !_claim->mouseEnabled())
-        _claim->enable();
-    else if (donation <= 0 && _claim->mouseEnabled())
-        _claim->disable();
 }
 
 void AnimalDonationSlot::claim() {

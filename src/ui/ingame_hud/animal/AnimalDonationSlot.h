@@ -30,7 +30,6 @@ private:
     Ref<script::Initializer> _initializer;
     Ref<gui::GUIProgressBar> _bar;
     Ref<gui::GUITextField> _progressText;
-    Ref<gui::GUITrigger> _claim;
 };
 
 } // namespace zanderly::ui
