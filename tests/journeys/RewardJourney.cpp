@@ -138,6 +138,32 @@ TEST_F(RewardJourney, ATapOnAPieceOnItsWayHomeReachesNothingUnderIt) {
     EXPECT_TRUE(ui::IngameHud::getCurrentIngameHud());
 }
 
+TEST_F(RewardJourney, ATapAgainWhereAPieceSetOffHomeReachesNothingUntilItArrives) {
+    start();
+    closePopups();
+    const Point plot = G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition();
+    G::camera->setCenterPosition(plot);
+    frame(2);
+    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
+    playUntil([] { return G::layers->fxLayer->numChildren() == 1; });
+    const Ref<gui::GUIContainer> piece = gui::GUIContainer::of(*G::layers->fxLayer->children().front());
+    ASSERT_TRUE(piece && piece->getBounds());
+    const Point spot = piece->getBounds()->center();
+    tap(spot);
+    wait(150ms);
+    // Still on its way, and no longer over the spot: the second tap begins on nothing but the land.
+    ASSERT_EQ(G::dropMgr->numFlying(), 1u);
+    ASSERT_FALSE(piece->getBounds() && piece->getBounds()->contains(spot));
+    tap(spot);
+    wait(2s);
+    EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
+    // Once it is home, the spot is the land's again.
+    awaitPickUp();
+    tap(spot);
+    wait(2s);
+    EXPECT_TRUE(ui::IngameHud::getCurrentIngameHud());
+}
+
 TEST_F(RewardJourney, RewardsThatTheCallerCreditedAreOnlyShown) {
     start();
     splitCoins();

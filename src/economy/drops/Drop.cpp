@@ -190,6 +190,8 @@ void Drop::pickupDrop() {
     platform::cancel(_flyOut);
     // It may still have been waiting for its turn to burst out.
     _view->setVisible(true);
+    // A second tap there, once the piece has flown off, is meant for the piece as much as the first.
+    _pickedUpFrom = _view->getBounds();
     leaveMap(*_view);
     flyHome(destinationOf(_behaviour->getId()));
 }
@@ -229,7 +231,8 @@ void Drop::clean() {
 }
 
 bool Drop::coversOnItsWayHome(Point stagePoint) const {
-    return _view && !_pickupTweens.empty() && _view->covers(stagePoint);
+    return _view && !_pickupTweens.empty() &&
+           (_view->covers(stagePoint) || (_pickedUpFrom && _pickedUpFrom->contains(stagePoint)));
 }
 
 vexlin::Node& Drop::layer() const {

@@ -4,6 +4,8 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 
+#include <optional>
+
 namespace zanderly::platform {
 class Animation;
 class Timeline;
@@ -40,7 +42,8 @@ public:
     void clean();
     /// Whether it has left its resting place for the HUD.
     bool isOnItsWayHome() const { return !_pickupTweens.empty(); }
-    /// Whether it has left its resting place and its picture is on the screen at that point.
+    /// Whether it has left its resting place and its picture is on the screen at that point, or was there as it set
+    /// off.
     bool coversOnItsWayHome(Point stagePoint) const;
 
 protected:
@@ -69,6 +72,8 @@ private:
     Ref<platform::Timer> _autoPickup;
     /// Empty until the pick-up begins.
     std::vector<Ref<platform::Animation>> _pickupTweens;
+    /// In stage pixels, where the picture was as it set off home.
+    std::optional<Rect> _pickedUpFrom;
 };
 
 /// A drop that is drawn over the popups, and goes home as soon as it has landed.

@@ -92,7 +92,7 @@ private:
     void onAwaitedEvent(const Event& event);
     void release(const Batch& batch, bool credit);
     void releaseSeen();
-    /// A gesture that begins on a piece flying home reaches nothing of the map beneath it.
+    /// A gesture that begins on a piece flying home, or where one set off, reaches nothing of the map beneath it.
     void guardTouches();
     void noteTouch(const platform::TouchEvent& touch);
 
