@@ -64,6 +64,23 @@ protected:
     void awaitPickUp() {
         playUntil([] { return G::dropMgr->numFlying() == 0; });
     }
+
+    /// Drops a piece of wheat on a wild plot, whose sign a tap on the land opens, and gives back the piece once it has
+    /// just gone from the map, still where it rested.
+    Ref<gui::GUIContainer> wheatJustGoneFromAWildPlot() {
+        start();
+        closePopups();
+        const Point plot = wildPlot();
+        G::camera->setCenterPosition(plot);
+        frame(2);
+        G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
+        playUntil([] { return G::layers->fxLayer->numChildren() == 1; });
+        Ref<gui::GUIContainer> piece = gui::GUIContainer::of(*G::layers->fxLayer->children().front());
+        EXPECT_TRUE(piece && piece->getBounds());
+        return piece;
+    }
+
+    static Point wildPlot() { return G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition(); }
 };
 
 TEST_F(RewardJourney, RewardsAreCreditedAtOnceAndFlyHomeAfterARest) {
@@ -115,38 +132,22 @@ TEST_F(RewardJourney, ATouchHurriesEveryPieceHome) {
 }
 
 TEST_F(RewardJourney, ATapOnAPieceOnItsWayHomeReachesNothingUnderIt) {
-    start();
-    closePopups();
-    // A piece of wheat that falls on a wild plot, whose sign a tap on the land opens.
-    const Point plot = G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition();
-    G::camera->setCenterPosition(plot);
-    frame(2);
-    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
-    // Just gone from the map, and still where it rested.
-    playUntil([] { return G::layers->fxLayer->numChildren() == 1; });
-    const Ref<gui::GUIContainer> piece = gui::GUIContainer::of(*G::layers->fxLayer->children().front());
+    const Ref<gui::GUIContainer> piece = wheatJustGoneFromAWildPlot();
     ASSERT_TRUE(piece && piece->getBounds());
     tap(piece->getBounds()->center());
     wait(2s);
     EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
     awaitPickUp();
     // Landed, the first touch that sends it home goes on to the game.
-    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
+    G::dropMgr->drop(wildPlot(), json::decode(R"([["wheat", 1]])"));
     wait(1200ms);
-    tap(world::TransformationUtil::worldToStage(plot));
+    tap(world::TransformationUtil::worldToStage(wildPlot()));
     wait(2s);
     EXPECT_TRUE(ui::IngameHud::getCurrentIngameHud());
 }
 
 TEST_F(RewardJourney, ATapAgainWhereAPieceSetOffHomeReachesNothingUntilItArrives) {
-    start();
-    closePopups();
-    const Point plot = G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition();
-    G::camera->setCenterPosition(plot);
-    frame(2);
-    G::dropMgr->drop(plot, json::decode(R"([["wheat", 1]])"));
-    playUntil([] { return G::layers->fxLayer->numChildren() == 1; });
-    const Ref<gui::GUIContainer> piece = gui::GUIContainer::of(*G::layers->fxLayer->children().front());
+    const Ref<gui::GUIContainer> piece = wheatJustGoneFromAWildPlot();
     ASSERT_TRUE(piece && piece->getBounds());
     const Point spot = piece->getBounds()->center();
     tap(spot);
