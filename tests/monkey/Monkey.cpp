@@ -371,14 +371,15 @@ Point Monkey::freeGround(const Rect& within) {
     }
     const std::span<const Ref<world::Tile>> tiles = world::TileMap::current()->tiles();
     for (int look = 0; look < kLooks; ++look) {
-        const world::Tile& tile = *tiles[below(tiles.size())];
-        if (!isFree(tile.coords))
+        // The coordinates, not the tile: the frame below may reload the village and let its tiles go.
+        const world::TileCoords coords = tiles[below(tiles.size())]->coords;
+        if (!isFree(coords))
             continue;
         const Point shift =
             world::TransformationUtil::stageToWorld(area.center()) - world::TransformationUtil::stageToWorld(middle());
-        G::camera->setCenterPosition(world::TransformationUtil::tileCoordsToWorld(tile.coords) - shift);
+        G::camera->setCenterPosition(world::TransformationUtil::tileCoordsToWorld(coords) - shift);
         _platform.frame();
-        return world::TransformationUtil::tileCoordsToStage(tile.coords);
+        return world::TransformationUtil::tileCoordsToStage(coords);
     }
     return area.center();
 }
