@@ -30,6 +30,28 @@ constexpr std::string_view kDaily = "daily_rewards";
 /// The gems of the smallest pack.
 constexpr double kPackGems = 50;
 
+/// How much of a write-ahead log holds frames of its current run: a log that started again after a checkpoint keeps
+/// the older frames after them, which no longer count.
+std::uintmax_t liveLength(const fs::path& log) {
+    std::ifstream in(log, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    constexpr std::size_t kHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    if (bytes.size() < kHeader)
+        return 0;
+    const auto word = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t each = 0; each < 4; ++each)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[at + each]);
+        return value;
+    };
+    const std::size_t page = word(8);
+    std::size_t end = kHeader;
+    while (end + kFrameHeader + page <= bytes.size() && bytes.compare(end + 8, 8, bytes, 16, 8) == 0)
+        end += kFrameHeader + page;
+    return end;
+}
+
 /// A node's child of that tag, made where it is missing.
 Value branch(const Value& node, std::string_view tag) {
     if (!node["children"].isRecord())
@@ -262,7 +284,10 @@ TEST_F(Ledger, AHundredKillsAtRandomMomentsOfAPurchaseLoseNoneAndPayNoneTwice) {
     std::array<int, kMoments> kills{};
     const double start = game->gems();
     int bought = 0;
+    int wrong = 0;
     for (int kill = 0; kill < 100; ++kill) {
+        const double before = game->gems();
+
         const std::string order = text::format("order-{}", kill);
         const auto moment = static_cast<Moment>(std::uniform_int_distribution<int>(0, kMoments - 1)(random));
         ++kills[moment];
@@ -271,7 +296,8 @@ TEST_F(Ledger, AHundredKillsAtRandomMomentsOfAPurchaseLoseNoneAndPayNoneTwice) {
             if (random() % 2 == 0)
                 game->snapshot();
         };
-        if (moment > BeforePay) {
+        const bool buys = moment > BeforePay;
+        if (buys) {
             game->pay(order);
             ++bought;
         }
@@ -291,9 +317,11 @@ TEST_F(Ledger, AHundredKillsAtRandomMomentsOfAPurchaseLoseNoneAndPayNoneTwice) {
         restart();
         game->finishUnconsumed();
         game->snapshot();
-        ASSERT_EQ(game->gems(), start + kPackGems * bought) << "killed at moment " << moment << " of " << order;
+        EXPECT_EQ(game->gems(), before + (buys ? kPackGems : 0)) << "killed at moment " << moment << " of " << order;
+        wrong += game->gems() != before + (buys ? kPackGems : 0);
         ASSERT_TRUE(game->unconsumed.empty());
     }
+    EXPECT_EQ(wrong, 0) << "of 100 kills";
     EXPECT_EQ(count("SELECT count(*) FROM ledger WHERE kind = 'order' AND state = 'waiting'"), 0);
     EXPECT_EQ(player->server().village()["properties"]["premium"], start + kPackGems * bought);
     for (const int each : kills)
@@ -308,6 +336,9 @@ TEST_F(Ledger, PowerCutCopiesWithTheirLogCutAtRandomLengthsOpenWithEveryOrdersGe
     const fs::path log = database.string() + "-wal";
     int copies = 0;
     int waited = 0;
+    int inconsistent = 0;
+    // The log holds the play since its latest checkpoint, as in a game that has been played a while.
+    sandbox::Database(database, sandbox::serverSchema()).run("PRAGMA wal_checkpoint(TRUNCATE)");
     for (int purchase = 0; purchase < 10; ++purchase) {
         const std::string order = text::format("order-{}", purchase);
         game->pay(order);
@@ -323,7 +354,7 @@ TEST_F(Ledger, PowerCutCopiesWithTheirLogCutAtRandomLengthsOpenWithEveryOrdersGe
             ASSERT_TRUE(fs::exists(log));
             const fs::path cutLog = sandbox::Accounts::databaseFile(cut.path()).string() + "-wal";
             fs::copy_file(log, cutLog);
-            fs::resize_file(cutLog, std::uniform_int_distribution<std::uintmax_t>(0, fs::file_size(log))(random));
+            fs::resize_file(cutLog, std::uniform_int_distribution<std::uintmax_t>(0, liveLength(log))(random));
             ++copies;
 
             PlayerServer opened(cut.path(), "starter", keys.publicKey());
@@ -332,17 +363,21 @@ TEST_F(Ledger, PowerCutCopiesWithTheirLogCutAtRandomLengthsOpenWithEveryOrdersGe
                 std::get<std::int64_t>(sandbox::Database::openToRead(sandbox::Accounts::databaseFile(cut.path()))
                                            ->scalar("SELECT count(*) FROM orders")
                                            .value());
-            waited += static_cast<int>(std::get<std::int64_t>(
-                sandbox::Database::openToRead(sandbox::Accounts::databaseFile(cut.path()))
-                    ->scalar("SELECT count(*) FROM ledger WHERE kind = 'order' AND state = 'waiting'")
-                    .value()));
+            {
+                const auto db = sandbox::Database::openToRead(sandbox::Accounts::databaseFile(cut.path()));
+                if (db->scalar("SELECT 1 FROM sqlite_master WHERE name = 'ledger'"))
+                    waited += static_cast<int>(std::get<std::int64_t>(
+                        db->scalar("SELECT count(*) FROM ledger WHERE kind = 'order' AND state = 'waiting'").value()));
+            }
             Game copyGame(opened, keys);
             copyGame.start();
             EXPECT_EQ(copyGame.gems(), start + kPackGems * static_cast<double>(orders))
                 << "copy " << copies << " of " << orders << " orders";
+            inconsistent += copyGame.gems() != start + kPackGems * static_cast<double>(orders);
         }
     }
     EXPECT_EQ(copies, 20);
+    EXPECT_EQ(inconsistent, 0);
     EXPECT_GT(waited, 0) << "no copy had an order waiting";
 }
 
