@@ -3,9 +3,13 @@
 #include "app/Main.h"
 #include "base/Allocator.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
+#include "platform/OperatingSystem.h"
+#include "platform/desktop/GameDialog.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/snapshot/Snapshot.h"
 #include "shell/EventBus.h"
@@ -25,6 +29,8 @@ constexpr int kUnsavedTitle = 4736;
 constexpr int kUnsavedText = 4737;
 constexpr int kTryAgainText = 4738;
 constexpr int kQuitText = 4739;
+/// How often a game asked to end by a signal looks whether there is room again.
+constexpr platform::Millis kRetryEvery = 1000;
 
 int textOf(ChainsMishap mishap) {
     switch (mishap) {
@@ -84,6 +90,35 @@ void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
     if (_server.storeUnsaved())
         return;
     request.held = true;
+    // Whoever sent the signal may be looking only at the terminal; the box says it in the window.
+    if (request.bySignal) {
+        tellWhatIsLost();
+        if (!std::exchange(_retrying, true))
+            platform::loop().after(this, kRetryEvery, &VillageKeeper::saveThenQuit);
+    }
+    // Nobody could answer a box without a display, and the game would end on it.
+    if (!request.bySignal || platform::canShowDialogs())
+        askBeforeClosing();
+}
+
+void VillageKeeper::tellWhatIsLost() const {
+    platform::notice(text::format("Not saved yet: your latest play is kept only in memory, because the disk of {} is "
+                                  "full; if the game ends now, it is lost. Free some space: the game then saves and "
+                                  "ends by itself. A second signal ends it at once, and loses that play.",
+                                  Accounts::databaseFile(_server.saves()).string()));
+}
+
+void VillageKeeper::saveThenQuit() {
+    save();
+    if (_server.storeUnsaved()) {
+        platform::notice("Saved: the game ends.");
+        platform::loop().quit();
+        return;
+    }
+    platform::loop().after(this, kRetryEvery, &VillageKeeper::saveThenQuit);
+}
+
+void VillageKeeper::askBeforeClosing() {
     if (std::exchange(_askingToClose, true))
         return;
     const std::string tryAgain = G::cnt->getLockit(kTryAgainText);
@@ -100,7 +135,8 @@ void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
                                      else
                                          platform::loop().requestClose();
                                  },
-                             .isUserAnswerRequired = true});
+                             .isUserAnswerRequired = true,
+                             .isUrgent = true});
 }
 
 } // namespace zanderly::sandbox

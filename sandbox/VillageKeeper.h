@@ -16,7 +16,8 @@ class LocalServer;
 /// message, before a reload, and at exit. Make it once the game has been launched.
 ///
 /// While the server cannot store what was played, as on a full disk, the player who closes the game is asked first:
-/// quitting then would lose it. What the server's damaged files came to is told on the screen, as it is heard.
+/// quitting then would lose it. Asked by a signal, it says on the terminal what would be lost, and ends by itself once
+/// all is stored. What the server's damaged files came to is told on the screen, as it is heard.
 class VillageKeeper : public virtual Object {
 public:
     explicit VillageKeeper(LocalServer& server) : _server(server) {}
@@ -29,11 +30,15 @@ private:
     void saveIfHeard();
     void tellMishaps();
     void keepBeforeClosing(platform::CloseRequest& request);
+    void tellWhatIsLost() const;
+    void askBeforeClosing();
+    void saveThenQuit();
 
     LocalServer& _server;
     std::uint64_t _savedAtRequest = 0;
     std::int64_t _nextSaveAt = 0;
     bool _askingToClose = false;
+    bool _retrying = false;
 };
 
 } // namespace zanderly::sandbox

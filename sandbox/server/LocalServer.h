@@ -104,6 +104,8 @@ public:
     /// Tries again to store what was played but could not be stored, as while the disk was full; answers whether all is
     /// stored now.
     bool storeUnsaved();
+    /// The folder of the server's own files.
+    const std::filesystem::path& saves() const { return _options.saves; }
     /// What the damaged files of the server came to since the last call, for the player of a game in the same process
     /// to see.
     std::vector<ChainsMishap> takeMishaps();

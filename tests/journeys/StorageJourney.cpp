@@ -151,6 +151,51 @@ TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
     quitOnceThereIsRoomAndFindTheLantern();
 }
 
+TEST_F(StorageJourney, EscapeOnTheFullDiskBoxAsksBeforeClosingAndKeepsWhatWasPlayed) {
+    placeALanternOnAFullDisk();
+    ASSERT_EQ(device().showing->title, G::cnt->getLockit(4734));
+    // Escape, or the window's close, while the box is up: the player wants out, and is asked what would be lost.
+    device().escape();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_EQ(device().showing->title, G::cnt->getLockit(4736)) << "before the full disk's box comes back";
+    EXPECT_THAT(device().showing->buttons, testing::ElementsAre(G::cnt->getLockit(4738), G::cnt->getLockit(4739)));
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+
+    quitOnceThereIsRoomAndFindTheLantern();
+}
+
+TEST_F(StorageJourney, QuitAnywayWhileTheDiskIsFullEndsTheGameAtOnce) {
+    placeALanternOnAFullDisk();
+    device().escape();
+    playUntil([this] { return device().showing && device().showing->title == G::cnt->getLockit(4736); });
+    const platform::DesktopDevice::Dialog asked = *std::exchange(device().showing, std::nullopt);
+    device().answer(asked.buttons.at(1));
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StorageJourney, ASignalWhileTheDiskIsFullSaysWhatIsLostAndTheGameEndsOnceItCanSave) {
+    placeALanternOnAFullDisk();
+    system.noticed.clear();
+    // The box gives way to the signal, which the loop then hears.
+    device().escape();
+    platform::loop().requestClose(true);
+    wait(3s);
+    EXPECT_FALSE(platform::loop().exitCode()) << "ending now would lose the lantern";
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr(platform::storage().nativePath("server/server.db").string()),
+                    testing::HasSubstr("is lost"), testing::HasSubstr("A second signal ends it at once"))));
+
+    fillDisk(false);
+    playUntil([] { return platform::loop().exitCode().has_value(); });
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     start();
     quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,8 @@ public:
     /// Paints the dialog into a PNG file, as the window shows it. False if it could not be written.
     bool writePng(const std::string& path) const;
 
-    /// Opens the window over the game's and waits for the answer. None where no window can be opened.
+    /// Opens the window over the game's and waits for the answer. None where no window can be opened. Closing the
+    /// game's window or a signal to end answers as Escape does, and goes on to the game as well.
     std::optional<int> run();
 
 private:
@@ -69,9 +71,21 @@ private:
     std::optional<std::size_t> _hovered;
 };
 
+/// Work that must go on while a dialog holds the program outside its loop, such as the network's transfers: a request
+/// that the game started must not time out while the player reads. Empty clears it.
+void setWhileAsking(std::function<void()> work);
+
+/// Whether a dialog can be seen: there is a display, and the game's window is not drawn off screen.
+bool canShowDialogs();
+
 /// Asks in a `GameDialog` over the game's window and waits for the answer. None where nobody could see the dialog:
 /// without a display, or in a window drawn off screen.
 std::optional<int> askInGameDialog(const std::string& title, const std::string& message,
                                    const std::vector<DialogButton>& buttons);
+
+/// The same before the game has a window, as for a fault that keeps it from starting: the dialog stands in the middle
+/// of the screen. None where there is no display.
+std::optional<int> askBeforeTheGame(const std::string& title, const std::string& message,
+                                    const std::vector<DialogButton>& buttons);
 
 } // namespace zanderly::platform
