@@ -4,18 +4,26 @@
 #include "base/Allocator.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "extensions/Device.h"
+#include "extensions/Preferences.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
+#include "link/Notice.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
+#include "platform/Storage.h"
 #include "platform/desktop/GameDialog.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/snapshot/Snapshot.h"
+#include "shell/Common.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/Options.h"
+#include "shell/TextIds.h"
 #include "world/village/VillageManager.h"
 
 #include <limits>
@@ -29,6 +37,7 @@ constexpr int kUnsavedTitle = 4736;
 constexpr int kUnsavedText = 4737;
 constexpr int kTryAgainText = 4738;
 constexpr int kQuitText = 4739;
+constexpr int kWrittenBackText = 4770;
 /// How often a game asked to end by a signal looks whether there is room again.
 constexpr platform::Millis kRetryEvery = 1000;
 
@@ -60,6 +69,20 @@ void VillageKeeper::saveIfHeard() {
     tellMishaps();
     if (platform::clock().now() >= _nextSaveAt && _server.requestCount() != _savedAtRequest)
         save();
+    if (_server.takeWrittenBack())
+        writeBackTheGamesFiles();
+}
+
+void VillageKeeper::writeBackTheGamesFiles() {
+    extensions::Device::preferences().writeAgain();
+    G::options->writeAgain();
+    const std::string folder = platform::storage().root().string();
+    platform::notice(text::format("The game's folder {} was removed while it ran; the game has written its files back "
+                                  "there from what it held, and plays on.",
+                                  folder));
+    link::showNotice(shell::Common::getAppName(),
+                     link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kWrittenBackText), {Value(folder)}),
+                     G::cnt->getLockit(TextIds::OK), [] {});
 }
 
 void VillageKeeper::tellMishaps() {

@@ -29,6 +29,7 @@ private:
     void constructed() override;
     void saveIfHeard();
     void tellMishaps();
+    void writeBackTheGamesFiles();
     void keepBeforeClosing(platform::CloseRequest& request);
     void tellWhatIsLost() const;
     void askBeforeClosing();

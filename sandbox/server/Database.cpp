@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zanderly::sandbox {
@@ -157,7 +158,8 @@ Database::Database(sqlite3* db) : _db(db) {
     sqlite3_busy_timeout(_db, kBusyMillis);
 }
 
-Database::Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
+Database::Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations)
+    : _migrations(migrations) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error)
@@ -199,6 +201,53 @@ void Database::open(const std::filesystem::path& file) {
         sqlite3_close(std::exchange(_db, nullptr));
         failOpening(file, faultOfFile(file, faultOfCode(opened)), reason);
     }
+    _file = file;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0) {
+        _device = status.st_dev;
+        _inode = status.st_ino;
+    }
+}
+
+void Database::writeBackIfRemoved() {
+    struct stat status {};
+    if (_inode == 0 || (::stat(_file.c_str(), &status) == 0 && status.st_dev == _device && status.st_ino == _inode))
+        return;
+    // The connection still holds the removed file, and so everything that was played: it goes back in its place.
+    const auto removed = [this](std::string_view reason) {
+        throw DatabaseError(text::format("The server's database {} was removed while the game ran, and cannot be "
+                                         "written back ({}). The game keeps what it holds, and tries again at the next "
+                                         "write",
+                                         _file.string(), reason),
+                            StorageFault::Removed, _file);
+    };
+    std::error_code error;
+    fs::create_directories(_file.parent_path(), error);
+    if (error)
+        removed(error.message());
+    const fs::path draft = _file.string() + ".new";
+    removeWithJournals(draft);
+    sqlite3* copy = nullptr;
+    int result = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", _db, "main");
+        result = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup)
+            sqlite3_backup_finish(backup);
+        result = result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+    const std::string reason = result == SQLITE_OK ? "" : sqlite3_errstr(result);
+    sqlite3_close(copy);
+    if (result == SQLITE_OK)
+        fs::rename(draft, _file, error);
+    if (result != SQLITE_OK || error) {
+        removeWithJournals(draft);
+        removed(error ? error.message() : reason);
+    }
+    sqlite3_close_v2(std::exchange(_db, nullptr));
+    open(_file);
+    prepare(_file, _migrations);
+    _writtenBack = true;
 }
 
 void Database::makeAnew(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
@@ -260,6 +309,8 @@ void Database::run(std::string_view sql) {
 }
 
 void Database::execute(std::string_view sql, const std::vector<Field>& values) {
+    if (_depth == 0)
+        writeBackIfRemoved();
     Statement statement(*_db, sql);
     statement.bindAll(values).step();
 }
@@ -292,6 +343,7 @@ void Database::transaction(const std::function<void()>& work) {
         work();
         return;
     }
+    writeBackIfRemoved();
     run("BEGIN IMMEDIATE");
     ++_depth;
     try {

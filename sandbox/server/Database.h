@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -116,17 +117,28 @@ public:
     void transaction(const std::function<void()>& work);
     /// The schema version in the file.
     int version();
+    /// Whether the file had been removed, with its folder or alone, and was written back from what the connection held
+    /// since the last call. Each write looks first: a removed file would otherwise take every later write with it.
+    bool takeWrittenBack() { return std::exchange(_writtenBack, false); }
+
     /// "ok", or what the check found. The quick one leaves out whether the indexes match their tables.
     std::string integrityCheck(bool quick = false);
 
 private:
     explicit Database(sqlite3* db);
     void open(const std::filesystem::path& file);
+    void writeBackIfRemoved();
     void makeAnew(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
     void prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
 
     sqlite3* _db = nullptr;
     int _depth = 0;
+    std::vector<std::string_view> _migrations;
+    /// The file that the connection has open, and which, to tell it from one made anew at its path.
+    std::filesystem::path _file;
+    std::uint64_t _device = 0;
+    std::uint64_t _inode = 0;
+    bool _writtenBack = false;
 };
 
 } // namespace zanderly::sandbox

@@ -1,5 +1,6 @@
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "platform/Storage.h"
 #include "shell/Config.h"
 
@@ -66,6 +67,11 @@ private:
     sqlite3_vfs* _real;
     sqlite3_vfs _shim{};
 };
+
+/// The terminal's one line that names the file.
+testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
+}
 
 class StorageJourney : public Shopping<Journey> {
 protected:
@@ -196,6 +202,31 @@ TEST_F(StorageJourney, ASignalWhileTheDiskIsFullSaysWhatIsLostAndTheGameEndsOnce
     EXPECT_TRUE(objectAt(44, 44));
 }
 
+TEST_F(StorageJourney, AFolderRemovedDuringPlayIsNoticedAtTheNextWriteAndWrittenBackWithAllItHeld) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    wait(2s);
+    std::filesystem::remove_all(platform::storage().root());
+    system.noticed.clear();
+    ASSERT_TRUE(buy("lantern", 46, 44));
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string folder = platform::storage().root().string();
+    EXPECT_EQ(device().showing->message,
+              link::LockitUtil::getTextWithParameters(G::cnt->getLockit(4770), {Value(folder)}));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().root())));
+    device().choose();
+    for (const char* file : {"server/server.db", "app_preferences", "app_preferences.backup", "options"})
+        EXPECT_TRUE(platform::storage().exists(file)) << file;
+
+    restart();
+    lookAtFreeLand();
+    EXPECT_FALSE(device().showing);
+    EXPECT_EQ(G::cfg->getPlayerId(), player) << "the same player, in the same village";
+    EXPECT_TRUE(objectAt(44, 44));
+    EXPECT_TRUE(objectAt(46, 44)) << "what was played after the folder went";
+}
+
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     start();
     quit();
@@ -210,11 +241,6 @@ TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     device().choose();
     awaitLoad();
     EXPECT_TRUE(chains.exists(*file + ".damaged"));
-}
-
-/// The terminal's one line that names the file.
-testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
-    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
 }
 
 TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {
