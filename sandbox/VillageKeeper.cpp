@@ -26,6 +26,7 @@
 #include "shell/TextIds.h"
 #include "world/village/VillageManager.h"
 
+#include <chrono>
 #include <limits>
 
 namespace zanderly::sandbox {
@@ -51,6 +52,11 @@ int textOf(ChainsMishap mishap) {
 }
 
 } // namespace
+
+VillageKeeper::~VillageKeeper() {
+    // What a box would look at must not outlive the server it looks at.
+    platform::setGiveWayWhen(nullptr);
+}
 
 void VillageKeeper::constructed() {
     Object::constructed();
@@ -116,8 +122,16 @@ void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
     // Whoever sent the signal may be looking only at the terminal; the box says it in the window.
     if (request.bySignal) {
         tellWhatIsLost();
-        if (!std::exchange(_retrying, true))
+        if (!std::exchange(_retrying, true)) {
             platform::loop().after(this, kRetryEvery, &VillageKeeper::saveThenQuit);
+            // A box holds the loop, and the look above with it, until it gives way.
+            platform::setGiveWayWhen([&server = _server, last = std::chrono::steady_clock::now()]() mutable {
+                if (std::chrono::steady_clock::now() - last < std::chrono::milliseconds(kRetryEvery))
+                    return false;
+                last = std::chrono::steady_clock::now();
+                return server.storeUnsaved();
+            });
+        }
     }
     // Nobody could answer a box without a display, and the game would end on it.
     if (!request.bySignal || platform::canShowDialogs())
@@ -134,6 +148,7 @@ void VillageKeeper::tellWhatIsLost() const {
 void VillageKeeper::saveThenQuit() {
     save();
     if (_server.storeUnsaved()) {
+        platform::setGiveWayWhen(nullptr);
         platform::notice("Saved: the game ends.");
         platform::loop().quit();
         return;

@@ -21,6 +21,7 @@ class LocalServer;
 class VillageKeeper : public virtual Object {
 public:
     explicit VillageKeeper(LocalServer& server) : _server(server) {}
+    ~VillageKeeper() override;
 
     /// Takes a snapshot now, if the player's own village stands.
     void save();

@@ -181,10 +181,8 @@ std::optional<int> GameDialog::press(Key key) {
     const std::size_t count = _buttons.size();
     switch (key) {
     case Key::Return: return _buttons[_focus].id;
-    case Key::Escape: {
-        const auto escape = std::ranges::find_if(_buttons, &DialogButton::onEscape);
-        return escape == _buttons.end() ? std::nullopt : std::optional(escape->id);
-    }
+    // As closing its window: a box without a button for it is closed all the same, and its owner hears so.
+    case Key::Escape: return closed();
     case Key::Left: _focus = (_focus + count - 1) % count; return std::nullopt;
     case Key::Right:
     case Key::Tab: _focus = (_focus + 1) % count; return std::nullopt;
@@ -319,6 +317,11 @@ std::function<void()>& whileAsking() {
     return work;
 }
 
+std::function<bool()>& giveWayWhen() {
+    static std::function<bool()> condition;
+    return condition;
+}
+
 /// The game's window is closed, or the program is asked to end: the game must hear it, and the dialog gives way.
 bool closesTheGame(const SDL_Event& event, Uint32 dialog) {
     return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.windowID != dialog &&
@@ -451,7 +454,7 @@ std::optional<int> GameDialog::run() {
         }
         if (whileAsking())
             whileAsking()();
-        if (CloseOnSignal::isPending()) {
+        if (CloseOnSignal::isPending() || (giveWayWhen() && giveWayWhen()())) {
             answer = closed();
             break;
         }
@@ -481,6 +484,9 @@ std::optional<int> GameDialog::run() {
             dirty = true;
             break;
         case SDL_KEYDOWN:
+            // A key held down repeats: it must not answer each box that comes up after the one it answered.
+            if (event.key.repeat != 0)
+                break;
             if (const std::optional<Key> key = keyOf(event.key.keysym.sym)) {
                 answer = press(*key);
                 dirty = true;
@@ -512,6 +518,10 @@ std::optional<int> GameDialog::run() {
 
 void setWhileAsking(std::function<void()> work) {
     whileAsking() = std::move(work);
+}
+
+void setGiveWayWhen(std::function<bool()> condition) {
+    giveWayWhen() = std::move(condition);
 }
 
 bool canShowDialogs() {
