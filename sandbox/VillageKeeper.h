@@ -22,10 +22,12 @@ class LocalServer;
 /// a later start hands it over.
 ///
 /// While the server cannot store what was played, as on a full disk, the player who closes the game is asked first:
-/// quitting then would lose it. What the server's damaged files came to is told on the screen, as it is heard.
+/// quitting then would lose it. Asked by a signal, it says on the terminal what would be lost, and ends by itself once
+/// all is stored. What the server's damaged files came to is told on the screen, as it is heard.
 class VillageKeeper : public virtual Object {
 public:
     explicit VillageKeeper(LocalServer& server) : _server(server) {}
+    ~VillageKeeper() override;
 
     /// Takes a snapshot now, if the player's own village stands.
     void save();
@@ -34,8 +36,12 @@ private:
     void constructed() override;
     void saveIfHeard();
     void tellMishaps();
+    void writeBackTheGamesFiles();
     void keepBeforeClosing(platform::CloseRequest& request);
     void noteCredited(const platform::StatusEvent& event);
+    void tellWhatIsLost() const;
+    void askBeforeClosing();
+    void saveThenQuit();
 
     LocalServer& _server;
     std::uint64_t _savedAtRequest = 0;
@@ -43,6 +49,7 @@ private:
     bool _askingToClose = false;
     /// The orders that the game has credited since the last snapshot.
     std::vector<std::string> _credited;
+    bool _retrying = false;
 };
 
 } // namespace zanderly::sandbox

@@ -173,6 +173,7 @@ LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer
     try {
         Reply reply = answer();
         _storageFailing = false;
+        tellIfWrittenBack();
         return reply;
     } catch (const DatabaseError& error) {
         tellOfStorage(error);
@@ -189,6 +190,20 @@ void LocalServer::tellOfStorage(const DatabaseError& error) {
                                               "played and tries again when asked; free some space before quitting.\n",
                                               file)
                                : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
+}
+
+void LocalServer::tellIfWrittenBack() {
+    if (!_accounts.database().takeWrittenBack())
+        return;
+    _writtenBack = true;
+    std::cerr << text::format("The server's database {} was removed while the game ran. The game has written it back "
+                              "from what it held, and plays on.\n",
+                              (_options.saves / "server.db").string());
+}
+
+bool LocalServer::takeWrittenBack() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_writtenBack, false);
 }
 
 void LocalServer::keepUnsaved() {

@@ -106,6 +106,11 @@ public:
     /// Tries again to store what was played but could not be stored, as while the disk was full; answers whether all is
     /// stored now.
     bool storeUnsaved();
+    /// Whether the server's files had been removed during play and were written back since the last call, so that
+    /// the game in the same process writes its own again and tells the player.
+    bool takeWrittenBack();
+    /// The folder of the server's own files.
+    const std::filesystem::path& saves() const { return _options.saves; }
     /// What the damaged files of the server came to since the last call, for the player of a game in the same process
     /// to see.
     std::vector<ChainsMishap> takeMishaps();
@@ -172,6 +177,7 @@ private:
     void tellOfStorage(const DatabaseError& error);
     /// A player state that could not be stored is stored before anything else is answered.
     void keepUnsaved();
+    void tellIfWrittenBack();
     void keepOrHold(const std::function<void()>& save);
     void storeVillage(std::string_view session, std::string_view json, const HeldCredits& held);
     void storeOwnState(std::string_view session, std::string_view json, const HeldCredits& held);
@@ -208,6 +214,7 @@ private:
     bool _crashing = false;
     bool _crashingAfterCommit = false;
     std::function<void()> _unsaved;
+    bool _writtenBack = false;
     std::vector<ChainsMishap> _mishaps;
     bool _storageFailing = false;
     /// Told on the terminal once a flood of new devices is refused, and again after a new account is made.

@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/Notice.h"
+#include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "shell/Common.h"
 #include "shell/G.h"
@@ -57,20 +58,25 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     }
 
     const bool online = platform::isNetworkConnected();
+    const bool full = platform::isStorageFull();
     // Asking to try again in a moment would never end: whoever started the game must change the address.
-    const ReconnectTexts& texts = platform::isStorageFull()         ? kDiskFull
+    const ReconnectTexts& texts = full                              ? kDiskFull
                                   : online && !wrongAddress.empty() ? kNoServer
                                   : online && !isDesktop()          ? kTechnicalBreak
                                                                     : kOffline;
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
-    showNotice(hasTexts ? title : shell::Common::getAppName(),
-               LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
-               hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh", [self = Weak(this)] {
-                   if (self)
-                       self->chooseReconnect();
-               });
+    showNotice(
+        hasTexts ? title : shell::Common::getAppName(),
+        LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
+        hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh",
+        [self = Weak(this)] {
+            if (self)
+                self->chooseReconnect();
+        },
+        // The player who cannot free space now may still close the game; what would be lost is asked first.
+        full ? std::function<void()>([] { platform::loop().requestClose(); }) : nullptr);
 }
 
 void ReloadView::chooseReconnect() {
