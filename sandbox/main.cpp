@@ -42,8 +42,9 @@ int portOf(const std::string& written, bool serveOnly) {
     return port;
 }
 
-[[noreturn]] void serveUntilInterrupted(const HttpFront& front) {
-    std::cout << "Serving at " << front.url() << "; start the client with --server " << front.url() << std::endl;
+[[noreturn]] void serveUntilInterrupted(const HttpFront& front, const LocalServer& server) {
+    std::cout << "Serving at " << front.url() << "; start the client with --server " << front.url()
+              << ", and with --key " << server.key().file().string() << " if it keeps another --storage" << std::endl;
     while (true)
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
@@ -116,7 +117,7 @@ int play(int argc, char** argv) {
     const ServerRecordsCheck& records = *started.records;
     const HttpFront front(server, portOf(port, serveOnly));
     if (serveOnly)
-        serveUntilInterrupted(front);
+        serveUntilInterrupted(front, server);
 
     BuildConfig::settings().serverAddress = front.url();
     BuildConfig::settings().assetsUrl = front.url() + "assets/";

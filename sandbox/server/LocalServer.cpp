@@ -67,7 +67,7 @@ std::string LocalServer::Reply::wholeBody() const {
 }
 
 LocalServer::LocalServer(ServerOptions options)
-    : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
+    : _options(std::move(options)), _key(_options.saves), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village,
                 Tutorials::startingVillage(readSampleVillage(_package, _samples, _options.village),

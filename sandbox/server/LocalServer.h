@@ -5,6 +5,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
 #include "sandbox/server/Ledger.h"
+#include "sandbox/server/ServerKey.h"
 
 #include <chrono>
 #include <deque>
@@ -80,6 +81,8 @@ public:
 
     /// The address under which the server is reached, ending in "/".
     void setBaseUrl(std::string url);
+    /// What every request over the network must carry, kept in the storage folder from the server's first start.
+    const ServerKey& key() const { return _key; }
 
     Reply post(std::string_view body);
     /// The path has no leading "/".
@@ -195,6 +198,7 @@ private:
 
     mutable std::mutex _mutex;
     ServerOptions _options;
+    const ServerKey _key;
     platform::Folder _package;
     platform::Folder _samples;
     Accounts _accounts;

@@ -27,6 +27,9 @@ constexpr ReconnectTexts kOffline{40, 41,
                                   "You can't play offline. This game requires Internet connection. Please, go online!"};
 constexpr ReconnectTexts kNoServer{
     56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
+/// A server of the player's own that keeps its files, and its key, elsewhere than the game looks.
+constexpr ReconnectTexts kKeyRefused{
+    62, 63, "The game server did not accept this game's key. Please start the game with --key %p{0}"};
 /// The game cannot save while the disk is full, and the player can mend that where a network could not.
 constexpr ReconnectTexts kDiskFull{4734, 4735,
                                    "There is no room left to save your village. Please free some space on this "
@@ -48,7 +51,7 @@ void ReloadView::hideReloadImage() {
 }
 
 void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen,
-                                     std::string_view wrongAddress) {
+                                     std::string_view wrongAddress, std::string_view serversKeyFile) {
     _reconnectChosen = std::move(reconnectChosen);
     if (showBackdrop)
         showReloadImage();
@@ -61,6 +64,7 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     const bool full = platform::isStorageFull();
     // Asking to try again in a moment would never end: whoever started the game must change the address.
     const ReconnectTexts& texts = full                              ? kDiskFull
+                                  : !serversKeyFile.empty()         ? kKeyRefused
                                   : online && !wrongAddress.empty() ? kNoServer
                                   : online && !isDesktop()          ? kTechnicalBreak
                                                                     : kOffline;
@@ -69,7 +73,7 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
     showNotice(
         hasTexts ? title : shell::Common::getAppName(),
-        LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
+        LockitUtil::getTextWithParameters(message, {Value(serversKeyFile.empty() ? wrongAddress : serversKeyFile)}),
         hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh",
         [self = Weak(this)] {
             if (self)

@@ -1,4 +1,6 @@
+#include "base/Text.h"
 #include "platform/net/CurlTransport.h"
+#include "platform/net/Network.h"
 #include "platform/net/TextSocket.h"
 #include "platform/net/UrlLoader.h"
 #include "support/PlatformTest.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// A loader and a real server on this machine.
@@ -39,6 +42,7 @@ protected:
         _thread.join();
     }
 
+    std::string port() const { return std::to_string(_port); }
     std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(_port) + path.data(); }
 
     std::string outcomeOf(const HttpRequest& request) {
@@ -64,6 +68,11 @@ private:
             out.body = in.get_header_value("Content-Type") + "|" + in.get_header_value("X-Mark") + "|" + in.body;
         });
         _server.Get("/hello", [](const Request&, Response& out) { out.body = "hello"; });
+        _server.Get("/authorization",
+                    [](const Request& in, Response& out) { out.body = in.get_header_value("Authorization"); });
+        _server.Get("/elsewhere", [this](const Request&, Response& out) {
+            out.set_redirect(text::format("http://localhost:{}/authorization", _port));
+        });
         _server.Get("/empty", [](const Request&, Response& out) { out.status = 204; });
         _server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/hello"); });
         _server.Get("/escape", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
@@ -128,6 +137,20 @@ TEST_F(HttpTest, ANewLoadAbandonsTheOldOne) {
     ASSERT_TRUE(runUntil([this] { return loader->bytesLoaded() > 0; }));
     letServerGoOn();
     EXPECT_EQ(outcomeOf({.url = url("/hello")}), "completed: hello");
+}
+
+TEST_F(HttpTest, AHeaderPresentedToAnOriginGoesThereAloneAndNoRedirectTakesItElsewhere) {
+    Network::current().presentTo(url("/"), {"Authorization", "Bearer key"});
+    EXPECT_EQ(outcomeOf({.url = url("/authorization")}), "completed: Bearer key");
+    EXPECT_EQ(outcomeOf({.url = url("/hello")}), "completed: hello");
+    // The same server under another name is another origin, and so is an address that names the first before an "@".
+    EXPECT_EQ(outcomeOf({.url = "http://localhost:" + port() + "/authorization"}), "completed: ");
+    EXPECT_THAT(outcomeOf({.url = "http://127.0.0.1:" + port() + "@localhost:" + port() + "/authorization"}),
+                Not(HasSubstr("key")));
+    EXPECT_EQ(outcomeOf({.url = url("/elsewhere")}), "completed: ");
+    // Presented again, it takes the place of the first.
+    Network::current().presentTo(url("/"), {"authorization", "Bearer other"});
+    EXPECT_EQ(outcomeOf({.url = url("/authorization")}), "completed: Bearer other");
 }
 
 using TextSocketTest = PlatformTest;
