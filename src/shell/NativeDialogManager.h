@@ -23,6 +23,8 @@ struct NativeDialog {
     std::function<void(const std::string&)> callback;
     /// Cancelling brings the box back.
     bool isUserAnswerRequired = false;
+    /// Runs when the box is cancelled, by its cancel button, Escape or closing it, where no answer is required.
+    std::function<void()> cancelled;
     /// Holds it while a popup of the game is open.
     bool waitForPopups = false;
 };

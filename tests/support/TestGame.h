@@ -25,6 +25,12 @@ public:
         answer(dialog.cancel.empty() ? dialog.buttons.at(0) : dialog.cancel);
     }
 
+    /// Answers as Escape or the window's close button does where the box marks no button for them.
+    void escape() {
+        showing.reset();
+        answer(std::nullopt);
+    }
+
     std::optional<Dialog> showing;
 
 private:

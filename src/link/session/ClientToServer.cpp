@@ -194,6 +194,7 @@ std::string_view ClientToServer::wrongAddress() const {
 
 void ClientToServer::onReconnected() {
     _isReconnecting = false;
+    _reloadView->reconnected();
     _reloadedSilently = false;
     reconnected.dispatch();
 }

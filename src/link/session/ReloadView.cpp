@@ -3,10 +3,11 @@
 #include "extensions/Device.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
-#include "link/Notice.h"
+#include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "shell/Common.h"
 #include "shell/G.h"
+#include "shell/NativeDialogManager.h"
 #include "shell/Screens.h"
 #include "shell/TextIds.h"
 
@@ -65,15 +66,28 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
-    showNotice(hasTexts ? title : shell::Common::getAppName(),
-               LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
-               hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh", [self = Weak(this)] {
-                   if (self)
-                       self->chooseReconnect();
-               });
+    std::string said = LockitUtil::getTextWithParameters(message, {Value(wrongAddress)});
+    // The box comes back as it went while the server stays away: the player must see that it did try.
+    if (_tries > 0 && hasTexts)
+        said += "\n\n" + LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STILL_NO_ANSWER), {_tries});
+    const std::string button = hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh";
+    const bool leavable = &texts == &kNoServer;
+    G::dialogMgr->addDialog({.title = hasTexts ? title : shell::Common::getAppName(),
+                             .message = std::move(said),
+                             .buttons = {button},
+                             .callback =
+                                 [self = Weak(this), button](std::string_view label) {
+                                     if (self && label == button)
+                                         self->chooseReconnect();
+                                 },
+                             .isUserAnswerRequired = !leavable,
+                             // As the window's close button: what must be kept first may hold it.
+                             .cancelled = leavable ? std::function<void()>([] { platform::loop().requestClose(); })
+                                                   : std::function<void()>()});
 }
 
 void ReloadView::chooseReconnect() {
+    ++_tries;
     if (const auto chosen = std::exchange(_reconnectChosen, nullptr))
         chosen();
 }
