@@ -11,6 +11,7 @@
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
 #include "sandbox/server/Secrets.h"
+#include "sandbox/server/Terminal.h"
 #include "sandbox/server/Tutorials.h"
 
 #include <algorithm>
@@ -133,18 +134,24 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    std::unique_lock lock(_mutex);
-    const std::optional<Fault> fault = takeFault(message["action"].textOr());
-    if (fault) {
-        _crashing = fault->crash;
-        _crashingAfterCommit = fault->crashAfterCommit;
-    }
-    return withFault(fault, [&] {
-        return withStorage([&] {
-            keepUnsaved();
-            return answerMessage(message, lock);
+    Reply reply;
+    {
+        std::unique_lock lock(_mutex);
+        const std::optional<Fault> fault = takeFault(message["action"].textOr());
+        if (fault) {
+            _crashing = fault->crash;
+            _crashingAfterCommit = fault->crashAfterCommit;
+        }
+        reply = withFault(fault, [&] {
+            return withStorage([&] {
+                keepUnsaved();
+                return answerMessage(message, lock);
+            });
         });
-    });
+    }
+    // Outside the lock, so that nobody's message waits while old mails go.
+    _accounts.mailbox().prune();
+    return reply;
 }
 
 void LocalServer::withSecrets(std::unique_lock<std::mutex>& lock, const std::function<void()>& work) {
@@ -584,7 +591,8 @@ std::vector<Value> LocalServer::heard(std::string_view action) const {
 LocalServer::Reply LocalServer::refuseUnknown(std::string_view type, std::string_view action) {
     std::string name = text::format("{}/{}", type, action);
     if (_unknown.size() < kMostCountedActions && _unknown.insert(name).second)
-        std::cerr << text::format("The local server knows no message {}, and answers it {}.\n", name, kNotImplemented);
+        std::cerr << text::format("The local server knows no message {}, and answers it {}.\n", forTerminal(name),
+                                  kNotImplemented);
     return {.status = kNotImplemented, .body = "No such message: " + name};
 }
 

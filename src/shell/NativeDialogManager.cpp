@@ -76,6 +76,8 @@ void NativeDialogManager::handleStatus(const platform::StatusEvent& event) {
     });
     if (chosen && _queue.front().callback)
         _queue.front().callback(event.code);
+    else if (!chosen && _queue.front().cancelled)
+        _queue.front().cancelled();
 }
 
 } // namespace zanderly::shell

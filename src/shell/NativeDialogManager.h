@@ -29,6 +29,8 @@ struct NativeDialog {
     /// Goes before every box that waits, as soon as the one on the screen is answered or cancelled: a question about
     /// quitting, which the box it interrupts would otherwise hide.
     bool isUrgent = false;
+    /// Runs when the box is cancelled, by its cancel button, Escape or closing it, where no answer is required.
+    std::function<void()> cancelled;
     /// Holds it while a popup of the game is open.
     bool waitForPopups = false;
 };

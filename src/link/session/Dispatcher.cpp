@@ -9,6 +9,7 @@
 #include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/GivenVillages.h"
 #include "link/session/Reply.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
@@ -42,6 +43,8 @@ void logged_in(const Value&) {
 }
 
 void set_state(const Value& data) {
+    if (data["player_state"].isRecord())
+        G::c2s->givenVillages().receive(data["player_state"]);
     G::playerState = data["player_state"];
     G::main->playerStateArrived = true;
     shell::ConcurrentRandom::setSeed(G::playerState["random_seed"].toInt32());
