@@ -759,6 +759,22 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     const Rect closing = *cloudOf("Tap the tab again to close the book.").getBounds();
     EXPECT_THAT(screen::textsUnder(closing, *books), testing::IsEmpty()) << "under the book's cloud";
     screenshot("tutorial-lesson-book-close");
+    // The player may look through the book's other tabs before closing it: the cloud leaves every slot and note clear.
+    const std::string_view noNote = "Nothing kept here yet: the tools that you buy at the market wait here.";
+    for (const int tab : {0, 1, 2}) {
+        tap(bookmark(tab));
+        awaitTurn();
+        EXPECT_THAT(screen::textsUnder(closing, *books), testing::IsEmpty()) << "under the book's cloud on tab " << tab;
+        for (const Ref<ui::PageGridSlotContainer>& slot : screen::all<ui::PageGridSlotContainer>()) {
+            const std::optional<Rect> frame = slot->getBounds();
+            EXPECT_FALSE(frame && closing.intersects(*frame)) << "the cloud covers a slot on tab " << tab;
+        }
+        if (screen::shows(noNote)) {
+            const Ref<gui::GUIContainer> note = gui::GUIContainer::of(*screen::text(noNote)->node().parent());
+            EXPECT_FALSE(note && closing.intersects(*note->getBounds())) << "the cloud covers the note on tab " << tab;
+        }
+        screenshot(text::format("tutorial-lesson-book-close-tab-{}", tab));
+    }
     tapTab("warehouse");
     settle();
 
