@@ -692,6 +692,12 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     collectTheLevelAndMeetTheDog();
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
     expectPointedAt("rescue", "rescue_wild_dog");
+    // The house to drag stays in sight under the finger that shows the drag.
+    const Rect house = screen::touchArea(*screen::control("rescue_wild_dog"));
+    const Rect palm = *hand("rescue_take").getBounds();
+    const double covered =
+        palm.intersects(house) ? std::min(palm.bottom(), house.bottom()) - std::max(palm.top(), house.top()) : 0;
+    EXPECT_LE(covered, house.height / 4) << "the hand covers the house it drags";
     screenshot("tutorial-lesson-rescue");
     drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
     wait(20s);
@@ -751,6 +757,8 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     const Ref<ui::HudBooks> books = screen::all<ui::HudBooks>().front();
     EXPECT_THAT(screen::textsUnder(amount, *books), testing::IsEmpty()) << "the book under the amount's cloud";
     EXPECT_THAT(screen::textsUnder(amount, *G::popwMgr), testing::IsEmpty()) << "the popup under the amount's cloud";
+    EXPECT_THAT(screen::textsUnder(*hand("store_amount").getBounds(), *G::popwMgr), testing::IsEmpty())
+        << "the popup under the amount's hand";
     screenshot("tutorial-lesson-amount");
     raiseTheAmountToSellTwice();
     tap(screen::control("sell"));
