@@ -537,6 +537,22 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     screenshot("animal-released");
 }
 
+// A full donation's coin bubble stands over the dog in its den, beside the den's painted sign.
+TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
+    start();
+    rescue();
+    closePanel();
+    restart(8h);
+    wait(3s);
+    ASSERT_EQ(animal()->getCurrentDonation(), 20);
+    // The day's reward opens the calendar first; the dim beside the book lowers it.
+    tap(Point{8, 8});
+    settle();
+    lookAt(dog());
+    wait(1s);
+    screenshot("animal-donation-full");
+}
+
 // The new species' "Tap to continue" stands at the bottom, above the HUD's row of books rather than on it.
 TEST_P(AnimalScreens, TheNewSpeciesHintStandsAboveTheRowOfBooks) {
     start();
