@@ -27,8 +27,9 @@ public:
 
     static constexpr std::string_view kFileName = "store.json";
 
-    /// `products` holds, by store product id, the price text of each in `prices` and its name in `titles`. Where
-    /// `withDialog`, a dialog box asks.
+    /// `products` holds, by store product id, the price text of each in `prices` and its name in `titles`, and in
+    /// `local_prices`, by the device's language, the price texts as a store there writes them. Where `withDialog`, a
+    /// dialog box asks.
     static Ref<StandInStore> install(std::shared_ptr<const StoreKeys> keys, const Value& products, bool withDialog);
 
     StandInStore(std::shared_ptr<const StoreKeys> keys, const Value& products);
@@ -58,6 +59,7 @@ private:
 
     std::shared_ptr<const StoreKeys> _keys;
     Value _prices;
+    Value _localPrices;
     Value _titles;
     std::string _player;
     std::optional<Question> _question;

@@ -146,9 +146,9 @@ void DailyRewardsPageContent::addSymbols(std::int32_t length, std::int32_t miles
         const bool last = day == length;
         if (!last && day % milestone != 0)
             continue;
+        // Just left of its card, in the gap of a column's width: across the spine that lies off the rings.
         const Point card = cardAt(day - 1, milestone);
-        const Point before = cardAt(day - 1 - milestone, milestone);
-        const Point at{(card.x + before.x) / 2, card.y + kSymbolY};
+        const Point at{card.x - kColumnPitch / 2, card.y + kSymbolY};
         if (last && (day - 1) / milestone > 0) {
             _calendar->add(asset("30_day_calendar_card_minus_symbol", kCentered), at + Point{0, -kEqualsHalfGap})
                 ->setMouseEnabled(false);
