@@ -255,6 +255,7 @@ inline constexpr int SOLD_OUT = 543;
 inline constexpr int SOUND_EFFECTS = 1593;
 inline constexpr int SPECIAL_OFFER = 551;
 inline constexpr int SPECIES_STATUS = 2013;
+inline constexpr int STAGE_OF = 4811;
 inline constexpr int START_AGAIN = 2191;
 inline constexpr int STAY = 1890;
 inline constexpr int STAY_IN_TOUCH = 1048;
