@@ -94,6 +94,7 @@ inline constexpr int FRIENDS_COUNT = 2051;
 inline constexpr int FRIENDS_HELP = 2150;
 inline constexpr int FRIENDS_HELP_TITLE = 2149;
 inline constexpr int FRIENDS_IN_THE_GAME = 1762;
+inline constexpr int FRIENDS_NOW = 4814;
 inline constexpr int FRIEND_REQUESTS = 2291;
 inline constexpr int FRIEND_REWARDS = 2289;
 inline constexpr int FULL = 74;
