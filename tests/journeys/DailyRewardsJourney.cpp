@@ -80,6 +80,17 @@ protected:
         }
     }
 
+    /// Opens the profile book on its calendar.
+    void openCalendar() {
+        this->tapTab(kProfile);
+        for (const Ref<ui::Chapter>& chapter : this->openBook()->getChapters()) {
+            if (chapter->firstPage()->getContent().template as<ui::DailyRewardsHelpPageContent>()) {
+                this->tap(this->bookmark(chapter->index));
+                this->awaitTurn();
+            }
+        }
+    }
+
     /// Comes back the next day to a calendar whose first day is collected, then misses three days more.
     void breakTheChain() {
         this->start("grown");
@@ -247,6 +258,27 @@ TEST_F(DailyRewardsJourney, AnUnpaidRestoreChangesNothingAndAResetStartsOver) {
 
 using DailyRewardsScreens = Calendar<ScreenJourney>;
 INSTANTIATE_SCREENS(DailyRewardsScreens);
+
+TEST_P(DailyRewardsScreens, TodayAndTomorrowAreMarkedFromTheFirstDay) {
+    start("grown");
+    playUntil([] { return static_cast<bool>(chain()); });
+    openCalendar();
+    ASSERT_TRUE(calendarPage());
+    EXPECT_EQ(card(1)->caption(), "Tomorrow") << "the first day's reward comes the day after";
+    EXPECT_EQ(card(2)->caption(), "");
+    screenshot("daily-rewards-first-day");
+    tap(dim());
+    settle();
+
+    comeBack(1);
+    ASSERT_TRUE(calendarPage());
+    EXPECT_EQ(card(1)->caption(), "Today");
+    EXPECT_EQ(card(2)->caption(), "Tomorrow");
+    screenshot("daily-rewards-today");
+    tapCard(1);
+    EXPECT_EQ(card(1)->caption(), "") << "collected";
+    EXPECT_EQ(card(2)->caption(), "Tomorrow");
+}
 
 TEST_P(DailyRewardsScreens, TheCalendarSpansTheSpread) {
     breakTheChain();

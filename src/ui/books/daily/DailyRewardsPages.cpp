@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "economy/alerts/AlertUri.h"
+#include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "gui/Elements.h"
@@ -138,6 +139,18 @@ void DailyRewardsPageContent::build() {
         else
             slot.setupFuture();
     }
+    addCaptions(*chain, length);
+}
+
+void DailyRewardsPageContent::addCaptions(const DailyRewardChain& chain, std::int32_t length) {
+    // Today's day is the last of a broken stretch, or the day reached while its reward waits.
+    const std::int32_t today = chain.currentStep() + chain.skippedSteps();
+    if (today >= 1 && today <= length &&
+        (chain.skippedSteps() > 0 || G::alertsMgr->isValid(_slots[today - 1]->getUri().getGlobal())))
+        _slots[today - 1]->setCaption(G::cnt->getLockit(TextIds::DAILY_REWARD_TODAY));
+    // On the first day played too, whose reward the calendar gives the day after.
+    if (today + 1 <= length)
+        _slots[today]->setCaption(G::cnt->getLockit(TextIds::DAILY_REWARD_TOMORROW));
 }
 
 void DailyRewardsPageContent::addSymbols(std::int32_t length, std::int32_t milestone) {
