@@ -29,7 +29,8 @@ constexpr ReconnectTexts kNoServer{
     56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
 /// A server of the player's own that keeps its files, and its key, elsewhere than the game looks.
 constexpr ReconnectTexts kKeyRefused{
-    65, 66, "The game server did not accept this game's key. Please start the game with --key %p{0}"};
+    TextIds::KEY_REFUSED_TITLE, TextIds::KEY_REFUSED,
+    "The game server did not accept this game's key. Please start the game with --key %p{0}"};
 /// The game cannot save while the disk is full, and the player can mend that where a network could not.
 constexpr ReconnectTexts kDiskFull{4734, 4735,
                                    "There is no room left to save your village. Please free some space on this "
