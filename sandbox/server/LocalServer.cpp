@@ -109,6 +109,12 @@ void LocalServer::checkLedger() {
     }
     if (found.empty())
         return;
+    constexpr std::size_t kMostTold = 3;
+    if (found.size() > kMostTold) {
+        const std::size_t more = found.size() - kMostTold;
+        found.resize(kMostTold);
+        found.push_back(text::format("and {} more", more));
+    }
     std::cerr << text::format("The server's records {} and the villages' snapshots disagree: {}. What the records say "
                               "was paid is kept, and nothing is paid twice.\n",
                               Accounts::databaseFile(_options.saves).string(), text::join(found, "; "));
