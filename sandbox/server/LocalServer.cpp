@@ -462,6 +462,9 @@ void LocalServer::storeVillage(std::string_view session, std::string_view json, 
                                                      _settings, _options.clock(), alerts));
         _accounts.saveVillage(live->session.village, json::encode(village));
         Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
+        // After what the snapshot claimed, so that the tree shows no day twice.
+        if (alerts.isRecord())
+            alerts = _dailyChains.treeWith(live->session.village, alerts);
     });
     if (alerts.isRecord())
         live->pushes += replyLine("alerts_update", alerts);
