@@ -79,7 +79,8 @@ void VillageKeeper::constructed() {
 
 void VillageKeeper::saveIfHeard() {
     tellMishaps();
-    if (platform::clock().now() >= _nextSaveAt && _server.requestCount() != _savedAtRequest)
+    // A purchase that the game credited brings no message of its own, and is kept as soon as another.
+    if (platform::clock().now() >= _nextSaveAt && (_server.requestCount() != _savedAtRequest || !_credited.empty()))
         save();
     if (_server.takeWrittenBack())
         writeBackTheGamesFiles();
@@ -126,8 +127,8 @@ void VillageKeeper::save() {
 void VillageKeeper::noteCredited(const platform::StatusEvent& event) {
     // A purchase that ends while the village does not stand waits in the game, and is credited later unheard: its
     // order stays waiting, and the next start hands it over.
-    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED || !G::main->isLoadingBarCompleted ||
-        !G::village->registered())
+    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED || !G::main ||
+        !G::main->isLoadingBarCompleted || !G::village || !G::village->registered())
         return;
     const std::size_t mark = event.code.find('#');
     if (mark != std::string::npos)

@@ -15,7 +15,7 @@ namespace zanderly::sandbox {
 class LocalServer;
 
 /// Keeps the local server's copy of the village up to date, from the game's thread and between turns: soon after each
-/// message, before a reload, and at exit. Make it once the game has been launched.
+/// message and each purchase credited, before a reload, and at exit. Make it once the game has been launched.
 ///
 /// Each snapshot tells the server which of its credits it holds, in the same transaction: the chains' days of the alert
 /// tree that the game took in last, and the orders credited since the snapshot before. What it does not hold waits, and

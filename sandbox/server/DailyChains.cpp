@@ -346,6 +346,10 @@ void DailyChains::welcome(Accounts& accounts, const std::string& village) {
     Ledger(*_db).keep(village, {.days = state["alerts"]["ledger"].wholeOrZero()}, state["alerts"]);
 }
 
+Value DailyChains::treeWith(const std::string& village, const Value& alerts) const {
+    return alertsWith(alerts, load(village));
+}
+
 Value DailyChains::startingAlerts(const std::string& village, const Value& snapshotAlerts) const {
     Ledger(*_db).reopenUnkeptClaims(village);
     const Value chains = load(village);

@@ -67,6 +67,9 @@ public:
     void startBought(Exchange& exchange, const Value& chainId);
     /// The alert tree of a snapshot that the village is started from: every day that waits to be claimed shows.
     Value startingAlerts(const std::string& village, const Value& snapshotAlerts) const;
+    /// A tree that the server sends for another reason, with the days as they stand, so that the game that takes it
+    /// in keeps its mark of the days shown.
+    Value treeWith(const std::string& village, const Value& alerts) const;
 
 private:
     /// The village's chains, as the ledger has them.

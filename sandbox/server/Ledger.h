@@ -28,7 +28,7 @@ struct OpenDay {
 /// The server's ledger: every credit that it grants (a delivered order, a day of a chain) is an entry with its own
 /// number, written in the transaction that grants it. An entry waits until a snapshot of the village holds it, in the
 /// snapshot's transaction; a start hands the game the orders that still wait, once, and the chains' days that wait go
-/// out in their alerts. Call it only inside a transaction of the database.
+/// out in their alerts. What it writes belongs to the transaction of the message or the snapshot that it serves.
 class Ledger {
 public:
     explicit Ledger(Database& db) : _db(db) {}

@@ -110,6 +110,12 @@ void LocalServer::checkLedger() {
     }
     if (found.empty())
         return;
+    constexpr std::size_t kMostTold = 3;
+    if (found.size() > kMostTold) {
+        const std::size_t more = found.size() - kMostTold;
+        found.resize(kMostTold);
+        found.push_back(text::format("and {} more", more));
+    }
     std::cerr << text::format("The server's records {} and the villages' snapshots disagree: {}. What the records say "
                               "was paid is kept, and nothing is paid twice.\n",
                               Accounts::databaseFile(_options.saves).string(), text::join(found, "; "));
@@ -478,6 +484,9 @@ void LocalServer::storeVillage(std::string_view session, std::string_view json, 
                                                      _settings, _options.clock(), alerts));
         _accounts.saveVillage(live->session.village, json::encode(village));
         Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
+        // After what the snapshot claimed, so that the tree shows no day twice.
+        if (alerts.isRecord())
+            alerts = _dailyChains.treeWith(live->session.village, alerts);
     });
     if (alerts.isRecord())
         live->pushes += replyLine("alerts_update", alerts);

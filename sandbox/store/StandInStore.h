@@ -39,6 +39,8 @@ public:
     /// The player's answer to the question asked.
     void answer(Choice choice);
     const std::optional<Question>& question() const { return _question; }
+    /// Purchases paid and not yet consumed, oldest first, as stored.
+    Value unconsumed() const;
 
 protected:
     /// Asks the player; the answer comes by `answer`. Here the question only waits.
@@ -52,8 +54,6 @@ private:
     bool consume(const std::string& product, bool silent);
     void reportPurchased(const Value& kept);
 
-    /// Unconsumed purchases, oldest first, as stored.
-    Value unconsumed() const;
     void keep(const Value& purchases) const;
     Value priceOf(const std::string& product) const;
 
