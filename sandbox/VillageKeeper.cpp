@@ -5,11 +5,13 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "extensions/Device.h"
+#include "extensions/PlayPayment.h"
 #include "extensions/Preferences.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/Notice.h"
 #include "link/session/ClientToServer.h"
+#include "platform/ExtensionHost.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "platform/Storage.h"
@@ -47,6 +49,8 @@ int textOf(ChainsMishap mishap) {
     case ChainsMishap::FromCopy: return 4740;
     case ChainsMishap::Partly: return 4741;
     case ChainsMishap::Anew: return 4742;
+    case ChainsMishap::AheadOfRecords: return 4790;
+    case ChainsMishap::RecordsDisagree: return 4791;
     }
     return 0;
 }
@@ -64,6 +68,8 @@ void VillageKeeper::constructed() {
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
     platform::loop().closeRequested.add(this, &VillageKeeper::keepBeforeClosing);
+    // Last, once the game has credited what the store's event brings.
+    extensions::PlayPayment::status().add(this, &VillageKeeper::noteCredited, std::numeric_limits<std::int32_t>::min());
     G::c2s->gameWillReload.add(this, &VillageKeeper::save, kFirst);
     // Before a visit takes the village down. A reload brings a new event bus.
     G::villageInited.add(this, [this] {
@@ -107,11 +113,25 @@ void VillageKeeper::save() {
     // kept even then.
     // The snapshot goes to the session that this game logged in with, and so only to its own account.
     const std::string& session = G::c2s->session_id();
+    // The alert tree that the game took in last, whole, carries the server's mark of the days that it shows.
+    const HeldCredits held{.days = G::playerState["alerts"]["ledger"].wholeOrZero(),
+                           .orders = std::exchange(_credited, {})};
     if (G::stateMgr->isInVisitMode())
-        _server.saveOwnState(session, json::encode(snapshotOwnState()));
+        _server.saveOwnState(session, json::encode(snapshotOwnState()), held);
     else
-        _server.saveVillage(session, json::encode(snapshotPlayerState()));
+        _server.saveVillage(session, json::encode(snapshotPlayerState()), held);
     releaseFreedMemory();
+}
+
+void VillageKeeper::noteCredited(const platform::StatusEvent& event) {
+    // A purchase that ends while the village does not stand waits in the game, and is credited later unheard: its
+    // order stays waiting, and the next start hands it over.
+    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED || !G::main->isLoadingBarCompleted ||
+        !G::village->registered())
+        return;
+    const std::size_t mark = event.code.find('#');
+    if (mark != std::string::npos)
+        _credited.push_back(event.code.substr(mark + 1));
 }
 
 void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {

@@ -3,10 +3,12 @@
 #include "base/Object.h"
 
 #include <string>
+#include <vector>
 
 namespace zanderly::platform {
 struct CloseRequest;
-}
+struct StatusEvent;
+} // namespace zanderly::platform
 
 namespace zanderly::sandbox {
 
@@ -14,6 +16,10 @@ class LocalServer;
 
 /// Keeps the local server's copy of the village up to date, from the game's thread and between turns: soon after each
 /// message, before a reload, and at exit. Make it once the game has been launched.
+///
+/// Each snapshot tells the server which of its credits it holds, in the same transaction: the chains' days of the alert
+/// tree that the game took in last, and the orders credited since the snapshot before. What it does not hold waits, and
+/// a later start hands it over.
 ///
 /// While the server cannot store what was played, as on a full disk, the player who closes the game is asked first:
 /// quitting then would lose it. Asked by a signal, it says on the terminal what would be lost, and ends by itself once
@@ -32,6 +38,7 @@ private:
     void tellMishaps();
     void writeBackTheGamesFiles();
     void keepBeforeClosing(platform::CloseRequest& request);
+    void noteCredited(const platform::StatusEvent& event);
     void tellWhatIsLost() const;
     void askBeforeClosing();
     void saveThenQuit();
@@ -40,6 +47,8 @@ private:
     std::uint64_t _savedAtRequest = 0;
     std::int64_t _nextSaveAt = 0;
     bool _askingToClose = false;
+    /// The orders that the game has credited since the last snapshot.
+    std::vector<std::string> _credited;
     bool _retrying = false;
 };
 

@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -279,7 +283,7 @@ void Database::makeAnew(const std::filesystem::path& file, const std::vector<std
 void Database::prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations) {
     sqlite3_busy_timeout(_db, kBusyMillis);
     // A write-ahead log keeps every committed transaction through a kill of the process; NORMAL syncs at checkpoints,
-    // which only a loss of power could make matter.
+    // which only a loss of power could make matter. A transaction that moves money syncs its commit as well.
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     const int known = static_cast<int>(migrations.size());
     const int found = version();
@@ -353,11 +357,28 @@ void Database::transaction(const std::function<void()>& work) {
         work();
     } catch (...) {
         --_depth;
+        _lasting = false;
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     --_depth;
+    commit();
+}
+
+void Database::commit() {
     run("COMMIT");
+    if (!std::exchange(_lasting, false))
+        return;
+    // The level of the journal cannot change inside a transaction, and every other commit may stay unsynced: the log
+    // that the commit was written to is synced by hand.
+    const char* const log = sqlite3_filename_wal(sqlite3_db_filename(_db, "main"));
+    const int file = log != nullptr ? ::open(log, O_RDONLY | O_CLOEXEC) : -1;
+    const bool synced = file >= 0 && ::fsync(file) == 0;
+    if (file >= 0)
+        ::close(file);
+    if (!synced)
+        throw DatabaseError(
+            text::format("The server's database could not make sure of its write: {}", std::strerror(errno)));
 }
 
 int Database::version() {

@@ -115,6 +115,9 @@ public:
 
     /// Runs the work as one transaction, committed at its end or rolled back if it throws. Nested calls join the outer.
     void transaction(const std::function<void()>& work);
+    /// Makes the transaction that runs, one that moves money, reach the disk before it is answered: a loss of power
+    /// afterwards keeps it. Others may be lost to a power cut, whole, but never to a kill.
+    void mustLast() { _lasting = _depth > 0 || _lasting; }
     /// The schema version in the file.
     int version();
     /// Whether the file had been removed, with its folder or alone, and was written back from what the connection held
@@ -131,8 +134,11 @@ private:
     void makeAnew(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
     void prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
 
+    void commit();
+
     sqlite3* _db = nullptr;
     int _depth = 0;
+    bool _lasting = false;
     std::vector<std::string_view> _migrations;
     /// The file that the connection has open, and which, to tell it from one made anew at its path.
     std::filesystem::path _file;

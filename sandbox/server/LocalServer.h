@@ -4,6 +4,7 @@
 #include "platform/AppDescriptor.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
+#include "sandbox/server/Ledger.h"
 
 #include <chrono>
 #include <deque>
@@ -88,13 +89,14 @@ public:
 
     /// Grows with every message that is heard.
     std::uint64_t requestCount() const;
-    /// Stores a player state for the village that the session plays; nothing for a session that has ended.
-    void saveVillage(std::string_view session, std::string_view json);
+    /// Stores a player state for the village that the session plays, with what it holds of the credits granted, in one
+    /// transaction; nothing for a session that has ended.
+    void saveVillage(std::string_view session, std::string_view json, const HeldCredits& held = {});
     /// For the latest login.
     void saveVillage(std::string_view json);
     /// Stores some fields of a player state over those of the stored one, as while the player is away in another's
     /// village and only what the player owns can be told.
-    void saveOwnState(std::string_view session, std::string_view json);
+    void saveOwnState(std::string_view session, std::string_view json, const HeldCredits& held = {});
     /// The player state stored for the latest login; undefined before anyone has logged in.
     Value village();
     /// The id of the latest login's session; empty before anyone has logged in.
@@ -177,8 +179,10 @@ private:
     void keepUnsaved();
     void tellIfWrittenBack();
     void keepOrHold(const std::function<void()>& save);
-    void storeVillage(std::string_view session, std::string_view json);
-    void storeOwnState(std::string_view session, std::string_view json);
+    void storeVillage(std::string_view session, std::string_view json, const HeldCredits& held);
+    void storeOwnState(std::string_view session, std::string_view json, const HeldCredits& held);
+    /// Says on the terminal, and to the player, where the ledger and the snapshots disagree.
+    void checkLedger();
     Reply answerMessage(const Value& message, std::unique_lock<std::mutex>& lock);
     Reply logIn(const Value& message, std::unique_lock<std::mutex>& lock);
     void openSession(Session session, const std::string& id);
