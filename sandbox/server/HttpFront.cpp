@@ -5,6 +5,7 @@
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/server/RequestLimits.h"
 #include "sandbox/server/ServerKey.h"
+#include "sandbox/server/Terminal.h"
 
 #include <httplib.h>
 
@@ -580,7 +581,8 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
                 what = escaped.what();
             } catch (...) { // NOLINT(bugprone-empty-catch): it is told as unknown
             }
-            std::cerr << text::format("The local server failed to answer {}: {}\n", request.path.substr(0, 200), what);
+            std::cerr << text::format("The local server failed to answer {}: {}\n", forTerminal(request.path),
+                                      forTerminal(what, kLongestReasonShown));
             response.status = 500;
         });
     listener.set_tcp_nodelay(true);

@@ -2,6 +2,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "shell/BuildConfig.h"
+#include "shell/TextIds.h"
 #include "support/Journey.h"
 
 #include <filesystem>
@@ -11,10 +12,6 @@ namespace zanderly {
 namespace {
 
 using testing::HasSubstr;
-
-/// Of the box that tells of a server that refused the game's key.
-constexpr int kKeyRefusedTitle = 62;
-constexpr int kKeyRefused = 63;
 
 /// The client against the local server over real sockets, as the README's server of one's own is played.
 class ServerKeyJourney : public Journey {
@@ -39,8 +36,9 @@ TEST_F(ServerKeyJourney, AServerThatKeepsItsKeyElsewhereIsNamedWithTheFlagThatPo
     launch();
     const auto box = awaitBox();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->title, G::cnt->getLockit(kKeyRefusedTitle));
-    EXPECT_EQ(box->message, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kKeyRefused), {file.string()}));
+    EXPECT_EQ(box->title, G::cnt->getLockit(TextIds::KEY_REFUSED_TITLE));
+    EXPECT_EQ(box->message,
+              link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::KEY_REFUSED), {file.string()}));
     const std::string told = text::join(system.noticed, "\n");
     EXPECT_THAT(told, HasSubstr("--key " + file.string()));
     EXPECT_THAT(told, HasSubstr("found none in " + file.string()));

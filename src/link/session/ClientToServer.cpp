@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "link/Spinner.h"
 #include "link/session/AppActivationMonitor.h"
+#include "link/session/GivenVillages.h"
 #include "link/session/ReloadView.h"
 #include "link/session/RetryMediator.h"
 #include "platform/Loop.h"
@@ -25,9 +26,12 @@ constexpr platform::Millis kReconnectPause = 500;
 
 } // namespace
 
-ClientToServer::ClientToServer() : _mediator(make<RetryMediator>()), _reloadView(make<ReloadView>()) {}
+ClientToServer::ClientToServer()
+    : _mediator(make<RetryMediator>()), _reloadView(make<ReloadView>()), _givenVillages(make<GivenVillages>()) {}
 
 void ClientToServer::initCommunication() {
+    // Each answer may follow play that changed the village.
+    _mediator->onSuccess.add(this, [this] { _givenVillages->notePlay(); });
     _mediator->initService(BuildConfig::serverAddress());
     _mediator->addMessage(getSessionInitMessage());
 }
@@ -201,6 +205,7 @@ std::string ClientToServer::serversKeyFile() const {
 
 void ClientToServer::onReconnected() {
     _isReconnecting = false;
+    _reloadView->reconnected();
     _reloadedSilently = false;
     reconnected.dispatch();
 }
