@@ -127,6 +127,7 @@ inline constexpr int INVITE_YOUR_FRIENDS = 1765;
 inline constexpr int IN_STORE = 1926;
 inline constexpr int JOIN_MY_VILLAGE = 1971;
 inline constexpr int LANGUAGE = 1595;
+inline constexpr int LEAVE_GAME = 65;
 inline constexpr int LEAVE_QUESTION = 55;
 inline constexpr int LET_IT_GO = 1805;
 inline constexpr int LEVEL_UP = 291;

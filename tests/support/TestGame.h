@@ -25,10 +25,12 @@ public:
         answer(dialog.cancel.empty() ? dialog.buttons.at(0) : dialog.cancel);
     }
 
-    /// Answers as Escape or the window's close button does where the box marks no button for them.
+    /// Presses Escape: it chooses the cancel button, where the box has one, and does nothing in a box without.
     void escape() {
-        showing.reset();
-        answer(std::nullopt);
+        if (showing && !showing->cancel.empty()) {
+            showing.reset();
+            answer(std::nullopt);
+        }
     }
 
     std::optional<Dialog> showing;
