@@ -129,6 +129,8 @@ protected:
 /// The client in this process, against a server that it reaches only through its address.
 class ServeJourney : public Shopping<Reading<OverSockets>> {
 protected:
+    ~ServeJourney() override { BuildConfig::settings().serverKeyFile.clear(); }
+
     void serve(const std::string& village = "grown") {
         _process.reset();
         _process = std::make_unique<ServerProcess>(_serverStorage.path(), _port, village);
@@ -140,6 +142,8 @@ protected:
     void launchAgainstServer() {
         BuildConfig::settings().serverAddress = url();
         BuildConfig::settings().assetsUrl = url() + "assets/";
+        // The server keeps another storage folder than the client, as with --key.
+        BuildConfig::settings().serverKeyFile = (_serverStorage.path() / "server" / "key").string();
         _dialogs = make<TestDevice>();
         platform::extensions().install(TestDevice::kIdentifier, _dialogs);
         platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());

@@ -25,12 +25,11 @@ public:
         answer(dialog.cancel.empty() ? dialog.buttons.at(0) : dialog.cancel);
     }
 
-    /// Presses Escape: it chooses the cancel button, where the box has one, and does nothing in a box without.
+    /// Escape on the box, or the window's close, or a signal while it is up: what a box that marks no button for them
+    /// hears.
     void escape() {
-        if (showing && !showing->cancel.empty()) {
-            showing.reset();
-            answer(std::nullopt);
-        }
+        showing.reset();
+        answer(std::nullopt);
     }
 
     std::optional<Dialog> showing;

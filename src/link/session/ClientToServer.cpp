@@ -149,7 +149,7 @@ void ClientToServer::setErrorHandlingDuringGameplay() {
 void ClientToServer::onFailBeforeLoader() {
     noteFailure();
     _reloadView->showReconnectDialog(
-        false, [this] { paced(&ClientToServer::logInAgain); }, wrongAddress());
+        false, [this] { paced(&ClientToServer::logInAgain); }, wrongAddress(), serversKeyFile());
 }
 
 void ClientToServer::onFailDuringLoader() {
@@ -161,7 +161,7 @@ void ClientToServer::onFailDuringLoader() {
         reloadSilently();
     else
         _reloadView->showReconnectDialog(
-            true, [this] { reconnectDuringLoader(); }, wrongAddress());
+            true, [this] { reconnectDuringLoader(); }, wrongAddress(), serversKeyFile());
     showWaitingScreen();
 }
 
@@ -194,6 +194,13 @@ void ClientToServer::reloadSilently() {
 
 std::string_view ClientToServer::wrongAddress() const {
     return _mediator->isAddressWrong() ? std::string_view(_mediator->host()) : std::string_view();
+}
+
+std::string ClientToServer::serversKeyFile() const {
+    if (!_mediator->isKeyRefused())
+        return {};
+    return _mediator->serversKeyFile().empty() ? std::string("<the server's storage folder>/server/key")
+                                               : _mediator->serversKeyFile();
 }
 
 void ClientToServer::onReconnected() {

@@ -77,6 +77,8 @@ private:
     void reloadSilently();
     /// The server's address if no server can be reached there, else empty.
     std::string_view wrongAddress() const;
+    /// Where the server keeps the key that it asks for, if it refused the game's; else empty.
+    std::string serversKeyFile() const;
     void onReconnected();
     void paced(void (ClientToServer::*reconnect)());
     void logInAgain();

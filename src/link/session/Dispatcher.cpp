@@ -22,14 +22,16 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 
 namespace zanderly::link {
 
 namespace {
 
-constexpr NoticeTexts kInvalidAuthentication{43, 44, 45};
-constexpr NoticeTexts kUpdateRequired{46, 47, 48};
+constexpr NoticeTexts kInvalidAuthentication{TextIds::SIGN_IN_FAILED, TextIds::SIGN_IN_FAILED_MESSAGE,
+                                             TextIds::WRITE_TO_US};
+constexpr NoticeTexts kUpdateRequired{TextIds::NEW_VERSION, TextIds::NEW_VERSION_MESSAGE, TextIds::UPDATE};
 constexpr platform::Millis kSupportMailDelay = 1000;
 
 void session_inited(const Value& data) {
@@ -135,7 +137,6 @@ void fraud(const Value&) {
 
 const Reply kSessionInited{"session_inited", session_inited};
 const Reply kLoggedIn{"logged_in", logged_in};
-const Reply kSetState{"set_state", set_state};
 const Reply kSetTime{"set_time", set_time};
 const Reply kSetContent{"set_content", set_content};
 const Reply kGameStateChange{"game_state_change", game_state_change};
@@ -149,6 +150,8 @@ const Reply kFraud{"fraud", fraud};
 const Reply kMapping{"mapping"};
 
 } // namespace
+
+const Reply kSetState{"set_state", set_state};
 
 void Dispatcher::dispatchEvent(std::string_view action, const Value& data) {
     const Value payload = data.isText() ? json::decode(data.text()) : data;

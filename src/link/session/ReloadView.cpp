@@ -30,6 +30,10 @@ constexpr ReconnectTexts kNoServer{
 /// Only another address can help where no game server is: the box of a wrong address also offers to leave, and
 /// Escape or closing it chooses that.
 constexpr std::string_view kLeaveWithoutTexts = "Leave the game";
+/// A server of the player's own that keeps its files, and its key, elsewhere than the game looks.
+constexpr ReconnectTexts kKeyRefused{
+    TextIds::KEY_REFUSED_TITLE, TextIds::KEY_REFUSED,
+    "The game server did not accept this game's key. Please start the game with --key %p{0}"};
 /// The game cannot save while the disk is full, and the player can mend that where a network could not.
 constexpr ReconnectTexts kDiskFull{4734, 4735,
                                    "There is no room left to save your village. Please free some space on this "
@@ -51,7 +55,7 @@ void ReloadView::hideReloadImage() {
 }
 
 void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen,
-                                     std::string_view wrongAddress) {
+                                     std::string_view wrongAddress, std::string_view serversKeyFile) {
     _reconnectChosen = std::move(reconnectChosen);
     if (showBackdrop)
         showReloadImage();
@@ -61,20 +65,25 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     }
 
     const bool online = platform::isNetworkConnected();
+    const bool full = platform::isStorageFull();
     // Asking to try again in a moment would never end: whoever started the game must change the address.
-    const ReconnectTexts& texts = platform::isStorageFull()         ? kDiskFull
+    const ReconnectTexts& texts = full                              ? kDiskFull
+                                  : !serversKeyFile.empty()         ? kKeyRefused
                                   : online && !wrongAddress.empty() ? kNoServer
                                   : online && !isDesktop()          ? kTechnicalBreak
                                                                     : kOffline;
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
-    std::string said = LockitUtil::getTextWithParameters(message, {Value(wrongAddress)});
+    std::string said =
+        LockitUtil::getTextWithParameters(message, {Value(serversKeyFile.empty() ? wrongAddress : serversKeyFile)});
     // The box comes back as it went while the server stays away: the player must see that it did try.
     if (_tries > 0 && hasTexts)
         said += "\n\n" + LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STILL_NO_ANSWER), {_tries});
     const std::string button = hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh";
-    const bool leavable = &texts == &kNoServer;
+    // No server can answer at a wrong address or with a wrong key: the back key leaves, as everywhere else.
+    const bool leavable = &texts == &kNoServer || &texts == &kKeyRefused;
+    const auto close = [] { platform::loop().requestClose(); };
     G::dialogMgr->addDialog({.title = hasTexts ? title : shell::Common::getAppName(),
                              .message = std::move(said),
                              .buttons = {button},
@@ -87,9 +96,11 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
                                          self->chooseReconnect();
                                  },
                              .isUserAnswerRequired = !leavable,
+                             // The player who cannot free space now may still close the game; what would be lost is
+                             // asked first.
+                             .dismissed = full ? std::function<void()>(close) : std::function<void()>(),
                              // As the window's close button: what must be kept first may hold it.
-                             .cancelled = leavable ? std::function<void()>([] { platform::loop().requestClose(); })
-                                                   : std::function<void()>()});
+                             .cancelled = leavable ? std::function<void()>(close) : std::function<void()>()});
 }
 
 void ReloadView::chooseReconnect() {

@@ -1,6 +1,7 @@
 #include "platform/desktop/StorageLock.h"
 
 #include "base/Text.h"
+#include "platform/Folder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -56,6 +57,20 @@ void makeFolder(const fs::path& storage) {
                                               storage.string(), error.message()));
 }
 
+/// What a game killed in the middle of replacing a file left, in its folder and in the subfolders that no other lock
+/// keeps: only the holder of the lock writes there.
+void removeLeftDrafts(const fs::path& storage) {
+    const Folder folder(storage);
+    try {
+        folder.removeLeftDrafts();
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(storage, error))
+            if (entry.is_directory(error) && !fs::exists(entry.path() / kLockName, error))
+                folder.removeLeftDrafts(entry.path().filename().string());
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): a draft that stays harms nothing but room
+    }
+}
+
 std::string firstLineOf(const fs::path& file) {
     std::ifstream stream(file);
     std::string line;
@@ -98,8 +113,14 @@ StorageLock::StorageLock(const fs::path& storage) {
     makeFolder(storage);
     const fs::path file = storage / kLockName;
     _file = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_file < 0)
-        throw std::runtime_error(text::format("Cannot open {}: {}", file.string(), std::strerror(errno)));
+    if (_file < 0) {
+        const int error = errno;
+        if (error == EROFS || error == EACCES || error == EPERM)
+            throw std::runtime_error(text::format("The game may not write in its folder {} ({}). Make the folder "
+                                                  "writable, or start it with --storage and a folder of your own",
+                                                  storage.string(), std::strerror(error)));
+        throw std::runtime_error(text::format("Cannot open {}: {}", file.string(), std::strerror(error)));
+    }
     const auto start = std::chrono::steady_clock::now();
     while (::flock(_file, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -123,6 +144,7 @@ StorageLock::StorageLock(const fs::path& storage) {
     const std::string self = std::to_string(::getpid()) + "\n";
     if (::ftruncate(_file, 0) == 0)
         (void)!::pwrite(_file, self.data(), self.size(), 0);
+    removeLeftDrafts(storage);
 }
 
 StorageLock::~StorageLock() {
