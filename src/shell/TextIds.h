@@ -136,6 +136,7 @@ inline constexpr int JOIN_MY_VILLAGE = 1971;
 inline constexpr int KEY_REFUSED = 66;
 inline constexpr int KEY_REFUSED_TITLE = 65;
 inline constexpr int LANGUAGE = 1595;
+inline constexpr int LEAVE_GAME = 67;
 inline constexpr int LEAVE_QUESTION = 55;
 inline constexpr int LET_IT_GO = 1805;
 inline constexpr int LEVEL_UP = 291;

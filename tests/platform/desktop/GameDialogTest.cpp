@@ -99,6 +99,16 @@ TEST(GameDialogTest, GrowsWithItsWordsAndPaintsThem) {
     const GameDialog network("Social network", "Let Zanderly see your name and your friends?",
                              {{1, "Allow", true, false}, {0, "Cancel", false, true}});
     EXPECT_TRUE(network.writePng((shots / "dialog-network.png").string()));
+    const GameDialog tried("Kurze Pause",
+                           "Wir erreichen dein Dorf gerade nicht. Bitte versuche es gleich noch einmal.\n\nErneut "
+                           "versucht, noch keine Antwort. Versuche: 12",
+                           {{0, "Erneut versuchen", true, false}});
+    EXPECT_TRUE(tried.writePng((shots / "dialog-tried-again.png").string()));
+    const GameDialog given("Ein neues Dorf",
+                           "Der Server unter http://127.0.0.1:8642/ behält keine Dörfer und hat dir ein neues "
+                           "gegeben. Was du dort vorher gespielt hast, ist weg.",
+                           {{0, "OK", true, false}});
+    EXPECT_TRUE(given.writePng((shots / "dialog-new-village.png").string()));
 }
 
 struct DialogOverTheGameTest : PlatformTest {
