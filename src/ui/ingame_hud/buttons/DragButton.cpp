@@ -6,6 +6,7 @@
 #include "script/requirements/CostRequirement.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/buttons/Widget.h"
 #include "ui/widgets/rewards/PriceTag.h"
@@ -28,7 +29,7 @@ constexpr Size kMetBox{104, 40};
 constexpr Size kUnmetBox{142, 52};
 
 /// Over the cell's top edge, where the honeycomb leaves room, clear of the text below the face.
-constexpr Point kPriceAt{0, -74};
+constexpr Point kPriceAt{0, -66};
 constexpr double kPriceBackdropWidth = 146;
 constexpr double kPriceBackdropMargin = 28;
 
@@ -67,16 +68,22 @@ void DragButton::build() {
         addText(data->style.empty() ? "buttons_30" : data->style, kFixedTextBox, *this)->setText(data->text);
 }
 
-/// What a drop of the button pays in coins or gems, which the player should not have to press and hold to learn. The
-/// goods that an action uses show in its tooltip and, when short, in the missing-requirements popup.
+/// What a drop of the button pays, which the player should not have to press and hold to learn: the coins or gems of
+/// any action, and all that a single action (a den's care) takes. The goods that a production uses show in its tooltip
+/// and, when short, in the missing-requirements popup.
 void DragButton::addPrice(const script::Initializer& initializer) {
     Value price = Value::list();
+    const bool everything = initializer.getDescriptor().getType() == T::USER_ACTIONS;
+    const auto addIfCurrency = [&price, everything](const Value& property, const Value& amount) {
+        if (everything || property == shell::GameEnum::GOLD || property == shell::GameEnum::PREMIUM)
+            price.push(Value::list({property, amount}));
+    };
     for (const Ref<script::RequirementDescription>& requirement : initializer.getRequirements()) {
         if (const auto cost = requirement.as<script::CostRequirement>()) {
-            for (const Value pair : cost->getCost().items()) {
-                if (pair[0] == shell::GameEnum::GOLD || pair[0] == shell::GameEnum::PREMIUM)
-                    price.push(pair);
-            }
+            for (const Value pair : cost->getCost().items())
+                addIfCurrency(pair[0], pair[1]);
+        } else if (requirement->getType() == script::RequirementDescription::RESOURCE_REQUIREMENT) {
+            addIfCurrency(Value(requirement->getId()), Value(requirement->getRequired()));
         }
     }
     const auto tag = make<PriceTag>(price);
