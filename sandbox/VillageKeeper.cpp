@@ -4,6 +4,7 @@
 #include "base/Allocator.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "economy/purchases/IAPManager.h"
 #include "extensions/Device.h"
 #include "extensions/PlayPayment.h"
 #include "extensions/Preferences.h"
@@ -28,6 +29,7 @@
 #include "shell/TextIds.h"
 #include "world/village/VillageManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -125,14 +127,41 @@ void VillageKeeper::save() {
 }
 
 void VillageKeeper::noteCredited(const platform::StatusEvent& event) {
-    // A purchase that ends while the village does not stand waits in the game, and is credited later unheard: its
-    // order stays waiting, and the next start hands it over.
-    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED || !G::main ||
-        !G::main->isLoadingBarCompleted || !G::village || !G::village->registered())
+    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED)
         return;
     const std::size_t mark = event.code.find('#');
-    if (mark != std::string::npos)
-        _credited.push_back(event.code.substr(mark + 1));
+    if (mark == std::string::npos)
+        return;
+    std::string order = event.code.substr(mark + 1);
+    if (!deferredByGame(order)) {
+        _credited.push_back(std::move(order));
+        return;
+    }
+    // A purchase that ends while there is no village to deliver to waits in the game, which credits it once the
+    // loading has ended; the state that the reload asks for meanwhile must not bring it too.
+    _server.promiseCredit(order);
+    _finishedUnseen.push_back(std::move(order));
+    G::main->loadingBarCompleted.addOnce(this, &VillageKeeper::noteReplayed, std::numeric_limits<std::int32_t>::min());
+}
+
+void VillageKeeper::noteReplayed() {
+    // Last, after the game has given what it held.
+    std::vector<std::string> still;
+    for (std::string& order : std::exchange(_finishedUnseen, {}))
+        (deferredByGame(order) ? still : _credited).push_back(std::move(order));
+    _finishedUnseen = std::move(still);
+    if (!_finishedUnseen.empty())
+        G::main->loadingBarCompleted.addOnce(this, &VillageKeeper::noteReplayed,
+                                             std::numeric_limits<std::int32_t>::min());
+}
+
+bool VillageKeeper::deferredByGame(const std::string& order) const {
+    if (!G::iapMgr)
+        return false;
+    return std::ranges::any_of(G::iapMgr->state()->early, [&order](const platform::StatusEvent& event) {
+        return event.level == extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED &&
+               event.code.ends_with("#" + order);
+    });
 }
 
 void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {

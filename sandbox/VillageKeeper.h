@@ -39,6 +39,9 @@ private:
     void writeBackTheGamesFiles();
     void keepBeforeClosing(platform::CloseRequest& request);
     void noteCredited(const platform::StatusEvent& event);
+    void noteReplayed();
+    /// Whether the game holds the store's word that the order is finished, to credit it once its village stands.
+    bool deferredByGame(const std::string& order) const;
     void tellWhatIsLost() const;
     void askBeforeClosing();
     void saveThenQuit();
@@ -49,6 +52,8 @@ private:
     bool _askingToClose = false;
     /// The orders that the game has credited since the last snapshot.
     std::vector<std::string> _credited;
+    /// The orders whose purchase ended while the game had no village to deliver to, which it credits once it has.
+    std::vector<std::string> _finishedUnseen;
     bool _retrying = false;
 };
 

@@ -109,6 +109,14 @@ std::string Ledger::orderState(const std::string& order) {
     return state && std::holds_alternative<std::string>(*state) ? std::get<std::string>(*state) : std::string();
 }
 
+void Ledger::promise(const std::string& order) {
+    _db.execute("UPDATE ledger SET state = 'promised' WHERE kind = 'order' AND key = ? AND state = 'waiting'", {order});
+}
+
+void Ledger::forgetPromises() {
+    _db.execute("UPDATE ledger SET state = 'waiting' WHERE kind = 'order' AND state = 'promised'");
+}
+
 void Ledger::keep(const std::string& village, const HeldCredits& held, const Value& alerts) {
     // The snapshot is taken after every grant that it is stored after.
     _db.execute("UPDATE ledger SET state = 'kept' WHERE village = ? AND kind = 'day' AND (state = 'shown' OR (state = "
@@ -158,9 +166,10 @@ bool Ledger::handWaitingOrders(const std::string& village, const Value& state) {
 
 void Ledger::markVillage(const std::string& village) {
     // The last entry such that the snapshot holds it and every one before it.
-    _db.execute("UPDATE villages SET ledger_mark = COALESCE((SELECT MIN(id) - 1 FROM ledger WHERE village = ?1 AND "
-                "state IN ('waiting', 'shown')), (SELECT MAX(id) FROM ledger WHERE village = ?1), 0) WHERE id = ?1",
-                {village});
+    _db.execute(
+        "UPDATE villages SET ledger_mark = COALESCE((SELECT MIN(id) - 1 FROM ledger WHERE village = ?1 AND "
+        "state IN ('waiting', 'shown', 'promised')), (SELECT MAX(id) FROM ledger WHERE village = ?1), 0) WHERE id = ?1",
+        {village});
 }
 
 std::vector<std::string> Ledger::disagreements() {

@@ -58,9 +58,14 @@ public:
     /// Whether that entry is of that village's chain.
     bool knows(const std::string& village, const std::string& type, std::int64_t entry);
 
-    /// "waiting", "kept" once a snapshot held it, "handed" once a start credited it, or empty for an order that has no
-    /// entry.
+    /// "waiting", "promised" while the running game says that it credits it itself, "kept" once a snapshot held it,
+    /// "handed" once a start credited it, or empty for an order that has no entry.
     std::string orderState(const std::string& order);
+    /// The running game holds the order's credit and gives it once its village stands again, as after a reload: a
+    /// request for the state meanwhile must not credit it too. A promise lasts until a snapshot holds the order, or
+    /// until the server starts again, which the game that made it did not outlive.
+    void promise(const std::string& order);
+    void forgetPromises();
     /// In the transaction of a snapshot of the village: what it holds is kept, and the days that the game had shown
     /// and that are gone from its alerts were claimed.
     void keep(const std::string& village, const HeldCredits& held, const Value& alerts);

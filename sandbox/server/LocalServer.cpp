@@ -81,6 +81,8 @@ LocalServer::LocalServer(ServerOptions options)
     _accounts.database().transaction([this] {
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
+        // The games that promised credits have ended: what they held and no snapshot kept waits again.
+        Ledger(_accounts.database()).forgetPromises();
     });
     // An order whose process ended before its chain was written. Its chain stays recorded on the order, so a server
     // that cannot write it now starts anyway and tries again with the next purchase or start.
@@ -452,6 +454,14 @@ void LocalServer::saveVillage(std::string_view session, std::string_view json, c
         keepOrHold([this, session = std::string(session), json = std::string(json), held] {
             storeVillage(session, json, held);
         });
+        return Reply{};
+    });
+}
+
+void LocalServer::promiseCredit(const std::string& order) {
+    const std::lock_guard lock(_mutex);
+    withStorage([&] {
+        _accounts.database().transaction([&] { Ledger(_accounts.database()).promise(order); });
         return Reply{};
     });
 }

@@ -97,6 +97,9 @@ public:
     void saveVillage(std::string_view session, std::string_view json, const HeldCredits& held = {});
     /// For the latest login.
     void saveVillage(std::string_view json);
+    /// The game in this process holds the order's credit, and gives it once its village stands again: a request for
+    /// the state meanwhile does not credit it a second time.
+    void promiseCredit(const std::string& order);
     /// Stores some fields of a player state over those of the stored one, as while the player is away in another's
     /// village and only what the player owns can be told.
     void saveOwnState(std::string_view session, std::string_view json, const HeldCredits& held = {});

@@ -1,5 +1,8 @@
+#include "app/Main.h"
 #include "economy/drops/DropManager.h"
+#include "extensions/PlayPayment.h"
 #include "link/Content.h"
+#include "link/session/ClientToServer.h"
 #include "platform/Storage.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Database.h"
@@ -8,6 +11,8 @@
 #include "support/Screen.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace zanderly {
 namespace {
@@ -55,6 +60,47 @@ TEST_F(LedgerJourney, AKillAtAnyMomentAfterPayBringsThePacksGemsOnce) {
     awaitLoad();
     EXPECT_EQ(stock("premium"), gems + 50 * kMoments);
     EXPECT_EQ(kept(), gems + 50 * kMoments);
+}
+
+TEST_F(LedgerJourney, APackFinishedWhileTheVillageReloadsIsKeptOnce) {
+    start("grown");
+    const double gems = stock("premium");
+    enum class Kill { DuringTheReload, AsItEnds, Later, Never };
+    int packs = 0;
+    for (const Kill moment : {Kill::DuringTheReload, Kill::AsItEnds, Kill::Later, Kill::Never}) {
+        // The store's word that it has consumed the purchase comes in a turn after the game consumed it; a reload, as
+        // after a lost connection, has taken the village down by then.
+        const ListenerId reload = extensions::PlayPayment::status().addUnowned(
+            [](const platform::StatusEvent& event) {
+                if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED)
+                    return;
+                G::c2s->gameWillReload.dispatch();
+                G::main->reload();
+            },
+            std::numeric_limits<std::int32_t>::max());
+        pay("gems_small_pack");
+        playUntil([this] { return store().unconsumed().empty(); });
+        extensions::PlayPayment::status().remove(reload);
+        ++packs;
+        if (moment != Kill::DuringTheReload)
+            awaitLoad();
+        if (moment == Kill::Later || moment == Kill::Never) {
+            playUntil([] { return G::dropMgr->numFlying() == 0; });
+            wait(2s);
+            EXPECT_EQ(stock("premium"), gems + 50 * packs);
+        }
+        if (moment == Kill::Never)
+            quit();
+        else
+            kill();
+        startServer("grown");
+        launch();
+        awaitLoad();
+        playUntil([] { return G::dropMgr->numFlying() == 0; });
+        wait(1s);
+        EXPECT_EQ(stock("premium"), gems + 50 * packs) << "kill " << static_cast<int>(moment);
+        EXPECT_EQ(kept(), gems + 50 * packs) << "kill " << static_cast<int>(moment);
+    }
 }
 
 TEST_F(LedgerJourney, RecordsThatDisagreeWithTheSaveAreToldOnTheScreen) {
