@@ -86,6 +86,14 @@ std::map<int, std::string> textsOf(const fs::path& storage, const fs::path& pack
     return texts;
 }
 
+/// A path as one word of a shell's command line, whatever letters it holds.
+std::string forShell(std::string_view path) {
+    std::string quoted = "'";
+    for (const char letter : path)
+        quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return quoted + "'";
+}
+
 bool isWritable(const fs::path& path) {
     return ::access(path.c_str(), W_OK) == 0;
 }
@@ -192,8 +200,8 @@ std::string StartFault::terminalText() const {
     if (!text::contains(_message, _found))
         told += text::format("({})\n", _found);
     if (mayMoveAside())
-        told += text::format("Without a window to choose in, move it aside yourself and start again:\n  mv '{}' '{}'\n",
-                             _file.string(), _aside.string());
+        told += text::format("Without a window to choose in, move it aside yourself and start again:\n  mv {} {}\n",
+                             forShell(_file.string()), forShell(_aside.string()));
     return told;
 }
 

@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 /// Long enough for a reader in another process to finish; the server itself never waits for itself.
 constexpr int kBusyMillis = 5000;
-/// Below this much room on its disk, a file that cannot be written is taken to have found the disk full.
-constexpr std::uintmax_t kLeastRoom = std::uintmax_t{1} << 20;
-
 /// What the library's answer says of the file, where it says anything.
 StorageFault faultOfCode(int code) {
     switch (code & 0xff) {

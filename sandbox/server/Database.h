@@ -36,6 +36,9 @@ enum class StorageFault {
     Removed,
 };
 
+/// Below this much room on its disk, a file that cannot be written is taken to have found the disk full.
+constexpr std::uintmax_t kLeastRoom = std::uintmax_t{1} << 20;
+
 /// The database refused a statement, or its file cannot be opened.
 class DatabaseError : public std::runtime_error {
 public:

@@ -180,14 +180,36 @@ void LocalServer::withSecrets(std::unique_lock<std::mutex>& lock, const std::fun
 }
 
 void LocalServer::writeHeld(const HeldFiles& files) {
-    for (const auto& [path, text] : files)
-        _accounts.folder().writeText(path, text);
+    for (const auto& [path, text] : files) {
+        try {
+            _accounts.folder().writeText(path, text);
+        } catch (const platform::FileError& error) {
+            const std::filesystem::path file = _accounts.folder().nativePath(path);
+            std::error_code unknown;
+            const std::filesystem::space_info space = std::filesystem::space(_accounts.folder().root(), unknown);
+            throw DatabaseError(error.what(),
+                                !unknown && space.available < kLeastRoom ? StorageFault::Full : StorageFault::Unknown,
+                                file);
+        }
+    }
+}
+
+void LocalServer::writeHeldOrKeep(const HeldFiles& files) {
+    try {
+        writeHeld(files);
+    } catch (const DatabaseError& error) {
+        // The records hold what the message did, and its files follow them: they are written before anything else is
+        // answered, and until then play is not saved.
+        _unsaved = [this, files] { writeHeld(files); };
+        tellOfStorage(error);
+    }
 }
 
 LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer) {
     try {
         Reply reply = answer();
-        _storageFailing = false;
+        // Told once while anything waits to be written.
+        _storageFailing = _storageFailing && _unsaved != nullptr;
         tellIfWrittenBack();
         return reply;
     } catch (const DatabaseError& error) {
@@ -200,10 +222,12 @@ LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer
 void LocalServer::tellOfStorage(const DatabaseError& error) {
     if (std::exchange(_storageFailing, true))
         return;
-    const std::string file = (_options.saves / "server.db").string();
-    std::cerr << (error.full() ? text::format("The disk of the server's database {} is full. The game keeps what is "
+    const std::filesystem::path database = _options.saves / "server.db";
+    const bool elsewhere = !error.file().empty() && error.file() != database;
+    const std::string file = (elsewhere ? error.file() : database).string();
+    std::cerr << (error.full() ? text::format("The disk of the server's {} {} is full. The game keeps what is "
                                               "played and tries again when asked; free some space before quitting.\n",
-                                              file)
+                                              elsewhere ? "file" : "database", file)
                                : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
 }
 
@@ -329,7 +353,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
         _mishaps.insert(_mishaps.end(), exchange.mishaps.begin(), exchange.mishaps.end());
         if (std::exchange(_crashingAfterCommit, false))
             ::kill(::getpid(), SIGKILL);
-        writeHeld(exchange.heldFiles);
+        writeHeldOrKeep(exchange.heldFiles);
         if (action == "purchased")
             startPaidChains(_accounts, _dailyChains);
         current->session = std::move(session);
@@ -368,7 +392,7 @@ LocalServer::Reply LocalServer::logIn(const Value& message, std::unique_lock<std
     }
     if (session && session->fresh)
         _newAccountsRefused = false;
-    writeHeld(held);
+    writeHeldOrKeep(held);
     if (!session)
         return {.body = replyLine("invalid_authentication", Value::record())};
 

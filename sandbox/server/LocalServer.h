@@ -178,6 +178,8 @@ private:
     /// the lock is let go while that is worked out, since it takes long.
     static void withSecrets(std::unique_lock<std::mutex>& lock, const std::function<void()>& work);
     void writeHeld(const HeldFiles& files);
+    /// Writes a committed message's files, or holds them as unsaved play when they cannot be written yet.
+    void writeHeldOrKeep(const HeldFiles& files);
     /// Turns a failure of the database into a refusal that the client offers to try again, told once on the terminal.
     Reply withStorage(const std::function<Reply()>& answer);
     void tellOfStorage(const DatabaseError& error);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace zanderly {
 namespace {
 
@@ -99,6 +101,29 @@ TEST_F(DailyChainsServer, ADamagedOrLostFileGoesOnFromItsLastGoodCopy) {
         EXPECT_EQ(update()["daily_rewards"]["current_step"], 3);
         EXPECT_TRUE(player.server().takeMishaps().empty()) << "told once";
     }
+}
+
+TEST_F(DailyChainsServer, ChainsThatCannotBeWrittenAreHeldAsUnsavedAndWrittenOnceTheyCan) {
+    // A folder where the chains' copy belongs: the message's records are kept, but not all of its files.
+    const std::string copy = file() + ".backup";
+    saves.remove(copy);
+    saves.writeText(copy + "/in the way", "");
+    testing::internal::CaptureStderr();
+    player.now += kDay;
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 4) << "the day was answered";
+    EXPECT_THAT(text::split(testing::internal::GetCapturedStderr(), "\n"),
+                testing::ElementsAre(HasSubstr(saves.nativePath(copy).string()), ""));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(player.server().storeUnsaved()) << "play that is not written yet counts as saved";
+    EXPECT_FALSE(player.server().storeUnsaved());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "told once";
+
+    saves.remove(copy + "/in the way");
+    std::filesystem::remove(saves.nativePath(copy));
+    EXPECT_TRUE(player.server().storeUnsaved());
+    EXPECT_EQ(saves.readText(copy), saves.readText(file()));
+    EXPECT_EQ(json::decode(saves.readText(copy))["daily_rewards"]["current_step"], 4);
+    EXPECT_EQ(update()["daily_rewards"]["current_step"], 4);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -166,6 +167,24 @@ TEST(StartFaultTest, TheWindowSpeaksThePlayersLanguageAndMovingAsideKeepsTheFile
     }
     PlayerServer again(folder.path() / "server");
     EXPECT_TRUE(again.logIn("phone")) << "a new village, on a new file";
+}
+
+TEST(StartFaultTest, TheTerminalsCommandMovesTheFileAsideWhateverLettersItsPathHolds) {
+    const TemporaryFolder folder;
+    const fs::path database = folder.path() / "Zoë's \"village\" $HOME" / "server.db";
+    fs::create_directories(database.parent_path());
+    std::ofstream(database) << "not a database";
+    const std::optional<StartFault> fault =
+        StartFault::of(DatabaseError("file is not a database", StorageFault::Damaged, database), folder.path(),
+                       TestGame::withSamples().packageRoot);
+    ASSERT_TRUE(fault);
+    const std::string told = fault->terminalText();
+    const std::size_t command = told.find("  mv ");
+    ASSERT_NE(command, std::string::npos) << told;
+    const std::string line = told.substr(command, told.find('\n', command) - command);
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    EXPECT_FALSE(fs::exists(database)) << line;
+    EXPECT_TRUE(fs::exists(fault->aside())) << line;
 }
 
 TEST(StartFaultTest, AFaultThatThePlayerCanMendIsTriedAgainAndNothingIsMovedAside) {
