@@ -10,6 +10,7 @@
 #include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/input/UserInputManager.h"
 
 #include <limits>
 
@@ -52,10 +53,7 @@ bool TutorialContext::isPopupQueued(std::string_view name) const {
 
 void TutorialContext::registerListeners() {
     unregisterListeners();
-    platform::Stage& stage = platform::stage();
-    stage.addEventListener(TouchEvent::kBegin, this, &TutorialContext::onTouchBegin, kLastOfAll);
-    stage.addEventListener(TouchEvent::kMove, this, &TutorialContext::onTouchMove, kLastOfAll);
-    stage.addEventListener(TouchEvent::kTap, this, &TutorialContext::onTouchTap, kLastOfAll);
+    G::inputMgr->touchCarried.add(this, &TutorialContext::onTouch, kLastOfAll);
     shell::EventBus& bus = *G::eventBus;
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
@@ -91,8 +89,8 @@ void TutorialContext::registerListeners() {
 }
 
 void TutorialContext::unregisterListeners() {
-    if (platform::Stage::isAvailable())
-        platform::stage().removeEventListeners(this);
+    if (G::inputMgr)
+        G::inputMgr->touchCarried.remove(this, &TutorialContext::onTouch);
     if (G::eventBus)
         G::eventBus->removeEventListeners(this);
     if (G::main)
@@ -115,19 +113,17 @@ void TutorialContext::update() const {
         updated.dispatch();
 }
 
-void TutorialContext::onTouchBegin(const TouchEvent&) {
-    _touchPosition = platform::stage().pointer();
-    update();
-}
-
-void TutorialContext::onTouchMove(const TouchEvent&) {
-    if (_touchPosition)
+void TutorialContext::onTouch(const TouchEvent& touch) {
+    if (touch.type() == TouchEvent::kBegin) {
         _touchPosition = platform::stage().pointer();
-}
-
-void TutorialContext::onTouchTap() {
-    _touchPosition.reset();
-    update();
+        update();
+    } else if (touch.type() == TouchEvent::kMove) {
+        if (_touchPosition)
+            _touchPosition = platform::stage().pointer();
+    } else if (touch.type() == TouchEvent::kTap) {
+        _touchPosition.reset();
+        update();
+    }
 }
 
 void TutorialContext::onHudOpening(const OpeningEvent& event) {

@@ -71,9 +71,8 @@ private:
     /// The current panel unless it has announced its close.
     Ref<gui::GUIContainer> openIngameHud() const;
     void onIngameHudClosed();
-    void onTouchBegin(const platform::TouchEvent& touch);
-    void onTouchMove(const platform::TouchEvent& touch);
-    void onTouchTap();
+    /// After the game has reacted to the touch.
+    void onTouch(const platform::TouchEvent& touch);
     void onHudOpening(const shell::OpeningEvent& event);
     void onHudOpened();
     void onHudClosed();
