@@ -21,15 +21,14 @@ namespace {
 using namespace std::chrono_literals;
 using shell::TouchStop;
 
-constexpr std::array kStops{TouchStop::Lock,   TouchStop::Modal,   TouchStop::Fixed,
-                            TouchStop::Flying, TouchStop::Objects, TouchStop::Map};
+constexpr std::array kStops{TouchStop::Lock, TouchStop::Fixed, TouchStop::Flying, TouchStop::Objects, TouchStop::Map};
 
 /// Where the road took a touch: at a stop, nowhere on its way down, or not at all, as a tap that the input manager
 /// swallowed since its gesture was something else.
-enum class Taken { Lock, Modal, Fixed, Flying, Objects, Map, Nowhere, Swallowed };
+enum class Taken { Lock, Fixed, Flying, Objects, Map, Nowhere, Swallowed };
 
 std::ostream& operator<<(std::ostream& out, Taken taken) {
-    constexpr std::array kNames{"Lock", "Modal", "Fixed", "Flying", "Objects", "Map", "nowhere", "swallowed"};
+    constexpr std::array kNames{"Lock", "Fixed", "Flying", "Objects", "Map", "nowhere", "swallowed"};
     return out << kNames[static_cast<std::size_t>(taken)];
 }
 

@@ -41,7 +41,7 @@ TEST(TouchRoadTest, GoesDownTheStopsInOrderUntilOneTakesTheTouch) {
     EXPECT_EQ(asked, "lfP");
 
     asked.clear();
-    EXPECT_EQ(road.send(tap, TouchStop::Modal, TouchStop::Fixed), std::nullopt);
+    EXPECT_EQ(road.send(tap, TouchStop::Fixed, TouchStop::Fixed), std::nullopt);
     EXPECT_EQ(asked, "f");
 
     // A handler whose owner is gone, or removed, is asked no more.

@@ -121,7 +121,7 @@ void Drop::start() {
     _view->setMouseEnabled(false);
     _view->setScale(kPictureScale * layerScale());
     // After the road has carried the touch: one that begins on a resting piece goes on to the game.
-    G::inputMgr->touchCarried.add(this, &Drop::onTouch);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry);
     layer().addChild(_view->node());
 
     _flyOut = platform::timeline(*this);
@@ -168,13 +168,8 @@ void Drop::land() {
     _autoPickup->start();
 }
 
-void Drop::onTouch(const platform::TouchEvent& touch) {
-    if (touch.type() == platform::TouchEvent::kBegin)
-        hurry();
-}
-
 void Drop::hurry() {
-    G::inputMgr->touchCarried.remove(this, &Drop::onTouch);
+    G::inputMgr->everyTouch.removeEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry);
     pickupDrop();
     for (const Ref<platform::Animation>& animation : _pickupTweens) {
         animation->setDelay(animation->delay() / kHurryFactor);

@@ -10,7 +10,6 @@ namespace zanderly::platform {
 class Animation;
 class Timeline;
 class Timer;
-struct TouchEvent;
 } // namespace zanderly::platform
 namespace zanderly::vexlin {
 class Node;
@@ -60,7 +59,6 @@ private:
     void addBounce(platform::Timeline& timeline) const;
     void addSquash(platform::Timeline& timeline);
     void land();
-    void onTouch(const platform::TouchEvent& touch);
     void hurry();
     void flyHome(Point destination);
     void arrive();

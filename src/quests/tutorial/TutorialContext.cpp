@@ -53,7 +53,10 @@ bool TutorialContext::isPopupQueued(std::string_view name) const {
 
 void TutorialContext::registerListeners() {
     unregisterListeners();
-    G::inputMgr->touchCarried.add(this, &TutorialContext::onTouch, kLastOfAll);
+    EventDispatcher& touches = G::inputMgr->everyTouch;
+    touches.addEventListener(TouchEvent::kBegin, this, &TutorialContext::onTouchBegin, kLastOfAll);
+    touches.addEventListener(TouchEvent::kMove, this, &TutorialContext::onTouchMove, kLastOfAll);
+    touches.addEventListener(TouchEvent::kTap, this, &TutorialContext::onTouchTap, kLastOfAll);
     shell::EventBus& bus = *G::eventBus;
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
@@ -90,7 +93,7 @@ void TutorialContext::registerListeners() {
 
 void TutorialContext::unregisterListeners() {
     if (G::inputMgr)
-        G::inputMgr->touchCarried.remove(this, &TutorialContext::onTouch);
+        G::inputMgr->everyTouch.removeEventListeners(this);
     if (G::eventBus)
         G::eventBus->removeEventListeners(this);
     if (G::main)
@@ -113,17 +116,19 @@ void TutorialContext::update() const {
         updated.dispatch();
 }
 
-void TutorialContext::onTouch(const TouchEvent& touch) {
-    if (touch.type() == TouchEvent::kBegin) {
+void TutorialContext::onTouchBegin(const TouchEvent&) {
+    _touchPosition = platform::stage().pointer();
+    update();
+}
+
+void TutorialContext::onTouchMove(const TouchEvent&) {
+    if (_touchPosition)
         _touchPosition = platform::stage().pointer();
-        update();
-    } else if (touch.type() == TouchEvent::kMove) {
-        if (_touchPosition)
-            _touchPosition = platform::stage().pointer();
-    } else if (touch.type() == TouchEvent::kTap) {
-        _touchPosition.reset();
-        update();
-    }
+}
+
+void TutorialContext::onTouchTap() {
+    _touchPosition.reset();
+    update();
 }
 
 void TutorialContext::onHudOpening(const OpeningEvent& event) {

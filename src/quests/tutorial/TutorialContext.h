@@ -71,8 +71,9 @@ private:
     /// The current panel unless it has announced its close.
     Ref<gui::GUIContainer> openIngameHud() const;
     void onIngameHudClosed();
-    /// After the game has reacted to the touch.
-    void onTouch(const platform::TouchEvent& touch);
+    void onTouchBegin(const platform::TouchEvent& touch);
+    void onTouchMove(const platform::TouchEvent& touch);
+    void onTouchTap();
     void onHudOpening(const shell::OpeningEvent& event);
     void onHudOpened();
     void onHudClosed();

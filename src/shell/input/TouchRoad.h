@@ -16,11 +16,10 @@ namespace zanderly::shell {
 /// The places that a touch passes, in the order in which it passes them: from what lies in front of everything down to
 /// the ground.
 enum class TouchStop : std::uint8_t {
-    /// What keeps the touches that it is not waiting for: a tutorial step, the rewards while a questline is queued.
+    /// What keeps the touches that it is not waiting for, such as a tutorial step.
     Lock,
-    /// What covers the whole screen while it is shown and goes at the next touch, such as a hero's tip.
-    Modal,
-    /// The layers that stay in place on the screen: tooltips, popups, the HUD and the books, by their hit test.
+    /// The layers that stay in place on the screen: tooltips, popups, the HUD and the books, by their hit test. What is
+    /// modal, a popup or a hero's tip, lies there too, on a backdrop that covers the screen and takes every touch.
     Fixed,
     /// What is flying home from the village.
     Flying,

@@ -52,12 +52,13 @@ void UserInputManager::init() {
     _devices = make<InputDevices>(*this);
     oldMousePos = stage().pointer();
     addWorldStops();
-    // First among the listeners of every touch: whatever one of them starts here waits for the next touch.
-    touchCarried.add(this, &UserInputManager::onTouch, std::numeric_limits<std::int32_t>::max());
     _tapListeners.addEventListener(TouchEvent::kTap, this, &UserInputManager::onTap);
-    // The only listener of the stage's touches.
-    for (const std::string_view type : {TouchEvent::kBegin, TouchEvent::kMove, TouchEvent::kEnd, TouchEvent::kTap})
-        stage().addEventListener(type, this, [this](const TouchEvent& touch) { touchCarried.dispatch(touch); });
+    for (const std::string_view type : {TouchEvent::kBegin, TouchEvent::kMove, TouchEvent::kEnd, TouchEvent::kTap}) {
+        // First among those of every touch: whatever one of them starts here waits for the next touch.
+        everyTouch.addEventListener(type, this, &UserInputManager::onTouch, std::numeric_limits<std::int32_t>::max());
+        // The only listener of the stage's touches.
+        stage().addEventListener(type, this, [this](const TouchEvent& touch) { everyTouch.dispatchEvent(touch); });
+    }
     // An error may have cut a gesture's bookkeeping short.
     platform::loop().uncaughtError.add(this, &UserInputManager::resetTouchPoints);
 }
@@ -105,7 +106,7 @@ void UserInputManager::deliver(const TouchEvent& touch) {
     if (isLocked(touch))
         return;
     dispatchEvent(touch.freshCopy());
-    _road.send(touch, TouchStop::Modal);
+    _road.send(touch, TouchStop::Fixed);
 }
 
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {

@@ -13,7 +13,7 @@ class InputDevices;
 /// The one receiver of the player's touches. It tells pans, pinches and taps apart, which the world carries out
 /// (`TouchWorld`), and swallows the tap that ends a drag. Each touch that it lets through goes down its road
 /// (`TouchRoad`): past the locks, then as a copy to its own listeners (of the four `platform::TouchEvent` types), then
-/// down the stops from what is modal to the map, until one takes it.
+/// down the stops from the screen to the map, until one takes it.
 class UserInputManager : public virtual Object, public EventDispatcher {
 public:
     static constexpr int PRIORITY_HIGH = 2;
@@ -69,10 +69,10 @@ public:
 
     /// Where the handlers of touches stand, each at its stop.
     TouchRoad& road() { return _road; }
-    /// Fires with every touch of the stage, locked or not. This manager hears it first and carries the touch; the
-    /// others hear it once the game has reacted, and take nothing from it: they judge the screen afterwards, or end
-    /// what any touch ends.
-    Signal<const platform::TouchEvent&> touchCarried;
+    /// Every touch of the stage, locked or not, by its `platform::TouchEvent` type. This manager hears it first and
+    /// carries it; the others hear it once the game has reacted, and take nothing from it: they judge the screen
+    /// afterwards, or end what any touch ends.
+    EventDispatcher everyTouch;
 
 private:
     struct TouchPoint {
