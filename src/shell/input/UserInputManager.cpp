@@ -44,6 +44,16 @@ bool isPointerOnInterface() {
            (G::screens->showsPopup() && !G::screens->isBlendSwipeActive());
 }
 
+/// Only a tap acts on the village's ground, and only in the player's own village as it is played.
+bool isTapOnVillage(const TouchEvent& touch) {
+    return touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode();
+}
+
+/// A tap on empty ground sends the hero walking.
+bool moveToPoint(const TouchEvent& touch) {
+    return isTapOnVillage(touch) && world().tapMap(touch);
+}
+
 } // namespace
 
 void UserInputManager::init() {
@@ -78,12 +88,9 @@ void UserInputManager::onTouch(const TouchEvent& touch) {
 void UserInputManager::addWorldStops() {
     _road.add(TouchStop::Fixed, *this, [](const TouchEvent& touch) { return world().takeOnInterface(touch); });
     _road.add(TouchStop::Objects, *this, [](const TouchEvent& touch) {
-        return world().takeOnObjects(touch) ||
-               (touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode() && world().tapTile(touch));
+        return world().takeOnObjects(touch) || (isTapOnVillage(touch) && world().tapTile(touch));
     });
-    _road.add(TouchStop::Map, *this, [](const TouchEvent& touch) {
-        return touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode() && world().tapMap(touch);
-    });
+    _road.add(TouchStop::Map, *this, &moveToPoint);
 }
 
 void UserInputManager::resetTouchPoints() {
