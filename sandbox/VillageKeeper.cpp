@@ -3,17 +3,32 @@
 #include "app/Main.h"
 #include "base/Allocator.h"
 #include "base/Json.h"
+#include "base/Text.h"
+#include "extensions/Device.h"
+#include "extensions/PlayPayment.h"
+#include "extensions/Preferences.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
+#include "link/Notice.h"
 #include "link/session/ClientToServer.h"
+#include "platform/ExtensionHost.h"
 #include "platform/Loop.h"
+#include "platform/OperatingSystem.h"
+#include "platform/Storage.h"
+#include "platform/desktop/GameDialog.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/snapshot/Snapshot.h"
+#include "shell/Common.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/NativeDialogManager.h"
+#include "shell/Options.h"
+#include "shell/TextIds.h"
 #include "world/village/VillageManager.h"
 
+#include <chrono>
 #include <limits>
 
 namespace zanderly::sandbox {
@@ -25,17 +40,27 @@ constexpr int kUnsavedTitle = 4736;
 constexpr int kUnsavedText = 4737;
 constexpr int kTryAgainText = 4738;
 constexpr int kQuitText = 4739;
+constexpr int kWrittenBackText = 4770;
+/// How often a game asked to end by a signal looks whether there is room again.
+constexpr platform::Millis kRetryEvery = 1000;
 
 int textOf(ChainsMishap mishap) {
     switch (mishap) {
     case ChainsMishap::FromCopy: return 4740;
     case ChainsMishap::Partly: return 4741;
     case ChainsMishap::Anew: return 4742;
+    case ChainsMishap::AheadOfRecords: return 4790;
+    case ChainsMishap::RecordsDisagree: return 4791;
     }
     return 0;
 }
 
 } // namespace
+
+VillageKeeper::~VillageKeeper() {
+    // What a box would look at must not outlive the server it looks at.
+    platform::setGiveWayWhen(nullptr);
+}
 
 void VillageKeeper::constructed() {
     Object::constructed();
@@ -43,6 +68,8 @@ void VillageKeeper::constructed() {
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
     platform::loop().closeRequested.add(this, &VillageKeeper::keepBeforeClosing);
+    // Last, once the game has credited what the store's event brings.
+    extensions::PlayPayment::status().add(this, &VillageKeeper::noteCredited, std::numeric_limits<std::int32_t>::min());
     G::c2s->gameWillReload.add(this, &VillageKeeper::save, kFirst);
     // Before a visit takes the village down. A reload brings a new event bus.
     G::villageInited.add(this, [this] {
@@ -52,8 +79,23 @@ void VillageKeeper::constructed() {
 
 void VillageKeeper::saveIfHeard() {
     tellMishaps();
-    if (platform::clock().now() >= _nextSaveAt && _server.requestCount() != _savedAtRequest)
+    // A purchase that the game credited brings no message of its own, and is kept as soon as another.
+    if (platform::clock().now() >= _nextSaveAt && (_server.requestCount() != _savedAtRequest || !_credited.empty()))
         save();
+    if (_server.takeWrittenBack())
+        writeBackTheGamesFiles();
+}
+
+void VillageKeeper::writeBackTheGamesFiles() {
+    extensions::Device::preferences().writeAgain();
+    G::options->writeAgain();
+    const std::string folder = platform::storage().root().string();
+    platform::notice(text::format("The game's folder {} was removed while it ran; the game has written its files back "
+                                  "there from what it held, and plays on.",
+                                  folder));
+    link::showNotice(shell::Common::getAppName(),
+                     link::LockitUtil::getTextWithParameters(G::cnt->getLockit(kWrittenBackText), {Value(folder)}),
+                     G::cnt->getLockit(TextIds::OK), [] {});
 }
 
 void VillageKeeper::tellMishaps() {
@@ -72,11 +114,25 @@ void VillageKeeper::save() {
     // kept even then.
     // The snapshot goes to the session that this game logged in with, and so only to its own account.
     const std::string& session = G::c2s->session_id();
+    // The alert tree that the game took in last, whole, carries the server's mark of the days that it shows.
+    const HeldCredits held{.days = G::playerState["alerts"]["ledger"].wholeOrZero(),
+                           .orders = std::exchange(_credited, {})};
     if (G::stateMgr->isInVisitMode())
-        _server.saveOwnState(session, json::encode(snapshotOwnState()));
+        _server.saveOwnState(session, json::encode(snapshotOwnState()), held);
     else
-        _server.saveVillage(session, json::encode(snapshotPlayerState()));
+        _server.saveVillage(session, json::encode(snapshotPlayerState()), held);
     releaseFreedMemory();
+}
+
+void VillageKeeper::noteCredited(const platform::StatusEvent& event) {
+    // A purchase that ends while the village does not stand waits in the game, and is credited later unheard: its
+    // order stays waiting, and the next start hands it over.
+    if (event.level != extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED || !G::main ||
+        !G::main->isLoadingBarCompleted || !G::village || !G::village->registered())
+        return;
+    const std::size_t mark = event.code.find('#');
+    if (mark != std::string::npos)
+        _credited.push_back(event.code.substr(mark + 1));
 }
 
 void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
@@ -84,6 +140,44 @@ void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
     if (_server.storeUnsaved())
         return;
     request.held = true;
+    // Whoever sent the signal may be looking only at the terminal; the box says it in the window.
+    if (request.bySignal) {
+        tellWhatIsLost();
+        if (!std::exchange(_retrying, true)) {
+            platform::loop().after(this, kRetryEvery, &VillageKeeper::saveThenQuit);
+            // A box holds the loop, and the look above with it, until it gives way.
+            platform::setGiveWayWhen([&server = _server, last = std::chrono::steady_clock::now()]() mutable {
+                if (std::chrono::steady_clock::now() - last < std::chrono::milliseconds(kRetryEvery))
+                    return false;
+                last = std::chrono::steady_clock::now();
+                return server.storeUnsaved();
+            });
+        }
+    }
+    // Nobody could answer a box without a display, and the game would end on it.
+    if (!request.bySignal || platform::canShowDialogs())
+        askBeforeClosing();
+}
+
+void VillageKeeper::tellWhatIsLost() const {
+    platform::notice(text::format("Not saved yet: your latest play is kept only in memory, because the disk of {} is "
+                                  "full; if the game ends now, it is lost. Free some space: the game then saves and "
+                                  "ends by itself. A second signal ends it at once, and loses that play.",
+                                  Accounts::databaseFile(_server.saves()).string()));
+}
+
+void VillageKeeper::saveThenQuit() {
+    save();
+    if (_server.storeUnsaved()) {
+        platform::setGiveWayWhen(nullptr);
+        platform::notice("Saved: the game ends.");
+        platform::loop().quit();
+        return;
+    }
+    platform::loop().after(this, kRetryEvery, &VillageKeeper::saveThenQuit);
+}
+
+void VillageKeeper::askBeforeClosing() {
     if (std::exchange(_askingToClose, true))
         return;
     const std::string tryAgain = G::cnt->getLockit(kTryAgainText);
@@ -100,7 +194,8 @@ void VillageKeeper::keepBeforeClosing(platform::CloseRequest& request) {
                                      else
                                          platform::loop().requestClose();
                                  },
-                             .isUserAnswerRequired = true});
+                             .isUserAnswerRequired = true,
+                             .isUrgent = true});
 }
 
 } // namespace zanderly::sandbox

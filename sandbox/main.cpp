@@ -4,6 +4,7 @@
 #include "platform/desktop/StorageLock.h"
 #include "sandbox/AnalyticsLog.h"
 #include "sandbox/ServerRecordsCheck.h"
+#include "sandbox/StartFault.h"
 #include "sandbox/VillageKeeper.h"
 #include "sandbox/network/StandInGamesService.h"
 #include "sandbox/network/StandInNetwork.h"
@@ -41,10 +42,50 @@ int portOf(const std::string& written, bool serveOnly) {
     return port;
 }
 
-[[noreturn]] void serveUntilInterrupted(const HttpFront& front) {
-    std::cout << "Serving at " << front.url() << "; start the client with --server " << front.url() << std::endl;
+[[noreturn]] void serveUntilInterrupted(const HttpFront& front, const LocalServer& server) {
+    std::cout << "Serving at " << front.url() << "; start the client with --server " << front.url()
+              << ", and with --key " << server.key().file().string() << " if it keeps another --storage" << std::endl;
     while (true)
         std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+/// The server on its files, and the locks that keep them to it. The client keeps its files in the storage folder and
+/// the server its own in "server" below it, so that a `--serve` and a `zanderly --server` share one folder, while two
+/// clients, or two servers, cannot.
+struct Started {
+    std::optional<platform::StorageLock> clientLock;
+    std::optional<platform::StorageLock> serverLock;
+    std::optional<ServerRecordsCheck> records;
+    std::optional<LocalServer> server;
+};
+
+/// A fault of the files is told, and the player may mend it and try again, have the damaged file moved aside, or quit:
+/// then false.
+bool start(Started& started, const ServerOptions& options, const std::filesystem::path& storage, bool serveOnly) {
+    while (true) {
+        try {
+            if (!serveOnly)
+                started.clientLock.emplace(storage);
+            started.serverLock.emplace(options.saves);
+            started.records.emplace(storage);
+            started.server.emplace(options);
+            return true;
+        } catch (const std::exception& error) {
+            // The server first, then what it stood on.
+            started.server.reset();
+            started.records.reset();
+            started.serverLock.reset();
+            started.clientLock.reset();
+            const std::optional<StartFault> fault = StartFault::of(error, storage, options.package);
+            if (!fault)
+                throw;
+            switch (fault->tell()) {
+            case StartFault::Choice::Quit: return false;
+            case StartFault::Choice::MoveAside: fault->moveAside(); break;
+            case StartFault::Choice::TryAgain: break;
+            }
+        }
+    }
 }
 
 int play(int argc, char** argv) {
@@ -62,22 +103,21 @@ int play(int argc, char** argv) {
         return 0;
 
     const platform::DesktopOptions& options = commandLine.options();
-    // The client keeps its files in the storage folder and the server its own in "server" below it, so that a
-    // `--serve` and a `zanderly --server` share one folder, while two clients, or two servers, cannot.
-    std::optional<platform::StorageLock> clientLock;
-    if (!serveOnly)
-        clientLock.emplace(options.storage);
-    const platform::StorageLock serverLock(options.storage / "server");
-    const ServerRecordsCheck records(options.storage);
     const auto storeKeys = std::make_shared<const StoreKeys>();
-    LocalServer server({.package = options.package,
-                        .saves = options.storage / "server",
-                        .village = village,
-                        .clock = [] { return static_cast<double>(std::time(nullptr)); },
-                        .storeKey = storeKeys->publicKey()});
+    Started started;
+    if (!start(started,
+               {.package = options.package,
+                .saves = options.storage / "server",
+                .village = village,
+                .clock = [] { return static_cast<double>(std::time(nullptr)); },
+                .storeKey = storeKeys->publicKey()},
+               options.storage, serveOnly))
+        return EXIT_FAILURE;
+    LocalServer& server = *started.server;
+    const ServerRecordsCheck& records = *started.records;
     const HttpFront front(server, portOf(port, serveOnly));
     if (serveOnly)
-        serveUntilInterrupted(front);
+        serveUntilInterrupted(front, server);
 
     BuildConfig::settings().serverAddress = front.url();
     BuildConfig::settings().assetsUrl = front.url() + "assets/";

@@ -4,6 +4,7 @@
 #include "sandbox/server/Identities.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/Secrets.h"
+#include "sandbox/server/Terminal.h"
 #include "sandbox/server/Tokens.h"
 #include "shell/BuildConfig.h"
 
@@ -59,7 +60,9 @@ constexpr std::int64_t kMostMailsToDevice = 5;
 constexpr std::int64_t kMostMailsInMinute = 20;
 constexpr std::int64_t kMostServerMailsInWindow = 100;
 constexpr std::size_t kSecretLength = 32;
-constexpr std::string_view kMailFolder = "mail";
+/// Addresses are at most 254 bytes; a path names the storage folder, which may be deep.
+constexpr std::size_t kLongestAddressShown = 254;
+constexpr std::size_t kLongestPathShown = 1024;
 
 std::int64_t wholeSeconds(double seconds) {
     return static_cast<std::int64_t>(std::floor(seconds));
@@ -116,8 +119,8 @@ bool guess(Exchange& exchange, const std::optional<std::string>& address, std::o
     return true;
 }
 
-/// Writes the mail as a file of the server's, named by its number alone, with the link that opens the game at the
-/// form that takes the code.
+/// Writes the mail as a file of the server's, named by its number and purpose alone, with the link that opens the game
+/// at the form that takes the code.
 void mailToken(Exchange& exchange, const std::string& address, std::string_view purpose, const std::string& token) {
     const platform::Folder& folder = exchange.accounts.folder();
     const std::string link =
@@ -130,15 +133,13 @@ void mailToken(Exchange& exchange, const std::string& address, std::string_view 
         registering ? "Type this code into the registration form to finish registering:"
                     : "Type this code into the password form to choose a new password:",
         token, link);
-    const std::size_t number = folder.list(kMailFolder).size() + 1;
-    std::string name = text::format("{}/{:04}-{}.txt", kMailFolder, number, purpose);
-    for (std::size_t more = number + 1; folder.exists(name); ++more)
-        name = text::format("{}/{:04}-{}.txt", kMailFolder, more, purpose);
-    folder.writeText(name, body);
+    const std::string name = exchange.accounts.mailbox().write(purpose, body);
     exchange.accounts.database().execute("INSERT INTO mails (requester, sent) VALUES (?, ?)",
                                          {exchange.session.device, wholeSeconds(exchange.now)});
     // At once, also where the output goes to a pipe or a file rather than a terminal.
-    std::cout << text::format("The local server mailed {}: {}", address, folder.nativePath(name).string()) << std::endl;
+    std::cout << text::format("The local server mailed {}: {}", forTerminal(address, kLongestAddressShown),
+                              forTerminal(folder.nativePath(name).string(), kLongestPathShown))
+              << std::endl;
 }
 
 /// Why the server writes no mail for the device now, if it writes none: the device has had its share of the window,
@@ -160,11 +161,22 @@ std::optional<std::string> mailRefusal(Exchange& exchange) {
     return std::nullopt;
 }
 
+/// Whether an address may be registered, as it is: the normal form of a plausible address that shows whole. Whether
+/// another account reads alike is asked apart.
+bool mayBeRegistered(const std::optional<std::string>& address) {
+    return address && Accounts::showsWhole(*address);
+}
+
+/// Whether an account has the address, or one that nobody could tell from it.
+bool isTaken(Exchange& exchange, const std::string& address) {
+    return exchange.accounts.accountOfLogin(address) || exchange.accounts.accountLookingLike(address);
+}
+
 void checkAvailable(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
     if (isRegistered(exchange))
         return answer(exchange, kRegistrationReply, Status::kAlreadyRegistered);
-    if (!address || exchange.accounts.accountOfLogin(*address))
+    if (!mayBeRegistered(address) || isTaken(exchange, *address))
         return answer(exchange, kRegistrationReply, Status::kEmailUnavailable);
     answer(exchange, kRegistrationReply, Status::kEmailAvailable, Value::record({{"email", *address}}));
 }
@@ -178,8 +190,9 @@ void verifyAddress(Exchange& exchange) {
         return answer(exchange, kRegistrationReply, Status::kAlreadyRegistered);
     const bool registering = type == kRegisterPurpose;
     const bool taken = address && exchange.accounts.accountOfLogin(*address);
-    if (registering && (!address || taken))
-        return answer(exchange, kRegistrationReply, address ? Status::kEmailCollision : Status::kEmailUnavailable);
+    if (registering && (!mayBeRegistered(address) || taken || exchange.accounts.accountLookingLike(*address)))
+        return answer(exchange, kRegistrationReply,
+                      mayBeRegistered(address) ? Status::kEmailCollision : Status::kEmailUnavailable);
     if (!registering && !taken)
         return answer(exchange, kRegistrationReply, Status::kNoLogin);
     const std::string purpose(registering ? kRegisterPurpose : kResetPurpose);
@@ -204,7 +217,7 @@ void verifyAddress(Exchange& exchange) {
 
 void registerAccount(Exchange& exchange) {
     const std::optional<std::string> address = addressOf(exchange);
-    if (isRegistered(exchange) || (address && exchange.accounts.accountOfLogin(*address)))
+    if (isRegistered(exchange) || (address && isTaken(exchange, *address)))
         return answer(exchange, kRegistrationReply, Status::kEmailAlreadyRegistered);
     const Value token = exchange.data["token"];
     if (!address || !isSecret(exchange.data["secret"]) || !token.isText() ||

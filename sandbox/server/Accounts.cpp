@@ -6,6 +6,7 @@
 #include "sandbox/server/Database.h"
 #include "sandbox/server/Schema.h"
 #include "sandbox/server/Secrets.h"
+#include "sandbox/server/Terminal.h"
 
 #include <cmath>
 #include <ctime>
@@ -43,7 +44,7 @@ Accounts::Accounts(platform::Folder folder, std::string villageName, std::string
                    std::function<double()> clock)
     : _folder(std::move(folder)), _villageName(std::move(villageName)), _sampleVillage(std::move(sampleVillage)),
       _clock(clock ? std::move(clock) : [] { return static_cast<double>(std::time(nullptr)); }),
-      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())) {
+      _db(std::make_unique<Database>(databaseFile(_folder.root()), serverSchema())), _mailbox(_folder) {
     foldStoredLogins();
 }
 
@@ -220,7 +221,7 @@ Value Accounts::loadVillage(const std::string& village) {
         _folder.writeText(aside, *state);
         _db->execute("UPDATE villages SET state = NULL WHERE id = ?", {village});
         std::cerr << text::format("The saved village cannot be read ({}). It is kept as {}, and a new one begins.\n",
-                                  error.what(), _folder.nativePath(aside).string());
+                                  forTerminal(error.what(), kLongestReasonShown), _folder.nativePath(aside).string());
     }
     return decodeVillage(_sampleVillage);
 }

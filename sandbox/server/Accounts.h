@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 #include "platform/Folder.h"
+#include "sandbox/server/Mailbox.h"
 
 #include <memory>
 #include <optional>
@@ -121,15 +122,26 @@ public:
     void join(Session& session, std::int64_t account);
 
     /// "Name@Example.org " as "name@example.org", with every way of writing the same letters folded to one (fullwidth
-    /// letters, composed or decomposed accents, case); nothing if it is no plausible address or holds a character that
-    /// shows nothing, such as a zero-width space.
+    /// letters, composed or decomposed accents, case) and the domain mapped as internationalised domain names are, so
+    /// that "ann@bücher.de", "ann@xn--bcher-kva.de" and "ann@bücher。de" are one; nothing if it is no
+    /// plausible address or holds a character that shows nothing, such as a zero-width space.
     static std::optional<std::string> normalAddress(std::string_view written);
+    /// Whether every character of a normal address is drawn: none is a blank such as the braille blank or a Hangul
+    /// filler, which Unicode counts as letters. Addresses registered before holding one still log in.
+    static bool showsWhole(std::string_view address);
+    /// What a normal address reads as, with each look-alike of a Latin letter taken for that letter, so that two
+    /// addresses that a reader cannot tell apart have one skeleton.
+    static std::string skeletonOf(std::string_view address);
+    /// The registered account whose address reads as this one, its own included.
+    std::optional<std::int64_t> accountLookingLike(std::string_view address);
 
     /// The database, for the routes that keep more of the player than this class does.
     Database& database() { return *_db; }
     double now() const { return _clock(); }
     /// The server's own folder.
     const platform::Folder& folder() const { return _folder; }
+    /// The mails that the server sends, in its folder.
+    Mailbox& mailbox() { return _mailbox; }
 
     /// The id that a new device's account is known by: safe in a file name, and gives nothing of the device away.
     static std::string identityOf(const std::string& device);
@@ -148,6 +160,7 @@ private:
     std::string _sampleVillage;
     std::function<double()> _clock;
     std::unique_ptr<Database> _db;
+    Mailbox _mailbox;
 };
 
 } // namespace zanderly::sandbox

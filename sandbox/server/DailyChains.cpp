@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "sandbox/server/Ledger.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -81,15 +82,16 @@ Value branch(const Value& node, std::string_view tag) {
 
 } // namespace
 
-DailyChains::DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held,
-                         std::vector<ChainsMishap>* mishaps)
-    : _saves(std::move(saves)), _held(held), _mishaps(mishaps),
+DailyChains::DailyChains(platform::Folder saves, Database& db, const Value& settings, HeldFiles* held,
+                         std::vector<ChainsMishap>* mishaps, double now)
+    : _saves(std::move(saves)), _db(&db), _held(held), _mishaps(mishaps),
       _rows(settings["daily_reward_chains"].orElse(Value::record())),
       _profileChain(settings["daily_rewards"]["profile_chain"]),
-      _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())) {}
+      _firstDayWaits(settings["daily_rewards"]["first_day_waits"].orElse(Value::list())), _now(now) {}
 
 DailyChains DailyChains::of(Exchange& exchange) {
-    return DailyChains(exchange.accounts.folder(), exchange.settings, &exchange.heldFiles, &exchange.mishaps);
+    return DailyChains(exchange.accounts.folder(), exchange.accounts.database(), exchange.settings, &exchange.heldFiles,
+                       &exchange.mishaps, exchange.now);
 }
 
 std::string DailyChains::pathOf(const std::string& village) {
@@ -119,6 +121,62 @@ std::optional<Value> DailyChains::readSound(const std::string& path) const {
 }
 
 Value DailyChains::load(const std::string& village) const {
+    const Value chains = loadFile(village);
+    followLedger(village, chains);
+    return chains;
+}
+
+void DailyChains::followLedger(const std::string& village, const Value& chains) const {
+    Ledger ledger(*_db);
+    std::vector<std::string> types{std::string(kDailyRewards), std::string(kDailyPremium)};
+    for (const auto [type, chain] : chains.fields())
+        if (std::ranges::find(types, type.text()) == types.end())
+            types.emplace_back(type.text());
+    bool ahead = false;
+    bool behind = false;
+    for (const std::string& type : types) {
+        Value chain = chains[type];
+        const std::vector<OpenDay> open = ledger.openDays(village, type);
+        // A file written before the latest grant, or never after it, as when the process ended in between.
+        const std::optional<Value> later = ledger.chainAfter(village, type, chain["last_entry"].wholeOrZero());
+        if (later && later->isRecord() && isSound(type, *later) && (chain.isRecord() || !open.empty())) {
+            chain = *later;
+            chains.set(type, chain);
+            behind = true;
+        }
+        if (!chain.isRecord())
+            continue;
+        const Value pending = Value::list();
+        const Value entries = Value::list();
+        for (const OpenDay& day : open) {
+            pending.push(static_cast<double>(day.step));
+            entries.push(static_cast<double>(day.entry));
+        }
+        // Steps of a file from before the ledger have no entries yet: they get theirs when the chains are saved.
+        const Value known = chain["entries"].isList() ? chain["entries"] : Value::list();
+        for (const Value entry : known.items())
+            ahead = ahead || !ledger.knows(village, type, entry.wholeOrZero());
+        for (std::size_t at = known.size(); at < chain["pending"].size(); ++at)
+            pending.push(chain["pending"][at]);
+        chain.set("pending", pending);
+        chain.set("entries", entries);
+    }
+    if (!ahead) {
+        // The file is written again as the ledger has it.
+        if (behind)
+            save(village, chains);
+        return;
+    }
+    std::cerr << text::format("The daily rewards {} know days that the server's records, cut short as by a loss of "
+                              "power, do not; those days are left out.",
+                              _saves.nativePath(pathOf(village)).string())
+              << std::endl;
+    if (_mishaps)
+        _mishaps->push_back(ChainsMishap::AheadOfRecords);
+    save(village, chains);
+}
+
+Value DailyChains::loadFile(const std::string& village) const {
     const std::string path = pathOf(village);
     if (_held != nullptr) {
         if (const auto held = _held->find(path); held != _held->end())
@@ -170,6 +228,10 @@ void DailyChains::setAside(const std::string& village, const Value& kept, bool f
     const bool there = _saves.exists(path);
     if (there)
         _saves.move(path, damaged);
+    if (!fromCopy)
+        for (const std::string_view type : {kDailyRewards, kDailyPremium})
+            if (!kept.has(type))
+                Ledger(*_db).endChain(village, std::string(type), _now);
     // A repair of what was there before the message, which stands whatever becomes of the message.
     if (!kept.empty()) {
         const std::string text = json::encode(kept);
@@ -192,6 +254,25 @@ void DailyChains::setAside(const std::string& village, const Value& kept, bool f
 }
 
 void DailyChains::save(const std::string& village, const Value& chains) const {
+    // Each day given since the last save becomes an entry of the ledger, with this message's transaction.
+    Ledger ledger(*_db);
+    for (const auto [type, chain] : chains.fields()) {
+        const Value entries = chain["entries"].isList() ? chain["entries"] : Value::list();
+        const Value pending = chain["pending"];
+        const Value rewards = _rows[chain["id"].textOr()]["rewards"];
+        std::int64_t last = 0;
+        for (std::size_t at = entries.size(); at < pending.size(); ++at) {
+            const std::int64_t step = pending[at].wholeOrZero();
+            last = ledger.grantDay(village, std::string(type.text()), step, rewards[static_cast<std::size_t>(step) - 1],
+                                   _now, _shownByGame);
+            entries.push(static_cast<double>(last));
+        }
+        chain.set("entries", entries);
+        if (last == 0)
+            continue;
+        chain.set("last_entry", static_cast<double>(last));
+        ledger.recordChain(last, chain);
+    }
     const std::string text = json::encode(chains);
     // Only a file that was written whole becomes the copy, so that the copy is always the last good one: the file
     // goes first, and the held files are written in the order of their paths.
@@ -223,7 +304,10 @@ void DailyChains::changeChain(Exchange& exchange,
     const Value row = _rows[chain["id"].textOr()];
     if (chain.isRecord() && row.isRecord())
         change(chain, row, localDay(exchange.now, exchange.data["timezone_offset"]));
+    // The game shows the days of the repair that it asks for as it asks.
+    _shownByGame = true;
     save(exchange.session.village, chains);
+    _shownByGame = false;
 }
 
 bool DailyChains::start(const std::string& village, const Value& chainId) {
@@ -258,6 +342,19 @@ void DailyChains::welcome(Accounts& accounts, const std::string& village) {
     const Value state = accounts.loadVillage(village);
     state.set("alerts", alertsWith(state["alerts"], chains));
     accounts.saveVillage(village, json::encode(state));
+    // The stored state holds the day now.
+    Ledger(*_db).keep(village, {.days = state["alerts"]["ledger"].wholeOrZero()}, state["alerts"]);
+}
+
+Value DailyChains::treeWith(const std::string& village, const Value& alerts) const {
+    return alertsWith(alerts, load(village));
+}
+
+Value DailyChains::startingAlerts(const std::string& village, const Value& snapshotAlerts) const {
+    Ledger(*_db).reopenUnkeptClaims(village);
+    const Value chains = load(village);
+    save(village, chains);
+    return alertsWith(snapshotAlerts, chains);
 }
 
 void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
@@ -289,11 +386,12 @@ void DailyChains::update(Exchange& exchange) const {
     if (premium.isRecord() && premium["pending"].empty() &&
         premium["current_step"].toInt32() >= lengthOf(_rows[premium["id"].textOr()]))
         chains.erase(kDailyPremium);
+    // Saved first, so that the days given have their entries in the tree that shows them.
+    save(exchange.session.village, chains);
     // The tree is the snapshot's, which may lag behind the client: it is sent only when there is a new step to show.
     if (given)
         exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
-    save(exchange.session.village, chains);
 }
 
 bool DailyChains::advance(const Value& chain, double day) const {
@@ -357,17 +455,27 @@ void DailyChains::claim(Exchange& exchange) const {
     for (const Value segment : exchange.data["path"].items())
         segments.push_back(segment.toText());
     const std::string joined = text::join(segments, "/");
+    std::vector<std::int64_t> claimed;
     for (const auto [type, chain] : chains.fields()) {
         const Value pending = chain["pending"];
+        const Value entries = chain["entries"];
         const Value kept = Value::list();
-        for (const Value step : pending.items()) {
+        const Value keptEntries = Value::list();
+        for (std::size_t index = 0; index < pending.size(); ++index) {
+            const Value step = pending[index];
             const std::string at = type == kDailyPremium ? "premium_shop/special_offer/daily_premium"
                                                          : "profile/daily_rewards/" + step.toText();
-            if (at != joined)
+            if (at != joined) {
                 kept.push(step);
+                keptEntries.push(entries[index]);
+            } else {
+                claimed.push_back(entries[index].wholeOrZero());
+            }
         }
         chain.set("pending", kept);
+        chain.set("entries", keptEntries);
     }
+    Ledger(*_db).hearClaims(claimed);
     save(exchange.session.village, chains);
 }
 
@@ -376,6 +484,12 @@ Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) 
     // The chains' nodes are the server's own: what the snapshot holds of them may have been claimed since.
     branch(root, "profile")["children"].erase(kDailyRewards);
     branch(branch(root, "premium_shop"), "special_offer")["children"].erase(kDailyPremium);
+    // The game keeps the tree whole in its state, so a snapshot tells which days it had been shown.
+    double shown = 0;
+    for (const auto [type, chain] : chains.fields())
+        for (const Value entry : chain["entries"].items())
+            shown = std::max(shown, entry.toNumber());
+    root.set("ledger", shown);
     for (const auto [type, chain] : chains.fields()) {
         const Value rewards = _rows[chain["id"].textOr()]["rewards"];
         for (const Value step : chain["pending"].items()) {

@@ -16,7 +16,9 @@ struct Exchange;
 /// written before would outlive a rollback, and a receipt whose order was undone could start its chain again.
 using HeldFiles = std::map<std::string, std::string, std::less<>>;
 
-/// What became of a village's chains whose file was damaged, for the player to hear.
+class Database;
+
+/// What became of a village's chains whose file was damaged, or of records that disagree, for the player to hear.
 enum class ChainsMishap {
     /// They go on from the copy of their last good save.
     FromCopy,
@@ -24,19 +26,26 @@ enum class ChainsMishap {
     Partly,
     /// The calendar starts again at its first day.
     Anew,
+    /// The chains' file knew days that the records, cut short, do not: they are left out.
+    AheadOfRecords,
+    /// The records and the snapshots disagree.
+    RecordsDisagree,
 };
 
 /// The daily reward chains as the server keeps them, apart from the snapshots: a step each local day, repairs
 /// mirrored, and the steps given but not yet claimed, which the server puts into the alert tree it sends. They lie in
 /// files of the server's folder, so that any instance over that folder sees the same chains; `dailyChainRoutes`
 /// answers their messages. Each save also keeps a copy, which a damaged file falls back on.
+///
+/// The files follow the ledger: each day given is an entry of it, written with the message's transaction, and the days
+/// still to be claimed are the ledger's, whatever a file that was written late, or not at all, says.
 class DailyChains {
 public:
     /// The chains' rows come from the "daily_reward_chains" of the server's settings. Each village has its own chains.
     /// What is changed goes into `held`, if given, and is read back from there, rather than into the files. What a
     /// damaged file came to goes to the mishaps, if given.
-    DailyChains(platform::Folder saves, const Value& settings, HeldFiles* held = nullptr,
-                std::vector<ChainsMishap>* mishaps = nullptr);
+    DailyChains(platform::Folder saves, Database& db, const Value& settings, HeldFiles* held = nullptr,
+                std::vector<ChainsMishap>* mishaps = nullptr, double now = 0);
     /// The chains of the server that answers the exchange, held with its transaction.
     static DailyChains of(Exchange& exchange);
 
@@ -56,10 +65,20 @@ public:
     /// After a purchase of a pack that starts a chain: its first step is due on the day of the purchase, and the
     /// answer to the purchase shows it.
     void startBought(Exchange& exchange, const Value& chainId);
+    /// The alert tree of a snapshot that the village is started from: every day that waits to be claimed shows.
+    Value startingAlerts(const std::string& village, const Value& snapshotAlerts) const;
+    /// A tree that the server sends for another reason, with the days as they stand, so that the game that takes it
+    /// in keeps its mark of the days shown.
+    Value treeWith(const std::string& village, const Value& alerts) const;
 
 private:
-    /// The village's chains; a damaged file is set aside, and only its sound chains are kept.
+    /// The village's chains, as the ledger has them.
     Value load(const std::string& village) const;
+    /// As the file has them; a damaged file is set aside, and only its sound chains are kept.
+    Value loadFile(const std::string& village) const;
+    /// The days to be claimed become the ledger's open days, and a chain whose file missed its latest grant takes the
+    /// chain that the grant recorded.
+    void followLedger(const std::string& village, const Value& chains) const;
     static bool isSound(std::string_view type, const Value& chain);
     /// The chains of a file that reads whole and whose every chain is sound.
     std::optional<Value> readSound(const std::string& path) const;
@@ -74,16 +93,22 @@ private:
     bool advance(const Value& chain, double day) const;
     static void restoreSteps(const Value& chain, const Value& row, double day);
     static void resetToMilestone(const Value& chain, const Value& row, double day);
+    /// The snapshot's alert tree with the chains' nodes as they stand, marked with the latest day that it shows.
     Value alertsWith(const Value& snapshotAlerts, const Value& chains) const;
     static Value stateOf(const Value& chains);
 
     platform::Folder _saves;
+    Database* _db;
     HeldFiles* _held;
     std::vector<ChainsMishap>* _mishaps;
     Value _rows;
     Value _profileChain;
     /// The samples whose calendar waits with its first step at the first start.
     Value _firstDayWaits;
+    /// When the days given are granted, in seconds since 1970.
+    double _now;
+    /// Whether the game shows the days given by itself, as it does those of a repair that it asked for.
+    mutable bool _shownByGame = false;
 };
 
 } // namespace zanderly::sandbox

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -15,16 +16,43 @@ struct sqlite3_stmt;
 
 namespace zanderly::sandbox {
 
+/// What keeps a database's file from being used, in terms of what its owner can do about it.
+enum class StorageFault {
+    /// Nothing that a look at the file explains.
+    Unknown,
+    /// The disk, or the file's allowed size, has no room left.
+    Full,
+    /// The file is no database, or one with pages cut off or spoilt, or empty.
+    Damaged,
+    /// The file may be read but not written.
+    ReadOnlyFile,
+    /// Its folder may not be written, and a database writes its journals beside it.
+    ReadOnlyFolder,
+    /// Written by a newer version of the program.
+    Newer,
+    /// A folder or another thing that is no file stands at its path.
+    NotAFile,
+    /// The file was removed, or its folder, while it was open.
+    Removed,
+};
+
 /// The database refused a statement, or its file cannot be opened.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const std::string& what, bool full = false) : std::runtime_error(what), _full(full) {}
+    explicit DatabaseError(const std::string& what, bool full = false)
+        : std::runtime_error(what), _fault(full ? StorageFault::Full : StorageFault::Unknown) {}
+    DatabaseError(const std::string& what, StorageFault fault, std::filesystem::path file)
+        : std::runtime_error(what), _fault(fault), _file(std::move(file)) {}
 
     /// Whether the disk, or the file's allowed size, had no room left.
-    bool full() const { return _full; }
+    bool full() const { return _fault == StorageFault::Full; }
+    StorageFault fault() const { return _fault; }
+    /// The file, where the error is known to concern it.
+    const std::filesystem::path& file() const { return _file; }
 
 private:
-    bool _full;
+    StorageFault _fault;
+    std::filesystem::path _file;
 };
 
 /// What a parameter or a column holds.
@@ -61,7 +89,9 @@ private:
 /// One connection, for one thread at a time; its owner serialises the callers.
 class Database {
 public:
-    /// `migrations[n]` brings the schema from version n to n + 1; a newer file than the program knows is refused.
+    /// `migrations[n]` brings the schema from version n to n + 1; a newer file than the program knows is refused. A
+    /// file that cannot serve throws a `DatabaseError` that names it and says why, as a `StorageFault`: an empty file
+    /// is a damaged one, since a new database is made whole under another name and only then takes the file's.
     Database(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
     ~Database();
     Database(const Database&) = delete;
@@ -85,17 +115,36 @@ public:
 
     /// Runs the work as one transaction, committed at its end or rolled back if it throws. Nested calls join the outer.
     void transaction(const std::function<void()>& work);
+    /// Makes the transaction that runs, one that moves money, reach the disk before it is answered: a loss of power
+    /// afterwards keeps it. Others may be lost to a power cut, whole, but never to a kill.
+    void mustLast() { _lasting = _depth > 0 || _lasting; }
     /// The schema version in the file.
     int version();
-    /// "ok", or what the check found.
-    std::string integrityCheck();
+    /// Whether the file had been removed, with its folder or alone, and was written back from what the connection held
+    /// since the last call. Each write looks first: a removed file would otherwise take every later write with it.
+    bool takeWrittenBack() { return std::exchange(_writtenBack, false); }
+
+    /// "ok", or what the check found. The quick one leaves out whether the indexes match their tables.
+    std::string integrityCheck(bool quick = false);
 
 private:
     explicit Database(sqlite3* db);
+    void open(const std::filesystem::path& file);
+    void writeBackIfRemoved();
+    void makeAnew(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
     void prepare(const std::filesystem::path& file, const std::vector<std::string_view>& migrations);
+
+    void commit();
 
     sqlite3* _db = nullptr;
     int _depth = 0;
+    bool _lasting = false;
+    std::vector<std::string_view> _migrations;
+    /// The file that the connection has open, and which, to tell it from one made anew at its path.
+    std::filesystem::path _file;
+    std::uint64_t _device = 0;
+    std::uint64_t _inode = 0;
+    bool _writtenBack = false;
 };
 
 } // namespace zanderly::sandbox

@@ -1,8 +1,11 @@
 #include "sandbox/server/HttpFront.h"
 
 #include "base/Text.h"
+#include "sandbox/server/HttpFrontHead.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/server/RequestLimits.h"
+#include "sandbox/server/ServerKey.h"
+#include "sandbox/server/Terminal.h"
 
 #include <httplib.h>
 
@@ -13,6 +16,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -33,9 +37,8 @@ constexpr auto kPollGlance = 25ms;
 /// Well inside the client's patience, which is five minutes.
 constexpr auto kLongestPoll = 2min;
 
-/// The request line and the headers.
-constexpr std::size_t kLongestHead = std::size_t{16} << 10;
-/// Connections whose request is still on its way cost a few bytes each and no thread; past this many, the oldest goes.
+/// Connections whose request is still on its way cost a few bytes each and no thread; past this many, the one heard
+/// from least lately goes.
 constexpr std::size_t kMostArriving = 1024;
 /// Whole requests that wait for a thread; past this many, the server is too busy for another.
 constexpr std::size_t kMostWaiting = 256;
@@ -47,8 +50,13 @@ constexpr std::size_t kAnsweringThreads = 16;
 constexpr std::size_t kMostHeldPolls = kAnsweringThreads / 2;
 /// An answer that the other side does not take up in this time is abandoned.
 constexpr auto kLongestAnswer = 30s;
-/// Answers that wait at once for their readers to take them up, at most, since any program may ask for a large file
-/// and read nothing: past this many, the one that has waited longest is abandoned.
+/// What a reader may take to make room for more of its answer before it counts as stalled: a reader that takes its
+/// answer up, however slowly, never waits so long between its pieces.
+constexpr auto kStallGrace = 2s;
+/// How often the terminal is told at most of requests refused for want of the key.
+constexpr auto kTellingEvery = 1min;
+/// Answers that wait at once for their readers to take them up, at most, since a program may ask for a large file and
+/// read nothing: past this many, the one that has waited longest is abandoned, once it has stalled.
 constexpr std::size_t kMostStalledAnswers = kAnsweringThreads / 4;
 /// How often a stalled answer looks whether it must give up.
 constexpr auto kStallGlance = 25ms;
@@ -57,6 +65,7 @@ constexpr std::size_t kReadPiece = std::size_t{64} << 10;
 constexpr auto kLongestNap = 1s;
 
 constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
 constexpr int kForbidden = 403;
 constexpr int kTimedOut = 408;
 constexpr int kLengthRequired = 411;
@@ -69,6 +78,7 @@ constexpr int kUnavailable = 503;
 std::string_view reasonOf(int status) {
     switch (status) {
     case kBadRequest: return "Bad Request";
+    case kUnauthorized: return "Unauthorized";
     case kForbidden: return "Forbidden";
     case kTimedOut: return "Request Timeout";
     case kLengthRequired: return "Length Required";
@@ -79,127 +89,49 @@ std::string_view reasonOf(int status) {
 }
 
 /// Answers a request that is not taken, however little of it has arrived, and ends its connection.
-void refuse(int socket, int status) {
-    const std::string answer =
-        text::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reasonOf(status));
+void refuse(int socket, int status, std::string_view headers = {}) {
+    const std::string answer = text::format("HTTP/1.1 {} {}\r\n{}Content-Length: 0\r\nConnection: close\r\n\r\n",
+                                            status, reasonOf(status), headers);
     // The answer fits in any socket's buffer; one that is full belongs to a peer that reads nothing.
     [[maybe_unused]] const ssize_t sent = ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
 }
 
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return lower;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-/// What the head of a request tells before anything of it is answered.
-struct Head {
-    /// Of the head, up to and with the empty line.
-    std::size_t length = 0;
-    std::size_t bodyLength = 0;
-    /// A status to refuse the request with, or 0.
-    int refusal = 0;
-    /// It asks for more than one range of a file.
-    bool severalRanges = false;
-};
-
-/// Nothing while the head has not arrived whole.
-std::optional<Head> readHead(std::string_view bytes, int port) {
-    const std::size_t end = bytes.find("\r\n\r\n");
-    if (end == std::string_view::npos || end + 4 > kLongestHead)
-        return bytes.size() >= kLongestHead ? std::optional(Head{.refusal = kHeadTooLarge}) : std::nullopt;
-    Head head{.length = end + 4};
-    const std::string hostName = text::format("127.0.0.1:{}", port);
-    const std::string localName = text::format("localhost:{}", port);
-    int hosts = 0;
-    int lengths = 0;
-    int ranges = 0;
-    bool ownHost = false;
-    bool foreignOrigin = false;
-    std::optional<std::size_t> declared;
-    const std::vector<std::string> lines = text::split(bytes.substr(0, end), "\r\n");
-    for (std::size_t at = 1; at < lines.size(); ++at) {
-        const std::string_view line = lines[at];
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos)
-            return Head{.refusal = kBadRequest};
-        const std::string name = lowered(trimmed(line.substr(0, colon)));
-        const std::string value = lowered(trimmed(line.substr(colon + 1)));
-        if (name == "host") {
-            ++hosts;
-            ownHost = value == hostName || value == localName;
-        } else if (name == "origin") {
-            foreignOrigin = foreignOrigin || (value != "http://" + hostName && value != "http://" + localName);
-        } else if (name == "content-length") {
-            ++lengths;
-            declared = parseLength(value);
-        } else if (name == "transfer-encoding") {
-            return Head{.refusal = kLengthRequired};
-        } else if (name == "range") {
-            ranges += value.find(',') == std::string::npos ? 1 : 2;
-        }
-    }
-    head.severalRanges = ranges > 1;
-    // A page that the player opens may send to this port, under any name that leads to it.
-    if (hosts != 1 || !ownHost || foreignOrigin)
-        return Head{.refusal = kForbidden};
-    if (lengths > 1 || (lengths == 1 && !declared))
-        return Head{.refusal = kBadRequest};
-    head.bodyLength = declared.value_or(0);
-    if (head.bodyLength > kLongestBody)
-        return Head{.refusal = kTooLarge};
-    return head;
-}
-
-/// The request without its lines that ask for ranges. One that asks for several gets the whole file: each range built
-/// apart would be held in memory, all at once, and a head has room for a thousand of them.
-std::string withoutRanges(std::string_view bytes, std::size_t headLength) {
-    std::string kept;
-    for (const std::string& line : text::split(bytes.substr(0, headLength - 4), "\r\n"))
-        if (lowered(trimmed(std::string_view(line).substr(0, line.find(':')))) != "range")
-            kept += line + "\r\n";
-    return kept + "\r\n" + std::string(bytes.substr(headLength));
-}
-
-/// Threads that wait on the other side of a connection, each under an id of its own: at most so many wait at once, and
-/// past that the one that has waited longest gives up.
+/// Threads that wait on the other side of a connection, each under an id of its own. Past so many at once, the one
+/// that has waited longest gives up, once it has waited the grace: one that the other side keeps busy is never the one.
 class Waits {
 public:
-    explicit Waits(std::size_t most) : _most(most) {}
+    Waits(std::size_t most, std::chrono::milliseconds grace) : _most(most), _grace(grace) {}
 
     void begin(std::uint64_t id) {
         const std::lock_guard lock(_mutex);
-        _waiting.push_back(id);
-        if (_waiting.size() > _most)
-            _waiting.pop_front();
+        _waiting.emplace_back(id, Clock::now());
     }
 
     /// Whether the wait of that id may go on.
-    bool goesOn(std::uint64_t id) const {
+    bool goesOn(std::uint64_t id) {
         const std::lock_guard lock(_mutex);
-        return std::ranges::find(_waiting, id) != _waiting.end();
+        const auto found = std::ranges::find(_waiting, id, &std::pair<std::uint64_t, Clock::time_point>::first);
+        if (found == _waiting.end())
+            return false;
+        if (found != _waiting.begin() || _waiting.size() <= _most || Clock::now() - found->second < _grace)
+            return true;
+        _waiting.pop_front();
+        return false;
     }
 
     void end(std::uint64_t id) {
         const std::lock_guard lock(_mutex);
-        std::erase(_waiting, id);
+        std::erase_if(_waiting, [id](const auto& each) { return each.first == id; });
     }
 
 private:
     const std::size_t _most;
-    mutable std::mutex _mutex;
-    /// The one that has waited longest first.
-    std::deque<std::uint64_t> _waiting;
+    const std::chrono::milliseconds _grace;
+    std::mutex _mutex;
+    /// With the time that each began, the one that has waited longest first.
+    std::deque<std::pair<std::uint64_t, Clock::time_point>> _waiting;
 };
 
 /// A request that has arrived whole, with the connection that it came by.
@@ -212,8 +144,8 @@ struct Arrived {
 /// up. A connection that sends nothing, or a byte now and then, holds nothing but its place here.
 class Gate {
 public:
-    Gate(std::chrono::milliseconds patience, std::function<void(Arrived)> pass)
-        : _patience(patience), _pass(std::move(pass)) {
+    Gate(const ServerKey& key, std::chrono::milliseconds patience, std::function<void(Arrived)> pass)
+        : _key(key), _patience(patience), _pass(std::move(pass)), _keyFileLine(keyFileLine(key.file())) {
         if (::pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw std::runtime_error("The local server cannot make a pipe");
     }
@@ -250,8 +182,20 @@ private:
     struct Arriving {
         int socket = -1;
         Clock::time_point deadline;
+        HeadReader reader;
+        Clock::time_point heardAt = Clock::now();
         std::string bytes{};
+        /// Read once, whatever comes after it.
+        std::optional<Head> head{};
     };
+
+    /// Names the file of the key to a client that lacks it, since it may keep its files elsewhere than its server.
+    static std::string keyFileLine(const std::filesystem::path& file) {
+        const std::string name = file.string();
+        return std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; })
+                   ? text::format("WWW-Authenticate: Bearer\r\nZanderly-Key-File: {}\r\n", name)
+                   : std::string("WWW-Authenticate: Bearer\r\n");
+    }
 
     void wake() const {
         const char byte = 0;
@@ -285,6 +229,7 @@ private:
                     left.push_back(std::move(each));
             }
             arriving = std::move(left);
+            tellOfRefusals(now);
         }
         takeAdmitted(arriving);
         for (const Arriving& each : arriving)
@@ -298,10 +243,12 @@ private:
             admitted.swap(_admitted);
         }
         for (const int socket : admitted) {
-            arriving.push_back({.socket = socket, .deadline = Clock::now() + _patience});
+            arriving.push_back({.socket = socket, .deadline = Clock::now() + _patience, .reader = {_port, _key}});
             if (arriving.size() > kMostArriving) {
-                refuse(arriving.front().socket, kUnavailable);
-                arriving.pop_front();
+                // A request that comes as fast as it can keeps its place; a connection that has stalled gives it up.
+                const auto quietest = std::ranges::min_element(arriving, {}, &Arriving::heardAt);
+                refuse(quietest->socket, kUnavailable);
+                arriving.erase(quietest);
             }
         }
     }
@@ -310,24 +257,26 @@ private:
     bool done(Arriving& request) {
         char piece[4096];
         for (;;) {
-            const std::optional<Head> head = readHead(request.bytes, _port);
+            if (!request.head)
+                request.head = request.reader.read(request.bytes);
+            const std::optional<Head>& head = request.head;
             if (head && head->refusal != 0) {
-                refuse(request.socket, head->refusal);
+                refuse(request.socket, head->refusal, head->refusal == kUnauthorized ? _keyFileLine : "");
+                if (head->refusal == kUnauthorized)
+                    ++_unkeyed;
                 return true;
             }
             const std::size_t whole = head ? head->length + head->bodyLength : kLongestHead;
             if (head && request.bytes.size() >= whole) {
                 // Whatever follows is another request, which a connection that closes after its answer never makes.
-                request.bytes.resize(whole);
-                if (head->severalRanges)
-                    request.bytes = withoutRanges(request.bytes, head->length);
-                _pass({request.socket, std::move(request.bytes)});
+                _pass({request.socket, head->passed + request.bytes.substr(head->length, head->bodyLength)});
                 return true;
             }
             const std::size_t wanted = std::min({sizeof(piece), whole - request.bytes.size(), kReadPiece});
             const ssize_t read = ::recv(request.socket, piece, wanted, 0);
             if (read > 0) {
                 request.bytes.append(piece, static_cast<std::size_t>(read));
+                request.heardAt = Clock::now();
                 continue;
             }
             if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
@@ -338,14 +287,32 @@ private:
         }
     }
 
+    /// One line at most in each while, however many come: the terminal is the player's, and a flood would bury it.
+    void tellOfRefusals(Clock::time_point now) {
+        if (_unkeyed == 0 || now < _nextTelling)
+            return;
+        std::cerr << text::format("The local server refused {} request{} without its key {}: another program, or a "
+                                  "page in a browser, is sending to its port.\n",
+                                  _unkeyed, _unkeyed == 1 ? "" : "s", _toldBefore ? "in the last minute" : "just now");
+        _toldBefore = true;
+        _unkeyed = 0;
+        _nextTelling = now + kTellingEvery;
+    }
+
+    const ServerKey& _key;
     const std::chrono::milliseconds _patience;
     const std::function<void(Arrived)> _pass;
+    const std::string _keyFileLine;
     int _port = 0;
     int _wake[2] = {-1, -1};
     std::mutex _mutex;
     std::vector<int> _admitted;
     std::atomic<bool> _closing = false;
     std::thread _thread;
+    /// Requests refused for want of the key since the terminal was last told.
+    std::uint64_t _unkeyed = 0;
+    Clock::time_point _nextTelling{};
+    bool _toldBefore = false;
 };
 
 /// Reads a request that has arrived whole, and writes its answer to the connection.
@@ -432,7 +399,7 @@ public:
 
 struct HttpFront::Listener : httplib::Server {
     Listener(LocalServer& local, std::chrono::milliseconds wholeRequest)
-        : server(local), gate(wholeRequest, [this](Arrived arrived) { hand(std::move(arrived)); }) {
+        : server(local), gate(local.key(), wholeRequest, [this](Arrived arrived) { hand(std::move(arrived)); }) {
         new_task_queue = [] { return new AtOnce; };
     }
 
@@ -567,10 +534,11 @@ struct HttpFront::Listener : httplib::Server {
     std::mutex arrivedMutex;
     std::condition_variable arrivedChanged;
     std::deque<Arrived> waiting;
-    Waits heldPolls{kMostHeldPolls};
-    Waits stalledAnswers{kMostStalledAnswers};
+    Waits heldPolls{kMostHeldPolls, 0ms};
+    Waits stalledAnswers{kMostStalledAnswers, kStallGrace};
     std::vector<std::thread> answering;
     std::thread thread;
+    int listening = -1;
 
 private:
     // The library calls this for each connection that it accepts.
@@ -609,14 +577,16 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
                 what = escaped.what();
             } catch (...) { // NOLINT(bugprone-empty-catch): it is told as unknown
             }
-            std::cerr << text::format("The local server failed to answer {}: {}\n", request.path.substr(0, 200), what);
+            std::cerr << text::format("The local server failed to answer {}: {}\n", forTerminal(request.path),
+                                      forTerminal(what, kLongestReasonShown));
             response.status = 500;
         });
     listener.set_tcp_nodelay(true);
     // The library's default would let a second server share the port; a restart may still take it over at once.
-    listener.set_socket_options([](int socket) {
+    listener.set_socket_options([&listener](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listener.listening = socket;
     });
 
     if (port == 0)
@@ -629,6 +599,9 @@ HttpFront::HttpFront(LocalServer& server, int port, std::chrono::milliseconds wh
             kLoopback, port));
     if (_port <= 0)
         throw std::runtime_error("The local server cannot open a port");
+    // The library asks for a backlog of five, and connections past those wait for the client's retry, a second and
+    // more. Asked for more than it allows, the system gives its maximum.
+    ::listen(listener.listening, std::numeric_limits<int>::max());
     _url = text::format("http://{}:{}/", kLoopback, _port);
     server.setBaseUrl(_url);
     listener.open(_port);

@@ -11,6 +11,7 @@
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SampleAccount.h"
 #include "sandbox/server/Secrets.h"
+#include "sandbox/server/Terminal.h"
 #include "sandbox/server/Tutorials.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ std::string LocalServer::Reply::wholeBody() const {
 }
 
 LocalServer::LocalServer(ServerOptions options)
-    : _options(std::move(options)), _package(_options.package, Folder::Access::ReadOnly),
+    : _options(std::move(options)), _key(_options.saves), _package(_options.package, Folder::Access::ReadOnly),
       _samples((_options.package / ".." / "server").lexically_normal(), Folder::Access::ReadOnly),
       _accounts(Folder(_options.saves), _options.village,
                 Tutorials::startingVillage(readSampleVillage(_package, _samples, _options.village),
@@ -76,7 +77,7 @@ LocalServer::LocalServer(ServerOptions options)
                                                : Value()),
                 _options.clock),
       _settings(json::decode(_samples.readText("server.json"))),
-      _dailyChains(Folder(_options.saves), _settings, nullptr, &_mishaps) {
+      _dailyChains(Folder(_options.saves), _accounts.database(), _settings, nullptr, &_mishaps) {
     _accounts.database().transaction([this] {
         keepSamplePlayers(_accounts, _settings);
         keepSampleAccount(_accounts, _settings);
@@ -91,12 +92,34 @@ LocalServer::LocalServer(ServerOptions options)
     } catch (const std::exception& error) {
         std::cerr << "A bought daily chain could not be started yet (" << error.what() << "); it starts later.\n";
     }
+    checkLedger();
     if (!_options.storeKey.empty()) {
         if (!_settings["store"].isRecord())
             _settings.set("store", Value::record());
         _settings["store"].set("public_key", crypto::toBase64(_options.storeKey));
         _settings["store"].set("app_id", _options.appId);
     }
+}
+
+void LocalServer::checkLedger() {
+    std::vector<std::string> found;
+    try {
+        found = Ledger(_accounts.database()).disagreements();
+    } catch (const DatabaseError& error) {
+        found.emplace_back(error.what());
+    }
+    if (found.empty())
+        return;
+    constexpr std::size_t kMostTold = 3;
+    if (found.size() > kMostTold) {
+        const std::size_t more = found.size() - kMostTold;
+        found.resize(kMostTold);
+        found.push_back(text::format("and {} more", more));
+    }
+    std::cerr << text::format("The server's records {} and the villages' snapshots disagree: {}. What the records say "
+                              "was paid is kept, and nothing is paid twice.\n",
+                              Accounts::databaseFile(_options.saves).string(), text::join(found, "; "));
+    _mishaps.push_back(ChainsMishap::RecordsDisagree);
 }
 
 void LocalServer::setBaseUrl(std::string url) {
@@ -117,18 +140,24 @@ LocalServer::Reply LocalServer::post(std::string_view body) {
     } catch (const DecodeError&) {
         return {.status = kBadRequest};
     }
-    std::unique_lock lock(_mutex);
-    const std::optional<Fault> fault = takeFault(message["action"].textOr());
-    if (fault) {
-        _crashing = fault->crash;
-        _crashingAfterCommit = fault->crashAfterCommit;
-    }
-    return withFault(fault, [&] {
-        return withStorage([&] {
-            keepUnsaved();
-            return answerMessage(message, lock);
+    Reply reply;
+    {
+        std::unique_lock lock(_mutex);
+        const std::optional<Fault> fault = takeFault(message["action"].textOr());
+        if (fault) {
+            _crashing = fault->crash;
+            _crashingAfterCommit = fault->crashAfterCommit;
+        }
+        reply = withFault(fault, [&] {
+            return withStorage([&] {
+                keepUnsaved();
+                return answerMessage(message, lock);
+            });
         });
-    });
+    }
+    // Outside the lock, so that nobody's message waits while old mails go.
+    _accounts.mailbox().prune();
+    return reply;
 }
 
 void LocalServer::withSecrets(std::unique_lock<std::mutex>& lock, const std::function<void()>& work) {
@@ -157,6 +186,7 @@ LocalServer::Reply LocalServer::withStorage(const std::function<Reply()>& answer
     try {
         Reply reply = answer();
         _storageFailing = false;
+        tellIfWrittenBack();
         return reply;
     } catch (const DatabaseError& error) {
         tellOfStorage(error);
@@ -173,6 +203,20 @@ void LocalServer::tellOfStorage(const DatabaseError& error) {
                                               "played and tries again when asked; free some space before quitting.\n",
                                               file)
                                : text::format("{} ({}). The game tries again when asked.\n", error.what(), file));
+}
+
+void LocalServer::tellIfWrittenBack() {
+    if (!_accounts.database().takeWrittenBack())
+        return;
+    _writtenBack = true;
+    std::cerr << text::format("The server's database {} was removed while the game ran. The game has written it back "
+                              "from what it held, and plays on.\n",
+                              (_options.saves / "server.db").string());
+}
+
+bool LocalServer::takeWrittenBack() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_writtenBack, false);
 }
 
 void LocalServer::keepUnsaved() {
@@ -307,7 +351,9 @@ LocalServer::Reply LocalServer::logIn(const Value& message, std::unique_lock<std
                     welcomeWithInvitations(_accounts, _settings, session->account, _accounts.now());
                 if (session && session->fresh && _options.history) {
                     welcomeWithAcceptances(_accounts, _settings, _options.village, session->account, _accounts.now());
-                    DailyChains(Folder(_options.saves), _settings, &held).welcome(_accounts, session->village);
+                    DailyChains(Folder(_options.saves), _accounts.database(), _settings, &held, nullptr,
+                                _accounts.now())
+                        .welcome(_accounts, session->village);
                 }
             });
         });
@@ -400,10 +446,12 @@ std::uint64_t LocalServer::requestCount() const {
     return _requestCount;
 }
 
-void LocalServer::saveVillage(std::string_view session, std::string_view json) {
+void LocalServer::saveVillage(std::string_view session, std::string_view json, const HeldCredits& held) {
     const std::lock_guard lock(_mutex);
     withStorage([&] {
-        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeVillage(session, json); });
+        keepOrHold([this, session = std::string(session), json = std::string(json), held] {
+            storeVillage(session, json, held);
+        });
         return Reply{};
     });
 }
@@ -412,39 +460,53 @@ void LocalServer::saveVillage(std::string_view json) {
     saveVillage(latestSession(), json);
 }
 
-void LocalServer::saveOwnState(std::string_view session, std::string_view json) {
+void LocalServer::saveOwnState(std::string_view session, std::string_view json, const HeldCredits& held) {
     const std::lock_guard lock(_mutex);
     withStorage([&] {
-        keepOrHold([this, session = std::string(session), json = std::string(json)] { storeOwnState(session, json); });
+        keepOrHold([this, session = std::string(session), json = std::string(json), held] {
+            storeOwnState(session, json, held);
+        });
         return Reply{};
     });
 }
 
-void LocalServer::storeVillage(std::string_view session, std::string_view json) {
+void LocalServer::storeVillage(std::string_view session, std::string_view json, const HeldCredits& held) {
     Live* const live = liveSession(session);
     if (live == nullptr || live->stateDeleted)
         return;
     Value alerts;
-    const Value stored = _accounts.loadVillage(live->session.village);
-    const Value village =
-        Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), live->session.device, _settings,
-                                                 _options.clock(), alerts));
-    _accounts.saveVillage(live->session.village, json::encode(village));
+    // The snapshot and what it holds of the ledger are kept together, or neither is.
+    _accounts.database().transaction([&] {
+        alerts = Value();
+        const Value stored = _accounts.loadVillage(live->session.village);
+        const Value village =
+            Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), live->session.device,
+                                                     _settings, _options.clock(), alerts));
+        _accounts.saveVillage(live->session.village, json::encode(village));
+        Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
+        // After what the snapshot claimed, so that the tree shows no day twice.
+        if (alerts.isRecord())
+            alerts = _dailyChains.treeWith(live->session.village, alerts);
+    });
     if (alerts.isRecord())
         live->pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
 }
 
-void LocalServer::storeOwnState(std::string_view session, std::string_view json) {
+void LocalServer::storeOwnState(std::string_view session, std::string_view json, const HeldCredits& held) {
     Live* const live = liveSession(session);
     if (live == nullptr || live->stateDeleted)
         return;
-    const Value stored = _accounts.loadVillage(live->session.village);
-    if (!stored.isRecord())
-        return;
-    for (const auto [field, value] : json::decode(json).fields())
-        stored.set(field, value);
-    _accounts.saveVillage(live->session.village, json::encode(stored));
+    _accounts.database().transaction([&] {
+        const Value stored = _accounts.loadVillage(live->session.village);
+        if (!stored.isRecord())
+            return;
+        for (const auto [field, value] : json::decode(json).fields())
+            stored.set(field, value);
+        _accounts.saveVillage(live->session.village, json::encode(stored));
+        // The village's alerts are not in it: only the orders are told.
+        Ledger(_accounts.database()).keep(live->session.village, {.orders = held.orders}, stored["alerts"]);
+    });
     ++_saveCount;
 }
 
@@ -538,7 +600,8 @@ std::vector<Value> LocalServer::heard(std::string_view action) const {
 LocalServer::Reply LocalServer::refuseUnknown(std::string_view type, std::string_view action) {
     std::string name = text::format("{}/{}", type, action);
     if (_unknown.size() < kMostCountedActions && _unknown.insert(name).second)
-        std::cerr << text::format("The local server knows no message {}, and answers it {}.\n", name, kNotImplemented);
+        std::cerr << text::format("The local server knows no message {}, and answers it {}.\n", forTerminal(name),
+                                  kNotImplemented);
     return {.status = kNotImplemented, .body = "No such message: " + name};
 }
 

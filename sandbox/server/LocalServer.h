@@ -4,6 +4,8 @@
 #include "platform/AppDescriptor.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyChains.h"
+#include "sandbox/server/Ledger.h"
+#include "sandbox/server/ServerKey.h"
 
 #include <chrono>
 #include <deque>
@@ -79,6 +81,8 @@ public:
 
     /// The address under which the server is reached, ending in "/".
     void setBaseUrl(std::string url);
+    /// What every request over the network must carry, kept in the storage folder from the server's first start.
+    const ServerKey& key() const { return _key; }
 
     Reply post(std::string_view body);
     /// The path has no leading "/".
@@ -88,13 +92,14 @@ public:
 
     /// Grows with every message that is heard.
     std::uint64_t requestCount() const;
-    /// Stores a player state for the village that the session plays; nothing for a session that has ended.
-    void saveVillage(std::string_view session, std::string_view json);
+    /// Stores a player state for the village that the session plays, with what it holds of the credits granted, in one
+    /// transaction; nothing for a session that has ended.
+    void saveVillage(std::string_view session, std::string_view json, const HeldCredits& held = {});
     /// For the latest login.
     void saveVillage(std::string_view json);
     /// Stores some fields of a player state over those of the stored one, as while the player is away in another's
     /// village and only what the player owns can be told.
-    void saveOwnState(std::string_view session, std::string_view json);
+    void saveOwnState(std::string_view session, std::string_view json, const HeldCredits& held = {});
     /// The player state stored for the latest login; undefined before anyone has logged in.
     Value village();
     /// The id of the latest login's session; empty before anyone has logged in.
@@ -104,6 +109,11 @@ public:
     /// Tries again to store what was played but could not be stored, as while the disk was full; answers whether all is
     /// stored now.
     bool storeUnsaved();
+    /// Whether the server's files had been removed during play and were written back since the last call, so that
+    /// the game in the same process writes its own again and tells the player.
+    bool takeWrittenBack();
+    /// The folder of the server's own files.
+    const std::filesystem::path& saves() const { return _options.saves; }
     /// What the damaged files of the server came to since the last call, for the player of a game in the same process
     /// to see.
     std::vector<ChainsMishap> takeMishaps();
@@ -170,9 +180,12 @@ private:
     void tellOfStorage(const DatabaseError& error);
     /// A player state that could not be stored is stored before anything else is answered.
     void keepUnsaved();
+    void tellIfWrittenBack();
     void keepOrHold(const std::function<void()>& save);
-    void storeVillage(std::string_view session, std::string_view json);
-    void storeOwnState(std::string_view session, std::string_view json);
+    void storeVillage(std::string_view session, std::string_view json, const HeldCredits& held);
+    void storeOwnState(std::string_view session, std::string_view json, const HeldCredits& held);
+    /// Says on the terminal, and to the player, where the ledger and the snapshots disagree.
+    void checkLedger();
     Reply answerMessage(const Value& message, std::unique_lock<std::mutex>& lock);
     Reply logIn(const Value& message, std::unique_lock<std::mutex>& lock);
     void openSession(Session session, const std::string& id);
@@ -185,6 +198,7 @@ private:
 
     mutable std::mutex _mutex;
     ServerOptions _options;
+    const ServerKey _key;
     platform::Folder _package;
     platform::Folder _samples;
     Accounts _accounts;
@@ -204,6 +218,7 @@ private:
     bool _crashing = false;
     bool _crashingAfterCommit = false;
     std::function<void()> _unsaved;
+    bool _writtenBack = false;
     std::vector<ChainsMishap> _mishaps;
     bool _storageFailing = false;
     /// Told on the terminal once a flood of new devices is refused, and again after a new account is made.

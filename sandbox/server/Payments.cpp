@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "sandbox/server/DailyChains.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Ledger.h"
 #include "sandbox/store/StoreKeys.h"
 #include "shell/BuildConfig.h"
 
@@ -36,9 +37,11 @@ std::string orderOf(const Value& store, std::string_view receipt, const std::str
 /// "daily_items", once paid, starts its chain; one that the store sells is paid only by a genuine receipt, whatever
 /// table the purchase names.
 ///
-/// Each order is delivered once. Sent again, as a client does when it was stopped before it told the store, it is
-/// answered as it was, so that the store's purchase is consumed and the client credits it once, and marked as
-/// delivered before; nothing more is handed out.
+/// Each order is delivered once, as an entry of the ledger that waits until a snapshot of the village holds it. Sent
+/// again, as a client does when it was stopped before it told the store, an order that still waits is answered as it
+/// was, so that the store's purchase is consumed and the client credits it once, and marked as delivered before;
+/// nothing more is handed out. One that the village holds already, as when a start handed it over, is answered as a
+/// receipt that pays nothing: the store's purchase is consumed, and nothing is credited twice.
 void answerPurchase(Exchange& exchange) {
     const Value data = exchange.data;
     const Value store = exchange.settings["store"];
@@ -62,15 +65,17 @@ void answerPurchase(Exchange& exchange) {
     }
     item.set("transaction_id", order);
     Database& db = exchange.accounts.database();
+    Ledger ledger(db);
     if (db.scalar("SELECT 1 FROM orders WHERE id = ?", {order})) {
         item.set("delivered_before", true);
-        exchange.reply("payment_succeeded", item);
+        exchange.reply(ledger.orderState(order) == "waiting" ? "payment_succeeded" : "payment_failed", item);
         return;
     }
     db.execute("INSERT INTO orders (id, account, item, delivered, chain, village) VALUES (?, ?, ?, ?, ?, ?)",
                {order, exchange.session.account, data["item_id"].textOr(),
                 static_cast<std::int64_t>(std::floor(exchange.now)),
                 startsChain ? Field(data["item_id"].textOr()) : Field(nullptr), exchange.session.village});
+    ledger.grantOrder(exchange.session.village, order, store["rewards"][data["item_id"].textOr()], exchange.now);
     exchange.reply("payment_succeeded", item);
     if (startsChain)
         DailyChains::of(exchange).startBought(exchange, data["item_id"]);

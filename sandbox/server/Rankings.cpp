@@ -150,7 +150,7 @@ void answer(Exchange& exchange) {
         closeWeek(exchange.accounts, village, exchange.session.device, exchange.settings, exchange.now);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
     if (alerts.isRecord())
-        exchange.reply("alerts_update", alerts);
+        exchange.reply("alerts_update", DailyChains::of(exchange).treeWith(exchange.session.village, alerts));
 
     const std::int64_t week = weekOf(exchange.settings, exchange.now);
     const double length = weekLength(exchange.settings);

@@ -162,6 +162,28 @@ const std::vector<std::string_view> kSteps = {
     ALTER TABLE orders ADD COLUMN chain TEXT;
     ALTER TABLE orders ADD COLUMN village TEXT;
     )",
+    // The ledger: every credit that the server grants, numbered in the order granted. An entry waits until a snapshot
+    // of its village holds it, and is kept from then on; a chain's day is claimed once the village has taken it from
+    // its alert. A day's entry carries its chain as it stood after the grant, which a chain's file that was not written
+    // follows. The orders delivered before there was a ledger are in their villages.
+    R"(
+    CREATE TABLE ledger (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        village TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        key TEXT NOT NULL,
+        step INTEGER,
+        rewards TEXT NOT NULL DEFAULT '[]',
+        state TEXT NOT NULL DEFAULT 'waiting',
+        chain TEXT,
+        granted INTEGER NOT NULL
+    );
+    CREATE INDEX ledger_by_village ON ledger(village, kind, state);
+    CREATE UNIQUE INDEX ledger_by_order ON ledger(key) WHERE kind = 'order';
+    ALTER TABLE villages ADD COLUMN ledger_mark INTEGER NOT NULL DEFAULT 0;
+    INSERT INTO ledger (village, kind, key, state, granted)
+        SELECT COALESCE(village, ''), 'order', id, 'kept', delivered FROM orders;
+    )",
 };
 
 } // namespace

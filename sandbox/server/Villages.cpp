@@ -1,14 +1,24 @@
 #include "base/Json.h"
 #include "sandbox/server/Invitations.h"
+#include "sandbox/server/Ledger.h"
 #include "sandbox/server/Routes.h"
 
 namespace zanderly::sandbox {
 namespace {
 
+/// The state that the game starts from holds every credit of the ledger: an order that waits, as when the game ended
+/// before its snapshot held what it had bought, is credited now and kept with the state, once; every chain's day still
+/// to be claimed shows in its alerts.
 void sendState(Exchange& exchange) {
-    exchange.reply("set_state",
-                   Value::record({{"player_state", withCollectedTiers(exchange.accounts, exchange.session.account,
-                                                                      exchange.village())}}));
+    const Value village = exchange.village();
+    if (village.isRecord()) {
+        if (Ledger(exchange.accounts.database()).handWaitingOrders(exchange.session.village, village))
+            exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
+        village.set("alerts", DailyChains::of(exchange).startingAlerts(exchange.session.village, village["alerts"]));
+    }
+    exchange.reply(
+        "set_state",
+        Value::record({{"player_state", withCollectedTiers(exchange.accounts, exchange.session.account, village)}}));
 }
 
 void announceContent(Exchange& exchange) {

@@ -6,6 +6,7 @@
 #include "economy/purchases/StoreId.h"
 #include "extensions/PlayPayment.h"
 #include "platform/Loop.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Storage.h"
 #include "sandbox/network/AskBox.h"
 #include "sandbox/store/StoreKeys.h"
@@ -54,6 +55,7 @@ Ref<StandInStore> StandInStore::install(std::shared_ptr<const StoreKeys> keys, c
 
 StandInStore::StandInStore(std::shared_ptr<const StoreKeys> keys, const Value& products)
     : _keys(std::move(keys)), _prices(products["prices"].isRecord() ? products["prices"] : Value::record()),
+      _localPrices(products["local_prices"].isRecord() ? products["local_prices"] : Value::record()),
       _titles(products["titles"].isRecord() ? products["titles"] : Value::record()) {}
 
 Value StandInStore::call(std::string_view function, Value arguments) {
@@ -173,8 +175,13 @@ void StandInStore::keep(const Value& purchases) const {
 }
 
 Value StandInStore::priceOf(const std::string& product) const {
-    const Value price = _prices[shortIdOf(product)];
-    return price.isText() ? price : Value::null();
+    // As a store does, it writes the price in the device's own way; a product it sells nowhere else is not sold here.
+    const std::string shortId = shortIdOf(product);
+    const Value price = _prices[shortId];
+    if (!price.isText())
+        return Value::null();
+    const Value local = _localPrices[platform::systemInfo().language][shortId];
+    return local.isText() ? local : price;
 }
 
 } // namespace zanderly::sandbox

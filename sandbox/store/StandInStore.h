@@ -27,8 +27,9 @@ public:
 
     static constexpr std::string_view kFileName = "store.json";
 
-    /// `products` holds, by store product id, the price text of each in `prices` and its name in `titles`. Where
-    /// `withDialog`, a dialog box asks.
+    /// `products` holds, by store product id, the price text of each in `prices` and its name in `titles`, and in
+    /// `local_prices`, by the device's language, the price texts as a store there writes them. Where `withDialog`, a
+    /// dialog box asks.
     static Ref<StandInStore> install(std::shared_ptr<const StoreKeys> keys, const Value& products, bool withDialog);
 
     StandInStore(std::shared_ptr<const StoreKeys> keys, const Value& products);
@@ -38,6 +39,8 @@ public:
     /// The player's answer to the question asked.
     void answer(Choice choice);
     const std::optional<Question>& question() const { return _question; }
+    /// Purchases paid and not yet consumed, oldest first, as stored.
+    Value unconsumed() const;
 
 protected:
     /// Asks the player; the answer comes by `answer`. Here the question only waits.
@@ -51,13 +54,12 @@ private:
     bool consume(const std::string& product, bool silent);
     void reportPurchased(const Value& kept);
 
-    /// Unconsumed purchases, oldest first, as stored.
-    Value unconsumed() const;
     void keep(const Value& purchases) const;
     Value priceOf(const std::string& product) const;
 
     std::shared_ptr<const StoreKeys> _keys;
     Value _prices;
+    Value _localPrices;
     Value _titles;
     std::string _player;
     std::optional<Question> _question;

@@ -20,6 +20,7 @@
 #include "link/assets/AssetsDownloadManager.h"
 #include "link/session/AppActivationMonitor.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/ServerKey.h"
 #include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -77,6 +78,7 @@ void Main::launch() {
             text::format("There is no game package folder at {}", platform::package().root().string()));
     if (!platform::package().exists(Config::FLASH_VARS_PATH))
         refusePackage(text::format("it lacks {}", Config::FLASH_VARS_PATH));
+    link::ServerKey::present();
     try {
         G::create();
         const Ref<Main> main = make<Main>();

@@ -17,6 +17,9 @@ int play(int argc, char** argv) {
     commandLine.addOption("--server", "URL", settings.serverAddress, "The game server");
     commandLine.addOption("--assets", "URL", settings.assetsUrl,
                           "The asset server (default: assets/ on the game server)");
+    commandLine.addOption("--key", "FILE", settings.serverKeyFile,
+                          "The file of the key that a server on this machine asks for (default: server/key in the "
+                          "storage folder, where a zanderly-sandbox --serve with the same --storage keeps it)");
     app::DesktopClient::addSettings(commandLine);
     if (!commandLine.parse(argc, argv, std::cout))
         return 0;

@@ -34,6 +34,8 @@ public:
     /// or that the credentials were made anew and the player starts in a new village. Empty if the store was sound. A
     /// device that keeps the store itself has nothing to tell.
     std::string readDamage() const { return _keeper->call("readDamage").textOr(); }
+    /// Writes the stored preferences again from what they hold, as after their folder was removed.
+    void writeAgain() { _keeper->call("writeAgain"); }
 
 private:
     Ref<platform::ExtensionContext> _keeper;

@@ -6,7 +6,8 @@
 
 namespace zanderly::link {
 
-void showNotice(std::string title, std::string message, std::string button, std::function<void()> chosen) {
+void showNotice(std::string title, std::string message, std::string button, std::function<void()> chosen,
+                std::function<void()> dismissed) {
     const auto onAnswer = [button, chosen = std::move(chosen)](std::string_view label) {
         if (label == button)
             chosen();
@@ -15,7 +16,8 @@ void showNotice(std::string title, std::string message, std::string button, std:
                              .message = std::move(message),
                              .buttons = {button},
                              .callback = onAnswer,
-                             .isUserAnswerRequired = true});
+                             .isUserAnswerRequired = true,
+                             .dismissed = std::move(dismissed)});
 }
 
 void showNotice(const NoticeTexts& texts, std::function<void()> chosen) {

@@ -15,6 +15,31 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// Between a file's name and the six letters that make its draft's unique.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
+
+bool isDraftLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+/// A draft of `write` that a process ended before it took the file's place. Older versions named a draft by the file
+/// and six letters alone; of those, only one whose file is there and whose letters hold a capital or a digit is taken
+/// for one, so that a name such as "notes.backup" is never.
+bool isLeftDraft(const fs::path& folder, std::string_view name) {
+    if (name.size() <= kDraftLetters + 1)
+        return false;
+    const std::string_view letters = name.substr(name.size() - kDraftLetters);
+    if (!std::ranges::all_of(letters, isDraftLetter))
+        return false;
+    const std::string_view before = name.substr(0, name.size() - kDraftLetters);
+    if (before.size() > kDraftMark.size() && before.ends_with(kDraftMark))
+        return true;
+    std::error_code ignored;
+    return before.ends_with('.') &&
+           std::ranges::any_of(letters, [](char letter) { return !(letter >= 'a' && letter <= 'z'); }) &&
+           fs::is_regular_file(folder / before.substr(0, before.size() - 1), ignored);
+}
 
 void check(std::error_code error, std::string_view verb, const fs::path& path) {
     if (error)
@@ -144,7 +169,7 @@ std::string Folder::readText(std::string_view path) const {
 
 void Folder::write(std::string_view path, ByteView bytes) const {
     const fs::path file = preparedPath(path);
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string() + std::string(kDraftMark) + "XXXXXX";
     const OpenFile opened(::mkostemp(draft.data(), O_CLOEXEC), file);
     try {
         opened.writeAll(bytes);
@@ -183,6 +208,17 @@ bool Folder::remove(std::string_view path) const {
         return false;
     checkCall(::unlink(file.c_str()) == 0, "delete", file);
     return true;
+}
+
+int Folder::removeLeftDrafts(std::string_view path) const {
+    const fs::path folder = writablePath(path);
+    int removed = 0;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.is_regular_file(ignored) && isLeftDraft(folder, entry.path().filename().string()) &&
+            ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    return removed;
 }
 
 fs::path Folder::writablePath(std::string_view path) const {

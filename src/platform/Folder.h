@@ -58,6 +58,9 @@ public:
     void createFolder(std::string_view path) const;
     /// Answers whether there was such a file.
     bool remove(std::string_view path) const;
+    /// Removes the drafts that `write` left in a subfolder when its process was killed before it replaced the file.
+    /// Only for the one process that writes there. Answers how many it removed.
+    int removeLeftDrafts(std::string_view path = {}) const;
 
 private:
     std::filesystem::path writablePath(std::string_view path) const;

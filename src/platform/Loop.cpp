@@ -110,8 +110,8 @@ void Loop::quit(int exitCode) {
         _exitCode = exitCode;
 }
 
-void Loop::requestClose() {
-    CloseRequest request;
+void Loop::requestClose(bool bySignal) {
+    CloseRequest request{.bySignal = bySignal};
     closeRequested.dispatch(request);
     if (!request.held)
         quit();

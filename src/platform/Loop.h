@@ -17,6 +17,8 @@ enum class CallId : std::uint64_t {};
 /// The player asks to end the program, as with the window's close button. A listener that must first ask the player
 /// something holds it, and quits later itself.
 struct CloseRequest {
+    /// Asked by the system (a signal) rather than by the player's hand: nobody may be looking at the window.
+    bool bySignal = false;
     bool held = false;
 };
 
@@ -81,7 +83,7 @@ public:
     /// Ends the program after this turn; `exiting` is still sent.
     void quit(int exitCode = 0);
     /// Quits unless a listener of `closeRequested` holds it.
-    void requestClose();
+    void requestClose(bool bySignal = false);
     std::optional<int> exitCode() const { return _exitCode; }
 
     bool isActive() const { return _active; }

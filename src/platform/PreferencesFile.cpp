@@ -61,6 +61,9 @@ Value PreferencesFile::call(std::string_view function, Value arguments) {
         return stored == true ? stored : given;
     if (function == "readDamage")
         return _damage.empty() ? Value() : Value(_damage);
+    // After the folder was removed: the credentials held are the only way back into the village.
+    if (function == "writeAgain")
+        save();
     if (function == "writeInt" || function == "writeFloat" || function == "writeBoolean" ||
         (function == "writeString" && !isCredential(key))) {
         _document.set(key, given);

@@ -13,7 +13,7 @@ namespace zanderly::platform {
 /// The credentials are the only way into the player's village, so every save also keeps a copy of the file and its key,
 /// which a start falls back on when the file or its key is missing or damaged. Files that cannot be read are kept for
 /// rescue as ".damaged", and "readDamage" answers what the player must be told: that the copy stood in, or that new
-/// credentials were made.
+/// credentials were made. "writeAgain" writes both pairs anew from what it holds, as after the folder was removed.
 class PreferencesFile : public NativeExtension {
 public:
     static constexpr std::string_view kFileName = "app_preferences";

@@ -14,6 +14,9 @@ struct Settings {
     std::string serverAddress;
     /// Ends in "/".
     std::string assetsUrl;
+    /// The file of the key that the game server asks of its own clients; empty for the local server's own file in the
+    /// storage folder.
+    std::string serverKeyFile;
     std::string supportMailAddress = "support@zanderly.example";
     /// The maker's web site, which an invitation mail names.
     std::string makerWebsite = "https://zanderly.example";

@@ -21,7 +21,14 @@ bool NativeDialogManager::addDialog(NativeDialog dialog) {
     if (dialog.title.empty() || dialog.message.empty())
         return false;
     dialog.message = text::formatEscapedCharacters(dialog.message);
-    _queue.push_back(std::move(dialog));
+    if (dialog.isUrgent) {
+        // Behind the box on the screen, whose answer is still to come, and before every other.
+        const auto waiting =
+            std::ranges::find(_queue.begin() + (_pending ? 1 : 0), _queue.end(), false, &NativeDialog::isUrgent);
+        _queue.insert(waiting, std::move(dialog));
+    } else {
+        _queue.push_back(std::move(dialog));
+    }
     advance();
     return true;
 }
@@ -52,6 +59,11 @@ void NativeDialogManager::handleStatus(const platform::StatusEvent& event) {
     if (!_pending || (!chosen && event.level != Device::CANCELED))
         return;
     if (!chosen && _queue.front().isUserAnswerRequired) {
+        if (const auto dismissed = _queue.front().dismissed)
+            dismissed();
+        // What the dismissal asked goes first; the box comes back after it.
+        if (_queue.size() > 1 && _queue[1].isUrgent && !_queue.front().isUrgent)
+            std::swap(_queue[0], _queue[1]);
         G::enterFrame.addOnce(this, &NativeDialogManager::showHead);
         return;
     }
@@ -64,6 +76,8 @@ void NativeDialogManager::handleStatus(const platform::StatusEvent& event) {
     });
     if (chosen && _queue.front().callback)
         _queue.front().callback(event.code);
+    else if (!chosen && _queue.front().cancelled)
+        _queue.front().cancelled();
 }
 
 } // namespace zanderly::shell

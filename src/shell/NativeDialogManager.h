@@ -23,6 +23,14 @@ struct NativeDialog {
     std::function<void(const std::string&)> callback;
     /// Cancelling brings the box back.
     bool isUserAnswerRequired = false;
+    /// Called when a box that requires an answer is cancelled (Escape, the window's close, a signal to end) before
+    /// it comes back.
+    std::function<void()> dismissed;
+    /// Goes before every box that waits, as soon as the one on the screen is answered or cancelled: a question about
+    /// quitting, which the box it interrupts would otherwise hide.
+    bool isUrgent = false;
+    /// Runs when the box is cancelled, by its cancel button, Escape or closing it, where no answer is required.
+    std::function<void()> cancelled;
     /// Holds it while a popup of the game is open.
     bool waitForPopups = false;
 };

@@ -37,6 +37,8 @@ public:
     std::string playerId() const { return _values["playerId"].textOr(); }
     bool fullScreen() const { return _values["fullScreen"].truthy(); }
     void setFullScreen(bool value) { store("fullScreen", value); }
+    /// Writes the file again, as after its folder was removed.
+    void writeAgain() { store("language", _values["language"]); }
 
 private:
     void store(std::string_view key, Value value);

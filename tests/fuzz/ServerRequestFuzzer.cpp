@@ -120,12 +120,15 @@ void awaitAnswer(int socket, Served& served) {
 
 // Each input is the bytes of one HTTP request to the local server, as they come over its socket: the request line,
 // the headers and the body, which for a message is JSON. The marks above stand for the current session's id and the
-// server's port.
+// server's port. The server's key goes in after the first line, as the game's client sends it: without it, every input
+// would be refused unread.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Served* const served = new Served;
     served->keepSession();
-    const std::string request = text::replaceAll(text::replaceAll(asText({data, size}), kSessionMark, served->session),
-                                                 kPortMark, std::to_string(served->front.port()));
+    std::string request = text::replaceAll(text::replaceAll(asText({data, size}), kSessionMark, served->session),
+                                           kPortMark, std::to_string(served->front.port()));
+    if (const std::size_t line = request.find("\r\n"); line != std::string::npos)
+        request.insert(line + 2, text::format("Authorization: Bearer {}\r\n", served->server.key().text()));
     const int socket = connectTo(served->front.port());
     sendAll(socket, request);
     awaitAnswer(socket, *served);

@@ -21,6 +21,7 @@
 #include "social/Identity.h"
 #include "social/IdentityData.h"
 #include "support/Journey.h"
+#include "ui/books/BookIndexSlot.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
@@ -534,6 +535,36 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     tap(kBackdrop);
     playUntil([] { return screen::shows("x0"); });
     screenshot("animal-released");
+}
+
+// A full donation's coin bubble stands over the dog in its den, beside the den's painted sign.
+TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
+    start();
+    rescue();
+    closePanel();
+    restart(8h);
+    wait(3s);
+    ASSERT_EQ(animal()->getCurrentDonation(), 20);
+    // The day's reward opens the calendar first; the dim beside the book lowers it.
+    tap(Point{8, 8});
+    settle();
+    lookAt(dog());
+    wait(1s);
+    screenshot("animal-donation-full");
+}
+
+// The new species' "Tap to continue" stands at the bottom, above the HUD's row of books rather than on it.
+TEST_P(AnimalScreens, TheNewSpeciesHintStandsAboveTheRowOfBooks) {
+    start();
+    tap(dog());
+    awaitPopup("discoverAnimalPopup");
+    const Rect hint = screen::inkOf(*screen::text(TextIds::TAP_TO_CONTINUE));
+    const std::vector<Ref<ui::BookIndexSlot>> tabs = screen::all<ui::BookIndexSlot>();
+    ASSERT_FALSE(tabs.empty());
+    for (const Ref<ui::BookIndexSlot>& tab : tabs)
+        EXPECT_LT(hint.bottom(), tab->getBounds()->top()) << "on the tab " << tab->index;
+    EXPECT_GT(hint.top(), platform::stage().height() * 0.75) << "at the bottom";
+    screenshot("animal-discovered-hint");
 }
 
 TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {

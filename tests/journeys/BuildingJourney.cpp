@@ -81,8 +81,9 @@ TEST_F(BuildingJourney, WhatCannotBePaidOpensTheMissingRequirements) {
 }
 
 TEST_F(BuildingJourney, ABarnIsBuiltInStagesAndUpgraded) {
-    for (int stage = 0; stage < 2; ++stage) {
+    for (const std::string_view stage : {"Stage 2 of 3", "Stage 3 of 3"}) {
         touch("barn_site");
+        EXPECT_TRUE(screen::shows(stage)) << "placing it was the first";
         dragIn("build_barn");
         wait(11s);
     }

@@ -1,16 +1,19 @@
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
+#include "gui/images/GUIImage.h"
 #include "journeys/BookJourney.h"
 #include "link/session/ClientToServer.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/EventBus.h"
 #include "shell/events/ScreenEvents.h"
+#include "ui/books/Page.h"
 #include "ui/books/daily/DailyRewardSlot.h"
 #include "ui/books/daily/DailyRewardStyles.h"
 #include "ui/books/daily/DailyRewardsPages.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/widgets/tips/HeroTip.h"
+#include "vexlin/scene/Node.h"
 
 namespace zanderly {
 namespace {
@@ -73,6 +76,17 @@ protected:
                 this->tap(this->bookmark(chapter->index));
                 this->awaitTurn();
                 return;
+            }
+        }
+    }
+
+    /// Opens the profile book on its calendar.
+    void openCalendar() {
+        this->tapTab(kProfile);
+        for (const Ref<ui::Chapter>& chapter : this->openBook()->getChapters()) {
+            if (chapter->firstPage()->getContent().template as<ui::DailyRewardsHelpPageContent>()) {
+                this->tap(this->bookmark(chapter->index));
+                this->awaitTurn();
             }
         }
     }
@@ -245,6 +259,27 @@ TEST_F(DailyRewardsJourney, AnUnpaidRestoreChangesNothingAndAResetStartsOver) {
 using DailyRewardsScreens = Calendar<ScreenJourney>;
 INSTANTIATE_SCREENS(DailyRewardsScreens);
 
+TEST_P(DailyRewardsScreens, TodayAndTomorrowAreMarkedFromTheFirstDay) {
+    start("grown");
+    playUntil([] { return static_cast<bool>(chain()); });
+    openCalendar();
+    ASSERT_TRUE(calendarPage());
+    EXPECT_EQ(card(1)->caption(), "Tomorrow") << "the first day's reward comes the day after";
+    EXPECT_EQ(card(2)->caption(), "");
+    screenshot("daily-rewards-first-day");
+    tap(dim());
+    settle();
+
+    comeBack(1);
+    ASSERT_TRUE(calendarPage());
+    EXPECT_EQ(card(1)->caption(), "Today");
+    EXPECT_EQ(card(2)->caption(), "Tomorrow");
+    screenshot("daily-rewards-today");
+    tapCard(1);
+    EXPECT_EQ(card(1)->caption(), "") << "collected";
+    EXPECT_EQ(card(2)->caption(), "Tomorrow");
+}
+
 TEST_P(DailyRewardsScreens, TheCalendarSpansTheSpread) {
     breakTheChain();
     ASSERT_TRUE(calendarPage());
@@ -257,6 +292,52 @@ TEST_P(DailyRewardsScreens, TheCalendarSpansTheSpread) {
     tapCard(2);
     frame(20);
     screenshot("daily-rewards-restored");
+}
+
+// The bottom row keeps clear of the left page's lifted corner, and the sum's symbols between its cards of the spine.
+TEST_P(DailyRewardsScreens, TheBottomRowKeepsClearOfThePageCornerAndTheSpine) {
+    start("grown");
+    playUntil([] { return static_cast<bool>(chain()); });
+    comeBack(1);
+    ASSERT_TRUE(calendarPage());
+    const auto isWithin = [](const gui::GUIContainer& element, const vexlin::Node& container) {
+        for (Ref<vexlin::Node> up = element.node().parent(); up; up = up->parent())
+            if (up.get() == &container)
+                return true;
+        return false;
+    };
+    const Ref<ui::PageContent> help = openBook()->leftPage()->getContent();
+    const auto picturesWithin = [&isWithin](const vexlin::Node& container) {
+        std::vector<Rect> places;
+        for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>())
+            if (const std::optional<Rect> place = picture->getBounds(); place && isWithin(*picture, container))
+                places.push_back(*place);
+        return places;
+    };
+    const std::vector<Rect> onHelpPage = picturesWithin(help->node());
+    EXPECT_GE(onHelpPage.size(), 2U) << "the help button and the lifted corner";
+    for (const Rect& fifth : picturesWithin(card(5)->node()))
+        for (const Rect& place : onHelpPage)
+            EXPECT_FALSE(place.intersects(fifth))
+                << "a picture of the left page at " << place.x << ", " << place.y << " lies on day 5's at " << fifth.x
+                << ", " << fifth.y << " (" << fifth.width << " by " << fifth.height << ")";
+
+    // The spine's rings, 46 units wide, run down the middle of the book.
+    const double spine = onBook({}).x;
+    const double rings = 23 * openBook()->derivedScaleX();
+    const vexlin::Node& calendar = *card(1)->node().parent();
+    int symbols = 0;
+    for (const Ref<gui::GUIImage>& picture : screen::all<gui::GUIImage>()) {
+        const std::optional<Rect> place = picture->getBounds();
+        if (!place || picture->node().parent().get() != &calendar)
+            continue;
+        ++symbols;
+        const Rect symbol = *place;
+        EXPECT_TRUE(symbol.right() < spine - rings || symbol.left() > spine + rings)
+            << "a symbol at " << symbol.x << " lies on the rings at " << spine;
+    }
+    EXPECT_EQ(symbols, 6) << "four plus signs and the two strokes of the equals sign";
+    screenshot("daily-rewards-bottom-row");
 }
 
 } // namespace

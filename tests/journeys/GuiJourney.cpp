@@ -7,9 +7,12 @@
 #include "gui/scroll/GUIScrollBar.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "gui/text/GUIInputTextField.h"
+#include "link/assets/AssetsDownloadManager.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
 #include "platform/gpu/Gpu.h"
+#include "shell/EventBus.h"
+#include "shell/events/LoadingEvents.h"
 #include "support/Journey.h"
 #include "ui/loading/LoaderBackground.h"
 #include "ui/loading/MobileLoader.h"
@@ -240,6 +243,21 @@ TEST_F(LoadingScreenJourney, ItsPictureHasTheDetailThatTheWindowShowsEvenAfterIt
     resize(1024, 768);
     frame();
     EXPECT_EQ(loadingPictureDetail(), 1) << "not made again on the way down";
+}
+
+TEST_F(LoadingScreenJourney, APackThatArrivesAfterTheVillageCreepsToItsEndAtTheSlowPace) {
+    start();
+    const Ref<link::AssetsDownloadManager> pack = link::AssetsDownloadManager::current();
+    link::AssetsDownloadManager::setCurrent(nullptr);
+    MobileLoader::createWaitingForVillageInit();
+    link::AssetsDownloadManager::setCurrent(pack);
+    G::villageInited.dispatch();
+    G::eventBus->dispatchEvent(shell::AssetsDownloadEvent(shell::AssetsDownloadEvent::ASSETS_DOWNLOADED));
+    // From 0, ten steps of at most 5 leave the bar short of its end; a step every frame would have ended it.
+    wait(2s);
+    EXPECT_TRUE(MobileLoader::instance());
+    wait(20s);
+    EXPECT_FALSE(MobileLoader::instance());
 }
 
 using InputFieldJourney = Journey;

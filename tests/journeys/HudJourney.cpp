@@ -83,6 +83,17 @@ TEST_F(HudJourney, FollowsTheGameModeAResizeAndAReload) {
     EXPECT_FALSE(isShown<ui::HudSettings>());
 }
 
+TEST_F(HudJourney, StacksItsElementsFromTheBlendAtTheBottomToTheBooksOnTop) {
+    start();
+    std::vector<std::string> stacking;
+    for (const Ref<gui::GUIContainer>& child : G::gui->children()) {
+        if (const Ref<ui::HudElement> element = child.as<ui::HudElement>())
+            stacking.push_back(element->type);
+    }
+    EXPECT_THAT(stacking, ElementsAre("blend", "resources", "gift", "actions", "friend_avatar", "home", "quests",
+                                      "shop", "warehouse", "settings", "collections", "books"));
+}
+
 TEST_F(HudJourney, ShowsTheWarehouseOnlyWhileItsGoodsFly) {
     start();
     announce(RewardsEvent::REWARDS_DROPPED, Value::list({Value::list({"gold", 5})}));

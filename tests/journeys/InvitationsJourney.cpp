@@ -116,6 +116,9 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
     // A third friend, from the inbox; its answer goes when the book closes.
     this->openChapter(TextIds::FRIEND_REQUESTS);
     this->tap(screen::control("accept"));
+    this->frame(10);
+    EXPECT_TRUE(screen::shows("Friends now!")) << "the card goes, and a word says where";
+    this->screenshot("invitation-accepted");
     this->closeBook();
     this->wait(2s);
     ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 3);

@@ -8,6 +8,7 @@
 #include "script/interfaces/HUDDescriptor.h"
 #include "script/interfaces/HUDPairDescriptor.h"
 #include "shell/GameState.h"
+#include "ui/hud/shop/ItemSlot.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
@@ -90,6 +91,37 @@ TEST_F(PlacementJourney, BuysOnceAtAFreePlaceAndKeepsIt) {
     ASSERT_TRUE(objectAt(47, 45));
     tapShopButton();
     EXPECT_TRUE(screen::has("more_cabins"));
+}
+
+/// The texts that show in an area around an element, in GUI units from its position, among those of a screen.
+std::vector<std::string> textsAround(const gui::GUIContainer& element, Rect area, const gui::GUIContainer& within) {
+    const double scale = G::uiScale->scale();
+    const Point at = element.node().derivedPosition();
+    return screen::textsUnder({at.x + area.x * scale, at.y + area.y * scale, area.width * scale, area.height * scale},
+                              within);
+}
+
+using PriceScreens = Placing<ScreenJourney>;
+INSTANTIATE_WIDE_SCREENS(PriceScreens);
+
+TEST_P(PriceScreens, ShowThePriceInTheListAndUnderTheConfirmBeforeTakingIt) {
+    startOnFreeLand();
+    openTab("buildings");
+    const Ref<gui::GUIContainer> slot = screen::control("first_cabin");
+    EXPECT_THAT(textsAround(*slot, ui::ItemSlot::SLOT_RECTANGLE, *slot), testing::Contains("100"));
+    screenshot("shop-prices");
+
+    const double gold = stock("gold");
+    dragFromShop("first_cabin", 47, 45);
+    constexpr Rect kUnderTheButton{-100, -80, 200, 240};
+    const Ref<ui::IngameHud> hud = ui::IngameHud::getCurrentIngameHud();
+    EXPECT_THAT(textsAround(*screen::control("accept"), kUnderTheButton, *hud), testing::Contains("100"));
+    EXPECT_THAT(textsAround(*screen::control("cancel"), kUnderTheButton, *hud), testing::IsEmpty())
+        << "cancelling is free";
+    EXPECT_EQ(stock("gold"), gold) << "nothing is paid before the confirm";
+    screenshot("placement-confirm-price");
+    tapButton("accept");
+    EXPECT_EQ(stock("gold"), gold - 100);
 }
 
 TEST_F(PlacementJourney, OffersItsButtonsInOneCentredRowWithCancelLast) {

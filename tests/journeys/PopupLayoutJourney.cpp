@@ -11,6 +11,7 @@
 #include "ui/hud/shop/HudShop.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
+#include "ui/popups/shops/PremiumShopLayouts.h"
 #include "ui/widgets/rewards/RewardView.h"
 #include "vexlin/scene/Node.h"
 
@@ -87,6 +88,24 @@ protected:
         this->awaitPopup("settingsPopup");
     }
 
+    /// Chooses the game's language in the settings, from English, and waits for the game to start again in it.
+    void speak(std::string_view language) {
+        openSettings();
+        this->tap(screen::text("English"));
+        this->wait(std::chrono::seconds(1));
+        this->tap(screen::text(language));
+        this->wait(std::chrono::seconds(1));
+        this->tap(screen::text("OK"));
+        this->awaitLoad();
+    }
+
+    static bool isWithin(const gui::GUIContainer& element, const gui::GUIContainer& container) {
+        for (Ref<vexlin::Node> up = element.node().parent(); up; up = up->parent())
+            if (up.get() == &container.node())
+                return true;
+        return false;
+    }
+
     static void expectSettingsOnScreen() {
         EXPECT_TRUE(stage().contains(screen::pointOn(*screen::text(TextIds::SETTINGS))));
         for (const int text : {TextIds::OK, TextIds::SUPPORT, TextIds::FEEDBACK})
@@ -143,6 +162,27 @@ TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
         G::popwMgr->removeAllVisiblePopups();
         settle();
     }
+}
+
+// German says "a day" at length; the gems of the daily offer still stand inside its card, clear of its rounded end.
+TEST_P(PopupScreens, TheDailyGemsOfferKeepsItsGemsInsideItsCardInGerman) {
+    start("grown");
+    speak("Deutsch");
+    G::popwMgr->addPopupWithList("premiumShopPopup", Value::list({Value("special_offer_packs")}));
+    awaitPopup("premiumShopPopup");
+    wait(1s);
+    const std::vector<Ref<ui::InactiveLayout>> cards = screen::all<ui::InactiveLayout>();
+    ASSERT_EQ(cards.size(), 1U);
+    const Rect roundedEnd = boundsOf(cards.front()->touchArea().back());
+    int gems = 0;
+    for (const Ref<ui::RewardView>& view : screen::all<ui::RewardView>()) {
+        if (!isWithin(*view, *cards.front()))
+            continue;
+        ++gems;
+        EXPECT_LT(boundsOf(view).right(), roundedEnd.left()) << "gem " << gems << " reaches the card's end";
+    }
+    EXPECT_EQ(gems, 2);
+    screenshot("premium-daily-offer-de");
 }
 
 /// Opened at 16:9, then resized.

@@ -68,6 +68,18 @@ protected:
     }
 };
 
+// On a German device the store writes its prices as stores there do, and the game shows them as it is given them.
+TEST_F(PurchaseJourney, AGermanDevicesStoreWritesItsPricesInGerman) {
+    system.details.language = "de";
+    system.details.locale = "de_DE";
+    start("grown");
+    openShop("premium");
+    EXPECT_TRUE(screen::shows("0,99 $"));
+    EXPECT_FALSE(screen::shows("$0.99"));
+    buy("gems_small_pack", Choice::Cancel);
+    EXPECT_EQ(store().question(), std::nullopt);
+}
+
 TEST_F(PurchaseJourney, GemsArriveOnceTheServerHasCheckedTheReceipt) {
     start("grown");
     const double gems = stock("premium");

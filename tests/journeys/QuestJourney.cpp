@@ -464,6 +464,22 @@ TEST_P(QuestScreens, TheIdleHandOnTheCardLeavesItsToDoToRead) {
     screenshot("questline-idle-hand");
 }
 
+/// The hand that comes while the player waits, beside the questlines of the HUD, touches the first of them.
+TEST_P(QuestScreens, TheIdleHandOnTheHudPointsAtTheFirstQuestline) {
+    start();
+    closePopups();
+    wait(std::chrono::seconds(G::cnt->getParameter("quest_hint_timeout").toInt32()) + 1s);
+    const std::vector<Ref<ui::InactivityHint>> hands = screen::all<ui::InactivityHint>();
+    ASSERT_EQ(hands.size(), 1U);
+    // The arrow's tip is its origin.
+    ASSERT_FALSE(hands.front()->node().children().empty());
+    const Point tip = hands.front()->node().children().front()->derivedPosition();
+    const Rect icon = screen::touchArea(*screen::control(kPlotline));
+    EXPECT_TRUE(icon.contains(tip)) << "the fingertip at " << tip.x << ", " << tip.y << " is off the questline at "
+                                    << icon.x << ", " << icon.y;
+    screenshot("hud-idle-hand");
+}
+
 /// The carousel shows three cards at every width, and its arrows stand outside them.
 TEST_P(QuestScreens, TheArrowsStandBesideTheThreeCardsAtEveryWidth) {
     const auto isWithin = [](const gui::GUIContainer& element, const gui::GUIContainer& outer) {

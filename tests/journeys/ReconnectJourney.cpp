@@ -2,6 +2,7 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
+#include "platform/Loop.h"
 #include "shell/BuildConfig.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
@@ -58,9 +59,13 @@ TEST_F(ReconnectJourney, TryingAgainWhileTheServerIsStillDownAsksAgainAndTheTerm
     // The box takes the focus from the game's window while it asks, as a look at the terminal does.
     setActive(false);
     setActive(true);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // Each box says that the game did try, and how often, so that a press is never met by the same box.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
         device().choose();
-        ASSERT_EQ(awaitBox(), G::cnt->getLockit(TextIds::VILLAGE_UNREACHABLE)) << "attempt " << attempt;
+        ASSERT_EQ(awaitBox(),
+                  G::cnt->getLockit(TextIds::VILLAGE_UNREACHABLE) + "\n\n" +
+                      link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STILL_NO_ANSWER), {attempt}))
+            << "attempt " << attempt;
     }
     EXPECT_EQ(system.noticed.size(), 1u) << text::join(system.noticed, "\n");
     EXPECT_THAT(system.noticed.at(0), HasSubstr(kRefused));
@@ -69,6 +74,24 @@ TEST_F(ReconnectJourney, TryingAgainWhileTheServerIsStillDownAsksAgainAndTheTerm
     device().choose();
     awaitLoad();
     EXPECT_EQ(server().heard("game_loaded").size(), 2u);
+    // The next time the server goes, the box is a first one again.
+    serverGoes();
+    EXPECT_EQ(awaitBox(), G::cnt->getLockit(TextIds::VILLAGE_UNREACHABLE));
+    serverReturns();
+    device().choose();
+    awaitLoad();
+}
+
+// A web server that serves pages, not the game, refuses every post: no try can help, so the box names the address.
+TEST_F(ReconnectJourney, AWebServerThatIsNotTheGameIsToldAsTheWrongAddress) {
+    startServer();
+    http.onRequest = [](ScriptedHttp::Exchange& exchange) {
+        exchange.respond("<html><body>Error code: 501. Unsupported method ('POST')</body></html>", 501);
+    };
+    launch();
+    const std::string said = awaitBox();
+    EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::NO_GAME_SERVER),
+                                                            {BuildConfig::serverAddress()}));
 }
 
 /// The client against the local server over real sockets, but told another address.
@@ -84,10 +107,18 @@ TEST_P(WrongAddressJourney, SaysOnTheScreenThatNoServerIsThereAndWhere) {
     launch();
     const std::string said = awaitBox();
     EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::NO_GAME_SERVER), {address}));
-    // Asked again, it says the same, and the terminal has heard why.
+    // Asked again, it says the same and that it tried, and the terminal has heard why.
     device().choose();
-    EXPECT_EQ(awaitBox(), said);
+    EXPECT_EQ(awaitBox(),
+              said + "\n\n" +
+                  link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STILL_NO_ANSWER), {1}));
     EXPECT_THAT(text::join(system.noticed, "\n"), HasSubstr(address));
+    // Nothing but another address can help, and Escape leaves the game, as it does everywhere else.
+    ASSERT_FALSE(platform::loop().exitCode());
+    device().escape();
+    for (int frame = 0; frame < 30 && !platform::loop().exitCode(); ++frame)
+        wait(100ms);
+    EXPECT_TRUE(platform::loop().exitCode());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, WrongAddressJourney,

@@ -105,6 +105,16 @@ TEST_F(RewardJourney, RewardsAreCreditedAtOnceAndFlyHomeAfterARest) {
     EXPECT_EQ(stock("gold"), 507);
 }
 
+TEST_F(RewardJourney, EachPieceTellsOfItsPickUpBeforeItLeaves) {
+    start();
+    std::vector<std::size_t> flyingWhenHeard;
+    G::eventBus->addUnownedListener(shell::RewardsEvent::REWARDS_PICKED_UP,
+                                    [&] { flyingWhenHeard.push_back(G::dropMgr->numFlying()); });
+    dropRewards(R"([["gold", 7], ["clover", 2]])");
+    awaitPickUp();
+    EXPECT_THAT(flyingWhenHeard, testing::ElementsAre(2u, 1u));
+}
+
 TEST_F(RewardJourney, WaitingRewardsFanOutBehindTheFirst) {
     start();
     const Ref<world::WorldObject> tree = object("apple_tree");

@@ -1,8 +1,11 @@
 #include "app/Main.h"
 #include "gui/text/GUIInputTextField.h"
 #include "journeys/BookJourney.h"
+#include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
+#include "journeys/TutorialJourney.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "platform/desktop/StorageLock.h"
 #include "platform/desktop/extensions/DesktopDownloads.h"
 #include "sandbox/AnalyticsLog.h"
@@ -43,7 +46,7 @@ int freePort() {
 /// `zanderly-sandbox --serve`, in a process of its own, over a storage folder that outlives it.
 class ServerProcess {
 public:
-    ServerProcess(const std::filesystem::path& storage, int port) {
+    ServerProcess(const std::filesystem::path& storage, int port, const std::string& village = "grown") {
         const std::filesystem::path program =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zanderly-sandbox";
         int output[2];
@@ -56,8 +59,8 @@ public:
             ::dup2(output[1], STDERR_FILENO);
             ::close(output[0]);
             const std::string portText = std::to_string(port);
-            ::execl(program.c_str(), program.c_str(), "--serve", "--village", "grown", "--port", portText.c_str(),
-                    "--storage", storage.c_str(), static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), "--serve", "--village", village.c_str(), "--port",
+                    portText.c_str(), "--storage", storage.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(output[1]);
@@ -126,9 +129,11 @@ protected:
 /// The client in this process, against a server that it reaches only through its address.
 class ServeJourney : public Shopping<Reading<OverSockets>> {
 protected:
-    void serve() {
+    ~ServeJourney() override { BuildConfig::settings().serverKeyFile.clear(); }
+
+    void serve(const std::string& village = "grown") {
         _process.reset();
-        _process = std::make_unique<ServerProcess>(_serverStorage.path(), _port);
+        _process = std::make_unique<ServerProcess>(_serverStorage.path(), _port, village);
         ASSERT_THAT(_process->firstLine(), testing::HasSubstr("Serving at " + url()));
     }
 
@@ -137,6 +142,8 @@ protected:
     void launchAgainstServer() {
         BuildConfig::settings().serverAddress = url();
         BuildConfig::settings().assetsUrl = url() + "assets/";
+        // The server keeps another storage folder than the client, as with --key.
+        BuildConfig::settings().serverKeyFile = (_serverStorage.path() / "server" / "key").string();
         _dialogs = make<TestDevice>();
         platform::extensions().install(TestDevice::kIdentifier, _dialogs);
         platform::extensions().install(platform::DesktopDownloads::kIdentifier, make<platform::DesktopDownloads>());
@@ -193,9 +200,22 @@ TEST_F(ServeJourney, LogsInBuysAndComesBackAfterTheServerRestarts) {
     await([this] { return dialogs().showing.has_value(); });
     serve();
     dialogs().choose();
-    awaitPlay();
+    // A server of one's own keeps no village: the player is told at once that the one played there is gone.
+    await([this] { return G::main->isLoadingBarCompleted && dialogs().showing; });
+    EXPECT_EQ(dialogs().showing->title, G::cnt->getLockit(TextIds::NEW_VILLAGE_GIVEN));
+    EXPECT_EQ(dialogs().showing->message,
+              link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::SERVER_KEEPS_NO_VILLAGE), {url()}));
+    dialogs().choose();
+    settle();
     EXPECT_EQ(accounts(), before) << "the client came back to its own account";
-    EXPECT_GT(stock("gold"), 0);
+    EXPECT_EQ(stock("gold"), gold) << "the village is the one first given";
+
+    // Given the same village again with nothing played, the game has nothing new to say.
+    _process->stop();
+    await([this] { return dialogs().showing.has_value(); });
+    serve();
+    dialogs().choose();
+    awaitPlay();
 }
 
 TEST_F(ServeJourney, ASecondGameOnTheSameStorageSaysThatItIsInUseAndStops) {
@@ -237,6 +257,48 @@ TEST_F(ServeJourney, NamesTheMailOfARegistrationOnItsTerminalAtOnce) {
     tapButtonOf(G::cnt->getLockit(TextIds::REGISTER));
     // Its output goes to a pipe here, as it does where a terminal's output is kept in a file.
     EXPECT_TRUE(_process->says("The local server mailed ann@example.com: ")) << _process->firstLine();
+}
+
+/// The tutorial, played by touch against a server of one's own.
+class ServeTutorialJourney : public TutorialWatching<sample::PanelTouches<ServeJourney>> {
+protected:
+    /// Long enough, in the time of the machine, for the messages under way to reach the server.
+    void letMessagesArrive() {
+        for (int turn = 0; turn < 50; ++turn) {
+            frame();
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+};
+
+TEST_F(ServeTutorialJourney, AfterTheServerStartsAgainTheTutorialFollowsTheVillageItGives) {
+    serve("starter");
+    launchAgainstServer();
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    dragIn("sow_wheat");
+    wait(10s);
+    settle();
+    ASSERT_TRUE(G::tutorial->chain("harvest_in")) << "the wheat is ripe";
+    letMessagesArrive();
+
+    _process->stop();
+    await([this] { return dialogs().showing.has_value(); });
+    serve("starter");
+    dialogs().choose();
+    await([this] { return G::main->isLoadingBarCompleted && dialogs().showing; });
+    EXPECT_EQ(dialogs().showing->title, G::cnt->getLockit(TextIds::NEW_VILLAGE_GIVEN));
+    dialogs().choose();
+    settle();
+    // The server keeps what the tutorial told it, but gives the village as it was first given: no card says that the
+    // wheat is ripe over a field that bears none, and the first lesson starts over at that field.
+    EXPECT_FALSE(G::tutorial->chain("harvest_in"));
+    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(shown("first_harvest").getStepId(), "harvest_tap");
+    EXPECT_NO_THROW(hand("harvest_tap"));
+    screenshot("serve-restarted-tutorial-starts-at-the-field");
+    tapTarget("first_harvest");
+    EXPECT_TRUE(isPanelOpen());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/books/HudBooks.h"
 #include "ui/hud/HUD.h"
 #include "ui/ingame_hud/IngameHud.h"
+#include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "world/objects/WorldObject.h"
@@ -43,9 +44,8 @@ constexpr std::string_view kOwnBooks[] = {ui::HudBooks::WAREHOUSE_BOOK, ui::HudB
                                           ui::HudBooks::USER_PROFILE_BOOK, ui::HudBooks::SOCIAL_BOOK,
                                           ui::HudBooks::FRIENDS_BOOK};
 constexpr std::string_view kFriendsBook = ui::HudBooks::WISHLIST_BOOK;
-/// The popups that the HUD opens without an object of the village.
-constexpr std::string_view kHudPopups[] = {ui::PopupEnum::SETTINGS_POPUP, ui::PopupEnum::RATE_POPUP,
-                                           ui::PopupEnum::GIFTS_SHOP_POPUP, ui::PopupEnum::EXPANSIONS_MAP_POPUP};
+/// The popups that other controls of the HUD open without an object of the village.
+constexpr std::string_view kOtherHudPopups[] = {ui::PopupEnum::RATE_POPUP, ui::PopupEnum::EXPANSIONS_MAP_POPUP};
 constexpr std::string_view kPremiumTab = "premium_packs";
 constexpr int kShownLevel = 2;
 constexpr std::string_view kAnimal = "sheltered_hedgehog";
@@ -91,7 +91,11 @@ protected:
     void openEverything() {
         for (const std::string_view id : kOwnBooks)
             openAndClose(id);
-        for (const std::string_view name : kHudPopups)
+        // Each popup whose entry puts a button of its own on the HUD, so that a new one is never left out.
+        for (const std::string& name : ui::PopupClass::names())
+            if (ui::HudButton::of(name))
+                popUp([name] { G::popwMgr->addPopup(name); });
+        for (const std::string_view name : kOtherHudPopups)
             popUp([name] { G::popwMgr->addPopup(name); });
         popUp([] { G::popwMgr->addPopup(ui::PopupEnum::PREMIUM_SHOP_POPUP, std::string(kPremiumTab)); });
         popUp([] { G::popwMgr->addPopup(ui::PopupEnum::LEVEL_UP_POPUP, kShownLevel); });

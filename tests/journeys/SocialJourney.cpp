@@ -26,6 +26,7 @@
 #include "ui/books/Chapter.h"
 #include "ui/books/GridSection.h"
 #include "ui/books/social/FriendsPages.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/tooltip/Tooltip.h"
@@ -185,6 +186,55 @@ TEST_P(SocialScreens, AFriendsActionsGoAsTheBookSlidesAway) {
     this->tapTab("social");
     this->frame(2);
     EXPECT_FALSE(ui::Tooltip::current()) << "the balloon goes as the book starts to slide";
+}
+
+/// At the sizes where a friend's balloon was seen over the names and the heading.
+class BalloonScreen : public Journey, public testing::WithParamInterface<platform::WindowSize> {
+protected:
+    BalloonScreen() : Journey({.size = GetParam(), .realPixels = true}) {}
+
+    /// Chooses the game's language in the settings, from English, and waits for the game to start again in it.
+    void speak(std::string_view language) {
+        tap(screen::all<ui::HudSettings>().front());
+        awaitPopup("settingsPopup");
+        tap(screen::text("English"));
+        wait(1s);
+        tap(screen::text(language));
+        wait(1s);
+        tap(screen::text("OK"));
+        awaitLoad();
+    }
+};
+using FriendsBalloonScreens = Socialising<BalloonScreen>;
+
+INSTANTIATE_TEST_SUITE_P(Screens, FriendsBalloonScreens,
+                         testing::Values(platform::WindowSize{1024, 768}, platform::WindowSize{1280, 720},
+                                         platform::WindowSize{1920, 1080}, platform::WindowSize{2560, 1080}));
+
+// A friend's "Drop in?" balloon stands above the picture and leaves every name readable. Over the first row it lies on
+// the heading and the counter, which take the place of the row above.
+TEST_P(FriendsBalloonScreens, AFriendsBalloonLeavesEveryNameReadable) {
+    this->start("grown");
+    this->speak("Deutsch");
+    this->tapTab("social");
+    this->openChapter(TextIds::FRIENDS);
+    this->wait(1s);
+    for (const std::string_view id : {"friend_linda", "friend_arjun"}) {
+        const Ref<gui::GUIContainer> card = cardOf(id);
+        this->tap(card);
+        this->settle();
+        ASSERT_TRUE(ui::Tooltip::current()) << id;
+        const Rect balloon = *ui::Tooltip::current()->getBounds();
+        EXPECT_LT(balloon.bottom(), card->getBounds()->center().y) << id << ": the balloon stands above the picture";
+        const std::string count = std::to_string(G::friendsMgr->getCount());
+        EXPECT_THAT(screen::textsUnder(balloon, *openBook()),
+                    testing::Each(testing::AnyOf(G::cnt->getLockit(TextIds::MY_FRIENDS),
+                                                 G::cnt->getLockit(TextIds::FRIENDS_IN_THE_GAME), count)))
+            << id;
+        this->screenshot(text::format("social-friend-balloon-{}", id));
+        this->tap(cardOf(id));
+        this->settle();
+    }
 }
 
 TEST_F(SocialJourney, FriendsPagesGrowAndShrinkWhileTheBookIsOpen) {

@@ -1,5 +1,6 @@
 #include "journeys/ShopJourney.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "platform/Storage.h"
 #include "shell/Config.h"
 
@@ -66,6 +67,11 @@ private:
     sqlite3_vfs* _real;
     sqlite3_vfs _shim{};
 };
+
+/// The terminal's one line that names the file.
+testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
+}
 
 class StorageJourney : public Shopping<Journey> {
 protected:
@@ -151,6 +157,76 @@ TEST_F(StorageJourney, LeavingByTheBackKeyWhileTheDiskIsFullAsksFirstToo) {
     quitOnceThereIsRoomAndFindTheLantern();
 }
 
+TEST_F(StorageJourney, EscapeOnTheFullDiskBoxAsksBeforeClosingAndKeepsWhatWasPlayed) {
+    placeALanternOnAFullDisk();
+    ASSERT_EQ(device().showing->title, G::cnt->getLockit(4734));
+    // Escape, or the window's close, while the box is up: the player wants out, and is asked what would be lost.
+    device().escape();
+    playUntil([this] { return device().showing.has_value(); });
+    EXPECT_EQ(device().showing->title, G::cnt->getLockit(4736)) << "before the full disk's box comes back";
+    EXPECT_THAT(device().showing->buttons, testing::ElementsAre(G::cnt->getLockit(4738), G::cnt->getLockit(4739)));
+    EXPECT_FALSE(platform::loop().exitCode()) << "quitting now would lose the lantern";
+
+    quitOnceThereIsRoomAndFindTheLantern();
+}
+
+TEST_F(StorageJourney, QuitAnywayWhileTheDiskIsFullEndsTheGameAtOnce) {
+    placeALanternOnAFullDisk();
+    device().escape();
+    playUntil([this] { return device().showing && device().showing->title == G::cnt->getLockit(4736); });
+    const platform::DesktopDevice::Dialog asked = *std::exchange(device().showing, std::nullopt);
+    device().answer(asked.buttons.at(1));
+    frame();
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StorageJourney, ASignalWhileTheDiskIsFullSaysWhatIsLostAndTheGameEndsOnceItCanSave) {
+    placeALanternOnAFullDisk();
+    system.noticed.clear();
+    // The box gives way to the signal, which the loop then hears.
+    device().escape();
+    platform::loop().requestClose(true);
+    wait(3s);
+    EXPECT_FALSE(platform::loop().exitCode()) << "ending now would lose the lantern";
+    EXPECT_THAT(system.noticed,
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr(platform::storage().nativePath("server/server.db").string()),
+                    testing::HasSubstr("is lost"), testing::HasSubstr("A second signal ends it at once"))));
+
+    fillDisk(false);
+    playUntil([] { return platform::loop().exitCode().has_value(); });
+    EXPECT_EQ(platform::loop().exitCode(), 0);
+    testing::internal::GetCapturedStderr();
+    restart();
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
+TEST_F(StorageJourney, AFolderRemovedDuringPlayIsNoticedAtTheNextWriteAndWrittenBackWithAllItHeld) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    wait(2s);
+    std::filesystem::remove_all(platform::storage().root());
+    system.noticed.clear();
+    ASSERT_TRUE(buy("lantern", 46, 44));
+    playUntil([this] { return device().showing.has_value(); });
+    const std::string folder = platform::storage().root().string();
+    EXPECT_EQ(device().showing->message,
+              link::LockitUtil::getTextWithParameters(G::cnt->getLockit(4770), {Value(folder)}));
+    EXPECT_THAT(system.noticed, testing::ElementsAre(lineNaming(platform::storage().root())));
+    device().choose();
+    for (const char* file : {"server/server.db", "app_preferences", "app_preferences.backup", "options"})
+        EXPECT_TRUE(platform::storage().exists(file)) << file;
+
+    restart();
+    lookAtFreeLand();
+    EXPECT_FALSE(device().showing);
+    EXPECT_EQ(G::cfg->getPlayerId(), player) << "the same player, in the same village";
+    EXPECT_TRUE(objectAt(44, 44));
+    EXPECT_TRUE(objectAt(46, 44)) << "what was played after the folder went";
+}
+
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     start();
     quit();
@@ -165,11 +241,6 @@ TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     device().choose();
     awaitLoad();
     EXPECT_TRUE(chains.exists(*file + ".damaged"));
-}
-
-/// The terminal's one line that names the file.
-testing::Matcher<std::string> lineNaming(const std::filesystem::path& file) {
-    return testing::AllOf(testing::HasSubstr(file.string()), testing::Not(testing::HasSubstr("\n")));
 }
 
 TEST_F(StorageJourney, DamagedPreferencesPlayOnInTheVillageFromTheirCopy) {

@@ -54,7 +54,7 @@ using TipJourney = WithTips<Journey>;
 using TipScreens = WithTips<ScreenJourney>;
 INSTANTIATE_SCREENS(TipScreens);
 
-TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
+TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndCancelsHoweverItCloses) {
     const auto board = make<WidgetBoard>();
     board->add(gui::button("button_blue", 308, "Behind"), {0, 520})->tapped.addUnowned(note("behind"));
     ask();
@@ -71,7 +71,7 @@ TEST_P(TipScreens, AConfirmationBlocksWhatIsBehindItAndAnswersOnce) {
     ask();
     tap(screen::control("close"));
     tap(board->onStage({0, 520}));
-    EXPECT_THAT(heard, ElementsAre("yes", "no", "no", "behind"));
+    EXPECT_THAT(heard, ElementsAre("yes", "no", "no", "no", "behind"));
 }
 
 /// How far, on average over that area of the stage, the colours of two pictures lie apart.

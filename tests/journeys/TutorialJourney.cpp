@@ -692,6 +692,12 @@ TEST_P(TutorialLessonScreens, TheLaterHandsLeaveTheWordsTheyPointAtReadable) {
     collectTheLevelAndMeetTheDog();
     ASSERT_EQ(shown("rescue").getStepId(), "rescue_take");
     expectPointedAt("rescue", "rescue_wild_dog");
+    // The house to drag stays in sight under the finger that shows the drag.
+    const Rect house = screen::touchArea(*screen::control("rescue_wild_dog"));
+    const Rect palm = *hand("rescue_take").getBounds();
+    const double covered =
+        palm.intersects(house) ? std::min(palm.bottom(), house.bottom()) - std::max(palm.top(), house.top()) : 0;
+    EXPECT_LE(covered, house.height / 4) << "the hand covers the house it drags";
     screenshot("tutorial-lesson-rescue");
     drag(screen::control("rescue_wild_dog"), Point{platform::stage().width() / 2.0, platform::stage().height() / 2.0});
     wait(20s);
@@ -751,6 +757,8 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     const Ref<ui::HudBooks> books = screen::all<ui::HudBooks>().front();
     EXPECT_THAT(screen::textsUnder(amount, *books), testing::IsEmpty()) << "the book under the amount's cloud";
     EXPECT_THAT(screen::textsUnder(amount, *G::popwMgr), testing::IsEmpty()) << "the popup under the amount's cloud";
+    EXPECT_THAT(screen::textsUnder(*hand("store_amount").getBounds(), *G::popwMgr), testing::IsEmpty())
+        << "the popup under the amount's hand";
     screenshot("tutorial-lesson-amount");
     raiseTheAmountToSellTwice();
     tap(screen::control("sell"));
@@ -759,6 +767,22 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     const Rect closing = *cloudOf("Tap the tab again to close the book.").getBounds();
     EXPECT_THAT(screen::textsUnder(closing, *books), testing::IsEmpty()) << "under the book's cloud";
     screenshot("tutorial-lesson-book-close");
+    // The player may look through the book's other tabs before closing it: the cloud leaves every slot and note clear.
+    const std::string_view noNote = "Nothing kept here yet: the tools that you buy at the market wait here.";
+    for (const int tab : {0, 1, 2}) {
+        tap(bookmark(tab));
+        awaitTurn();
+        EXPECT_THAT(screen::textsUnder(closing, *books), testing::IsEmpty()) << "under the book's cloud on tab " << tab;
+        for (const Ref<ui::PageGridSlotContainer>& slot : screen::all<ui::PageGridSlotContainer>()) {
+            const std::optional<Rect> frame = slot->getBounds();
+            EXPECT_FALSE(frame && closing.intersects(*frame)) << "the cloud covers a slot on tab " << tab;
+        }
+        if (screen::shows(noNote)) {
+            const Ref<gui::GUIContainer> note = gui::GUIContainer::of(*screen::text(noNote)->node().parent());
+            EXPECT_FALSE(note && closing.intersects(*note->getBounds())) << "the cloud covers the note on tab " << tab;
+        }
+        screenshot(text::format("tutorial-lesson-book-close-tab-{}", tab));
+    }
     tapTab("warehouse");
     settle();
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,8 +67,9 @@ protected:
         throw std::runtime_error(text::format("\"{}\" shows no hand", step));
     }
 
-    /// Where the finger of the step's hand ends: near the top of the picture, or its bottom when it points from above;
-    /// at the middle of its side for a hand that points sideways, which is wider than high.
+    /// Where the finger of the step's hand ends: near whichever end of the picture lies at the hand's own point, the
+    /// top for a hand that points up and the bottom for one that points down; at the middle of its side for a hand
+    /// that points sideways, which is wider than high.
     static Point fingertip(std::string_view step) {
         const quests::TutorialHint& pointing = hand(step);
         const Rect bounds = *pointing.getBounds();
@@ -75,8 +77,9 @@ protected:
             return {pointing.derivedScaleX() < 0 ? bounds.x : bounds.x + bounds.width, bounds.y + bounds.height / 2};
         const double reach = bounds.height * kFingertipShare;
         const double across = pointing.derivedScaleX() < 0 ? 1 - kFingerShare : kFingerShare;
-        return {bounds.x + bounds.width * across,
-                pointing.derivedScaleY() < 0 ? bounds.y + bounds.height - reach : bounds.y + reach};
+        const double point = pointing.node().derivedY();
+        const bool fromAbove = std::abs(bounds.y + bounds.height - point) < std::abs(bounds.y - point);
+        return {bounds.x + bounds.width * across, fromAbove ? bounds.y + bounds.height - reach : bounds.y + reach};
     }
 
     /// Taps where the step's hand points on the map.

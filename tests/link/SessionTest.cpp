@@ -215,19 +215,20 @@ struct Hearer : virtual Object {
 };
 
 TEST_F(Session, RegistrationsRunOldestFirstAndEndWithTheirSource) {
+    static const Reply kNews{"news"};
     ServerResponseManager& responses = G::dispatcher->responseMgr;
     auto hearer = make<Hearer>();
     for (int round = 0; round < 2; ++round) {
-        responses.registerOnce(hearer.get(), "news", &Hearer::once);
-        responses.registerListener(hearer.get(), "news", &Hearer::lasting);
+        responses.registerOnce(hearer.get(), kNews, &Hearer::once);
+        responses.registerListener(hearer.get(), kNews, &Hearer::lasting);
     }
     G::dispatcher->dispatchEvent("news", 1);
     G::dispatcher->dispatchEvent("news", 2);
     EXPECT_EQ(hearer->heard, "oncelasting1oncelasting2");
 
-    responses.unregister(hearer.get(), "news", &Hearer::lasting);
+    responses.unregister(hearer.get(), kNews, &Hearer::lasting);
     EXPECT_FALSE(responses.isAnyRegistered("news"));
-    responses.registerListener(hearer.get(), "news", &Hearer::lasting);
+    responses.registerListener(hearer.get(), kNews, &Hearer::lasting);
     hearer.reset();
     flush();
     EXPECT_FALSE(responses.isAnyRegistered("news"));

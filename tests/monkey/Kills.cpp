@@ -394,6 +394,52 @@ DatabaseState lookAtDatabase(const std::filesystem::path& storage, const std::st
     return {db.integrityCheck(), db.scalar("SELECT id FROM accounts WHERE login = ?", {address}).has_value()};
 }
 
+/// The orders of the server's ledger, with their states: "waiting" for the next start to hand over, "kept" once a
+/// snapshot held what the game credited, "handed" once a start credited it.
+std::map<std::string, std::string> ledgerOrders(const std::filesystem::path& storage) {
+    std::map<std::string, std::string> orders;
+    const std::filesystem::path file = sandbox::Accounts::databaseFile(storage / "server");
+    if (!std::filesystem::exists(file))
+        return orders;
+    sandbox::Database db(file, sandbox::Accounts::schema());
+    db.forEach("SELECT key, state FROM ledger WHERE kind = 'order'", {},
+               [&orders](sandbox::Statement& row) { orders[row.text(0)] = row.text(1); });
+    return orders;
+}
+
+/// The census that a start must bring back from that save: the save's, with what the orders that wait bring.
+std::string withWaitingOrders(const std::filesystem::path& storage, const std::string& digest) {
+    const std::filesystem::path file = sandbox::Accounts::databaseFile(storage / "server");
+    if (digest.empty() || digest == kUncounted || !std::filesystem::exists(file))
+        return digest;
+    std::map<std::string, double> brought;
+    sandbox::Database db(file, sandbox::Accounts::schema());
+    db.forEach("SELECT rewards FROM ledger WHERE kind = 'order' AND state = 'waiting'", {},
+               [&brought](sandbox::Statement& row) {
+                   for (const Value reward : json::decode(row.text(0)).items())
+                       brought[reward[0].toText()] += reward[1].toNumber();
+               });
+    if (brought.empty())
+        return digest;
+    std::ifstream saved(censusFile(storage, digest));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(saved, line);) {
+        const std::vector<std::string> words = text::split(line, " ");
+        if (isPropertyLine(line) && brought.contains(words[0])) {
+            line = text::format("{} {}", words[0], Value(std::stod(words[1]) + brought[words[0]]));
+            brought.erase(words[0]);
+        }
+        lines.push_back(line);
+    }
+    for (const auto& [name, amount] : brought)
+        lines.push_back(text::format("{} {}", name, Value(amount)));
+    std::ranges::sort(lines);
+    const std::string joined = text::join(lines, "\n");
+    std::string changed = crypto::md5Hex(asBytes(joined));
+    std::ofstream(censusFile(storage, changed)) << joined;
+    return changed;
+}
+
 /// Everything the runs have said about purchases and the tutorial, checked after each kill.
 class Ledger {
 public:
@@ -408,13 +454,32 @@ public:
             faults.push_back("The registration of " + address + " was lost");
         _registered = _registered || database.registered;
 
-        for (const auto& [order, time] : account.delivered)
+        const Millis lastSave = account.saves.empty() ? -1 : account.saves.back().time;
+        for (const auto& [order, time] : account.delivered) {
+            if (_handed.contains(order))
+                faults.push_back(text::format("The order {} was handed over at a start and credited again", order));
             if (++_deliveries[order] > 1)
                 faults.push_back(text::format("The order {} was delivered {} times", order, _deliveries[order]));
-        // A purchase consumed by the store must reach the game, unless the kill came right after.
-        for (const auto& [order, time] : account.consumed)
-            if (time + kMostLost <= account.end && !_deliveries.contains(order))
-                faults.push_back(text::format("The order {} was consumed at {} ms and never delivered", order, time));
+            if (time <= lastSave)
+                _kept.insert(order);
+        }
+        // A purchase consumed by the store reaches the village at any moment of a kill: credited by the game and kept
+        // with a snapshot, or waiting for the next start to hand it over, once.
+        const std::map<std::string, std::string> orders = ledgerOrders(storage);
+        for (const auto& [order, time] : account.consumed) {
+            const auto found = orders.find(order);
+            if (found == orders.end())
+                faults.push_back(
+                    text::format("The order {} was consumed at {} ms and the server has no entry of it", order, time));
+            else if (found->second == "kept" && !_deliveries.contains(order))
+                faults.push_back(text::format("The order {} is kept with the village, which never credited it", order));
+        }
+        for (const auto& [order, state] : orders) {
+            if (state == "handed" && _kept.contains(order))
+                faults.push_back(text::format("The order {} was kept with a save and handed over again", order));
+            if (state == "handed")
+                _handed.insert(order);
+        }
 
         const Value stored = storedTutorial(storage, village);
         std::map<std::string, std::int32_t> reached;
@@ -431,8 +496,17 @@ public:
     int deliveries() const { return static_cast<int>(_deliveries.size()); }
     bool registered() const { return _registered; }
 
+    /// Whether an order waits to be handed over, which the last start must have done.
+    static bool anyWaiting(const std::filesystem::path& storage) {
+        return std::ranges::any_of(ledgerOrders(storage), [](const auto& order) { return order.second == "waiting"; });
+    }
+    int handed() const { return static_cast<int>(_handed.size()); }
+
 private:
     std::map<std::string, int> _deliveries;
+    /// The orders whose credit a save held, and those that a start handed over.
+    std::set<std::string> _kept;
+    std::set<std::string> _handed;
     bool _registered = false;
 };
 
@@ -447,6 +521,7 @@ struct Totals {
     int restored = 0;
     int compared = 0;
     int deliveries = 0;
+    int handed = 0;
     int registered = 0;
     std::map<std::string, int> inFlight;
 };
@@ -467,9 +542,11 @@ bool playAndKillOne(const KillPlan& plan, int player, int kills, std::mt19937& r
         const int kill = totals.kills + 1;
         const std::uint32_t seed = plan.seed * 1000 + totals.starts++;
         std::cout.flush();
+        // A start hands over what the orders that wait bring, and the village it brings back holds it.
+        const Save expected{last.time, last.file, withWaitingOrders(storage, last.census)};
         const pid_t child = ::fork();
         if (child == 0)
-            playInChild(seed, plan, storage, address, last, log, killed);
+            playInChild(seed, plan, storage, address, expected, log, killed);
 
         // Half the kills fall anywhere in a start, half once the village is in play.
         const bool inPlay = round % 2 == 1;
@@ -510,6 +587,8 @@ bool playAndKillOne(const KillPlan& plan, int player, int kills, std::mt19937& r
         std::vector<std::string> faults = ledger.check(account, storage, plan.village, address);
         if (!killed && !unconsumedOrders(storage).empty())
             faults.emplace_back("The last start left paid purchases undelivered");
+        if (!killed && Ledger::anyWaiting(storage))
+            faults.emplace_back("The last start left an order waiting");
         if (!faults.empty()) {
             std::cerr << text::format("Kill {} (seed {}): {}\n", kill, seed, text::join(faults, "\n"));
             tellStory("The end of its story", account);
@@ -536,6 +615,7 @@ bool playAndKillOne(const KillPlan& plan, int player, int kills, std::mt19937& r
                                   busy.empty() ? "" : "; in flight: " + busy);
     }
     totals.deliveries += ledger.deliveries();
+    totals.handed += ledger.handed();
     totals.registered += ledger.registered();
     return true;
 }
@@ -552,10 +632,10 @@ int playAndKill(const KillPlan& plan) {
     for (const auto& [busy, count] : totals.inFlight)
         std::cout << text::format("{} kills with {}\n", count, busy.empty() ? "nothing in flight" : busy);
     std::cout << text::format("{} kills of {} new players; {} of {} starts reached the village, {} of them compared "
-                              "with the save; {} purchases delivered once each; {} players registered and kept it; "
-                              "the database sound after each kill\n",
+                              "with the save; {} purchases delivered once each, {} of them handed over at a start; "
+                              "{} players registered and kept it; the database sound after each kill\n",
                               totals.kills, players, totals.restored, totals.starts, totals.compared, totals.deliveries,
-                              totals.registered);
+                              totals.handed, totals.registered);
     return 0;
 }
 

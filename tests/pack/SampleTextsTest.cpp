@@ -36,6 +36,12 @@ TEST(SampleTexts, CallEachThingByOneName) {
         {"DE_DE", R"(\bGeschichte\b)", "Questreihe, as the questline's screens say"},
         {"DE_DE", R"(\bTipp\b)", "Tippe, the one form of the imperative"},
         {"DE_DE", R"(\bAbholen\b)", "Einsammeln, as every other collect button says"},
+        {"DE_DE", R"(\bLagerhaus\b)", "Lager, as the warehouse's bar over the village says"},
+        // Durations are written with unit letters: a day beside "h", "m" and "s" is a "d" too.
+        {"DE_DE", R"(^%p\{0\}T$)", "%p{0}d, as the other units of a duration"},
+        // A share made while the reward cools down earns nothing: its button says so, not when.
+        {"EN_US", R"(\(reward later\))", "a label that says a share now earns nothing"},
+        {"DE_DE", R"(\(Belohnung später\))", "a label that says a share now earns nothing"},
         // A number in front of a plural reads wrong for one.
         {"EN_US", R"(%p\{\d+\} pts\b)", "a label before the number"},
     };

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Database.h"
+#include "sandbox/server/Mailbox.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -299,9 +300,111 @@ TEST(Addresses, EveryWayOfWritingOneAddressFoldsToOneAndWhatShowsNothingIsRefuse
         {"ann@example.org\u2060", std::nullopt},
         {"ann", std::nullopt},
         {"ann@example.org@example.org", std::nullopt},
+        // The domain as internationalised names map it.
+        {"ann@example\u3002org", "ann@example.org"},
+        {"ann@example\uff0eorg", "ann@example.org"},
+        {"ann@example\uff61org", "ann@example.org"},
+        {"ann@xn--bcher-kva.de", "ann@b\u00fccher.de"},
+        {"ann@XN--BCHER-KVA.de", "ann@b\u00fccher.de"},
+        {"ann@B\u00dcCHER\u3002de", "ann@b\u00fccher.de"},
+        {"ann@xn--mnchen-3ya.xn--bcher-kva.de", "ann@m\u00fcnchen.b\u00fccher.de"},
+        {"ann@xn--bcher-kva\u3002\u3002de", std::nullopt},
+        {"ann@xn--zz!.de", "ann@xn--zz!.de"},
     };
     for (const auto& [written, normal] : kCases)
         EXPECT_EQ(sandbox::Accounts::normalAddress(written), normal) << written;
+}
+
+// Each of these reads as "paypal@example.org" or as its domain, and would register beside it today.
+TEST_F(AccountServer, AnAddressThatReadsAsARegisteredOneOrShowsABlankIsRefused) {
+    PlayerServer owner(saves.path());
+    ASSERT_TRUE(owner.logIn("owner-device"));
+    registerAs(owner, "paypal@example.org", "owner-password");
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("other-device"));
+    const auto verify = [&player](const std::string& email) {
+        return player.status(kId, "email_verify", Value::record({{"email", email}, {"type", "register"}}),
+                             "registration");
+    };
+    const std::string_view kLookAlikes[] = {
+        "p\u0430yp\u0430l@example.org",      // Cyrillic a
+        "\u0440aypal@example.org",           // Cyrillic er
+        "payp\u0430\u04cf@example.org",      // Cyrillic a and palochka
+        "p\u03b1yp\u03b1l@example.org",      // Greek alpha
+        "\u03c1\u03b1yp\u03b1l@example.org", // Greek rho and alpha
+        "paypal@ex\u0430mple.org",           // Cyrillic a in the domain
+        "paypa1@example.org",                // the digit one
+        "paypal@exarnple.org",               // r and n for m
+        "p\u0430ypal@xn--exmple-4nf.org",    // Cyrillic a, also in the domain in its encoded form
+    };
+    for (const std::string_view written : kLookAlikes) {
+        const std::string email(written);
+        EXPECT_EQ(player.status(kId, "email_available", Value::record({{"email", email}}), "registration"),
+                  "email_unavailable")
+            << email;
+        EXPECT_EQ(verify(email), "email_collision") << email;
+    }
+    for (const std::string_view blank :
+         {"ann\u2800@example.org", "\u3164ann@example.org", "ann\u115f@example.org", "ann@exam\uffa0ple.org"}) {
+        const std::string email(blank);
+        EXPECT_EQ(player.status(kId, "email_available", Value::record({{"email", email}}), "registration"),
+                  "email_unavailable")
+            << email;
+        EXPECT_EQ(verify(email), "email_unavailable") << email;
+    }
+    EXPECT_EQ(player.mails().size(), 1u) << "only the owner's";
+    // A Unicode domain and its encoded form are one address, whichever registered first.
+    registerAs(player, "ann@b\u00fccher.de", "ann-password");
+    PlayerServer phone(saves.path());
+    ASSERT_TRUE(phone.logIn("phone"));
+    EXPECT_EQ(phone.status(kId, "email_verify",
+                           Value::record({{"email", "ann@xn--bcher-kva.de"}, {"type", "register"}}), "registration"),
+              "email_collision");
+    EXPECT_EQ(phone.status(kId, "login_with", login("ann@xn--bcher-kva.de", "ann-password"), "login_with"),
+              "login_successfull");
+}
+
+TEST_F(AccountServer, AnAddressRegisteredBeforeDomainsWereMappedOrBlanksRefusedStillLogsIn) {
+    {
+        PlayerServer player(saves.path());
+        ASSERT_TRUE(player.logIn("device"));
+        registerAs(player, "ann@example.org", "ann-password");
+        ASSERT_TRUE(player.logIn("blank-device"));
+        registerAs(player, "bob@example.org", "bob-password");
+    }
+    {
+        // As an older server kept them: the domain in its encoded form, and a braille blank.
+        sandbox::Database db(sandbox::Accounts::databaseFile(saves.path()), sandbox::Accounts::schema());
+        db.execute("UPDATE accounts SET login = ? WHERE login = 'ann@example.org'",
+                   {std::string("ann@xn--bcher-kva.de")});
+        db.execute("UPDATE accounts SET login = ? WHERE login = 'bob@example.org'",
+                   {std::string("bob\u2800@example.org")});
+    }
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("new-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("ann@b\u00fccher\u3002de", "ann-password"), "login_with"),
+              "login_successfull");
+    EXPECT_EQ(player.identity()["login"], "ann@b\u00fccher.de");
+    ASSERT_TRUE(player.logIn("another-device"));
+    EXPECT_EQ(player.status(kId, "login_with", login("bob\u2800@example.org", "bob-password"), "login_with"),
+              "login_successfull");
+}
+
+// However often codes are mailed, the folder keeps the newest few, and the latest is found as the latest.
+TEST_F(AccountServer, TheMailFolderKeepsTheNewestMails) {
+    const std::filesystem::path mail = saves.path() / "mail";
+    std::filesystem::create_directories(mail);
+    for (int number = 1; number <= 1000; ++number)
+        std::ofstream(mail / text::format("{:04}-register.txt", number)) << "token=old" << number;
+    PlayerServer player(saves.path());
+    ASSERT_TRUE(player.logIn("device"));
+    registerAs(player, "ann@example.org", "ann-password");
+    const std::vector<std::string> mails = player.mails();
+    EXPECT_LE(mails.size(), sandbox::Mailbox::kKept);
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails.end()[-2], "token=old1000");
+    EXPECT_THAT(mails.back(), HasSubstr("registration code"));
+    EXPECT_EQ(player.lastToken().size(), 8u);
 }
 
 TEST_F(AccountServer, AnAddressRegisteredBeforeAddressesWereFoldedStillLogsIn) {

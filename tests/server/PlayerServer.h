@@ -29,6 +29,7 @@ public:
     std::string lastToken() const;
 
     sandbox::LocalServer& server() { return *_server; }
+    const sandbox::LocalServer& server() const { return *_server; }
     double now = 1'800'000'000;
 
 private:

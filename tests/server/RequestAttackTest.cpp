@@ -1,3 +1,4 @@
+#include "FrontConnection.h"
 #include "PlayerServer.h"
 
 #include "base/Crypto.h"
@@ -49,86 +50,9 @@ constexpr double kHour = 3'600;
 constexpr double kDay = 24 * kHour;
 /// The front gives a request this long to arrive.
 constexpr auto kPatience = 2s;
-/// Far longer than any answer here takes; an answer that has not come by then never comes.
-constexpr auto kLongestWait = 20s;
 /// A login that stalled answers held it up for 30 s and more; an unhindered one comes well within this, however busy
 /// the machine, though the front first works through the requests that came before it.
 constexpr auto kLoginPatience = 10s;
-
-/// A connection to the front, which sends bytes as they stand and reads what comes back.
-class Connection {
-public:
-    /// A receiving buffer of that size, if one is given, makes a reader that soon takes up nothing more.
-    explicit Connection(int port, int receiving = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        if (receiving > 0)
-            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiving, sizeof(receiving));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-            throw std::runtime_error("The front takes no connection");
-    }
-    ~Connection() { ::close(_socket); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void send(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0)
-                return;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-    }
-
-    /// Everything until the server closes the connection, or what came within the time.
-    std::string answer(std::chrono::milliseconds patience = kLongestWait) const {
-        std::string answer;
-        const auto until = std::chrono::steady_clock::now() + patience;
-        char piece[4096];
-        while (std::chrono::steady_clock::now() < until) {
-            pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
-            if (::poll(&ready, 1, 50) == 0)
-                continue;
-            const ssize_t read = ::recv(_socket, piece, sizeof(piece), 0);
-            if (read <= 0)
-                return answer;
-            answer.append(piece, static_cast<std::size_t>(read));
-        }
-        return answer;
-    }
-
-    /// Reads everything until the server closes the connection, and keeps none of it.
-    void drain() const {
-        char piece[65536];
-        while (::recv(_socket, piece, sizeof(piece), 0) > 0) {
-        }
-    }
-
-    /// Whether the server has ended the connection, answered or not.
-    bool closedByServer() const {
-        pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
-        char piece;
-        return ::poll(&ready, 1, 0) > 0 && ::recv(_socket, &piece, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
-    }
-
-private:
-    int _socket;
-};
-
-std::string headOf(std::string_view answer) {
-    return std::string(answer.substr(0, answer.find("\r\n\r\n")));
-}
-
-int statusOf(std::string_view answer) {
-    return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(std::string(answer.substr(9, 3))) : 0;
-}
-
-std::string bodyOf(std::string_view answer) {
-    const std::size_t end = answer.find("\r\n\r\n");
-    return end == std::string_view::npos ? std::string() : std::string(answer.substr(end + 4));
-}
 
 std::string nested(std::string_view open, std::string_view close, int depth) {
     std::string text;
@@ -162,7 +86,10 @@ protected:
         return json::decode(text::split(body, "\r\n").at(0))["data"]["session_id"].textOr();
     }
 
-    std::string host() const { return text::format("Host: 127.0.0.1:{}\r\n", front.port()); }
+    /// The key's line, as the game's client sends it.
+    std::string key() const { return text::format("Authorization: Bearer {}\r\n", player.server().key().text()); }
+    /// The lines that name the server and carry its key, as the game's client sends them.
+    std::string host() const { return key() + text::format("Host: 127.0.0.1:{}\r\n", front.port()); }
 
     /// A POST as the client makes it, with the host line and any other headers given in place of its own.
     std::string post(std::string_view body, std::string_view headers = {}) const {
@@ -228,10 +155,10 @@ TEST_F(RequestAttack, EachIsRefusedAndChangesNothing) {
         std::string request;
         int status;
     } attacks[] = {
-        {"a login under another host", post(login, "Host: zanderly.example:80\r\n"), 403},
-        {"a login under the server's address on another port", post(login, "Host: 127.0.0.1\r\n"), 403},
-        {"a login with no host", post(login, "Accept: */*\r\n"), 403},
-        {"a login with two hosts", post(login, host() + host()), 403},
+        {"a login under another host", post(login, key() + "Host: zanderly.example:80\r\n"), 403},
+        {"a login under the server's address on another port", post(login, key() + "Host: 127.0.0.1\r\n"), 403},
+        {"a login with no host", post(login, key() + "Accept: */*\r\n"), 403},
+        {"a login with two hosts", post(login, host() + text::format("Host: 127.0.0.1:{}\r\n", front.port())), 403},
         {"a message from a web page", post(state, host() + "Origin: https://pages.example\r\n"), 403},
         {"a message from a page without an origin of its own", post(state, host() + "Origin: null\r\n"), 403},
         {"a login of a length of -5", text::format("POST / HTTP/1.1\r\n{}Content-Length: -5\r\n\r\n{}", host(), login),
@@ -401,6 +328,37 @@ TEST_F(RequestAttack, AnswersThatNobodyReadsKeepNoLoginWaiting) {
               std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip"));
 }
 
+// A program asks for the largest file again and again and takes none of it up; the player's download, read as a slow
+// network reads it, keeps its place however many of those wait beside it.
+TEST_F(RequestAttack, AReaderThatReadsIsNeverAbandonedForReadersThatDoNot) {
+    const std::string download = text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host());
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> stalling;
+    for (int each = 0; each < 6; ++each)
+        stalling.emplace_back([&] {
+            while (!stopping) {
+                const Connection idle(front.port(), 4096);
+                idle.send(download);
+                std::this_thread::sleep_for(50ms);
+            }
+        });
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip");
+    for (int round = 0; round < 2; ++round) {
+        const Connection reader(front.port(), 65536);
+        reader.send(download);
+        std::string answer;
+        for (std::string piece; !(piece = reader.take(65536)).empty();) {
+            answer += piece;
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(statusOf(answer), 200) << round;
+        EXPECT_EQ(bodyOf(answer).size(), size) << round;
+    }
+    stopping = true;
+    for (std::thread& each : stalling)
+        each.join();
+}
+
 TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
     const std::filesystem::path pack = std::filesystem::path(ZANDERLY_SERVER_DIR) / "assets/0.zip";
     const std::uintmax_t size = std::filesystem::file_size(pack);
@@ -413,10 +371,10 @@ TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
     EXPECT_EQ(statusOf(many), 200) << headOf(many);
     EXPECT_EQ(bodyOf(many).size(), size) << headOf(many);
     EXPECT_THAT(headOf(many), Not(HasSubstr("multipart")));
-    const std::string repeated =
-        ask(text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}Range: bytes=0-9\r\nRange: bytes=10-19\r\n\r\n", host()));
-    EXPECT_EQ(statusOf(repeated), 200) << headOf(repeated);
-    EXPECT_EQ(bodyOf(repeated).size(), size);
+    // Ranges apart by commas and spaces, as the library reads them.
+    const std::string spaced = askRanges("0-9, 10-19,\t20-29");
+    EXPECT_EQ(statusOf(spaced), 200) << headOf(spaced);
+    EXPECT_EQ(bodyOf(spaced).size(), size);
     // One range is what a download that starts again asks for, and gets.
     const std::string rest = askRanges(text::format("{}-", size - 1000));
     EXPECT_EQ(statusOf(rest), 206) << headOf(rest);
@@ -426,6 +384,63 @@ TEST_F(RequestAttack, ManyRangesOfAFileGetItWholeAndOnce) {
     const std::string piece = askRanges("100-199");
     EXPECT_EQ(statusOf(piece), 206) << headOf(piece);
     EXPECT_TRUE(bodyOf(piece) == whole.substr(100, 100)) << bodyOf(piece).size();
+}
+
+// Each head could be read one way by the gate and another by the HTTP library behind it, which would then act on what
+// the gate never saw: ranges that it had not counted, a length that it had not checked.
+TEST_F(RequestAttack, AHeadThatCouldBeReadTwoWaysIsRefused) {
+    const std::string login = R"({"action":"login","id":"attackers-device","data":{"secret":"s"}})";
+    const std::string forty = text::join(std::vector<std::string>(40, "0-"), ",");
+    const std::string get = "GET /assets/any/0.zip HTTP/1.1\r\n";
+    const struct {
+        std::string_view what;
+        std::string request;
+    } kHeads[] = {
+        {"40 ranges behind a bare line feed", get + host() + "X-Padding: 1\nRange: bytes=" + forty + "\r\n\r\n"},
+        {"a range past the end behind a bare line feed",
+         get + host() + "X-Padding: 1\nRange: bytes=99999999999-\r\n\r\n"},
+        {"a bare carriage return", get + host() + "X-Padding: 1\rRange: bytes=" + forty + "\r\n\r\n"},
+        {"a head that ends in bare line feeds", get + host() + "\n\n"},
+        {"a range folded onto the line before", get + host() + "X-Padding: 1\r\n Range: bytes=" + forty + "\r\n\r\n"},
+        {"40 ranges apart by %2C", get + host() + "Range: bytes=" + text::replaceAll(forty, ",", "%2C") + "\r\n\r\n"},
+        {"40 ranges apart by %2c", get + host() + "Range: bytes=" + text::replaceAll(forty, ",", "%2c") + "\r\n\r\n"},
+        {"two ranges", get + host() + "Range: bytes=0-9\r\nRange: bytes=10-19\r\n\r\n"},
+        {"a range the library reads otherwise", get + host() + "Range: bytes=0-9 ,10-19\r\n\r\n"},
+        {"a name with a space before its colon", get + host() + "Range : bytes=" + forty + "\r\n\r\n"},
+        {"a length in percent signs",
+         text::format("POST / HTTP/1.1\r\n{}Content-Length: %3{}\r\n\r\n{}", host(), login.size() % 10, login)},
+        {"an encoding in percent signs",
+         text::format("POST / HTTP/1.1\r\n{}Transfer-Encoding: %63hunked\r\nContent-Length: {}\r\n\r\n{}", host(),
+                      login.size(), login)},
+        {"two encodings",
+         text::format("POST / HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+                      host())},
+        {"a control in a value", get + host() + "X-Padding: a\x1b[8mb\r\n\r\n"},
+        {"a nul in a value", get + host() + std::string("X-Padding: a\0b\r\n\r\n", 18)},
+        {"a control in the request line", "GET /assets/any/0.zip\x7f HTTP/1.1\r\n" + host() + "\r\n"},
+    };
+    for (const auto& each : kHeads) {
+        const std::string before = records();
+        const std::string answer = ask(each.request);
+        EXPECT_EQ(statusOf(answer), 400) << each.what << ":\n" << headOf(answer);
+        EXPECT_LT(answer.size(), 1000U) << each.what;
+        EXPECT_TRUE(records() == before) << each.what;
+    }
+}
+
+// The game's client never sends its head in pieces, but a slow network may cut it anywhere: it is read as a whole.
+TEST_F(RequestAttack, AHeadAndBodyInPiecesAreReadAsOne) {
+    const std::string request =
+        post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})",
+             host() + text::join(std::vector<std::string>(500, "X-Padding: 1"), "\r\n") + "\r\n");
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{10}, std::size_t{777}}) {
+        const Connection connection(front.port());
+        for (std::size_t at = 0; at < request.size(); at += piece)
+            connection.send(std::string_view(request).substr(at, piece));
+        const std::string answer = connection.answer();
+        EXPECT_EQ(statusOf(answer), 200) << piece;
+        EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited")) << piece;
+    }
 }
 
 TEST_F(RequestAttack, ARangeBeyondTheEndOfAFileIsRefusedOrEndsWithIt) {
@@ -475,8 +490,9 @@ protected:
     };
 
     std::string request(std::string_view body) const {
-        return text::format("POST / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n{}", front.port(),
-                            body.size(), body);
+        return text::format("POST / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer {}\r\n"
+                            "Content-Length: {}\r\n\r\n{}",
+                            front.port(), server.key().text(), body.size(), body);
     }
 
     std::string sessionOf(const std::string& device) {
@@ -504,7 +520,10 @@ protected:
     void download() {
         while (!stopping) {
             const Connection connection(front.port());
-            connection.send(text::format("GET /assets/any/0.zip HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", front.port()));
+            connection.send(
+                text::format("GET /assets/any/0.zip HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer "
+                             "{}\r\n\r\n",
+                             front.port(), server.key().text()));
             connection.drain();
             ++loaded;
         }

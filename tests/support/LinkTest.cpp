@@ -9,7 +9,7 @@ namespace zanderly {
 namespace {
 
 constexpr std::string_view kDialogTexts =
-    "37#+#Short break\n38#+#Later\n39#+#Again\n40#+#No connection\n41#+#Go online\n"
+    "37#+#Short break\n38#+#Later\n39#+#Again\n40#+#No connection\n41#+#Go online\n64#+#Tried %p{0}\n"
     "46#+#New version\n47#+#Please update\n48#+#Update\n"
     "2123#+#Failed\n2124#+#No room\n2125#+#Not arrived\n2126#+#Again\n";
 

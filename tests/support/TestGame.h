@@ -25,6 +25,13 @@ public:
         answer(dialog.cancel.empty() ? dialog.buttons.at(0) : dialog.cancel);
     }
 
+    /// Escape on the box, or the window's close, or a signal while it is up: what a box that marks no button for them
+    /// hears.
+    void escape() {
+        showing.reset();
+        answer(std::nullopt);
+    }
+
     std::optional<Dialog> showing;
 
 private:

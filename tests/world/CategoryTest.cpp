@@ -95,5 +95,52 @@ TEST_F(CategoryTest, AnActionAppliesWhenTheObjectIsInAllItsCategories) {
     EXPECT_EQ(idsFor(*middle), "");
 }
 
+/// Categories that only compare a property with a constant are answered without the interpreter; they must answer as
+/// it does, loose equality and missing properties included.
+class PropertyCategoryTest : public ScriptTest {
+protected:
+    PropertyCategoryTest() {
+        startScripts(R"({"categories": [
+            {"id": "home", "satisfies": [{"type": "satisfies", "name": "property",
+                                          "args": [["core", "home"], ["operator", ["core", "equals"]]]}]},
+            {"id": "level_12", "satisfies": [{"type": "satisfies", "name": "property",
+                                              "args": [["level", 12], ["operator", ["level", "equals"]]]}]},
+            {"id": "no_level", "satisfies": [{"type": "satisfies", "name": "property",
+                                              "args": [["level", 0], ["operator", ["level", "equals"]]]}]},
+            {"id": "workshop", "satisfies": [{"type": "satisfies", "name": "property",
+                                              "args": [["operator", ["workshop", "exists"]]]}]},
+            {"id": "no_workshop", "satisfies": [{"type": "satisfies", "name": "property",
+                                                 "args": [["operator", ["workshop", "not_exists"]]]}]},
+            {"id": "wanted", "satisfies": [{"type": "satisfies", "name": "property",
+                                            "args": [["wanted", "home"], ["operator", ["core", "equals", "wanted"]]]}]},
+            {"id": "greater", "satisfies": [{"type": "satisfies", "name": "property",
+                                             "args": [["level", 5], ["operator", ["level", "greater"]]]}]}]})");
+    }
+};
+
+TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
+    const struct {
+        std::string_view properties;
+        std::vector<std::string> categories;
+    } cases[] = {
+        {R"({"core": "home"})", {"home", "no_level", "no_workshop", "wanted"}},
+        {R"({"core": "homes", "level": "12"})", {"greater", "level_12", "no_workshop"}},
+        {R"({"level": 12, "workshop": 0})", {"greater", "level_12", "workshop"}},
+        {R"({"level": "0", "core": 0})", {"no_level", "no_workshop"}},
+        {R"({"core": "home", "workshop": "home"})", {"home", "no_level", "wanted", "workshop"}},
+    };
+    for (const auto& [properties, categories] : cases) {
+        SCOPED_TRACE(properties);
+        const Ref<WorldObject> object = makeObject(text::format(
+            R"({{"properties": {}, "assets": [], "positioning": {{"_type_": "positioning_tile", "col": 1, "row": 0}}}})",
+            properties));
+        G::categories->addObject(*object);
+        EXPECT_EQ(G::categories->getObjectCategories(*object), categories);
+        for (const std::string& category : G::categories->all())
+            EXPECT_EQ(G::categories->isIndexedIn(category, *object), G::categories->checkCategory(category, *object))
+                << category;
+    }
+}
+
 } // namespace
 } // namespace zanderly::world

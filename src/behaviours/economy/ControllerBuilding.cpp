@@ -97,4 +97,12 @@ Value ControllerBuilding::getStages() const {
     return G::cnt->getData(T::OBJECT_CONSTRUCTIONS, _id)["stages"];
 }
 
+ControllerBuilding::Step ControllerBuilding::nextStep() const {
+    const auto count = static_cast<std::int32_t>(getStages().size()) + 1;
+    std::int32_t left = _owner->properties->getValue(kStepCounter).toInt32();
+    if (left <= 0 || left > count)
+        left = count;
+    return {.number = count - left + 1, .count = count};
+}
+
 } // namespace zanderly::behaviours

@@ -21,6 +21,13 @@ public:
     /// Asset records, shown from the last to the first.
     Value getStages() const;
 
+    /// Which of the construction's steps the next building step is, counting from 1, and how many it takes in all.
+    struct Step {
+        std::int32_t number = 1;
+        std::int32_t count = 1;
+    };
+    Step nextStep() const;
+
 private:
     Value _id;
 };

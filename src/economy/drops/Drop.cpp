@@ -211,9 +211,9 @@ void Drop::flyHome(Point destination) {
 }
 
 void Drop::arrive() {
-    clean();
     const Value piece = Value::list({_behaviour->getId(), _behaviour->getAmount()});
     G::eventBus->dispatchEvent(shell::RewardsEvent(shell::RewardsEvent::REWARDS_PICKED_UP, Value::list({piece})));
+    clean();
 }
 
 void Drop::clean() {

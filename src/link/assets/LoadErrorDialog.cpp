@@ -4,13 +4,15 @@
 #include "extensions/downloads/DownloadManager.h"
 #include "link/Notice.h"
 #include "platform/Loop.h"
+#include "shell/TextIds.h"
 
 namespace zanderly::link {
 
 namespace {
 
-constexpr NoticeTexts kOutOfSpace{2123, 2124, 2126};
-constexpr NoticeTexts kDownloadFailed{2123, 2125, 2126};
+constexpr NoticeTexts kOutOfSpace{TextIds::DOWNLOAD_FAILED, TextIds::DOWNLOAD_NO_ROOM, TextIds::DOWNLOAD_TRY_AGAIN};
+constexpr NoticeTexts kDownloadFailed{TextIds::DOWNLOAD_FAILED, TextIds::DOWNLOAD_NOT_ARRIVED,
+                                      TextIds::DOWNLOAD_TRY_AGAIN};
 constexpr platform::Millis kUnaskedRetryDelay = 5000;
 
 } // namespace

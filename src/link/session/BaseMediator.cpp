@@ -2,8 +2,11 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "link/session/ServerKey.h"
 #include "platform/OperatingSystem.h"
 #include "platform/net/UrlLoader.h"
+
+#include <algorithm>
 
 namespace zanderly::link {
 
@@ -11,6 +14,18 @@ namespace {
 
 constexpr platform::Millis kLongPollTimeout = 300'000;
 constexpr int kStatusOk = 200;
+constexpr int kStatusUnauthorized = 401;
+/// Longer than this, what a server names as its key's file is shown as if it had named none.
+constexpr std::size_t kLongestKeyFile = 1024;
+
+/// The path that a server names, if it is one that the terminal and the screen can show as it stands.
+std::string shownPath(std::string_view path) {
+    const bool plain = path.size() <= kLongestKeyFile && std::ranges::none_of(path, [](char c) {
+                           const auto code = static_cast<unsigned char>(c);
+                           return code < 0x20 || code == 0x7f;
+                       });
+    return plain ? text::repairUtf8(path) : std::string();
+}
 
 void traceUnusualStatus(const platform::HttpResponse& response) {
     if (response.status == kStatusOk)
@@ -30,7 +45,7 @@ void BaseMediator::initService(std::string_view address) {
     _host = address;
     _reached = false;
     _loader = make<platform::UrlLoader>();
-    _loader->responded.add(this, &traceUnusualStatus);
+    _loader->responded.add(this, &BaseMediator::noteResponse);
     _loader->completed.add(this, &BaseMediator::handleCompletion);
     _loader->failed.add(this, &BaseMediator::handleFailure);
 }
@@ -77,9 +92,16 @@ platform::HttpRequest BaseMediator::createRequest(std::string body) const {
             .headers = {{"ACCEPT", "*/*"}}};
 }
 
+void BaseMediator::noteResponse(const platform::HttpResponse& response) {
+    traceUnusualStatus(response);
+    _keyRefused = response.status == kStatusUnauthorized;
+    _serversKeyFile = _keyRefused ? shownPath(response.header("Zanderly-Key-File")) : std::string();
+}
+
 void BaseMediator::handleCompletion() {
     _reached = true;
     _addressWrong = false;
+    _keyRefused = false;
     _told.clear();
     // The loader would otherwise hold the reply, the whole village at the start, until the next one arrives.
     onComplete(std::string(asText(_loader->takeData())));
@@ -100,7 +122,16 @@ void BaseMediator::handleFailure(const std::string& error) {
     disableSending();
     platform::trace("IOError: " + error);
     // The player's box only says that the village is out of reach; whoever started the game learns why.
-    if (std::string told = text::format("Cannot reach the game server at {}: {}", _host, error); told != _told) {
+    std::string told = text::format("Cannot reach the game server at {}: {}", _host, error);
+    if (_keyRefused)
+        told = text::format(
+            "The game server at {} refused the game's key: {}. {}", _host,
+            ServerKey::found() ? text::format("the game took it from {}", ServerKey::file().string())
+                               : text::format("the game found none in {}", ServerKey::file().string()),
+            _serversKeyFile.empty()
+                ? "Start the game with --key and the file server/key in the storage folder that the server keeps"
+                : text::format("The server keeps its key in {0}: start the game with --key {0}", _serversKeyFile));
+    if (told != _told) {
         platform::notice(told);
         _told = std::move(told);
     }

@@ -30,6 +30,10 @@ public:
     /// Whether the last failure showed that no game server can ever be reached at the address: nothing has answered
     /// there yet, and the address leads nowhere.
     bool isAddressWrong() const { return _addressWrong; }
+    /// Whether the server refused the last request for want of its key: it keeps another key than the game has found.
+    bool isKeyRefused() const { return _keyRefused; }
+    /// Where the server that refused the key says that it keeps it; empty if it did not say.
+    const std::string& serversKeyFile() const { return _serversKeyFile; }
 
 protected:
     /// Sends a message at once, in place of whatever is being loaded.
@@ -45,6 +49,7 @@ protected:
 
 private:
     platform::HttpRequest createRequest(std::string body) const;
+    void noteResponse(const platform::HttpResponse& response);
     void handleCompletion();
     void handleFailure(const std::string& error);
 
@@ -57,6 +62,8 @@ private:
     /// Whether the server has answered at this address since it was set.
     bool _reached = false;
     bool _addressWrong = false;
+    bool _keyRefused = false;
+    std::string _serversKeyFile;
     /// What the terminal was last told of a failure, until the next success: it hears each reason once.
     std::string _told;
 };

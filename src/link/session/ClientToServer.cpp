@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "link/Spinner.h"
 #include "link/session/AppActivationMonitor.h"
+#include "link/session/GivenVillages.h"
 #include "link/session/ReloadView.h"
 #include "link/session/RetryMediator.h"
 #include "platform/Loop.h"
@@ -25,9 +26,12 @@ constexpr platform::Millis kReconnectPause = 500;
 
 } // namespace
 
-ClientToServer::ClientToServer() : _mediator(make<RetryMediator>()), _reloadView(make<ReloadView>()) {}
+ClientToServer::ClientToServer()
+    : _mediator(make<RetryMediator>()), _reloadView(make<ReloadView>()), _givenVillages(make<GivenVillages>()) {}
 
 void ClientToServer::initCommunication() {
+    // Each answer may follow play that changed the village.
+    _mediator->onSuccess.add(this, [this] { _givenVillages->notePlay(); });
     _mediator->initService(BuildConfig::serverAddress());
     _mediator->addMessage(getSessionInitMessage());
 }
@@ -145,7 +149,7 @@ void ClientToServer::setErrorHandlingDuringGameplay() {
 void ClientToServer::onFailBeforeLoader() {
     noteFailure();
     _reloadView->showReconnectDialog(
-        false, [this] { paced(&ClientToServer::logInAgain); }, wrongAddress());
+        false, [this] { paced(&ClientToServer::logInAgain); }, wrongAddress(), serversKeyFile());
 }
 
 void ClientToServer::onFailDuringLoader() {
@@ -157,7 +161,7 @@ void ClientToServer::onFailDuringLoader() {
         reloadSilently();
     else
         _reloadView->showReconnectDialog(
-            true, [this] { reconnectDuringLoader(); }, wrongAddress());
+            true, [this] { reconnectDuringLoader(); }, wrongAddress(), serversKeyFile());
     showWaitingScreen();
 }
 
@@ -192,8 +196,16 @@ std::string_view ClientToServer::wrongAddress() const {
     return _mediator->isAddressWrong() ? std::string_view(_mediator->host()) : std::string_view();
 }
 
+std::string ClientToServer::serversKeyFile() const {
+    if (!_mediator->isKeyRefused())
+        return {};
+    return _mediator->serversKeyFile().empty() ? std::string("<the server's storage folder>/server/key")
+                                               : _mediator->serversKeyFile();
+}
+
 void ClientToServer::onReconnected() {
     _isReconnecting = false;
+    _reloadView->reconnected();
     _reloadedSilently = false;
     reconnected.dispatch();
 }

@@ -10,6 +10,7 @@
 namespace zanderly::link {
 
 class AppActivationMonitor;
+class GivenVillages;
 class ReloadView;
 class RetryMediator;
 
@@ -46,6 +47,8 @@ public:
     /// Also rewrites the messages that wait to be sent.
     void setSessionId(std::string_view id);
     bool isReconnecting() const { return _isReconnecting; }
+    /// What the game remembers of the villages that servers gave it.
+    GivenVillages& givenVillages() const { return *_givenVillages; }
 
     /// Arms the long poll, for good.
     void createHangingRequest();
@@ -74,6 +77,8 @@ private:
     void reloadSilently();
     /// The server's address if no server can be reached there, else empty.
     std::string_view wrongAddress() const;
+    /// Where the server keeps the key that it asks for, if it refused the game's; else empty.
+    std::string serversKeyFile() const;
     void onReconnected();
     void paced(void (ClientToServer::*reconnect)());
     void logInAgain();
@@ -86,6 +91,7 @@ private:
     Ref<RetryMediator> _mediator;
     Ref<ReloadView> _reloadView;
     Ref<AppActivationMonitor> _monitor;
+    Ref<GivenVillages> _givenVillages;
     std::vector<EnvelopePart> _envelopeParts;
     ListenerId _reconnectCallback{};
     /// The earliest time of the next attempt to reconnect, in milliseconds since the program's start.

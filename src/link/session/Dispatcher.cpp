@@ -9,6 +9,7 @@
 #include "link/Notice.h"
 #include "link/analytics/AnalyticsManager.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/GivenVillages.h"
 #include "link/session/Reply.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
@@ -21,14 +22,16 @@
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 
 namespace zanderly::link {
 
 namespace {
 
-constexpr NoticeTexts kInvalidAuthentication{43, 44, 45};
-constexpr NoticeTexts kUpdateRequired{46, 47, 48};
+constexpr NoticeTexts kInvalidAuthentication{TextIds::SIGN_IN_FAILED, TextIds::SIGN_IN_FAILED_MESSAGE,
+                                             TextIds::WRITE_TO_US};
+constexpr NoticeTexts kUpdateRequired{TextIds::NEW_VERSION, TextIds::NEW_VERSION_MESSAGE, TextIds::UPDATE};
 constexpr platform::Millis kSupportMailDelay = 1000;
 
 void session_inited(const Value& data) {
@@ -42,6 +45,8 @@ void logged_in(const Value&) {
 }
 
 void set_state(const Value& data) {
+    if (data["player_state"].isRecord())
+        G::c2s->givenVillages().receive(data["player_state"]);
     G::playerState = data["player_state"];
     G::main->playerStateArrived = true;
     shell::ConcurrentRandom::setSeed(G::playerState["random_seed"].toInt32());
@@ -132,7 +137,6 @@ void fraud(const Value&) {
 
 const Reply kSessionInited{"session_inited", session_inited};
 const Reply kLoggedIn{"logged_in", logged_in};
-const Reply kSetState{"set_state", set_state};
 const Reply kSetTime{"set_time", set_time};
 const Reply kSetContent{"set_content", set_content};
 const Reply kGameStateChange{"game_state_change", game_state_change};
@@ -146,6 +150,8 @@ const Reply kFraud{"fraud", fraud};
 const Reply kMapping{"mapping"};
 
 } // namespace
+
+const Reply kSetState{"set_state", set_state};
 
 void Dispatcher::dispatchEvent(std::string_view action, const Value& data) {
     const Value payload = data.isText() ? json::decode(data.text()) : data;

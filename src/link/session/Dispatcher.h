@@ -4,6 +4,9 @@
 
 namespace zanderly::link {
 
+/// The player's state, which the dispatcher takes in before its listeners hear it.
+extern const Reply kSetState;
+
 /// Routes each line of a server reply to the handler of its declaration (`Reply.h`), if it has one, and then to those
 /// who registered for it. Each subject declares the replies that it answers and registers with `responseMgr` for them;
 /// the dispatcher knows none of them.

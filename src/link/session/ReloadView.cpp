@@ -3,10 +3,11 @@
 #include "extensions/Device.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
-#include "link/Notice.h"
+#include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
 #include "shell/Common.h"
 #include "shell/G.h"
+#include "shell/NativeDialogManager.h"
 #include "shell/Screens.h"
 #include "shell/TextIds.h"
 
@@ -26,6 +27,10 @@ constexpr ReconnectTexts kOffline{40, 41,
                                   "You can't play offline. This game requires Internet connection. Please, go online!"};
 constexpr ReconnectTexts kNoServer{
     56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
+/// A server of the player's own that keeps its files, and its key, elsewhere than the game looks.
+constexpr ReconnectTexts kKeyRefused{
+    TextIds::KEY_REFUSED_TITLE, TextIds::KEY_REFUSED,
+    "The game server did not accept this game's key. Please start the game with --key %p{0}"};
 /// The game cannot save while the disk is full, and the player can mend that where a network could not.
 constexpr ReconnectTexts kDiskFull{4734, 4735,
                                    "There is no room left to save your village. Please free some space on this "
@@ -47,7 +52,7 @@ void ReloadView::hideReloadImage() {
 }
 
 void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> reconnectChosen,
-                                     std::string_view wrongAddress) {
+                                     std::string_view wrongAddress, std::string_view serversKeyFile) {
     _reconnectChosen = std::move(reconnectChosen);
     if (showBackdrop)
         showReloadImage();
@@ -57,23 +62,43 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     }
 
     const bool online = platform::isNetworkConnected();
+    const bool full = platform::isStorageFull();
     // Asking to try again in a moment would never end: whoever started the game must change the address.
-    const ReconnectTexts& texts = platform::isStorageFull()         ? kDiskFull
+    const ReconnectTexts& texts = full                              ? kDiskFull
+                                  : !serversKeyFile.empty()         ? kKeyRefused
                                   : online && !wrongAddress.empty() ? kNoServer
                                   : online && !isDesktop()          ? kTechnicalBreak
                                                                     : kOffline;
     const std::string title = G::cnt->getLockit(texts.title);
     const bool hasTexts = !text::contains(title, "LOCKIT OUT OF BOUNDS");
     const std::string message = hasTexts ? G::cnt->getLockit(texts.message) : std::string(texts.messageWithoutTexts);
-    showNotice(hasTexts ? title : shell::Common::getAppName(),
-               LockitUtil::getTextWithParameters(message, {Value(wrongAddress)}),
-               hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh", [self = Weak(this)] {
-                   if (self)
-                       self->chooseReconnect();
-               });
+    std::string said =
+        LockitUtil::getTextWithParameters(message, {Value(serversKeyFile.empty() ? wrongAddress : serversKeyFile)});
+    // The box comes back as it went while the server stays away: the player must see that it did try.
+    if (_tries > 0 && hasTexts)
+        said += "\n\n" + LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STILL_NO_ANSWER), {_tries});
+    const std::string button = hasTexts ? G::cnt->getLockit(TextIds::TRY_AGAIN) : "Refresh";
+    // No server can answer at a wrong address or with a wrong key: the back key leaves, as everywhere else.
+    const bool leavable = &texts == &kNoServer || &texts == &kKeyRefused;
+    const auto close = [] { platform::loop().requestClose(); };
+    G::dialogMgr->addDialog({.title = hasTexts ? title : shell::Common::getAppName(),
+                             .message = std::move(said),
+                             .buttons = {button},
+                             .callback =
+                                 [self = Weak(this), button](std::string_view label) {
+                                     if (self && label == button)
+                                         self->chooseReconnect();
+                                 },
+                             .isUserAnswerRequired = !leavable,
+                             // The player who cannot free space now may still close the game; what would be lost is
+                             // asked first.
+                             .dismissed = full ? std::function<void()>(close) : std::function<void()>(),
+                             // As the window's close button: what must be kept first may hold it.
+                             .cancelled = leavable ? std::function<void()>(close) : std::function<void()>()});
 }
 
 void ReloadView::chooseReconnect() {
+    ++_tries;
     if (const auto chosen = std::exchange(_reconnectChosen, nullptr))
         chosen();
 }

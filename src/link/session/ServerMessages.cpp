@@ -1,6 +1,8 @@
 #include "link/session/ServerMessages.h"
 
 #include "base/Numbers.h"
+#include "link/session/ClientToServer.h"
+#include "link/session/GivenVillages.h"
 #include "shell/Common.h"
 #include "shell/Config.h"
 #include "shell/DateTimeUtil.h"
@@ -109,6 +111,8 @@ void ServerMessages::discard_property(const Value& id) {
 }
 
 void ServerMessages::change_state(const Value& state) {
+    // A village asked for anew, or another of the player's: the next one given is a first one.
+    G::c2s->givenVillages().forget();
     send(kPlayer, "change_state", {{"state", state}});
 }
 
@@ -181,6 +185,7 @@ void ServerMessages::secret_change(std::string_view email, std::string_view secr
 }
 
 void ServerMessages::select_state(const Value& stateId) {
+    G::c2s->givenVillages().forget();
     send(kIdentity, "select_state", {{"state", stateId}});
 }
 

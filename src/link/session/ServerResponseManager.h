@@ -3,36 +3,37 @@
 #include "base/Signal.h"
 #include "base/Text.h"
 #include "base/Value.h"
+#include "link/session/Reply.h"
 
 namespace zanderly::link {
 
 /// The listeners of server actions, called oldest first. A listener is a method of its source that takes the action's
-/// data or nothing, and ends with its source.
+/// data or nothing, and ends with its source. It listens for a declared reply (`Reply.h`), never for a bare name.
 class ServerResponseManager {
 public:
     /// Listens until it is removed. The same source, action and method are kept once.
     template <class Source>
-    void registerListener(Source* source, std::string_view action, Method auto method) {
-        if (!isRegistered(source, action, method))
-            add(source, action, method, false);
+    void registerListener(Source* source, const Reply& reply, Method auto method) {
+        if (!isRegistered(source, reply, method))
+            add(source, reply.action(), method, false);
     }
 
     /// Listens for one reply, even if the same listener waits already.
     template <class Source>
-    void registerOnce(Source* source, std::string_view action, Method auto method) {
-        add(source, action, method, true);
+    void registerOnce(Source* source, const Reply& reply, Method auto method) {
+        add(source, reply.action(), method, true);
     }
 
     /// Removes the newest such registration.
-    void unregister(const Object* source, std::string_view action, Method auto method) {
-        remove(action, find(*source, action, MethodKey::of(method)));
+    void unregister(const Object* source, const Reply& reply, Method auto method) {
+        remove(reply.action(), find(*source, reply.action(), MethodKey::of(method)));
     }
     void unregisterAll(const Object* source);
     void clear() { _registrations.clear(); }
 
     bool isAnyRegistered(std::string_view action) const;
-    bool isRegistered(const Object* source, std::string_view action, Method auto method) const {
-        return find(*source, action, MethodKey::of(method)) != kNoSerial;
+    bool isRegistered(const Object* source, const Reply& reply, Method auto method) const {
+        return find(*source, reply.action(), MethodKey::of(method)) != kNoSerial;
     }
 
     void dispatch(std::string_view action, const Value& data);

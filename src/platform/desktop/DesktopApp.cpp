@@ -7,7 +7,9 @@
 #include "platform/OperatingSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Workers.h"
+#include "platform/desktop/CloseOnSignal.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/GameDialog.h"
 #include "platform/desktop/MixerSpeaker.h"
 #include "platform/desktop/SdlEvents.h"
 #include "platform/desktop/SdlWindow.h"
@@ -78,6 +80,8 @@ struct DesktopApp::Pieces {
                                                                                   .workerThreads = workerCount(),
                                                                               }) {}
 
+    /// First, so that the video library does not take the signals for itself.
+    CloseOnSignal signals;
     SystemClock clock;
     SystemRandom random;
     DesktopSystem system;
@@ -92,13 +96,16 @@ struct DesktopApp::Pieces {
 DesktopApp::DesktopApp(DesktopOptions options)
     : _options(std::move(options)), _pieces(std::make_unique<Pieces>(_options)) {
     loop().setWaker([&http = _pieces->http] { http.wake(); });
+    setWhileAsking([&http = _pieces->http] { http.keepMoving(); });
     loop().uncaughtError.addUnowned([this](const UncaughtError& error) {
         _hadUncaughtError = true;
         std::cerr << "Uncaught error: " << error.message << '\n';
     });
 }
 
-DesktopApp::~DesktopApp() = default;
+DesktopApp::~DesktopApp() {
+    setWhileAsking(nullptr);
+}
 
 int DesktopApp::run(const std::function<bool()>& isReady) {
     if (!_options.link.empty())
@@ -116,6 +123,8 @@ int DesktopApp::run(const std::function<bool()>& isReady) {
 void DesktopApp::runThroughNextFrame() {
     while (true) {
         _pieces->events.pump();
+        if (CloseOnSignal::take())
+            loop().requestClose(true);
         _pieces->runtime.runPending();
         if (loop().exitCode())
             return;

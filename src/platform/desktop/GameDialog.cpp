@@ -1,6 +1,6 @@
 #include "platform/desktop/GameDialog.h"
 
-#include "platform/desktop/EndOnSignal.h"
+#include "platform/desktop/CloseOnSignal.h"
 #include "platform/text/Fonts.h"
 
 #include <SDL.h>
@@ -181,10 +181,8 @@ std::optional<int> GameDialog::press(Key key) {
     const std::size_t count = _buttons.size();
     switch (key) {
     case Key::Return: return _buttons[_focus].id;
-    case Key::Escape: {
-        const auto escape = std::ranges::find_if(_buttons, &DialogButton::onEscape);
-        return escape == _buttons.end() ? std::nullopt : std::optional(escape->id);
-    }
+    // As closing its window: a box without a button for it is closed all the same, and its owner hears so.
+    case Key::Escape: return closed();
     case Key::Left: _focus = (_focus + count - 1) % count; return std::nullopt;
     case Key::Right:
     case Key::Tab: _focus = (_focus + 1) % count; return std::nullopt;
@@ -311,6 +309,25 @@ bool GameDialog::writePng(const std::string& path) const {
 
 namespace {
 
+/// How often the wait for an answer looks up from the window, to keep the network moving and to hear a signal.
+constexpr int kGlanceMillis = 50;
+
+std::function<void()>& whileAsking() {
+    static std::function<void()> work;
+    return work;
+}
+
+std::function<bool()>& giveWayWhen() {
+    static std::function<bool()> condition;
+    return condition;
+}
+
+/// The game's window is closed, or the program is asked to end: the game must hear it, and the dialog gives way.
+bool closesTheGame(const SDL_Event& event, Uint32 dialog) {
+    return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.windowID != dialog &&
+                                      event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 /// The dialog's own window, taken down when the answer is given.
 class DialogWindow {
 public:
@@ -423,7 +440,6 @@ std::optional<int> GameDialog::run() {
     const DialogWindow window(_title, _width, _height);
     if (!window.open())
         return std::nullopt;
-    const EndOnSignal meanwhile;
     // What the game's own window was told meanwhile goes back to it afterwards, except what was typed or pointed
     // there: the dialog is modal, as a phone's is. A button released over the game still comes up.
     std::vector<SDL_Event> forTheGame;
@@ -436,9 +452,23 @@ std::optional<int> GameDialog::run() {
             window.present(cr);
             dirty = false;
         }
+        if (whileAsking())
+            whileAsking()();
+        if (CloseOnSignal::isPending() || (giveWayWhen() && giveWayWhen()())) {
+            answer = closed();
+            break;
+        }
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, 250))
+        if (!SDL_WaitEventTimeout(&event, kGlanceMillis))
             continue;
+        if (closesTheGame(event, window.id())) {
+            // The game's own window then hears it as a quit: its close alone means nothing to a game of one window.
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            forTheGame.push_back(quit);
+            answer = closed();
+            break;
+        }
         if (windowOf(event) != window.id()) {
             const bool typedOrPointed = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
                                         event.type == SDL_TEXTINPUT || event.type == SDL_MOUSEMOTION ||
@@ -454,6 +484,9 @@ std::optional<int> GameDialog::run() {
             dirty = true;
             break;
         case SDL_KEYDOWN:
+            // A key held down repeats: it must not answer each box that comes up after the one it answered.
+            if (event.key.repeat != 0)
+                break;
             if (const std::optional<Key> key = keyOf(event.key.keysym.sym)) {
                 answer = press(*key);
                 dirty = true;
@@ -483,10 +516,22 @@ std::optional<int> GameDialog::run() {
     return answer;
 }
 
+void setWhileAsking(std::function<void()> work) {
+    whileAsking() = std::move(work);
+}
+
+void setGiveWayWhen(std::function<bool()> condition) {
+    giveWayWhen() = std::move(condition);
+}
+
+bool canShowDialogs() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 std::optional<int> askInGameDialog(const std::string& title, const std::string& message,
                                    const std::vector<DialogButton>& buttons) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")
+    if (!canShowDialogs())
         return std::nullopt;
     // The game's texts grow with the height of its window, and so do the dialog's, though never below their size in
     // a window of the height that the layout is measured in.
@@ -499,6 +544,15 @@ std::optional<int> askInGameDialog(const std::string& title, const std::string& 
     const double scale = std::clamp(height / kLayoutHeight, 1.0, 2.5);
     GameDialog dialog(title, message, buttons, scale);
     return dialog.run();
+}
+
+std::optional<int> askBeforeTheGame(const std::string& title, const std::string& message,
+                                    const std::vector<DialogButton>& buttons) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::nullopt;
+    const std::optional<int> answer = askInGameDialog(title, message, buttons);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return answer;
 }
 
 } // namespace zanderly::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +14,14 @@ struct DialogButton {
     std::string text;
     /// Enter chooses it while no other button has been given the focus.
     bool onReturn = false;
-    /// Escape chooses it, and so does closing the window.
+    /// Escape chooses it, and so does closing the window; without such a button, both answer `kClosed`.
     bool onEscape = false;
 };
 
 /// A question drawn as the game draws its own: paper, brown ink, rounded letters and green buttons, in a small window
 /// over the game's. The mouse and the keyboard answer it: Enter chooses the button with the focus (at first the one
-/// marked `onReturn`), Escape the one marked `onEscape`, and the arrows and Tab move the focus.
+/// marked `onReturn`), Escape the one marked `onEscape` or, without one, closes it as its window's close does, and the
+/// arrows and Tab move the focus.
 class GameDialog {
 public:
     enum class Key { Return, Escape, Left, Right, Tab };
@@ -48,7 +50,8 @@ public:
     /// Paints the dialog into a PNG file, as the window shows it. False if it could not be written.
     bool writePng(const std::string& path) const;
 
-    /// Opens the window over the game's and waits for the answer. None where no window can be opened.
+    /// Opens the window over the game's and waits for the answer. None where no window can be opened. Closing the
+    /// game's window or a signal to end answers as Escape does, and goes on to the game as well.
     std::optional<int> run();
 
 private:
@@ -69,9 +72,26 @@ private:
     std::optional<std::size_t> _hovered;
 };
 
+/// Work that must go on while a dialog holds the program outside its loop, such as the network's transfers: a request
+/// that the game started must not time out while the player reads. Empty clears it.
+void setWhileAsking(std::function<void()> work);
+
+/// A condition that a dialog waiting for its answer looks at now and then: once it holds, the dialog gives way,
+/// answering as Escape does. For work that cannot wait for the player, such as a game asked to end that can now save
+/// what it held. Empty clears it.
+void setGiveWayWhen(std::function<bool()> condition);
+
+/// Whether a dialog can be seen: there is a display, and the game's window is not drawn off screen.
+bool canShowDialogs();
+
 /// Asks in a `GameDialog` over the game's window and waits for the answer. None where nobody could see the dialog:
 /// without a display, or in a window drawn off screen.
 std::optional<int> askInGameDialog(const std::string& title, const std::string& message,
                                    const std::vector<DialogButton>& buttons);
+
+/// The same before the game has a window, as for a fault that keeps it from starting: the dialog stands in the middle
+/// of the screen. None where there is no display.
+std::optional<int> askBeforeTheGame(const std::string& title, const std::string& message,
+                                    const std::vector<DialogButton>& buttons);
 
 } // namespace zanderly::platform

@@ -1,6 +1,7 @@
 #include "platform/desktop/StorageLock.h"
 
 #include "base/Text.h"
+#include "platform/Folder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -54,6 +55,20 @@ void makeFolder(const fs::path& storage) {
         throw std::runtime_error(text::format("The game cannot make its folder {}: {}. Start it with --storage and a "
                                               "folder of your own",
                                               storage.string(), error.message()));
+}
+
+/// What a game killed in the middle of replacing a file left, in its folder and in the subfolders that no other lock
+/// keeps: only the holder of the lock writes there.
+void removeLeftDrafts(const fs::path& storage) {
+    const Folder folder(storage);
+    try {
+        folder.removeLeftDrafts();
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(storage, error))
+            if (entry.is_directory(error) && !fs::exists(entry.path() / kLockName, error))
+                folder.removeLeftDrafts(entry.path().filename().string());
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): a draft that stays harms nothing but room
+    }
 }
 
 std::string firstLineOf(const fs::path& file) {
@@ -123,6 +138,7 @@ StorageLock::StorageLock(const fs::path& storage) {
     const std::string self = std::to_string(::getpid()) + "\n";
     if (::ftruncate(_file, 0) == 0)
         (void)!::pwrite(_file, self.data(), self.size(), 0);
+    removeLeftDrafts(storage);
 }
 
 StorageLock::~StorageLock() {

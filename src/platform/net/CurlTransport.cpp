@@ -195,6 +195,14 @@ std::vector<TransferEvent> CurlTransport::poll() {
     return std::exchange(_state->events, {});
 }
 
+void CurlTransport::keepMoving() {
+    if (_state->transfers.empty())
+        return;
+    int running = 0;
+    curl_multi_perform(_state->multi, &running);
+    endFinished();
+}
+
 void CurlTransport::wait(Millis longest) {
     const auto timeout = static_cast<int>(std::clamp<Millis>(longest, 0, std::numeric_limits<int>::max()));
     curl_multi_poll(_state->multi, nullptr, 0, timeout, nullptr);

@@ -12,8 +12,9 @@ namespace zanderly::platform {
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
-/// Statuses that say that nothing is at the address's path, however often it is asked.
-constexpr int kNothingThere[] = {404, 405, 410};
+/// Statuses that say that nothing is at the address's path, however often it is asked; a web server that serves only
+/// pages answers a post with 501.
+constexpr int kNothingThere[] = {404, 405, 410, 501};
 
 std::uint64_t announcedLength(const HttpResponse& response) {
     const std::string digits = response.header("Content-Length");

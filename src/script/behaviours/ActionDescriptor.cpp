@@ -25,6 +25,10 @@ std::string_view segmentOf(ActionType type) {
 ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback)
     : _behaviour(behaviour), _key(std::move(key)), _callback(std::move(callback)) {}
 
+bool ActionDescriptor::goesUnheard(std::string_view targetType) const {
+    return G::uris->unheard(_unheard, {targetType, segmentOf(getType()), getName()});
+}
+
 Notification ActionDescriptor::getNotification(ExecutionContext& context) const {
     ITarget& target = *context.getCurrentTarget();
     // Most actions go unheard, and then nothing need be chosen.

@@ -29,6 +29,9 @@ public:
 
     /// The announcement of a run on the context's current target: [target type, action type, name].
     [[nodiscard]] Notification getNotification(ExecutionContext& context) const;
+    /// Whether a run on a target of this type is known to be announced to nobody, as the last announcement found; one
+    /// who answers in the action's place may then leave the announcement out.
+    bool goesUnheard(std::string_view targetType) const;
 
 private:
     Weak<BehaviourDescriptor> _behaviour;

@@ -26,6 +26,20 @@
 #include <stdexcept>
 
 namespace zanderly::ui {
+namespace {
+
+using namespace HudElementIds;
+
+/// The elements from the lowest drawn to the highest, whoever puts them on.
+constexpr std::string_view kStacking[] = {
+    HUD_BLEND, HUD_RESOURCES,          HUD_GIFT,     HUD_ACTIONS,     HUD_FRIEND_AVATAR, HUD_GO_HOME, HUD_QUESTS,
+    HUD_SHOP,  HUD_WAREHOUSE_PROGRESS, HUD_SETTINGS, HUD_COLLECTIONS, HUD_BOOKS};
+
+std::ptrdiff_t stackingOf(std::string_view type) {
+    return std::ranges::find(kStacking, type) - std::ranges::begin(kStacking);
+}
+
+} // namespace
 
 void HUD::constructed() {
     GUIContainer::constructed();
@@ -66,7 +80,16 @@ void HUD::addElement(const Ref<HudElement>& element, std::string_view type, Poin
     element->type = type;
     element->xPositioning = anchor.x;
     element->yPositioning = anchor.y;
-    _elements.push_back(add(element));
+    const auto above = std::ranges::find_if(
+        _elements, [&](const Ref<HudElement>& each) { return stackingOf(each->type) > stackingOf(type); });
+    if (above == _elements.end()) {
+        add(element);
+    } else {
+        const auto at = std::ranges::find_if(
+            children(), [&](const Ref<gui::GUIContainer>& child) { return child.get() == above->get(); });
+        addChildAt(*element, static_cast<int>(at - children().begin()));
+    }
+    _elements.insert(above, element);
 }
 
 HudElement& HUD::element(std::string_view type) const {

@@ -18,18 +18,8 @@ constexpr double kVignetteScale = 10.1;
 constexpr Point kHomeSignAt{-420, -130};
 constexpr Point kGiftAt{-65, 493};
 constexpr Point kGiftIconAt{-54, -11};
-constexpr Point kSettingsAt{-100, -100};
 constexpr Point kHeroButtonAt{-112, 140};
 constexpr Point kHeroLabelAt{-292, -22};
-
-/// A picture that is a button by itself.
-class SettingsIcon final : public TriggerBase {
-    void constructed() override {
-        TriggerBase::constructed();
-        add(icon("icons/icon_gears"));
-        addListeners();
-    }
-};
 
 } // namespace
 
@@ -55,10 +45,6 @@ void HudGift::setupGraphics() {
     gift->containerId = ControlIds::GIFT;
     add(gift->setStyle("trigger_add_mini").setIcon("resources/icon_animal_gift", kGiftIconAt).create(), kGiftAt);
     gift->tapped.add(this, &HudGift::openPopup);
-}
-
-void HudSettings::setupGraphics() {
-    add(make<SettingsIcon>(), kSettingsAt)->tapped.add(this, &HudSettings::openPopup);
 }
 
 void HudActions::setupGraphics() {

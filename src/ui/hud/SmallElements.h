@@ -28,7 +28,7 @@ class HudGift final : public HudElement {
     void setupGraphics() override;
 };
 
-/// The gear that opens the settings, which their entry puts on the HUD.
+/// The gear that opens the settings, which their entry puts on the HUD; made in the settings' own source.
 class HudSettings final : public HudElement {
     void setupGraphics() override;
 };

@@ -135,7 +135,7 @@ void FullLoaderLayout::onAssetsDownloaded() {
 
 void FullLoaderLayout::startSlowProgress() {
     _progress = 0;
-    tickEvery(_finished ? kFastTick : kSlowTick);
+    tickEvery(kSlowTick);
 }
 
 void FullLoaderLayout::onFinished() {

@@ -28,6 +28,7 @@ Value defaultsOf(std::string_view name) {
                               {"version_x", 338},
                               {"version_y", 346},
                               {"tips_style", "describe_36"},
+                              {"download_style", "loading_20_dark_green"},
                               {"tips_x", -331},
                               {"tips_y", 195},
                               {"progress_x", 0},

@@ -10,6 +10,9 @@
 #include "ui/loading/LoaderLayouts.h"
 #include "vexlin/Device.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace zanderly::ui {
 namespace {
 
@@ -48,32 +51,37 @@ MobileLoader& MobileLoader::createLoaderIfNeeded(Layout layout) {
     return *loader;
 }
 
+void MobileLoader::waitFor(WaitSlot slot) {
+    if (const Ref<MobileLoader> loader = instance())
+        loader->_loaderWaitVector.at(slot) = false;
+}
+
 void MobileLoader::createWaitingForVillageInit(Layout layout) {
     MobileLoader& loader = createLoaderIfNeeded(layout);
-    loader._waitsForVillage = true;
+    waitFor(WAIT_FOR_VILLAGE_INIT);
     G::villageInited.addOnce(&loader, &MobileLoader::villageInited);
 }
 
 void MobileLoader::createWaitingForTextures(Layout layout) {
     MobileLoader& loader = createLoaderIfNeeded(layout);
-    loader._waitsForTextures = true;
+    waitFor(WAIT_FOR_TEXTURES);
     G::device->addSingleTimeListener(vexlin::events::kTexturesRestored, &loader, &MobileLoader::texturesLoaded);
 }
 
 void MobileLoader::villageInited() {
     shell::Logger::warn("Village inited!");
-    _waitsForVillage = false;
+    _loaderWaitVector[WAIT_FOR_VILLAGE_INIT] = true;
     onLoadEvent();
 }
 
 void MobileLoader::texturesLoaded() {
     shell::Logger::warn("Textures reloaded");
-    _waitsForTextures = false;
+    _loaderWaitVector[WAIT_FOR_TEXTURES] = true;
     onLoadEvent();
 }
 
 void MobileLoader::onLoadEvent() {
-    if (!_waitsForVillage && !_waitsForTextures)
+    if (std::ranges::all_of(_loaderWaitVector, std::identity()))
         _layout->onFinished();
 }
 

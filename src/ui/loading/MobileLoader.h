@@ -2,6 +2,8 @@
 
 #include "ui/loading/MenuWindow.h"
 
+#include <array>
+
 namespace zanderly::ui {
 
 class PlainLayout;
@@ -13,6 +15,8 @@ class MobileLoader : public MenuWindow {
 
 public:
     enum class Layout { PLAIN_LAYOUT, PROGRESS_LAYOUT, TEXT_LAYOUT };
+    /// What a loading screen can wait for.
+    enum WaitSlot { WAIT_FOR_VILLAGE_INIT, WAIT_FOR_TEXTURES, WAIT_SLOTS };
 
     // If one is showing, it keeps its layout and only waits for this too.
     static void createWaitingForVillageInit(Layout layout = Layout::PROGRESS_LAYOUT);
@@ -20,6 +24,8 @@ public:
 
     /// The one that is showing, if any.
     static Ref<MobileLoader> instance();
+    /// Has the one that is showing wait for that too.
+    static void waitFor(WaitSlot slot);
 
     MobileLoader(SingletonChecker, Layout layout);
 
@@ -33,8 +39,8 @@ private:
     void destroy();
 
     Ref<PlainLayout> _layout;
-    bool _waitsForVillage = false;
-    bool _waitsForTextures = false;
+    /// By slot, whether what it waits for has come.
+    std::array<bool, WAIT_SLOTS> _loaderWaitVector{true, true};
 };
 
 } // namespace zanderly::ui

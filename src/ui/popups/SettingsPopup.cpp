@@ -1,4 +1,6 @@
 #include "base/Text.h"
+#include "gui/Elements.h"
+#include "gui/buttons/TriggerBase.h"
 #include "link/Content.h"
 #include "link/LanguageManager.h"
 #include "shell/Common.h"
@@ -17,6 +19,8 @@
 
 namespace zanderly::ui {
 namespace {
+
+constexpr Point kGearAt{-100, -100};
 
 constexpr Size kTitleBox{1200, 140};
 constexpr Point kTitleAt{-600, -640};
@@ -155,8 +159,22 @@ private:
     Ref<Checkbox> _notificationCheckbox;
 };
 
+/// The gear on the HUD: a picture that is a button by itself.
+class Gear final : public gui::TriggerBase {
+    void constructed() override {
+        TriggerBase::constructed();
+        add(gui::icon("icons/icon_gears"));
+        addListeners();
+    }
+};
+
 const PopupEntry<SettingsPopup> kEntry(PopupEnum::SETTINGS_POPUP,
                                        hudButton<HudSettings>(HudElementIds::HUD_SETTINGS, HudElement::BOTTOM_RIGHT));
 
 } // namespace
+
+void HudSettings::setupGraphics() {
+    add(make<Gear>(), kGearAt)->tapped.add(this, &HudSettings::openPopup);
+}
+
 } // namespace zanderly::ui

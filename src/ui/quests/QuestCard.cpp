@@ -30,7 +30,8 @@ constexpr double kRequirementSpacing = 173;
 constexpr Point kRequirementIconAt{-10, -40};
 constexpr Rect kProgressArea{0, 78, 160, 56};
 /// The hint points down at the top of the requirement's button.
-constexpr double kHintY = 260;
+/// Where the idle hint stands, which its fingertip reaches beyond, down onto the card's button.
+constexpr double kHintY = 170;
 constexpr double kGreyContrast = 1;
 constexpr double kGreyBrightness = 0.05;
 

@@ -39,14 +39,19 @@ CategoryCache::CategoryCache() : ManagerBase(shell::ManagerEnum::CATEGORIES) {
 
 void CategoryCache::abstractInitialize() {
     abstractUninitialize();
+    // A later row of the same id takes the place of an earlier one.
+    std::map<std::string, Value, std::less<>> scripts;
     for (const Value row : G::cnt->getTable(T::CATEGORIES).items())
-        _tests[row["id"].toText()] = script::ReusableContext::of(row["satisfies"]);
+        scripts.insert_or_assign(row["id"].toText(), row["satisfies"]);
+    for (const auto& [id, script] : scripts)
+        _tests[id] = {script::ReusableContext::of(script), _propertyTests.add(id, script)};
     for (const Value row : G::cnt->getTable(T::USER_ACTIONS, true).items())
         _userActions.push_back(make<script::UserAction>(row));
 }
 
 void CategoryCache::abstractUninitialize() {
     _tests.clear();
+    _propertyTests.clear();
     _userActions.clear();
     _byCategory.clear();
     _byController.clear();
@@ -100,9 +105,21 @@ void CategoryCache::addObject(WorldObject& object) {
 }
 
 void CategoryCache::index(WorldObject& object) {
+    const bool answered = _propertyTests.answer(object, _passes);
+    if (answered) {
+        const std::vector<std::string>& categories = _propertyTests.categories();
+        for (std::size_t index = 0; index < categories.size(); ++index) {
+            if (_passes[index])
+                _byCategory.enter(categories[index], object);
+            else
+                _byCategory.leave(categories[index], object);
+        }
+    }
     const Ref<script::ITarget> target = make<script::TargetObject>(object);
     for (const auto& [id, test] : _tests) {
-        if (passes(*test, *target))
+        if (answered && test.byProperty)
+            continue;
+        if (passes(*test.script, *target))
             _byCategory.enter(id, object);
         else
             _byCategory.leave(id, object);
@@ -125,7 +142,7 @@ void CategoryCache::removeObject(WorldObject& object) {
 
 bool CategoryCache::checkCategory(std::string_view category, WorldObject& object) const {
     const auto test = _tests.find(category);
-    return test != _tests.end() && passes(*test->second, *make<script::TargetObject>(object));
+    return test != _tests.end() && passes(*test->second.script, *make<script::TargetObject>(object));
 }
 
 CategoryCache::Objects CategoryCache::getObjectsFromCategories(const std::vector<std::string>& categories) const {

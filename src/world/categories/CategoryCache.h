@@ -3,6 +3,7 @@
 #include "shell/managers/ManagerBase.h"
 #include "world/categories/CacheGroup.h"
 #include "world/categories/ObjectIndex.h"
+#include "world/categories/PropertyTests.h"
 
 #include <functional>
 
@@ -65,7 +66,16 @@ private:
     void index(WorldObject& object);
     std::optional<ObjectTree> treeOf(const CacheGroup& group, const Filter& filter) const;
 
-    std::map<std::string, Ref<script::ReusableContext>, std::less<>> _tests;
+    struct Test {
+        Ref<script::ReusableContext> script;
+        /// Answered by `_propertyTests` wherever they can.
+        bool byProperty = false;
+    };
+
+    std::map<std::string, Test, std::less<>> _tests;
+    PropertyTests _propertyTests;
+    /// What `_propertyTests` answered for the object being indexed.
+    std::vector<bool> _passes;
     UserActions _userActions;
     ObjectIndex _byCategory;
     ObjectIndex _byController;

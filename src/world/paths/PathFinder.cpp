@@ -14,7 +14,7 @@ namespace zanderly::world {
 void PathFinder::constructed() {
     Object::constructed();
     // Made after the dispatcher, for the life of the process.
-    G::dispatcher->responseMgr.registerListener(this, "set_state", &PathFinder::createGrid);
+    G::dispatcher->responseMgr.registerListener(this, link::kSetState, &PathFinder::createGrid);
 }
 
 std::optional<PathFinder::Path> PathFinder::findPath(const Tile& start, const Tile& target) {

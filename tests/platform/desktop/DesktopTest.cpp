@@ -1,9 +1,10 @@
+#include "platform/Folder.h"
 #include "platform/Loop.h"
 #include "platform/Stage.h"
+#include "platform/desktop/CloseOnSignal.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopSystem.h"
-#include "platform/desktop/EndOnSignal.h"
 #include "platform/desktop/StorageLock.h"
 #include "platform/tween/Tweens.h"
 #include "support/PlatformTest.h"
@@ -126,30 +127,77 @@ TEST(StorageLockTest, SaysInTheGamesWordsThatAFileStandsWhereTheFolderShouldBe) 
     }
 }
 
-/// How a child that raises the signal ends: its exit status, or minus the signal that ended it.
-int endingOfChildThatRaises(int signal, bool guarded) {
+TEST(StorageLockTest, ClearsTheDraftsThatAGameKilledWhileWritingLeftAndNothingElse) {
+    const TemporaryFolder folder;
+    const Folder storage(folder.path());
+    storage.writeText("options", "{}");
+    storage.writeText("app_preferences", "kept");
+    const std::vector<std::string> kept = {"app_preferences",    "app_preferences.backup", "options",
+                                           "options.Ab12Cd.txt", "server/.lock",           "server/server.db.Zq81Lm",
+                                           "stray.Zq81Lm"};
+    const std::vector<std::string> left = {"options.Ab12Cd", "options.draft-x0Y9zQ", "server/daily/1.json.draft-A1b2C3",
+                                           "daily/2.json.draft-abcdef"};
+    for (const std::vector<std::string>& names : {kept, left})
+        for (const std::string& name : names)
+            if (!storage.exists(name))
+                storage.writeText(name, "x");
+    // A kill between writing a draft and its taking the file's place.
+    const StorageLock lock(folder.path());
+    for (const std::string& name : kept)
+        EXPECT_TRUE(storage.exists(name)) << name;
+    EXPECT_FALSE(storage.exists("options.Ab12Cd"));
+    EXPECT_FALSE(storage.exists("options.draft-x0Y9zQ"));
+    EXPECT_FALSE(storage.exists("daily/2.json.draft-abcdef"));
+    EXPECT_TRUE(storage.exists("server/daily/1.json.draft-A1b2C3")) << "the server's folder has a lock of its own";
+}
+
+struct Ending {
+    int status;
+    std::string told;
+};
+
+/// How a child ends that raises the signal `times` times while guarded, and then once more without: its exit status, or
+/// minus the signal that ended it, and what it wrote to its error stream. It exits with 7 once it has heard the first
+/// signal as a pending close, and with 8 if it hears none.
+Ending endingOfChildThatRaises(int signal, int times) {
+    int output[2];
+    if (pipe(output) != 0)
+        return {-1, ""};
     const pid_t child = fork();
     if (child == 0) {
+        dup2(output[1], STDERR_FILENO);
         struct sigaction ignoring {};
         ignoring.sa_handler = SIG_IGN;
-        sigaction(signal, &ignoring, nullptr); // As a loop that would only hear it later.
-        std::optional<EndOnSignal> guard;
-        if (guarded)
-            guard.emplace();
-        raise(signal);
-        guard.reset();
+        sigaction(signal, &ignoring, nullptr); // The handler before it, which comes back after it.
+        {
+            const CloseOnSignal guard;
+            for (int each = 0; each < times; ++each)
+                raise(signal);
+            if (!CloseOnSignal::isPending() || !CloseOnSignal::take() || CloseOnSignal::take())
+                ::_exit(8);
+        }
         raise(signal);
         ::_exit(7);
     }
+    close(output[1]);
+    std::string told;
+    char piece[256];
+    for (ssize_t count = 0; (count = read(output[0], piece, sizeof(piece))) > 0;)
+        told.append(piece, static_cast<std::size_t>(count));
+    close(output[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), told};
 }
 
-TEST(EndOnSignalTest, EndsTheProgramOnlyWhileItLives) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        EXPECT_EQ(endingOfChildThatRaises(signal, true), 0) << signal;
-        EXPECT_EQ(endingOfChildThatRaises(signal, false), 7) << "the handler before it comes back";
+TEST(CloseOnSignalTest, AFirstSignalAsksToCloseAndASecondEndsAtOnceSayingWhatIsLost) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const Ending first = endingOfChildThatRaises(signal, 1);
+        EXPECT_EQ(first.status, 7) << "heard as a close, taken once, and the handler before it came back: " << signal;
+        EXPECT_EQ(first.told, "");
+        const Ending second = endingOfChildThatRaises(signal, 2);
+        EXPECT_EQ(second.status, 128 + signal);
+        EXPECT_THAT(second.told, HasSubstr("what it had not saved is lost"));
     }
 }
 

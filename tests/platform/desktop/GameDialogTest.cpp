@@ -47,7 +47,8 @@ TEST(GameDialogTest, KeysChooseTheFocusedButtonOrTheEscapeOne) {
 
     GameDialog question("Quit", "Leave the village?", {{7, "Stay", false, false}, {8, "Quit", true, false}});
     EXPECT_EQ(question.press(Key::Return), 8) << "Enter starts on the button marked for it";
-    EXPECT_EQ(question.press(Key::Escape), std::nullopt) << "no button is marked for Escape";
+    EXPECT_EQ(question.press(Key::Escape), GameDialog::kClosed)
+        << "no button is marked for Escape: as its window's close";
     EXPECT_EQ(question.closed(), GameDialog::kClosed);
     EXPECT_EQ(storeQuestion().closed(), kCancel);
 }

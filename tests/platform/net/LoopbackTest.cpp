@@ -1,3 +1,6 @@
+#include "base/Text.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/Network.h"
 #include "platform/net/TextSocket.h"
 #include "platform/net/UrlLoader.h"
 #include "support/PlatformTest.h"
@@ -5,12 +8,16 @@
 #include <httplib.h>
 
 #include <future>
+#include <thread>
+
+#include <poll.h>
 
 namespace zanderly::platform {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// A loader and a real server on this machine.
@@ -35,6 +42,7 @@ protected:
         _thread.join();
     }
 
+    std::string port() const { return std::to_string(_port); }
     std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(_port) + path.data(); }
 
     std::string outcomeOf(const HttpRequest& request) {
@@ -60,6 +68,11 @@ private:
             out.body = in.get_header_value("Content-Type") + "|" + in.get_header_value("X-Mark") + "|" + in.body;
         });
         _server.Get("/hello", [](const Request&, Response& out) { out.body = "hello"; });
+        _server.Get("/authorization",
+                    [](const Request& in, Response& out) { out.body = in.get_header_value("Authorization"); });
+        _server.Get("/elsewhere", [this](const Request&, Response& out) {
+            out.set_redirect(text::format("http://localhost:{}/authorization", _port));
+        });
         _server.Get("/empty", [](const Request&, Response& out) { out.status = 204; });
         _server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/hello"); });
         _server.Get("/escape", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
@@ -126,6 +139,20 @@ TEST_F(HttpTest, ANewLoadAbandonsTheOldOne) {
     EXPECT_EQ(outcomeOf({.url = url("/hello")}), "completed: hello");
 }
 
+TEST_F(HttpTest, AHeaderPresentedToAnOriginGoesThereAloneAndNoRedirectTakesItElsewhere) {
+    Network::current().presentTo(url("/"), {"Authorization", "Bearer key"});
+    EXPECT_EQ(outcomeOf({.url = url("/authorization")}), "completed: Bearer key");
+    EXPECT_EQ(outcomeOf({.url = url("/hello")}), "completed: hello");
+    // The same server under another name is another origin, and so is an address that names the first before an "@".
+    EXPECT_EQ(outcomeOf({.url = "http://localhost:" + port() + "/authorization"}), "completed: ");
+    EXPECT_THAT(outcomeOf({.url = "http://127.0.0.1:" + port() + "@localhost:" + port() + "/authorization"}),
+                Not(HasSubstr("key")));
+    EXPECT_EQ(outcomeOf({.url = url("/elsewhere")}), "completed: ");
+    // Presented again, it takes the place of the first.
+    Network::current().presentTo(url("/"), {"authorization", "Bearer other"});
+    EXPECT_EQ(outcomeOf({.url = url("/authorization")}), "completed: Bearer other");
+}
+
 using TextSocketTest = PlatformTest;
 
 TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
@@ -158,6 +185,72 @@ TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
     socket->connect("127.0.0.1", ntohs(address.sin_port));
     ASSERT_TRUE(runUntil([&] { return error != 0; }, 30ms));
     EXPECT_EQ(error, ECONNREFUSED);
+}
+
+TEST(CurlTransportTest, KeepsARequestMovingWhileTheLoopIsHeldAndKeepsItsNewsForThePoll) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string body(200'000, 'b');
+
+    // A server that gives up on a request that has not come whole within its patience, as servers do.
+    std::promise<std::size_t> heard;
+    std::thread server([&] {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        std::string request;
+        pollfd waiting{.fd = listener, .events = POLLIN, .revents = 0};
+        int peer = ::poll(&waiting, 1, 2000) == 1 ? ::accept(listener, nullptr, nullptr) : -1;
+        char piece[65536];
+        while (peer >= 0 && request.size() < body.size() && std::chrono::steady_clock::now() < deadline) {
+            pollfd reading{.fd = peer, .events = POLLIN, .revents = 0};
+            if (::poll(&reading, 1, 50) == 1) {
+                const ssize_t count = ::recv(peer, piece, sizeof piece, 0);
+                if (count <= 0)
+                    break;
+                request.append(piece, static_cast<std::size_t>(count));
+            }
+        }
+        const std::size_t whole = request.find("\r\n\r\n");
+        const std::size_t got = whole == std::string::npos ? 0 : request.size() - whole - 4;
+        if (peer >= 0) {
+            const std::string answer = got == body.size() ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
+                                                          : "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n";
+            (void)!::send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(peer);
+        }
+        heard.set_value(got);
+    });
+
+    CurlTransport network;
+    network.start(TransferId{1}, {.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/",
+                                  .method = HttpMethod::Post,
+                                  .body = body});
+    // A box holds the loop longer than the server's patience: no poll, only the network kept moving.
+    for (const auto until = std::chrono::steady_clock::now() + 2500ms; std::chrono::steady_clock::now() < until;) {
+        network.keepMoving();
+        std::this_thread::sleep_for(20ms);
+    }
+    server.join();
+    ::close(listener);
+    EXPECT_EQ(heard.get_future().get(), body.size());
+
+    std::optional<int> status;
+    std::string answer;
+    bool ended = false;
+    for (const TransferEvent& event : network.poll()) {
+        if (const auto* head = std::get_if<HttpResponse>(&event.news))
+            status = head->status;
+        else if (const auto* piece = std::get_if<Bytes>(&event.news))
+            answer += asText(*piece);
+        else
+            ended = std::get<TransferEnd>(event.news).error.empty();
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(answer, "ok");
+    EXPECT_TRUE(ended);
 }
 
 } // namespace

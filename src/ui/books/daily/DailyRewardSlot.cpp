@@ -2,11 +2,19 @@
 
 #include "economy/alerts/AlertUri.h"
 #include "economy/alerts/AlertsManager.h"
+#include "gui/Elements.h"
 #include "shell/G.h"
 #include "ui/books/daily/DailyRewardStyles.h"
 #include "vexlin/Events.h"
 
 namespace zanderly::ui {
+namespace {
+
+/// The cards reach 42 units below their origin; the caption straddles that edge, clear of the reward's amount.
+constexpr Point kCaptionAt{0, 46};
+constexpr Size kCaptionBox{200, 40};
+
+} // namespace
 
 DailyRewardSlot::DailyRewardSlot(IDailyRewardStyle& style) : _style(style) {}
 
@@ -48,9 +56,28 @@ void DailyRewardSlot::collect() {
     unregister(stagePosition());
 }
 
+void DailyRewardSlot::setCaption(std::string_view words) {
+    discard(_caption);
+    _captionText = nullptr;
+    if (words.empty())
+        return;
+    _caption = add(make<gui::GUIContainer>(), kCaptionAt);
+    _caption->setMouseEnabled(false);
+    _caption->add(gui::asset("30_day_calendar_card_caption", gui::kCentered));
+    _captionText = _caption->add(gui::label(words, "buttons_30", kCaptionBox),
+                                 Point{-kCaptionBox.width / 2, -kCaptionBox.height / 2});
+    _captionText->setHAlign(gui::HAlign::Center);
+    _captionText->setVAlign(gui::VAlign::Middle);
+}
+
+std::string DailyRewardSlot::caption() const {
+    return _captionText ? _captionText->getText() : std::string();
+}
+
 void DailyRewardSlot::clearNotify() {
     AlertInteractiveReceiver::clearNotify();
     removeTapListeners();
+    setCaption({});
     if (_style)
         _style->setupCollected();
 }

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace zanderly::gui {
+class GUITextField;
+}
+
 namespace zanderly::ui {
 
 class IDailyRewardStyle;
@@ -23,6 +27,9 @@ public:
     void setupMissing(std::function<void()> callback, bool toRestore = true);
     /// Takes the day's reward, which drops from the card.
     void collect();
+    /// A word on the card's lower edge that says when its day is: today, tomorrow.
+    void setCaption(std::string_view words);
+    std::string caption() const;
 
     IDailyRewardStyle& style() const { return *_style; }
     void dispose() override;
@@ -37,6 +44,8 @@ private:
     Point stagePosition() const { return {derivedX(), derivedY()}; }
 
     Ref<IDailyRewardStyle> _style;
+    Ref<gui::GUIContainer> _caption;
+    Ref<gui::GUITextField> _captionText;
     std::function<void()> _callback;
     bool _listening = false;
 };

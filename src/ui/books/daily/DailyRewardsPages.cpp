@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "economy/alerts/AlertUri.h"
+#include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "gui/Elements.h"
@@ -138,6 +139,18 @@ void DailyRewardsPageContent::build() {
         else
             slot.setupFuture();
     }
+    addCaptions(*chain, length);
+}
+
+void DailyRewardsPageContent::addCaptions(const DailyRewardChain& chain, std::int32_t length) {
+    // Today's day is the last of a broken stretch, or the day reached while its reward waits.
+    const std::int32_t today = chain.currentStep() + chain.skippedSteps();
+    if (today >= 1 && today <= length &&
+        (chain.skippedSteps() > 0 || G::alertsMgr->isValid(_slots[today - 1]->getUri().getGlobal())))
+        _slots[today - 1]->setCaption(G::cnt->getLockit(TextIds::DAILY_REWARD_TODAY));
+    // On the first day played too, whose reward the calendar gives the day after.
+    if (today + 1 <= length)
+        _slots[today]->setCaption(G::cnt->getLockit(TextIds::DAILY_REWARD_TOMORROW));
 }
 
 void DailyRewardsPageContent::addSymbols(std::int32_t length, std::int32_t milestone) {
@@ -146,9 +159,9 @@ void DailyRewardsPageContent::addSymbols(std::int32_t length, std::int32_t miles
         const bool last = day == length;
         if (!last && day % milestone != 0)
             continue;
+        // Just left of its card, in the gap of a column's width: across the spine that lies off the rings.
         const Point card = cardAt(day - 1, milestone);
-        const Point before = cardAt(day - 1 - milestone, milestone);
-        const Point at{(card.x + before.x) / 2, card.y + kSymbolY};
+        const Point at{card.x - kColumnPitch / 2, card.y + kSymbolY};
         if (last && (day - 1) / milestone > 0) {
             _calendar->add(asset("30_day_calendar_card_minus_symbol", kCentered), at + Point{0, -kEqualsHalfGap})
                 ->setMouseEnabled(false);

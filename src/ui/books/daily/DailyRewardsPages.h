@@ -5,6 +5,9 @@
 namespace zanderly::shell {
 class ClosingEvent;
 }
+namespace zanderly::economy {
+class DailyRewardChain;
+}
 
 namespace zanderly::ui {
 
@@ -33,6 +36,7 @@ public:
 private:
     void build();
     void addSymbols(std::int32_t length, std::int32_t milestone);
+    void addCaptions(const economy::DailyRewardChain& chain, std::int32_t length);
     void onHudClosing(const shell::ClosingEvent& event);
     void onBrokenChain();
     void restore();

@@ -12,6 +12,8 @@
 #include "ui/widgets/players/Avatar.h"
 #include "ui/widgets/players/IdentityAvatar.h"
 #include "ui/widgets/players/IdentityName.h"
+#include "views/Layers.h"
+#include "views/effects/FloatingText.h"
 
 #include <functional>
 
@@ -32,6 +34,7 @@ constexpr double kNameAbove = 26;
 // The answer buttons sit on the picture's lower corners, small enough to leave the neighbouring cards alone.
 constexpr double kButtonScale = 0.72;
 constexpr double kButtonInset = 22;
+constexpr std::string_view kFriendsNowStyle = "hud_heroes_green_34";
 
 /// One invitation to the player, with its sender's picture and name and the buttons that answer it. Once it has run
 /// out its buttons give way to a note, also each time its line comes back into view.
@@ -52,6 +55,7 @@ public:
 
         const std::string sender = _message.senderId();
         const auto avatar = add(make<IdentityAvatar>(sender));
+        _avatar = avatar;
         avatar->setExtendedTouchEffect().allowAlpha().allowDefaultActionMenu().create();
         const auto name = make<IdentityName>(sender);
         name->setTextStyle("book_text_ink_30", kNameWidth, kNameHeight).create();
@@ -72,6 +76,7 @@ public:
             G::timeMgr->timer.remove(this, &ReceivedMessageView::check);
         removeAllChildren(true);
         _status = nullptr;
+        _avatar = nullptr;
         _accept = nullptr;
         _decline = nullptr;
     }
@@ -104,11 +109,25 @@ private:
     }
 
     void answer(bool accepted) {
-        if (accepted)
+        if (accepted) {
             G::inboxMgr->accept(_message.id());
-        else
+            sayFriends();
+        } else {
             G::inboxMgr->reject(_message.id());
+        }
         _removal(*this);
+    }
+
+    /// The card goes at once, and the new friend joins the friends page only once the server has heard the answer, so
+    /// a word says where the card went.
+    void sayFriends() {
+        if (!_avatar)
+            return;
+        make<views::FloatingText>(G::cnt->getLockit(TextIds::FRIENDS_NOW))
+            ->setLayer(*G::layers->guiLayer)
+            .setStyle(kFriendsNowStyle)
+            .setPosition(_avatar->node().derivedPosition())
+            .show();
     }
 
     const social::InboxMessage _message;
@@ -116,6 +135,7 @@ private:
     bool _inited = false;
     bool _timedOut = false;
     Ref<GUITextField> _status;
+    Weak<IdentityAvatar> _avatar;
     Ref<GUITrigger> _accept;
     Ref<GUITrigger> _decline;
 };

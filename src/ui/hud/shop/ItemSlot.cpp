@@ -19,6 +19,7 @@
 #include "ui/widgets/drag/DragContainer.h"
 #include "ui/widgets/drag/DragShopBehaviour.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipShopContent.h"
 #include "views/Layers.h"
@@ -35,6 +36,9 @@ constexpr Size kNameBox{277, 90};
 constexpr Point kNameAt{-kNameBox.width / 2, 112};
 constexpr Size kCountBox{218, 45};
 constexpr Point kCountAt{-136, 52};
+/// Over the picture's lower edge, right of the count, so that the price shows before the picture is taken.
+constexpr double kPriceRight = 130;
+constexpr double kPriceY = 74;
 /// The new mark straddles the picture's lower right corner; at this size it stays clear of a name that fills the line.
 constexpr Point kMarkerAt{110, 86};
 constexpr double kMarkerScale = 0.6;
@@ -101,6 +105,8 @@ void ItemSlot::build() {
         const auto count = gui::label(text::format("{}/{}", _count, _limit), "currency_premium_34", kCountBox);
         add(count, kCountAt)->setHAlign(gui::HAlign::Left);
     }
+    add(make<PriceTag>(PriceTag::costOfPacket(_shopRow["cost"]), PriceTag::Anchor::Right), {kPriceRight, kPriceY})
+        ->setMouseEnabled(false);
     add(_lock);
     update();
 }

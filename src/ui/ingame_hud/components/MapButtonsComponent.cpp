@@ -1,17 +1,35 @@
 #include "gui/ControlIds.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
+#include "script/requirements/CostRequirement.h"
 #include "shell/G.h"
 #include "shell/GameState.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/ingame_hud/buttons/Widget.h"
 #include "ui/ingame_hud/components/Components.h"
+#include "ui/widgets/rewards/PriceTag.h"
 
 namespace zanderly::ui {
 namespace {
 
 constexpr double kRowY = -655;
 constexpr double kPitch = 200;
+/// Under the button whose tap pays it, clear of the button's ring.
+constexpr double kPriceBelow = 104;
+constexpr double kPriceBackdropMargin = 36;
+constexpr double kPriceBackdropWidth = 200;
+
+/// What a tap on the button charges: the prices of its cost requirements.
+Value priceOf(const script::Initializer& initializer) {
+    Value price = Value::list();
+    for (const Ref<script::RequirementDescription>& requirement : initializer.getRequirements()) {
+        if (const auto cost = requirement.as<script::CostRequirement>()) {
+            for (const Value pair : cost->getCost().items())
+                price.push(pair);
+        }
+    }
+    return price;
+}
 
 /// Leaves the placement.
 class CancelInitializer final : public script::Initializer {
@@ -37,6 +55,17 @@ class TriggerButton final : public InitializerButton {
 public:
     explicit TriggerButton(script::Initializer& initializer) : InitializerButton(initializer) {
         add(Widget::instantiate(initializer.getDescriptor().getWidgetDescriptor().value()));
+        addPrice(priceOf(initializer));
+    }
+
+private:
+    /// On a pill of its own, so that it reads over grass and roofs alike.
+    void addPrice(const Value& price) {
+        const auto tag = make<PriceTag>(price);
+        if (tag->empty())
+            return;
+        tag->setBackdrop("gui_placing_price_pill", kPriceBackdropWidth, kPriceBackdropMargin);
+        add(tag, {0, kPriceBelow})->setMouseEnabled(false);
     }
 };
 

@@ -22,7 +22,8 @@ using gui::GUIUtil::addLabel;
 
 constexpr double kBackdropScale = 55;
 constexpr Rect kTitleBox{-700, -680, 1400, 130};
-constexpr Rect kContinueBox{-500, 640, 1000, 60};
+/// At the bottom, but above the HUD's row of books, which stays in sight behind the backdrop.
+constexpr Rect kContinueBox{-500, 500, 1000, 60};
 /// From the middle of the screen's right edge.
 constexpr Point kAnimalAt{-537, 300};
 /// Mirrored, since it stands on the left.

@@ -72,6 +72,8 @@ constexpr Point kDetailsAt{800, -45};
 constexpr Point kDailyPriceAt{800, 78};
 constexpr double kRewardViewSize = 120;
 constexpr double kDetailsGap = 6;
+// However long "a day" reads, the details end clear of the rounded right end of the card.
+constexpr double kDetailsRightReach = kBigFrame.right - 2 * kEndWidth - kDetailsAt.x;
 
 constexpr std::string_view kAmountStyle = "currency_premium_60";
 constexpr std::string_view kPlusStyle = "currency_premium_60_yellow";
@@ -206,7 +208,8 @@ private:
 };
 
 /// Texts and pictures side by side, centred on the container's origin. A text is as wide as its letters.
-Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts) {
+/// A row centred on its origin, unless it would reach further right than `rightReach`: then it ends there.
+Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts, double rightReach) {
     const auto widthOf = [](const Ref<GUIContainer>& part) {
         if (const Ref<GUITextField> text = part.as<GUITextField>())
             return text->getProperTextWidth();
@@ -217,7 +220,8 @@ Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts) {
         total += widthOf(part) + kDetailsGap;
     auto row = make<GUIContainer>();
     row->setMouseEnabled(false);
-    double x = -(total - kDetailsGap) / 2;
+    const double width = total - kDetailsGap;
+    double x = std::min(-width / 2, rightReach - width);
     for (const Ref<GUIContainer>& part : parts) {
         const double width = widthOf(part);
         // Texts hang from their top left corner, pictures from their middle.
@@ -301,13 +305,15 @@ InactiveLayout::InactiveLayout(Value data, Value rewardChainData, Ref<economy::I
     : Layout(std::move(data), std::move(rewardChainData)), _packet(std::move(packet)) {}
 
 Ref<GUIContainer> InactiveLayout::getDetailsContainer() {
-    return sideBySide({
-        leftAligned(label(_instantReward[1].toText(), kAmountStyle, kWideBox)),
-        rewardView(_instantReward),
-        leftAligned(label("+", kPlusStyle, kWideBox)),
-        leftAligned(label(TextIds::AMOUNT_A_DAY, kPlusStyle, kWideBox, {_dailyReward[1]})),
-        rewardView(_dailyReward),
-    });
+    return sideBySide(
+        {
+            leftAligned(label(_instantReward[1].toText(), kAmountStyle, kWideBox)),
+            rewardView(_instantReward),
+            leftAligned(label("+", kPlusStyle, kWideBox)),
+            leftAligned(label(TextIds::AMOUNT_A_DAY, kPlusStyle, kWideBox, {_dailyReward[1]})),
+            rewardView(_dailyReward),
+        },
+        kDetailsRightReach);
 }
 
 Ref<GUIContainer> InactiveLayout::getPriceContainer() {
@@ -324,11 +330,13 @@ std::vector<Ref<GUIContainer>> ActiveLayout::touchArea() const {
 }
 
 Ref<GUIContainer> ActiveLayout::getDetailsContainer() {
-    return sideBySide({
-        leftAligned(label(TextIds::EVERY_DAY, "describe_36", kTodayBox)),
-        rewardView(_dailyReward),
-        leftAligned(label(_dailyReward[1].toText(), kAmountStyle, kWideBox)),
-    });
+    return sideBySide(
+        {
+            leftAligned(label(TextIds::EVERY_DAY, "describe_36", kTodayBox)),
+            rewardView(_dailyReward),
+            leftAligned(label(_dailyReward[1].toText(), kAmountStyle, kWideBox)),
+        },
+        kDetailsRightReach);
 }
 
 Ref<GUIContainer> ActiveLayout::getPriceContainer() {

@@ -16,6 +16,10 @@ namespace {
 
 Weak<InactivityHint> instance;
 
+/// How far the fingertip reaches beyond the hint's point, along the finger: the hint stands beside what it points at,
+/// and the hand, whichever way it is turned, comes on to touch it.
+constexpr Point kFingertipAt{0, 90};
+
 } // namespace
 
 void InactivityHint::attach(gui::GUIContainer& parent, const PointerPlace& place, std::function<bool()> check) {
@@ -40,7 +44,9 @@ void InactivityHint::setVisibility(bool visible) {
 
 void InactivityHint::constructed() {
     GUIContainer::constructed();
-    node().addChild(*make<quests::Arrow>(false));
+    const auto hand = make<quests::Arrow>(false);
+    hand->setPosition(kFingertipAt);
+    node().addChild(*hand);
     setMouseEnabled(false);
     setVisible(false);
     G::c2s->gameWillReload.addStrong(this, &InactivityHint::dispose);

@@ -10,9 +10,9 @@ namespace zanderly::ui {
 namespace {
 
 constexpr std::string_view kFrameStyle = "gui_polaroid_front_small";
-/// How far above the picture's middle the actions' balloon ends, in the picture's own units: it lies over the
-/// picture's upper half, so that over the first row of a page it leaves the page's heading clear.
-constexpr double kActionsRaise = 20;
+/// How far above the picture's middle the actions' balloon ends, in the picture's own units: above the name over the
+/// picture, so that the names of the cards beside it stay readable.
+constexpr double kActionsRaise = 120;
 
 } // namespace
 

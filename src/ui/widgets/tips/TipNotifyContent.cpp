@@ -16,7 +16,14 @@ void TipNotifyContent::addButtons() {
 
 void TipConfirmationContent::addButtons() {
     setExitCallback(_cancel);
-    addYesAndNo(kButtonsY, std::exchange(_callback, {}), std::exchange(_cancel, {}));
+    // What Cancel undoes, such as a lock taken while the question is asked, is undone after OK as well.
+    Callback confirm = [confirm = std::exchange(_callback, {}), cancel = _cancel] {
+        if (confirm)
+            confirm();
+        if (cancel)
+            cancel();
+    };
+    addYesAndNo(kButtonsY, std::move(confirm), std::exchange(_cancel, {}));
 }
 
 } // namespace zanderly::ui

@@ -22,7 +22,7 @@ private:
     std::string _text;
 };
 
-/// A question with two buttons. Exactly one callback runs: closing the tip in any other way cancels.
+/// A question with two buttons. Cancel runs however the tip closes, after OK's callback too.
 class TipConfirmationContent final : public TipNotifyContent {
 public:
     TipConfirmationContent(std::string_view header, std::string_view text, Callback confirm, Callback cancel = {})

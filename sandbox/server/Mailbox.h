@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Folder.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace zanderly::sandbox {
+
+/// The folder of the mails that the server sends, which keeps the newest few: a player reads the latest, and a
+/// program that asks for mail after mail must not make the folder, or the work of adding to it, grow without end.
+class Mailbox {
+public:
+    /// How many of the newest mails are kept.
+    static constexpr std::size_t kKept = 200;
+
+    /// Takes up a folder as an older server left it, keeping its newest mails.
+    explicit Mailbox(platform::Folder server);
+
+    /// Writes a mail, named by its number, one above that of every mail before it, and by its purpose; gives the
+    /// name within the server's folder.
+    std::string write(std::string_view purpose, std::string_view body);
+    /// Removes the oldest mails past the bound. Meant to be called outside the server's lock: only it lists the
+    /// folder, and it waits for nothing but another prune.
+    void prune();
+
+private:
+    platform::Folder _server;
+    std::mutex _numbering;
+    std::uint64_t _next = 1;
+    /// The mails in the folder, as far as this server has written and removed them.
+    std::atomic<std::size_t> _held = 0;
+    std::mutex _pruning;
+};
+
+} // namespace zanderly::sandbox
