@@ -16,7 +16,8 @@ namespace zanderly::shell {
 /// The places that a touch passes, in the order in which it passes them: from what lies in front of everything down to
 /// the ground.
 enum class TouchStop : std::uint8_t {
-    /// What keeps the touches that it is not waiting for, such as a tutorial step.
+    /// What keeps the touches that it is not waiting for: a tutorial step, or the rewards while a questline waits to
+    /// show.
     Lock,
     /// The layers that stay in place on the screen: tooltips, popups, the HUD and the books, by their hit test. What is
     /// modal, a popup or a hero's tip, lies there too, on a backdrop that covers the screen and takes every touch.
