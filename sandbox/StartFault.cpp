@@ -103,7 +103,7 @@ struct FolderFault {
 
 /// What an error from outside the database's opening says, from the game's folders: a write that failed there.
 std::optional<FolderFault> faultOfFolders(const fs::path& storage) {
-    for (const fs::path& folder : {storage / "server", storage}) {
+    for (const fs::path& folder : {storage, storage / "server"}) {
         std::error_code error;
         fs::path existing = folder;
         while (!fs::exists(existing, error) && existing.has_relative_path())

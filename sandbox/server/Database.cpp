@@ -231,6 +231,9 @@ void Database::writeBackIfRemoved() {
         removed(error.message());
     const fs::path draft = _file.string() + ".new";
     removeWithJournals(draft);
+    // Only its owner reads it, as when it was first made.
+    if (const int made = ::open(draft.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0)
+        ::close(made);
     sqlite3* copy = nullptr;
     int result = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result == SQLITE_OK) {

@@ -218,17 +218,21 @@ private:
             while (::read(_wake[0], drained, sizeof(drained)) > 0) {
             }
             const Clock::time_point now = Clock::now();
-            std::deque<Arriving> left;
+            // Those that stay move up in place, since a busy gate comes by here for every piece that arrives.
+            std::size_t kept = 0;
             for (std::size_t at = 0; at < arriving.size(); ++at) {
                 Arriving& each = arriving[at];
                 if (ready[at + 1].revents != 0 && done(each))
                     continue;
-                if (now >= each.deadline)
+                if (now >= each.deadline) {
                     refuse(each.socket, kTimedOut);
-                else
-                    left.push_back(std::move(each));
+                    continue;
+                }
+                if (kept != at)
+                    arriving[kept] = std::move(each);
+                ++kept;
             }
-            arriving = std::move(left);
+            arriving.erase(arriving.begin() + static_cast<std::ptrdiff_t>(kept), arriving.end());
             tellOfRefusals(now);
         }
         takeAdmitted(arriving);

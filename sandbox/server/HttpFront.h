@@ -11,9 +11,11 @@ class LocalServer;
 /// Puts the local server on a port of 127.0.0.1, on threads of its own, for as long as it exists.
 ///
 /// Every program on the machine, and every web page that the player opens, can reach that port. So a request must
+/// carry the server's key, which only the player's own programs can read, before anything else of it counts; it must
 /// name the server's own address as its host and come from no other origin, and it must arrive whole, within its
-/// limits, in the time that a request is given from its connection on; until it has, it holds no thread. Polls held
-/// for pushes take no more than half the threads, and answers that their readers do not take up a quarter.
+/// limits, in the time that a request is given from its connection on; until it has, it holds no thread. Its head is
+/// read once, by the gate, and the HTTP library is given only what the gate has read. Polls held for pushes take no
+/// more than half the threads, and answers that their readers have stalled on a quarter.
 class HttpFront {
 public:
     /// The time that a request is given, from its connection to its last byte.

@@ -5,8 +5,7 @@
 #include "sandbox/server/ServerKey.h"
 
 #include <algorithm>
-#include <span>
-#include <vector>
+#include <cstring>
 
 namespace zanderly::sandbox {
 namespace {
@@ -20,10 +19,18 @@ constexpr int kHeadTooLarge = 431;
 /// Longer than this, a range's end is no position in any file here, and the library could not read it as a number.
 constexpr std::size_t kMostRangeDigits = 18;
 
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return lower;
+char lowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Whether two texts are the same but for the case of their ASCII letters; `lower` is written in lower case.
+bool isNamed(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size())
+        return false;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (lowerOf(text[at]) != lower[at])
+            return false;
+    return true;
 }
 
 bool isSpace(char c) {
@@ -38,14 +45,22 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isControl(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return (code < 0x20 && c != '\t') || code == 0x7f;
+/// Whether the text holds what a terminal or a log would act on, or what ends a line elsewhere than here.
+bool holdsControls(std::string_view text) {
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code < 0x20 && c != '\t') || code == 0x7f)
+            return true;
+    }
+    return false;
 }
 
-bool isTokenCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+bool isToken(std::string_view name) {
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos))
+            return false;
+    return !name.empty();
 }
 
 /// How many ranges the library reads in a Range header's value, or nothing if it could read them otherwise: it takes
@@ -73,56 +88,51 @@ std::optional<std::size_t> countRanges(std::string_view value) {
     }
 }
 
-/// Whether a header's name is that one, written in lower case, in whatever case it comes.
-bool isNamed(std::string_view name, std::string_view lower) {
-    return name.size() == lower.size() && std::ranges::equal(name, lower, [](char one, char other) {
-               return (one >= 'A' && one <= 'Z' ? one - 'A' + 'a' : one) == other;
-           });
-}
-
-/// A line of a head, split at its first colon; an empty name where it has none.
-struct Line {
-    std::string_view whole;
-    std::string_view name;
-    std::string_view value;
+/// What one look at each header line of a head finds. A head may hold thousands of lines; each is looked at once,
+/// without a copy.
+struct Seen {
+    int keys = 0;
+    std::string_view key;
+    /// A status to refuse the request with, if it has the key, or 0.
+    int fault = 0;
+    int hosts = 0;
+    bool ownHost = false;
+    bool foreignOrigin = false;
+    int lengths = 0;
+    std::string_view length;
+    int encodings = 0;
+    int ranges = 0;
+    std::string_view range;
 };
-
-/// The lines of the head, the request line first: a head may hold thousands, and each is looked at without a copy.
-std::vector<Line> linesOf(std::string_view head) {
-    std::vector<Line> lines;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = std::min(head.find("\r\n", at), head.size());
-        const std::string_view line = head.substr(at, end - at);
-        const std::size_t colon = line.find(':');
-        lines.push_back({line, colon == std::string_view::npos ? std::string_view() : line.substr(0, colon),
-                         colon == std::string_view::npos ? std::string_view() : trimmed(line.substr(colon + 1))});
-        if (end == head.size())
-            return lines;
-        at = end + 2;
-    }
-}
 
 } // namespace
 
 std::optional<Head> HeadReader::read(std::string_view bytes) {
-    for (; _scanned < bytes.size(); ++_scanned) {
-        const char c = bytes[_scanned];
-        if (c == '\n')
-            return settle(bytes.substr(0, _scanned), true);
-        if (c != '\r')
-            continue;
-        // Its line feed may be on its way.
-        if (_scanned + 1 == bytes.size())
+    const char* const start = bytes.data();
+    while (_scanned < bytes.size()) {
+        const std::size_t left = bytes.size() - _scanned;
+        const auto* feed = static_cast<const char*>(std::memchr(start + _scanned, '\n', left));
+        const auto* back = static_cast<const char*>(std::memchr(start + _scanned, '\r', left));
+        if (back == nullptr && feed == nullptr) {
+            _scanned = bytes.size();
             break;
-        if (bytes[_scanned + 1] != '\n')
-            return settle(bytes.substr(0, _scanned), true);
-        ++_scanned;
-        if (_scanned >= 3 && bytes.substr(_scanned - 3, 4) == "\r\n\r\n") {
-            const std::size_t length = _scanned + 1;
-            if (length > kLongestHead)
+        }
+        if (back == nullptr || (feed != nullptr && feed < back))
+            return settle(bytes.substr(0, static_cast<std::size_t>(feed - start)), true);
+        const auto at = static_cast<std::size_t>(back - start);
+        // Its line feed may be on its way.
+        if (at + 1 == bytes.size()) {
+            _scanned = at;
+            break;
+        }
+        if (bytes[at + 1] != '\n')
+            return settle(bytes.substr(0, at), true);
+        _scanned = at + 2;
+        if (at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n') {
+            if (_scanned > kLongestHead)
                 return Head{.refusal = kHeadTooLarge};
-            Head head = settle(bytes.substr(0, length - 4), false);
-            head.length = length;
+            Head head = settle(bytes.substr(0, at - 2), false);
+            head.length = _scanned;
             return head;
         }
     }
@@ -130,70 +140,98 @@ std::optional<Head> HeadReader::read(std::string_view bytes) {
 }
 
 Head HeadReader::settle(std::string_view head, bool broken) const {
-    std::vector<Line> lines = linesOf(head);
     // A line that ends otherwise is read one way here and another by the library, and so is any line after it.
-    if (broken)
-        lines.pop_back();
-    const std::span<const Line> headers = lines.empty() ? std::span<const Line>() : std::span(lines).subspan(1);
-    // Before anything else: a request without the key learns nothing of what else it does wrong.
-    const auto isKey = [](const Line& line) { return isNamed(line.name, "authorization"); };
-    const auto key = std::ranges::find_if(headers, isKey);
-    if (std::ranges::count_if(headers, isKey) != 1 || !_key->admits(key->value))
-        return {.refusal = kUnauthorized};
-    if (broken || lines.empty() || std::ranges::any_of(lines.front().whole, isControl))
-        return {.refusal = kBadRequest};
-
+    if (broken) {
+        const std::size_t whole = head.rfind("\r\n");
+        head = whole == std::string_view::npos ? std::string_view() : head.substr(0, whole);
+    }
+    const std::size_t requestEnd = std::min(head.find("\r\n"), head.size());
+    const std::string_view requestLine = head.substr(0, requestEnd);
     const std::string hostName = text::format("127.0.0.1:{}", _port);
     const std::string localName = text::format("localhost:{}", _port);
-    int hosts = 0;
-    bool ownHost = false;
-    bool foreignOrigin = false;
-    std::vector<std::string_view> lengths;
-    std::vector<std::string_view> ranges;
-    int encodings = 0;
-    for (const Line& line : headers) {
-        // A line folded onto the one before it, a name that the library reads with its spaces, a value that it
-        // decodes from percent signs or that holds what a terminal or a log would act on.
-        if (line.whole.empty() || isSpace(line.whole.front()) || line.name.empty() ||
-            !std::ranges::all_of(line.name, isTokenCharacter) || std::ranges::any_of(line.value, isControl) ||
-            line.value.find('%') != std::string_view::npos)
-            return {.refusal = kBadRequest};
-        if (isNamed(line.name, "host")) {
-            ++hosts;
-            ownHost = lowered(line.value) == hostName || lowered(line.value) == localName;
-        } else if (isNamed(line.name, "origin")) {
-            foreignOrigin = foreignOrigin || (lowered(line.value) != "http://" + hostName &&
-                                              lowered(line.value) != "http://" + localName);
-        } else if (isNamed(line.name, "content-length")) {
-            lengths.push_back(line.value);
-        } else if (isNamed(line.name, "transfer-encoding")) {
-            ++encodings;
-        } else if (isNamed(line.name, "range")) {
-            ranges.push_back(line.value);
+    const std::string hostOrigin = "http://" + hostName;
+    const std::string localOrigin = "http://" + localName;
+    Seen seen;
+    for (std::size_t at = requestEnd + 2; at < head.size() + 2 && requestEnd < head.size();) {
+        const std::size_t end = std::min(head.find("\r\n", at), head.size());
+        const std::string_view line = head.substr(at, end - at);
+        at = end + 2;
+        const std::size_t colon = line.find(':');
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value =
+            colon == std::string_view::npos ? std::string_view() : trimmed(line.substr(colon + 1));
+        // A line folded onto the one before it, a name that the library would read with its spaces, or what a
+        // terminal or a log would act on.
+        if (colon == std::string_view::npos || !isToken(name) || holdsControls(line))
+            seen.fault = kBadRequest;
+        switch (name.size()) {
+        case 4:
+            if (isNamed(name, "host")) {
+                ++seen.hosts;
+                seen.ownHost = isNamed(value, hostName) || isNamed(value, localName);
+            }
+            break;
+        case 5:
+            if (isNamed(name, "range")) {
+                ++seen.ranges;
+                seen.range = value;
+            }
+            break;
+        case 6:
+            if (isNamed(name, "origin"))
+                seen.foreignOrigin =
+                    seen.foreignOrigin || (!isNamed(value, hostOrigin) && !isNamed(value, localOrigin));
+            break;
+        case 13:
+            if (isNamed(name, "authorization")) {
+                ++seen.keys;
+                seen.key = value;
+            }
+            break;
+        case 14:
+            if (isNamed(name, "content-length")) {
+                ++seen.lengths;
+                seen.length = value;
+            }
+            break;
+        case 17:
+            if (isNamed(name, "transfer-encoding"))
+                ++seen.encodings;
+            break;
+        default: break;
         }
+        // The library decodes these from percent signs, and would read what was not read here.
+        if ((isNamed(name, "range") || isNamed(name, "content-length") || isNamed(name, "transfer-encoding")) &&
+            value.find('%') != std::string_view::npos)
+            seen.fault = kBadRequest;
     }
-    // The library takes the first of each, and the gate would have to guess which.
-    if (lengths.size() > 1 || ranges.size() > 1 || encodings > 1)
+    // Before anything else: a request without the key learns nothing of what else it does wrong.
+    if (seen.keys != 1 || !_key->admits(seen.key))
+        return {.refusal = kUnauthorized};
+    if (broken || seen.fault != 0 || requestLine.empty() || holdsControls(requestLine))
         return {.refusal = kBadRequest};
-    if (encodings == 1)
+    // The library takes the first of each, and the gate would have to guess which.
+    if (seen.lengths > 1 || seen.ranges > 1 || seen.encodings > 1)
+        return {.refusal = kBadRequest};
+    if (seen.encodings == 1)
         return {.refusal = kLengthRequired};
     // A page that the player opens may send to this port, under any name that leads to it.
-    if (hosts != 1 || !ownHost || foreignOrigin)
+    if (seen.hosts != 1 || !seen.ownHost || seen.foreignOrigin)
         return {.refusal = kForbidden};
-    Head settled{.passed = text::format("{}\r\nHost: {}\r\n", lines.front().whole, hostName)};
-    if (!lengths.empty()) {
-        const std::optional<std::size_t> declared = parseLength(lengths.front());
+    Head settled{.passed = text::format("{}\r\nHost: {}\r\n", requestLine, hostName)};
+    if (seen.lengths == 1) {
+        const std::optional<std::size_t> declared = parseLength(seen.length);
         if (!declared)
             return {.refusal = kBadRequest};
         settled.bodyLength = *declared;
         settled.passed += text::format("Content-Length: {}\r\n", *declared);
     }
-    if (!ranges.empty()) {
-        const std::optional<std::size_t> count = countRanges(ranges.front());
+    if (seen.ranges == 1) {
+        const std::optional<std::size_t> count = countRanges(seen.range);
         if (!count)
             return {.refusal = kBadRequest};
         if (*count == 1)
-            settled.passed += text::format("Range: {}\r\n", ranges.front());
+            settled.passed += text::format("Range: {}\r\n", seen.range);
     }
     if (settled.bodyLength > kLongestBody)
         return {.refusal = kTooLarge};

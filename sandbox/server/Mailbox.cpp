@@ -54,11 +54,15 @@ Mailbox::Mailbox(platform::Folder server) : _server(std::move(server)) {
     const std::vector<Mail> mails = mailsIn(_server);
     _next = mails.empty() ? 1 : mails.back().number + 1;
     _held = mails.size();
-    prune();
-    // Older servers wrote fewer digits, which sort as they count only up to their width.
-    for (const Mail& mail : mailsIn(_server))
-        if (const std::string name = nameOf(mail.number, mail.purpose); name != mail.name)
-            _server.move(text::format("{}/{}", kFolder, mail.name), text::format("{}/{}", kFolder, name));
+    if (mails.size() > kKept ||
+        std::ranges::any_of(mails, [](const Mail& mail) { return mail.name != nameOf(mail.number, mail.purpose); }))
+        _tidying = std::thread([this] { tidy(); });
+}
+
+Mailbox::~Mailbox() {
+    _stopping = true;
+    if (_tidying.joinable())
+        _tidying.join();
 }
 
 std::string Mailbox::write(std::string_view purpose, std::string_view body) {
@@ -72,19 +76,48 @@ std::string Mailbox::write(std::string_view purpose, std::string_view body) {
     return name;
 }
 
-void Mailbox::prune() {
-    if (_held <= kKept)
-        return;
+void Mailbox::forgetRemoved(std::size_t removed) {
+    std::size_t held = _held;
+    while (!_held.compare_exchange_weak(held, held > removed ? held - removed : 0)) {
+    }
+}
+
+void Mailbox::tidy() {
     const std::lock_guard lock(_pruning);
     const std::vector<Mail> mails = mailsIn(_server);
     const std::size_t surplus = mails.size() > kKept ? mails.size() - kKept : 0;
-    for (std::size_t index = 0; index < surplus; ++index) {
+    std::size_t removed = 0;
+    for (std::size_t index = 0; index < mails.size() && !_stopping; ++index) {
+        const Mail& mail = mails[index];
+        const std::string name = nameOf(mail.number, mail.purpose);
         try {
-            _server.remove(text::format("{}/{}", kFolder, mails[index].name));
+            if (index < surplus)
+                removed += _server.remove(text::format("{}/{}", kFolder, mail.name)) ? 1 : 0;
+            else if (name != mail.name)
+                // Older servers wrote fewer digits, which sort as they count only up to their width.
+                _server.move(text::format("{}/{}", kFolder, mail.name), text::format("{}/{}", kFolder, name));
         } catch (const platform::FileError&) { // NOLINT(bugprone-empty-catch): the next prune tries it again
         }
     }
-    _held = mails.size() - surplus;
+    forgetRemoved(removed);
+}
+
+void Mailbox::prune() {
+    if (_held <= kKept)
+        return;
+    const std::unique_lock lock(_pruning, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    const std::vector<Mail> mails = mailsIn(_server);
+    const std::size_t surplus = mails.size() > kKept ? mails.size() - kKept : 0;
+    std::size_t removed = 0;
+    for (std::size_t index = 0; index < surplus; ++index) {
+        try {
+            removed += _server.remove(text::format("{}/{}", kFolder, mails[index].name)) ? 1 : 0;
+        } catch (const platform::FileError&) { // NOLINT(bugprone-empty-catch): the next prune tries it again
+        }
+    }
+    forgetRemoved(removed);
 }
 
 } // namespace zanderly::sandbox

@@ -501,6 +501,11 @@ TEST_P(AnimalScreens, PanelAndRelease) {
     careFor("water_animal");
     tapDog();
     const Point bar = screen::pointOn(*screen::control("animal_trust"));
+    // What each care costs shows on its cell, not only while it is pressed.
+    for (const auto& [care, price] : {std::pair{"feed_animal", "1"}, {"water_animal", "2"}, {"examine_animal", "40"}}) {
+        const Ref<gui::GUIContainer> cell = screen::control(care);
+        EXPECT_THAT(screen::textsUnder(screen::touchArea(*cell), *cell), testing::Contains(price)) << care;
+    }
     screenshot("animal-panel");
     touchDown(bar);
     frame(2);

@@ -1,5 +1,6 @@
 #include "journeys/EconomyJourney.h"
 
+#include "base/Text.h"
 #include "behaviours/economy/supply/ControllerSupplyCenter.h"
 #include "economy/Statistics.h"
 #include "economy/drops/DropManager.h"
@@ -81,7 +82,14 @@ TEST_F(CollectionJourney, ATradeTakesOneOfEachAndARunningExchangeOpensOnItsSlot)
     restart(10s);
     openShip(*this);
     EXPECT_TRUE(screen::has("skip"));
-    EXPECT_TRUE(screen::shows("50s") || screen::shows("49s")) << "the time that is left";
+    // Ten seconds away, and then the start's own time at the loader's pace.
+    const auto showsSecondsLeft = [] {
+        for (int left = 40; left <= 50; ++left)
+            if (screen::shows(text::format("{}s", left)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(showsSecondsLeft()) << "the time that is left";
     for (const Ref<gui::GUITrigger>& other : tradeButtons())
         EXPECT_FALSE(other->mouseEnabled()) << "one exchange at a time";
 

@@ -30,6 +30,7 @@
 #include "ui/widgets/players/IdentityLevel.h"
 #include "ui/widgets/players/IdentityName.h"
 #include "ui/widgets/players/Name.h"
+#include "ui/widgets/tips/HeroTip.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 
 namespace zanderly::ui {
@@ -162,13 +163,30 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     // The login linked the network's account to the player's, which a hero says.
     EXPECT_TRUE(screen::shows("Connected"));
     this->tap(screen::text("OK"));
-    this->settle();
+    this->playUntil([] { return screen::shows("Thanks for sharing!"); });
+    this->wait(3s);
 
     this->tap(screen::text(TextIds::SHARED));
+    this->playUntil([] { return screen::shows("Shared!"); });
+    EXPECT_FALSE(screen::shows("Thanks for sharing!")) << "nothing to thank for";
     this->wait(3s);
     EXPECT_EQ(this->network.sdk->count("shareLinkDialog"), 2U);
     EXPECT_EQ(this->server().heard("collect_share_reward").size(), 1U) << "the second share earns nothing";
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
+}
+
+TEST_P(FriendsScreens, AShareSaysItWentOutOverItsButton) {
+    this->start();
+    G::property->setValue("level", 1);
+    G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 60]])"));
+    this->awaitPopup("levelUpPopup");
+    this->tap(screen::text(TextIds::SHARE));
+    this->playUntil([] { return ui::HeroTip::showsTip(); });
+    EXPECT_FALSE(screen::shows("Thanks for sharing!")) << "the hero speaks first";
+    this->tap(screen::text("OK"));
+    this->playUntil([] { return screen::shows("Thanks for sharing!"); });
+    this->frame(15);
+    this->screenshot("share-thanks");
 }
 
 TEST_F(FriendsJourney, AShareThatLogsInFirstPaysAtOnceAndShowsEveryPieceOnceTheHeroHasSpoken) {

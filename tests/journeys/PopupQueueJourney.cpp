@@ -4,6 +4,7 @@
 #include "shell/NativeDialogManager.h"
 #include "shell/events/ScreenEvents.h"
 #include "support/Journey.h"
+#include "ui/hud/SmallElements.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
@@ -93,6 +94,20 @@ TEST_F(PopupQueueJourney, PopupsOpenOneAfterTheOtherAndHoldBackWhatWaitsForThem)
     EXPECT_THAT(heard(), ElementsAre("closed first", "shown second", "open", "closed second", "none"));
     EXPECT_TRUE(G::layers->indicator->isVisible());
     EXPECT_TRUE(device().showing);
+}
+
+TEST_F(PopupQueueJourney, APopupThatOpensByItselfLetsTheFingerOnTheHudFinishItsTap) {
+    closePopups();
+    const Point settings = screen::pointOn(*screen::all<HudSettings>().front());
+    touchDown(settings);
+    frame();
+    popups().addPopup("first");
+    frame(3);
+    EXPECT_EQ(currentPopup(), "") << "it opens under the finger";
+    touchUp(settings);
+    settle();
+    EXPECT_EQ(currentPopup(), shell::PopupEnum::SETTINGS_POPUP) << "the tap went to the popup";
+    EXPECT_TRUE(popups().isPopupQueued("first"));
 }
 
 TEST_F(PopupQueueJourney, WhileLockedRequestsWaitAndOnlyTrueDuplicatesAreDropped) {

@@ -115,6 +115,7 @@ TEST_P(WrongAddressJourney, SaysOnTheScreenThatNoServerIsThereAndWhere) {
     EXPECT_THAT(text::join(system.noticed, "\n"), HasSubstr(address));
     // Nothing but another address can help, and Escape leaves the game, as it does everywhere else.
     ASSERT_FALSE(platform::loop().exitCode());
+    EXPECT_EQ(device().showing->cancel, G::cnt->getLockit(TextIds::LEAVE_GAME));
     device().escape();
     for (int frame = 0; frame < 30 && !platform::loop().exitCode(); ++frame)
         wait(100ms);

@@ -209,6 +209,26 @@ TEST_F(ShowMeJourney, EachKindOfRequirementFindsItsHandler) {
     EXPECT_TRUE(shop().isFullyOut());
 }
 
+// A quest of the starter village asks for bread and planks before there is a bakery or a sawmill.
+TEST_F(ShowMeJourney, WhatAWorkshopMakesLeadsToItsPieceInTheShopUntilItIsBought) {
+    start("starter");
+    for (const auto& [asked, piece] : {std::pair{"bake_bread", "bakery"}, {"saw_planks", "sawmill"}}) {
+        askFor(text::format(R"(["initializers", "start", "productions", "{}"])", asked), "[]");
+        EXPECT_FALSE(screen::shows("Nothing to show yet")) << asked;
+        ASSERT_TRUE(shop().isFullyOut()) << asked;
+        EXPECT_TRUE(screen::has(piece)) << asked << ": the shop is open on the piece's tab";
+        screenshot("show-me-shop");
+        tapShopButton();
+    }
+    lookAtFreeLand();
+    const Ref<world::WorldObject> bakery = buy("bakery", 45, 45);
+    ASSERT_TRUE(bakery);
+    if (shop().isFullyOut())
+        tapShopButton();
+    askFor(R"(["initializers", "start", "productions", "bake_bread"])", "[]");
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("new_bakery")) << "the site, which is built first";
+}
+
 TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActionThatAnnouncesIt) {
     start("grown");
     const struct {

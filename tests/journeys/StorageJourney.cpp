@@ -218,6 +218,9 @@ TEST_F(StorageJourney, AFolderRemovedDuringPlayIsNoticedAtTheNextWriteAndWritten
     device().choose();
     for (const char* file : {"server/server.db", "app_preferences", "app_preferences.backup", "options"})
         EXPECT_TRUE(platform::storage().exists(file)) << file;
+    EXPECT_EQ(std::filesystem::status(platform::storage().nativePath("server/server.db")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "it holds sealed secrets";
 
     restart();
     lookAtFreeLand();

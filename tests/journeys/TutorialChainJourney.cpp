@@ -12,6 +12,7 @@
 #include "quests/tutorial/hud/TutorialHints.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
+#include "script/UId.h"
 #include "shell/GameState.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
@@ -20,7 +21,10 @@
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/clips/ClipData.h"
 #include "views/Layers.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/village/VisitManager.h"
@@ -579,6 +583,28 @@ TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
     settle();
     ASSERT_EQ(shownId("free"), "hold_premium");
     EXPECT_TRUE(G::camera->isLocked()) << "the map cannot be dragged away under the locked step";
+}
+
+TEST_F(TutorialStepJourney, AnObjectStepCentresOnItsTargetAgainOnceItsPictureHasLoaded) {
+    start("starter");
+    closePopups();
+    // The only field, in a picture that nothing in the village has shown yet.
+    const Ref<world::WorldObject> field = object("field");
+    const Value record = field->getData().clone();
+    field->destroy();
+    record.set("uid", script::UId::newFree().getRaw());
+    record.set("assets", json::decode(R"([{"id": "bakery", "animation": "idle", "properties": {}}])"));
+    const Ref<world::WorldObject> unseen = world::WorldObject::createWorldObject(record);
+    ASSERT_FALSE(unseen->view->getClip()->clipData().isLoaded());
+    install(R"([{"id": "sowing", "steps": ["tap_field"]}])", R"([{"id": "tap_field",
+        "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true}])",
+            "[]", R"({"sowing": 0})");
+    wait(3s);
+    ASSERT_TRUE(unseen->view->getClip()->clipData().isLoaded());
+    const Point centre = G::camera->getCenterPosition();
+    const Point wanted = unseen->getIngameHudCameraPosition();
+    EXPECT_NEAR(centre.x, wanted.x, 1);
+    EXPECT_NEAR(centre.y, wanted.y, 1) << "the camera stays where the picture's unknown size put it";
 }
 
 TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWithoutFallbacks) {

@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -397,6 +399,20 @@ TEST_F(AccountServer, TheMailFolderKeepsTheNewestMails) {
     for (int number = 1; number <= 1000; ++number)
         std::ofstream(mail / text::format("{:04}-register.txt", number)) << "token=old" << number;
     PlayerServer player(saves.path());
+    // The old mails go while the server answers; only a safeguard against a hang bounds the wait.
+    const auto tidied = [&mail] {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(mail)) {
+            ++count;
+            if (entry.path().filename().string().find('-') != 8)
+                return false;
+        }
+        return count <= sandbox::Mailbox::kKept;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+         !tidied() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tidied());
     ASSERT_TRUE(player.logIn("device"));
     registerAs(player, "ann@example.org", "ann-password");
     const std::vector<std::string> mails = player.mails();

@@ -27,6 +27,9 @@ constexpr ReconnectTexts kOffline{40, 41,
                                   "You can't play offline. This game requires Internet connection. Please, go online!"};
 constexpr ReconnectTexts kNoServer{
     56, 57, "There is no game server at %p{0}. Please check the address that the game was started with."};
+/// Only another address can help where no game server is: the box of a wrong address also offers to leave, and
+/// Escape or closing it chooses that.
+constexpr std::string_view kLeaveWithoutTexts = "Leave the game";
 /// A server of the player's own that keeps its files, and its key, elsewhere than the game looks.
 constexpr ReconnectTexts kKeyRefused{
     TextIds::KEY_REFUSED_TITLE, TextIds::KEY_REFUSED,
@@ -84,6 +87,9 @@ void ReloadView::showReconnectDialog(bool showBackdrop, std::function<void()> re
     G::dialogMgr->addDialog({.title = hasTexts ? title : shell::Common::getAppName(),
                              .message = std::move(said),
                              .buttons = {button},
+                             .cancel = !leavable  ? std::string()
+                                       : hasTexts ? G::cnt->getLockit(TextIds::LEAVE_GAME)
+                                                  : std::string(kLeaveWithoutTexts),
                              .callback =
                                  [self = Weak(this), button](std::string_view label) {
                                      if (self && label == button)

@@ -67,7 +67,9 @@ void present() {
     const std::string key = readKey(file());
     if (key.empty()) {
         if (given)
-            throw std::runtime_error(text::format("--key: {} holds no server's key", file().string()));
+            throw std::runtime_error(std::filesystem::exists(file())
+                                         ? text::format("--key: {} holds no server's key", file().string())
+                                         : text::format("--key: there is no file {}", file().string()));
         return;
     }
     platform::Network::current().presentTo(settings.serverAddress, {"Authorization", "Bearer " + key});

@@ -125,6 +125,8 @@ void DesktopApp::runThroughNextFrame() {
         _pieces->events.pump();
         if (CloseOnSignal::take())
             loop().requestClose(true);
+        else if (takeCloseAsked())
+            loop().requestClose();
         _pieces->runtime.runPending();
         if (loop().exitCode())
             return;

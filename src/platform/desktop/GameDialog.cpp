@@ -317,6 +317,11 @@ std::function<void()>& whileAsking() {
     return work;
 }
 
+bool& closeAsked() {
+    static bool asked = false;
+    return asked;
+}
+
 std::function<bool()>& giveWayWhen() {
     static std::function<bool()> condition;
     return condition;
@@ -328,11 +333,18 @@ bool closesTheGame(const SDL_Event& event, Uint32 dialog) {
                                       event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+/// The game's window, over whose middle a dialog stands: the one drawn into, or else the one that has the keys, as
+/// while no context is current.
+SDL_Window* gameWindow() {
+    SDL_Window* drawn = SDL_GL_GetCurrentWindow();
+    return drawn ? drawn : SDL_GetKeyboardFocus();
+}
+
 /// The dialog's own window, taken down when the answer is given.
 class DialogWindow {
 public:
     DialogWindow(const std::string& title, int width, int height)
-        : _game(SDL_GL_GetCurrentWindow()), _gameContext(SDL_GL_GetCurrentContext()) {
+        : _game(gameWindow()), _gameContext(SDL_GL_GetCurrentContext()) {
         SDL_Window* game = _game;
         int x = SDL_WINDOWPOS_CENTERED;
         int y = SDL_WINDOWPOS_CENTERED;
@@ -462,10 +474,7 @@ std::optional<int> GameDialog::run() {
         if (!SDL_WaitEventTimeout(&event, kGlanceMillis))
             continue;
         if (closesTheGame(event, window.id())) {
-            // The game's own window then hears it as a quit: its close alone means nothing to a game of one window.
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            forTheGame.push_back(quit);
+            closeAsked() = true;
             answer = closed();
             break;
         }
@@ -520,6 +529,10 @@ void setWhileAsking(std::function<void()> work) {
     whileAsking() = std::move(work);
 }
 
+bool takeCloseAsked() {
+    return std::exchange(closeAsked(), false);
+}
+
 void setGiveWayWhen(std::function<bool()> condition) {
     giveWayWhen() = std::move(condition);
 }
@@ -536,7 +549,7 @@ std::optional<int> askInGameDialog(const std::string& title, const std::string& 
     // The game's texts grow with the height of its window, and so do the dialog's, though never below their size in
     // a window of the height that the layout is measured in.
     int height = 0;
-    if (SDL_Window* game = SDL_GL_GetCurrentWindow())
+    if (SDL_Window* game = gameWindow())
         SDL_GetWindowSize(game, nullptr, &height);
     SDL_DisplayMode mode{};
     if (height <= 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)

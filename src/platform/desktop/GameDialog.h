@@ -51,7 +51,7 @@ public:
     bool writePng(const std::string& path) const;
 
     /// Opens the window over the game's and waits for the answer. None where no window can be opened. Closing the
-    /// game's window or a signal to end answers as Escape does, and goes on to the game as well.
+    /// game's window or a signal to end answers as Escape does, and goes on to the game as well (`takeCloseAsked`).
     std::optional<int> run();
 
 private:
@@ -80,6 +80,9 @@ void setWhileAsking(std::function<void()> work);
 /// answering as Escape does. For work that cannot wait for the player, such as a game asked to end that can now save
 /// what it held. Empty clears it.
 void setGiveWayWhen(std::function<bool()> condition);
+
+/// Whether the game's window was closed while a dialog waited, which is then taken: the game must hear it as a close.
+bool takeCloseAsked();
 
 /// Whether a dialog can be seen: there is a display, and the game's window is not drawn off screen.
 bool canShowDialogs();

@@ -113,8 +113,14 @@ StorageLock::StorageLock(const fs::path& storage) {
     makeFolder(storage);
     const fs::path file = storage / kLockName;
     _file = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_file < 0)
-        throw std::runtime_error(text::format("Cannot open {}: {}", file.string(), std::strerror(errno)));
+    if (_file < 0) {
+        const int error = errno;
+        if (error == EROFS || error == EACCES || error == EPERM)
+            throw std::runtime_error(text::format("The game may not write in its folder {} ({}). Make the folder "
+                                                  "writable, or start it with --storage and a folder of your own",
+                                                  storage.string(), std::strerror(error)));
+        throw std::runtime_error(text::format("Cannot open {}: {}", file.string(), std::strerror(error)));
+    }
     const auto start = std::chrono::steady_clock::now();
     while (::flock(_file, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

@@ -3,11 +3,13 @@
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "gui/MobileUIScale.h"
+#include "platform/Loop.h"
 #include "shell/Enums.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/events/ScreenEvents.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/popups/PopupEntry.h"
 #include "vexlin/Device.h"
 #include "views/Layers.h"
@@ -97,7 +99,7 @@ void PopupManager::addPopupWithList(std::string_view name, const Value& argument
 void PopupManager::request(PopupData data) {
     if (postpone([this, data] { request(data); }) || !data.isValid())
         return;
-    if (numChildren() == 0 && !_locked && !_currentPopup) {
+    if (numChildren() == 0 && !_locked && !_currentPopup && !waitsForTheFinger()) {
         showPopup(data, true);
     } else if (std::ranges::none_of(_queuedPopups, [&](const PopupData& held) { return held.duplicates(data); })) {
         _queuedPopups.push_back(data);
@@ -110,6 +112,15 @@ void PopupManager::replaceCurrent(PopupData data) {
         return;
     removeCurrentPopup();
     showPopup(data, true);
+}
+
+bool PopupManager::waitsForTheFinger() {
+    // A popup that a tap asks for comes after the touch's end, once its point has gone.
+    if (!G::inputMgr || G::inputMgr->getTouchPointsNum() == 0)
+        return false;
+    // The tap follows the touch's end within the same turn: a later frame comes after it.
+    platform::loop().frameExit.addOnce(this, &PopupManager::showNext);
+    return true;
 }
 
 bool PopupManager::postpone(std::function<void()> action) {
@@ -206,7 +217,7 @@ void PopupManager::showNext() {
         makeCurrent(*covered.front());
     } else if (_queuedPopups.empty()) {
         noMorePopups.dispatch();
-    } else {
+    } else if (!waitsForTheFinger()) {
         const PopupData next = std::move(_queuedPopups.front());
         _queuedPopups.pop_front();
         showPopup(next, false);

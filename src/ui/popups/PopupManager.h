@@ -80,6 +80,8 @@ private:
     void replaceCurrent(PopupData data);
     /// Answers true, and keeps the action for later, if a popup is being built.
     bool postpone(std::function<void()> action);
+    /// While a finger is down, a popup that opens by itself waits for it to lift: its tap goes to what it began on.
+    bool waitsForTheFinger();
 
     void showPopup(const PopupData& data, bool announce);
     Ref<PopupWindow> createPopup(const PopupData& data);

@@ -1,15 +1,20 @@
 #include "ui/social/WrapperTriggers.h"
 
+#include "gui/MobileUIScale.h"
 #include "gui/buttons/TriggerStyles.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/G.h"
+#include "shell/StageUtil.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"
 #include "social/wrappers/SocialManager.h"
 #include "social/wrappers/Wrappers.h"
 #include "ui/widgets/controls/Checkbox.h"
+#include "ui/widgets/tips/HeroTip.h"
+#include "views/Layers.h"
+#include "views/effects/FloatingText.h"
 
 #include <algorithm>
 
@@ -28,6 +33,10 @@ constexpr double kCheckboxTickScale = 0.5;
 constexpr double kCheckboxWidth = 150 * kCheckboxScale;
 constexpr double kCheckboxInset = 14;
 constexpr double kCaptionGap = 8;
+
+constexpr std::string_view kSharedStyle = "buttons_40";
+/// Above the middle of the screen, from where the reward drops.
+constexpr Point kSharedAbove{0, -160};
 
 bool shareIsCoolingDown() {
     const Value nextShare = G::property->getValue(kNextShare);
@@ -78,13 +87,35 @@ ShareTrigger& ShareTrigger::setParams(Value parameters) {
 ShareTrigger& ShareTrigger::create() {
     WrapperTrigger::create();
     social::SocialManager::current()->onShare.add(this, &ShareTrigger::updateShareLabel);
+    social::SocialManager::current()->onShare.add(this, &ShareTrigger::sayShared);
     updateShareLabel();
     return *this;
 }
 
 void ShareTrigger::act() {
-    if (_wrapper)
-        _wrapper->share(_id, _params);
+    if (!_wrapper)
+        return;
+    _sharing = true;
+    _rewarded = !shareIsCoolingDown();
+    _wrapper->share(_id, _params);
+}
+
+void ShareTrigger::sayShared() {
+    if (std::exchange(_sharing, false))
+        G::enterFrame.add(this, &ShareTrigger::sayWhenClear);
+}
+
+/// A hero's tip (the account that the share's login linked, say) speaks first.
+void ShareTrigger::sayWhenClear() {
+    if (HeroTip::showsTip())
+        return;
+    G::enterFrame.remove(this, &ShareTrigger::sayWhenClear);
+    make<views::FloatingText>(G::cnt->getLockit(_rewarded ? TextIds::THANKS_FOR_SHARING : TextIds::SHARED_NOW))
+        ->setLayer(*G::layers->tooltipLayer)
+        .setStyle(kSharedStyle)
+        .setPosition(Point{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2} +
+                     kSharedAbove * G::uiScale->scale())
+        .show();
 }
 
 void ShareTrigger::updateShareLabel() {
@@ -106,8 +137,9 @@ void ShareTrigger::checkCooldown() {
 void ShareTrigger::dispose() {
     WrapperTrigger::dispose();
     G::timeMgr->timer.remove(this, &ShareTrigger::checkCooldown);
+    G::enterFrame.remove(this, &ShareTrigger::sayWhenClear);
     if (social::SocialManager::current())
-        social::SocialManager::current()->onShare.remove(this, &ShareTrigger::updateShareLabel);
+        social::SocialManager::current()->onShare.removeOwner(this);
 }
 
 LoginTrigger::LoginTrigger(social::IAuthenticate& wrapper) : _wrapper(wrapper) {}

@@ -47,11 +47,17 @@ private:
     void act() override;
     void updateShareLabel();
     void checkCooldown();
+    /// A word once its share has gone out: thanks, over the reward that drops, or that it was shared.
+    void sayShared();
+    void sayWhenClear();
 
     Weak<social::IShare> _wrapper;
     std::string _id;
     Value _params = Value::list();
     Value _reward;
+    /// From a tap until its share has gone out, and whether it will be rewarded.
+    bool _sharing = false;
+    bool _rewarded = false;
 };
 
 /// Logs in to a service or out of it, with a tick that follows the login.

@@ -1,5 +1,7 @@
 #include "platform/desktop/GameDialog.h"
 
+#include "platform/desktop/CloseOnSignal.h"
+
 #include "platform/gpu/Gpu.h"
 #include "support/PlatformTest.h"
 
@@ -7,8 +9,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace zanderly::platform {
 namespace {
@@ -95,6 +99,16 @@ TEST(GameDialogTest, GrowsWithItsWordsAndPaintsThem) {
     const GameDialog network("Social network", "Let Zanderly see your name and your friends?",
                              {{1, "Allow", true, false}, {0, "Cancel", false, true}});
     EXPECT_TRUE(network.writePng((shots / "dialog-network.png").string()));
+    const GameDialog tried("Kurze Pause",
+                           "Wir erreichen dein Dorf gerade nicht. Bitte versuche es gleich noch einmal.\n\nErneut "
+                           "versucht, noch keine Antwort. Versuche: 12",
+                           {{0, "Erneut versuchen", true, false}});
+    EXPECT_TRUE(tried.writePng((shots / "dialog-tried-again.png").string()));
+    const GameDialog given("Ein neues Dorf",
+                           "Der Server unter http://127.0.0.1:8642/ behält keine Dörfer und hat dir ein neues "
+                           "gegeben. Was du dort vorher gespielt hast, ist weg.",
+                           {{0, "OK", true, false}});
+    EXPECT_TRUE(given.writePng((shots / "dialog-new-village.png").string()));
 }
 
 struct DialogOverTheGameTest : PlatformTest {
@@ -120,7 +134,72 @@ struct DialogOverTheGameTest : PlatformTest {
         SDL_PushEvent(&key);
         return 0;
     }
+
+    /// Pushes the events once the first other window shows.
+    struct OnceShown {
+        Uint32 game;
+        std::vector<SDL_Event> events;
+    };
+    static int pushOnceShown(void* data, SDL_Event* event) {
+        auto& once = *static_cast<OnceShown*>(data);
+        if (event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_SHOWN ||
+            event->window.windowID == once.game)
+            return 0;
+        for (SDL_Event& each : std::exchange(once.events, {})) {
+            if (each.type == SDL_KEYDOWN)
+                each.key.windowID = event->window.windowID;
+            SDL_PushEvent(&each);
+        }
+        return 0;
+    }
+
+    /// How the store's question is answered when these events come once it shows.
+    static std::optional<int> answerTo(std::vector<SDL_Event> events) {
+        OnceShown once{SDL_GetWindowID(SDL_GL_GetCurrentWindow()), std::move(events)};
+        SDL_AddEventWatch(&DialogOverTheGameTest::pushOnceShown, &once);
+        GameDialog dialog = storeQuestion();
+        const std::optional<int> answer = dialog.run();
+        SDL_DelEventWatch(&DialogOverTheGameTest::pushOnceShown, &once);
+        return answer;
+    }
+
+    static SDL_Event keyDown(SDL_Keycode key, bool repeated) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeated ? 1 : 0;
+        return event;
+    }
 };
+
+TEST_F(DialogOverTheGameTest, TheGamesCloseASignalOrAHeldKeyAnswerAsTheyShouldAndTheNetworkMovesMeanwhile) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(answerTo({quit}), kCancel) << "the game's close answers as Escape does";
+    EXPECT_TRUE(takeCloseAsked()) << "and goes on to the game";
+    EXPECT_FALSE(takeCloseAsked());
+
+    EXPECT_EQ(answerTo({keyDown(SDLK_RETURN, true), keyDown(SDLK_ESCAPE, false)}), kCancel)
+        << "a key held from before answers nothing";
+
+    int glances = 0;
+    setWhileAsking([&glances] {
+        if (++glances == 3)
+            std::raise(SIGTERM);
+    });
+    {
+        const CloseOnSignal signals;
+        EXPECT_EQ(answerTo({}), kCancel) << "a signal to end: the dialog gives way";
+        EXPECT_TRUE(CloseOnSignal::take()) << "for the loop to hear";
+    }
+    setWhileAsking(nullptr);
+    EXPECT_EQ(glances, 3) << "the network is kept moving while the dialog waits";
+
+    bool room = false;
+    setGiveWayWhen([&room] { return std::exchange(room, true); });
+    EXPECT_EQ(answerTo({}), kCancel) << "once what it waits for holds";
+    setGiveWayWhen(nullptr);
+}
 
 TEST_F(DialogOverTheGameTest, TheGameDrawsOnOnceTheDialogIsAnswered) {
     gpu().setOverlay({Bitmap(8, 8, 0xFF0000FF), 0, 0});

@@ -43,6 +43,7 @@ private:
     bool qualifies(world::WorldObject& object);
     bool passesSimulation(world::WorldObject& object) const;
     void centre() const;
+    void onTargetLoaded();
     void listenToTarget();
     void forgetTarget();
     void onTargetTapped();

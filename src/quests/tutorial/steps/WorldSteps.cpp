@@ -15,6 +15,7 @@
 #include "script/targets/TargetObject.h"
 #include "shell/G.h"
 #include "vexlin/Device.h"
+#include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
@@ -58,6 +59,9 @@ bool ObjectPerformStep::isPossible() {
         game.showsTip())
         return false;
     if (!game.anyPopupQueued() && _target) {
+        // Where the panel would centre rests on the picture's size, unknown until its clip has loaded.
+        if (const Ref<vexlin::Clip> clip = _target->view ? _target->view->getClip() : nullptr)
+            clip->callAfterLoad(this, &ObjectPerformStep::onTargetLoaded);
         listenToTarget();
         centre();
         return true;
@@ -121,6 +125,11 @@ void ObjectPerformStep::onObjectModified(world::WorldObject& object) {
 
 void ObjectPerformStep::centre() const {
     G::camera->animateTo(_target->getIngameHudCameraPosition(), G::camera->defaultZoom());
+}
+
+void ObjectPerformStep::onTargetLoaded() {
+    if (!cleaned() && _target && !_target->isDestroyed())
+        centre();
 }
 
 void ObjectPerformStep::listenToTarget() {

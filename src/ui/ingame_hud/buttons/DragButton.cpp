@@ -3,9 +3,13 @@
 #include "gui/MobileUIScale.h"
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
+#include "script/requirements/CostRequirement.h"
+#include "shell/Enums.h"
 #include "shell/G.h"
+#include "shell/T.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/buttons/Widget.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "ui/widgets/tooltip/TooltipActionContent.h"
 
@@ -23,6 +27,11 @@ constexpr Point kTextAt{0, 68};
 constexpr Size kFixedTextBox{198, 55};
 constexpr Size kMetBox{104, 40};
 constexpr Size kUnmetBox{142, 52};
+
+/// Over the cell's top edge, where the honeycomb leaves room, clear of the text below the face.
+constexpr Point kPriceAt{0, -66};
+constexpr double kPriceBackdropWidth = 146;
+constexpr double kPriceBackdropMargin = 28;
 
 /// In units a second.
 constexpr double kReturnSpeed = 3000;
@@ -54,8 +63,35 @@ void DragButton::build() {
         add(gui::asset("gui_icon_quest_container"), kExclamationMarkAt);
     if (const Ref<script::RequirementDescription> requirement = initializer.getTextUpdatingReq())
         addProgress(*requirement, *this);
+    addPrice(initializer);
     if (const auto data = initializer.getInitializerTextData())
         addText(data->style.empty() ? "buttons_30" : data->style, kFixedTextBox, *this)->setText(data->text);
+}
+
+/// What a drop of the button pays, which the player should not have to press and hold to learn: the coins or gems of
+/// any action, and all that a single action (a den's care) takes. The goods that a production uses show in its tooltip
+/// and, when short, in the missing-requirements popup.
+void DragButton::addPrice(const script::Initializer& initializer) {
+    Value price = Value::list();
+    const bool everything = initializer.getDescriptor().getType() == T::USER_ACTIONS;
+    const auto addIfCurrency = [&price, everything](const Value& property, const Value& amount) {
+        if (everything || property == shell::GameEnum::GOLD || property == shell::GameEnum::PREMIUM)
+            price.push(Value::list({property, amount}));
+    };
+    for (const Ref<script::RequirementDescription>& requirement : initializer.getRequirements()) {
+        if (const auto cost = requirement.as<script::CostRequirement>()) {
+            for (const Value pair : cost->getCost().items())
+                addIfCurrency(pair[0], pair[1]);
+        } else if (requirement->getType() == script::RequirementDescription::RESOURCE_REQUIREMENT) {
+            addIfCurrency(Value(requirement->getId()), Value(requirement->getRequired()));
+        }
+    }
+    const auto tag = make<PriceTag>(price);
+    if (tag->empty())
+        return;
+    tag->setBackdrop("honey_menu_container_numbers", kPriceBackdropWidth, kPriceBackdropMargin);
+    tag->setMouseEnabled(false);
+    add(tag, kPriceAt);
 }
 
 void DragButton::addOutline() {

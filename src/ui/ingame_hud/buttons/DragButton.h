@@ -46,6 +46,7 @@ protected:
 
 private:
     void addOutline();
+    void addPrice(const script::Initializer& initializer);
     Ref<gui::GUITextField> addText(std::string_view style, Size box, gui::GUIContainer& parent);
 
     bool _locked;
