@@ -22,8 +22,6 @@ struct PointerEvent : Event {
     Point position;
     Modifiers modifiers;
     Millis timestamp = 0;
-    /// False if an element of the display list lies under the pointer.
-    mutable bool targetIsStage = true;
 };
 
 /// One finger's begin, move or end. A tap follows every end, however far the finger went.

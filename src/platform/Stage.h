@@ -8,7 +8,9 @@ class Window;
 
 /// The surface that the game fills, in unscaled pixels from its top left corner, and the source of all input:
 ///
-///     platform::stage().addEventListener(platform::TouchEvent::kTap, this, &Drop::collect, kPriority);
+///     platform::stage().addEventListener(platform::KeyboardEvent::kDown, this, &InputDevices::onKeyDown);
+///
+/// The game hears its touches through one listener, its input manager.
 class Stage : public EventDispatcher, public Service<Stage> {
 public:
     static constexpr std::string_view kSoftKeyboardActivate = "softKeyboardActivate";

@@ -155,6 +155,11 @@ void Device::dispatchInputEvent(const platform::TouchEvent& touch) {
         dispatch(events::kNoneNodeTouched, touch);
 }
 
+bool Device::routeInputEvent(const platform::TouchEvent& touch, const std::function<bool(const Node&)>& part) {
+    const bool isKnown = std::ranges::find(kTouchTypes, touch.type()) != kTouchTypes.end();
+    return isKnown && _touchRouter->route(touch, *_rootNode, part);
+}
+
 void Device::setupStageInputListeners() {
     for (const std::string_view type : kTouchTypes)
         platform::stage().addEventListener(type, this, &Device::dispatchInputEvent);

@@ -3,6 +3,7 @@
 #include "vexlin/Notifier.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace zanderly::platform {
@@ -71,6 +72,10 @@ public:
 
     /// Sends a touch to the node under it and up to the root, or `events::kNoneNodeTouched` to this device.
     void dispatchInputEvent(const platform::TouchEvent& touch);
+    /// Sends a touch into the scene as `dispatchInputEvent` does, but only if it concerns a node for which `part`
+    /// answers true (the node that a begin or a tap hits, or the one that the begin of a move or an end hit), and tells
+    /// nobody otherwise. Answers whether it reached a node.
+    bool routeInputEvent(const platform::TouchEvent& touch, const std::function<bool(const Node&)>& part);
     /// Takes touches straight from the stage, for a host without an input manager of its own.
     void setupStageInputListeners();
 

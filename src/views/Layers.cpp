@@ -114,6 +114,14 @@ void Layers::enableAllGameLayers() {
         _device->rootNode().addChild(*layer);
 }
 
+bool Layers::isOfWorld(const vexlin::Node& node) const {
+    for (Ref<vexlin::Node> part = node.parent(); part; part = part->parent()) {
+        if (part == _worldLayers)
+            return true;
+    }
+    return false;
+}
+
 void Layers::setTouchEnabled(bool enabled) {
     _device->rootNode().setTouchEnabled(enabled);
 }

@@ -64,6 +64,8 @@ public:
     void enableAllGameLayers();
 
     void setTouchEnabled(bool enabled);
+    /// The node lies on one of the world layers, which move with the camera, and not on a fixed one.
+    bool isOfWorld(const vexlin::Node& node) const;
 
     /// The one object lifted above the village, while there is one (`ObjectHighlight`).
     Ref<ObjectHighlight> highlight;

@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "gui/atlas/GUITextureManager.h"
 #include "gui/text/FontAtlasManager.h"
+#include "shell/Application.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/popups/PopupManager.h"
 #include "vexlin/clips/ClipDataManager.h"
 #include "vexlin/fonts/FontManager.h"
@@ -21,6 +23,16 @@ Value fontFile() {
     return Value::record({{"name", "test"}, {"lineHeight", 40}, {"base", 32}, {"texture", 1}, {"glyphs", glyphs}});
 }
 
+/// The game as the toolkit's tests see it: shown, with no village, so that a touch goes down the game's own road.
+class ShownGame final : public shell::Application {
+public:
+    bool gameStarted() const override { return true; }
+    void continueInit() override {}
+    void init() override {}
+    void reload() override {}
+    void tellBeforeStart(std::string) override {}
+};
+
 } // namespace
 
 GuiTest::GuiTest(PlatformOptions options) : GameTest(std::move(options)) {
@@ -34,7 +46,9 @@ GuiTest::GuiTest(PlatformOptions options) : GameTest(std::move(options)) {
     takeProblems();
 
     G::layers->guiLayer->addChild(root->node());
-    device->setupStageInputListeners();
+    G::main = make<ShownGame>();
+    G::inputMgr = make<shell::UserInputManager>();
+    G::inputMgr->init();
 }
 
 void GuiTest::installFonts() {

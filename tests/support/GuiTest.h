@@ -5,7 +5,8 @@
 
 namespace zanderly {
 
-/// The fixture for the GUI toolkit on an atlas of the test's own, with touches going straight to the scene.
+/// The fixture for the GUI toolkit on an atlas of the test's own, with touches going down the game's road (the input
+/// manager's) to the scene.
 ///
 /// Every font has glyphs 10 wide and 20 high on lines of 40 at size 32, and a tab 30 wide. The styles
 /// "title_and_time", "buttons_40", "buttons_grey_40" and "viniette_32" all have that size.

@@ -53,5 +53,20 @@ TEST_F(TouchRoutingTest, FingersAreKeptApartAndARemovedNodeStillHearsItsEnd) {
     EXPECT_THAT(heard, ElementsAre("button touchBegin", "nobody touchEnd", "button touchEnd", "nobody touchMove"));
 }
 
+TEST_F(TouchRoutingTest, ARouteWithinAPartOfTheSceneLeavesWhatItHitElsewhereAlone) {
+    const auto isButton = [this](const Node& hit) { return &hit == button.get(); };
+    const auto isCovered = [this](const Node& hit) { return &hit == covered.get(); };
+    EXPECT_FALSE(device->routeInputEvent(TouchEvent(events::kTouchBegin, {15, 15}, 7), isCovered));
+    EXPECT_FALSE(device->routeInputEvent(TouchEvent(events::kTouchEnd, {15, 15}, 7), isButton))
+        << "a begin that no route took leaves nothing to end";
+    EXPECT_TRUE(heard.empty());
+
+    EXPECT_TRUE(device->routeInputEvent(TouchEvent(events::kTouchBegin, {15, 15}, 7), isButton));
+    EXPECT_FALSE(device->routeInputEvent(TouchEvent(events::kTouchEnd, {15, 15}, 7), isCovered));
+    EXPECT_TRUE(device->routeInputEvent(TouchEvent(events::kTouchEnd, {15, 15}, 7), isButton));
+    EXPECT_FALSE(device->routeInputEvent(TouchEvent(events::kTouchTap, {300, 300}, 7), isButton));
+    EXPECT_THAT(heard, ElementsAre("button touchBegin", "panel touchBegin", "button touchEnd", "panel touchEnd"));
+}
+
 } // namespace
 } // namespace zanderly::vexlin

@@ -12,14 +12,13 @@
 #include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/input/UserInputManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "shell/sound/SoundEnum.h"
 #include "views/Layers.h"
 #include "views/drops/DropView.h"
 #include "world/camera/Camera.h"
 #include "world/tiles/TransformationUtil.h"
-
-#include <limits>
 
 namespace zanderly::economy {
 namespace {
@@ -121,8 +120,8 @@ void Drop::start() {
     _view->setVisible(false);
     _view->setMouseEnabled(false);
     _view->setScale(kPictureScale * layerScale());
-    platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry,
-                                       std::numeric_limits<std::int32_t>::max());
+    // After the road has carried the touch: one that begins on a resting piece goes on to the game.
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry);
     layer().addChild(_view->node());
 
     _flyOut = platform::timeline(*this);
@@ -170,7 +169,7 @@ void Drop::land() {
 }
 
 void Drop::hurry() {
-    platform::stage().removeEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry);
+    G::inputMgr->everyTouch.removeEventListener(platform::TouchEvent::kBegin, this, &Drop::hurry);
     pickupDrop();
     for (const Ref<platform::Animation>& animation : _pickupTweens) {
         animation->setDelay(animation->delay() / kHurryFactor);

@@ -6,19 +6,15 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/input/UserInputManager.h"
-#include "vexlin/scene/Node.h"
-#include "views/Layers.h"
 #include "world/camera/Camera.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zanderly::economy {
 namespace {
@@ -194,22 +190,20 @@ void DropManager::release(const Batch& batch, bool credit) {
 void DropManager::guardTouches() {
     if (std::exchange(_guardsTouches, true))
         return;
-    // Ahead of the pieces: the touch that sends resting ones home goes on to the game.
-    platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &DropManager::noteTouch,
-                                       std::numeric_limits<std::int32_t>::max());
-    G::inputMgr->lock(*this, [this](const platform::TouchEvent& touch) {
-        return std::ranges::find(_touchesOnPieces, touch.touchPointId) != _touchesOnPieces.end();
-    });
+    G::inputMgr->road().add(shell::TouchStop::Flying, *this,
+                            [this](const platform::TouchEvent& touch) { return takesTouch(touch); });
 }
 
-void DropManager::noteTouch(const platform::TouchEvent& touch) {
-    std::erase(_touchesOnPieces, touch.touchPointId);
-    // The interface and the popups stand in front of the pieces, and take their own touches.
-    const Point at = touch.position;
-    if (G::screens->showsPopup() || G::layers->guiLayer->getHitNode(at.x, at.y))
-        return;
-    if (std::ranges::any_of(_flying, [&](const Ref<Drop>& piece) { return piece->coversOnItsWayHome(touch.position); }))
-        _touchesOnPieces.push_back(touch.touchPointId);
+// The interface in front of the pieces has had its touches by now. A touch that sends resting pieces home is decided
+// on before they set off, and goes on to the game.
+bool DropManager::takesTouch(const platform::TouchEvent& touch) {
+    if (touch.type() == platform::TouchEvent::kBegin) {
+        std::erase(_touchesOnPieces, touch.touchPointId);
+        const auto covers = [&](const Ref<Drop>& piece) { return piece->coversOnItsWayHome(touch.position); };
+        if (!G::screens->showsPopup() && std::ranges::any_of(_flying, covers))
+            _touchesOnPieces.push_back(touch.touchPointId);
+    }
+    return std::ranges::find(_touchesOnPieces, touch.touchPointId) != _touchesOnPieces.end();
 }
 
 std::vector<Ref<const IDropBehaviour>> DropManager::delayedPieces() const {
@@ -226,8 +220,7 @@ std::vector<Ref<const IDropBehaviour>> DropManager::delayedPieces() const {
 void DropManager::clean() {
     _cleaned = true;
     G::eventBus->removeEventListeners(this);
-    platform::stage().removeEventListener(platform::TouchEvent::kBegin, this, &DropManager::noteTouch);
-    G::inputMgr->unlock(*this);
+    G::inputMgr->road().remove(shell::TouchStop::Flying, *this);
     _touchesOnPieces.clear();
     _delayedDrops.clear();
     _held.clear();

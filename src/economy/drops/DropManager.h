@@ -94,7 +94,7 @@ private:
     void releaseSeen();
     /// A gesture that begins on a piece flying home, or where one set off, reaches nothing of the map beneath it.
     void guardTouches();
-    void noteTouch(const platform::TouchEvent& touch);
+    bool takesTouch(const platform::TouchEvent& touch);
 
     std::map<std::string, std::vector<DelayedDropData>, std::less<>> _delayedDrops;
     std::vector<HeldDrop> _held;

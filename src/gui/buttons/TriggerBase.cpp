@@ -1,5 +1,6 @@
 #include "gui/buttons/TriggerBase.h"
 
+#include "gui/ToolkitContext.h"
 #include "platform/Stage.h"
 
 #include <cmath>
@@ -25,14 +26,14 @@ void TriggerBase::addListeners() {
     addListener(vexlin::events::kTouchBegin, this, &TriggerBase::onTouchBegin);
     addListener(vexlin::events::kTouchEnd, this, &TriggerBase::onTouchEnd);
     addListener(vexlin::events::kTouchTap, this, &TriggerBase::relayTap);
-    platform::stage().addEventListener(platform::MouseEvent::kMove, this, &TriggerBase::onMove);
+    ToolkitContext::installed()->touches().addEventListener(platform::TouchEvent::kMove, this, &TriggerBase::onMove);
 }
 
 void TriggerBase::removeListeners() {
     removeListener(vexlin::events::kTouchBegin, this, &TriggerBase::onTouchBegin);
     removeListener(vexlin::events::kTouchEnd, this, &TriggerBase::onTouchEnd);
     removeListener(vexlin::events::kTouchTap, this, &TriggerBase::relayTap);
-    platform::stage().removeEventListener(platform::MouseEvent::kMove, this, &TriggerBase::onMove);
+    ToolkitContext::installed()->touches().removeEventListener(platform::TouchEvent::kMove, this, &TriggerBase::onMove);
 }
 
 void TriggerBase::onTouchBegin(const platform::TouchEvent&) {

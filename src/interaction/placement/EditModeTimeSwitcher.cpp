@@ -43,12 +43,12 @@ void EditModeTimeSwitcher::startWait(world::WorldObject& object) {
         return;
     _object = object;
     // The finger may be lifted beside the object, or over a popup that has opened meanwhile.
-    platform::stage().addEventListener(platform::TouchEvent::kEnd, this, &EditModeTimeSwitcher::stopWait);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, this, &EditModeTimeSwitcher::stopWait);
     _delayTimer->start();
 }
 
 void EditModeTimeSwitcher::stopWait() {
-    platform::stage().removeEventListeners(this);
+    G::inputMgr->everyTouch.removeEventListener(platform::TouchEvent::kEnd, this, &EditModeTimeSwitcher::stopWait);
     _object.reset();
     _delayTimer->reset();
     if (const auto ring = std::exchange(_ring, nullptr)) {

@@ -16,8 +16,14 @@ public:
     bool inFullscreen() const override;
     bool carriesObject() override;
     void stopEditWait() override;
-    void tapMap(const platform::TouchEvent& tap) override;
+    bool takeOnInterface(const platform::TouchEvent& touch) override;
+    bool takeOnObjects(const platform::TouchEvent& touch) override;
+    bool tapTile(const platform::TouchEvent& tap) override;
+    bool tapMap(const platform::TouchEvent& tap) override;
     void showGrid(bool visible) override;
+
+private:
+    static bool hasVillage();
 };
 
 } // namespace zanderly::interaction

@@ -75,7 +75,6 @@ void DisplayList::route(const Event& event) {
 
 void DisplayList::routePointer(const PointerEvent& event) {
     const Ref<DisplayObject> target = hitTest(event.position);
-    event.targetIsStage = !target;
     followPointer(event, target.as<TextField>());
     for (Ref<DisplayObject> object = target; object && !event.isStopped(); object = object->parent())
         object->touched.dispatchUntil([&event] { return event.isStopped(); }, event);

@@ -10,6 +10,7 @@
 #include "shell/Screens.h"
 #include "shell/events/ScreenEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/input/UserInputManager.h"
 
 #include <limits>
 
@@ -52,10 +53,10 @@ bool TutorialContext::isPopupQueued(std::string_view name) const {
 
 void TutorialContext::registerListeners() {
     unregisterListeners();
-    platform::Stage& stage = platform::stage();
-    stage.addEventListener(TouchEvent::kBegin, this, &TutorialContext::onTouchBegin, kLastOfAll);
-    stage.addEventListener(TouchEvent::kMove, this, &TutorialContext::onTouchMove, kLastOfAll);
-    stage.addEventListener(TouchEvent::kTap, this, &TutorialContext::onTouchTap, kLastOfAll);
+    EventDispatcher& touches = G::inputMgr->everyTouch;
+    touches.addEventListener(TouchEvent::kBegin, this, &TutorialContext::onTouchBegin, kLastOfAll);
+    touches.addEventListener(TouchEvent::kMove, this, &TutorialContext::onTouchMove, kLastOfAll);
+    touches.addEventListener(TouchEvent::kTap, this, &TutorialContext::onTouchTap, kLastOfAll);
     shell::EventBus& bus = *G::eventBus;
     bus.addEventListener(OpeningEvent::TYPE_HUD, this, &TutorialContext::onHudOpening, kLastOfAll);
     bus.addEventListener(ClosedEvent::TYPE_HUD, this, &TutorialContext::onHudClosed, kLastOfAll);
@@ -91,8 +92,8 @@ void TutorialContext::registerListeners() {
 }
 
 void TutorialContext::unregisterListeners() {
-    if (platform::Stage::isAvailable())
-        platform::stage().removeEventListeners(this);
+    if (G::inputMgr)
+        G::inputMgr->everyTouch.removeEventListeners(this);
     if (G::eventBus)
         G::eventBus->removeEventListeners(this);
     if (G::main)

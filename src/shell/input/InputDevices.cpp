@@ -62,7 +62,6 @@ void InputDevices::emulateTouch(std::string_view mouseType, std::string_view tou
         TouchEvent touch(touchType, mouse.position);
         touch.modifiers = mouse.modifiers;
         touch.timestamp = mouse.timestamp;
-        touch.targetIsStage = mouse.targetIsStage;
         stage().dispatchEvent(touch);
     });
 }

@@ -32,8 +32,15 @@ public:
     /// The wait of a long press that starts the edit mode is over.
     virtual void stopEditWait() = 0;
 
-    /// A tap that hit no node of the scene: on an occupied tile it goes to its object, elsewhere the hero walks there.
-    virtual void tapMap(const platform::TouchEvent& tap) = 0;
+    /// The road's stops that the world answers, each saying whether it took the touch. What stays in place on the
+    /// screen, by the scene's hit test, and a tap on an element that lies above the scene.
+    virtual bool takeOnInterface(const platform::TouchEvent& touch) = 0;
+    /// The village's objects, by the scene's hit test.
+    virtual bool takeOnObjects(const platform::TouchEvent& touch) = 0;
+    /// A tap that hit nothing, on an occupied tile: it goes to its object.
+    virtual bool tapTile(const platform::TouchEvent& tap) = 0;
+    /// A tap on the ground: the hero walks there.
+    virtual bool tapMap(const platform::TouchEvent& tap) = 0;
     virtual void showGrid(bool visible) = 0;
 
     /// The answer that start-up installs with the registry (app/GameSetup.cpp). Empty outside.

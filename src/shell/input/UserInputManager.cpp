@@ -11,10 +11,10 @@
 #include "shell/input/InputDevices.h"
 #include "shell/input/TouchWorld.h"
 #include "shell/logging/PopupLogger.h"
-#include "vexlin/Device.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zanderly::shell {
 namespace {
@@ -44,6 +44,16 @@ bool isPointerOnInterface() {
            (G::screens->showsPopup() && !G::screens->isBlendSwipeActive());
 }
 
+/// Only a tap acts on the village's ground, and only in the player's own village as it is played.
+bool isTapOnVillage(const TouchEvent& touch) {
+    return touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode();
+}
+
+/// A tap on empty ground sends the hero walking.
+bool moveToPoint(const TouchEvent& touch) {
+    return isTapOnVillage(touch) && world().tapMap(touch);
+}
+
 } // namespace
 
 void UserInputManager::init() {
@@ -51,13 +61,36 @@ void UserInputManager::init() {
         return;
     _devices = make<InputDevices>(*this);
     oldMousePos = stage().pointer();
-    G::device->addListener(vexlin::events::kNoneNodeTouched, this, &UserInputManager::moveToPoint);
-    stage().addEventListener(TouchEvent::kBegin, this, &UserInputManager::onTouchBegin);
-    stage().addEventListener(TouchEvent::kMove, this, &UserInputManager::onTouchMove);
-    stage().addEventListener(TouchEvent::kEnd, this, &UserInputManager::onTouchEnd);
-    stage().addEventListener(TouchEvent::kTap, this, &UserInputManager::onTap);
+    addWorldStops();
+    _tapListeners.addEventListener(TouchEvent::kTap, this, &UserInputManager::onTap);
+    for (const std::string_view type : {TouchEvent::kBegin, TouchEvent::kMove, TouchEvent::kEnd, TouchEvent::kTap}) {
+        // First among those of every touch: whatever one of them starts here waits for the next touch.
+        everyTouch.addEventListener(type, this, &UserInputManager::onTouch, std::numeric_limits<std::int32_t>::max());
+        // The only listener of the stage's touches.
+        stage().addEventListener(type, this, [this](const TouchEvent& touch) { everyTouch.dispatchEvent(touch); });
+    }
     // An error may have cut a gesture's bookkeeping short.
     platform::loop().uncaughtError.add(this, &UserInputManager::resetTouchPoints);
+}
+
+void UserInputManager::onTouch(const TouchEvent& touch) {
+    if (touch.type() == TouchEvent::kBegin)
+        onTouchBegin(touch);
+    else if (touch.type() == TouchEvent::kMove)
+        onTouchMove(touch);
+    else if (touch.type() == TouchEvent::kEnd)
+        onTouchEnd(touch);
+    else
+        // The listeners of every tap stand beside this manager's own, by their priorities.
+        _tapListeners.dispatchEvent(touch);
+}
+
+void UserInputManager::addWorldStops() {
+    _road.add(TouchStop::Fixed, *this, [](const TouchEvent& touch) { return world().takeOnInterface(touch); });
+    _road.add(TouchStop::Objects, *this, [](const TouchEvent& touch) {
+        return world().takeOnObjects(touch) || (isTapOnVillage(touch) && world().tapTile(touch));
+    });
+    _road.add(TouchStop::Map, *this, &moveToPoint);
 }
 
 void UserInputManager::resetTouchPoints() {
@@ -65,25 +98,22 @@ void UserInputManager::resetTouchPoints() {
 }
 
 void UserInputManager::lock(Object& registrar, LockCheck check) {
-    unlock(registrar);
-    _lockChecks.push_back({registrar, std::move(check)});
+    _road.add(TouchStop::Lock, registrar, std::move(check));
 }
 
 void UserInputManager::unlock(const Object& registrar) {
-    std::erase_if(_lockChecks, [&](const Lock& held) { return !held.registrar || held.registrar == &registrar; });
+    _road.remove(TouchStop::Lock, registrar);
 }
 
 bool UserInputManager::isLocked(const TouchEvent& touch) const {
-    // Over a copy, since a check may unlock.
-    return std::ranges::any_of(std::vector(_lockChecks),
-                               [&](const Lock& held) { return held.registrar && held.check(touch); });
+    return _road.send(touch, TouchStop::Lock, TouchStop::Lock).has_value();
 }
 
 void UserInputManager::deliver(const TouchEvent& touch) {
     if (isLocked(touch))
         return;
     dispatchEvent(touch.freshCopy());
-    G::device->dispatchInputEvent(touch);
+    _road.send(touch, TouchStop::Fixed);
 }
 
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
@@ -155,7 +185,7 @@ void UserInputManager::onTap(const TouchEvent& touch) {
         _startedZooming = !_touchPoints.empty();
         return;
     }
-    if (G::main->gameStarted() && !std::exchange(_deleteClick, false) && touch.targetIsStage)
+    if (G::main->gameStarted() && !std::exchange(_deleteClick, false))
         deliver(touch);
 }
 
@@ -197,11 +227,6 @@ void UserInputManager::moveWorld() {
     _mouseMoved = _mouseMoved || moved;
     if (moved)
         world().stopEditWait();
-}
-
-void UserInputManager::moveToPoint(const TouchEvent& touch) {
-    if (touch.type() == TouchEvent::kTap && G::stateMgr->isInNormalMode())
-        world().tapMap(touch);
 }
 
 } // namespace zanderly::shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Stage.h"
+#include "shell/input/TouchRoad.h"
 
 #include <functional>
 #include <utility>
@@ -9,9 +10,10 @@ namespace zanderly::shell {
 
 class InputDevices;
 
-/// The one receiver of the player's touches. It hands them to the scene and, as copies, to its own listeners (of the
-/// four `platform::TouchEvent` types), tells pans, pinches and taps on the map apart, which the world carries out
-/// (`TouchWorld`), and swallows the tap that ends a drag.
+/// The one receiver of the player's touches. It tells pans, pinches and taps apart, which the world carries out
+/// (`TouchWorld`), and swallows the tap that ends a drag. Each touch that it lets through goes down its road
+/// (`TouchRoad`): past the locks, then as a copy to its own listeners (of the four `platform::TouchEvent` types), then
+/// down the stops from the screen to the map, until one takes it.
 class UserInputManager : public virtual Object, public EventDispatcher {
 public:
     static constexpr int PRIORITY_HIGH = 2;
@@ -54,27 +56,29 @@ public:
     /// and finds the flags as the gesture left them.
     template <class Owner, class Callback>
     void registerForInputAction(Owner* owner, Callback callback, int priority = PRIORITY_LOW) {
-        platform::stage().addEventListener(platform::TouchEvent::kTap, owner, std::move(callback), priority);
+        _tapListeners.addEventListener(platform::TouchEvent::kTap, owner, std::move(callback), priority);
     }
 
     void unregisterForInputAction(const Object* owner, Method auto method) {
-        platform::stage().removeEventListener(platform::TouchEvent::kTap, owner, method);
+        _tapListeners.removeEventListener(platform::TouchEvent::kTap, owner, method);
     }
 
-    /// Replaces the registrar's earlier check. It lapses if the registrar is freed.
+    /// Replaces the registrar's earlier check. It lapses if the registrar is freed. A lock is the road's first stop.
     void lock(Object& registrar, LockCheck check);
     void unlock(const Object& registrar);
+
+    /// Where the handlers of touches stand, each at its stop.
+    TouchRoad& road() { return _road; }
+    /// Every touch of the stage, locked or not, by its `platform::TouchEvent` type. This manager hears it first and
+    /// carries it; the others hear it once the game has reacted, and take nothing from it: they judge the screen
+    /// afterwards, or end what any touch ends.
+    EventDispatcher everyTouch;
 
 private:
     struct TouchPoint {
         std::int32_t id;
         Point point;
         int size;
-    };
-
-    struct Lock {
-        Weak<Object> registrar;
-        LockCheck check;
     };
 
     void onTouchBegin(const platform::TouchEvent& touch);
@@ -90,13 +94,15 @@ private:
     double pinchDistance() const;
     bool isLocked(const platform::TouchEvent& touch) const;
     void deliver(const platform::TouchEvent& touch);
+    void addWorldStops();
+    void onTouch(const platform::TouchEvent& touch);
 
     void swipe();
     void moveWorld();
-    void moveToPoint(const platform::TouchEvent& touch);
 
     std::vector<TouchPoint> _touchPoints;
-    std::vector<Lock> _lockChecks;
+    TouchRoad _road;
+    EventDispatcher _tapListeners;
     Ref<InputDevices> _devices;
     Point _beginPosition;
     bool _mouseMoved = false;

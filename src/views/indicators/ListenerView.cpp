@@ -1,7 +1,8 @@
 #include "views/indicators/ListenerView.h"
 
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
+#include "shell/G.h"
+#include "shell/input/UserInputManager.h"
 #include "views/objects/WorldObjectView.h"
 #include "views/ranges/MapListenerVisual.h"
 #include "world/objects/WorldObject.h"
@@ -18,7 +19,7 @@ ListenerView::ListenerView(world::WorldObject& object, Value listenerId)
 
 void ListenerView::update() {
     hide();
-    platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &ListenerView::onTouch);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &ListenerView::onTouch);
     _visual = make<MapListenerVisual>(_listenerId, _object->getData(), _object.lock());
     _visual->updatePosition(_object->getPosition());
 }

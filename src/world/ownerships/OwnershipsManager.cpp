@@ -4,6 +4,7 @@
 #include "shell/G.h"
 #include "shell/RandomUtil.h"
 #include "shell/StageUtil.h"
+#include "shell/input/UserInputManager.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipUtil.h"
 #include "vexlin/scene/Node.h"
@@ -77,7 +78,7 @@ void OwnershipsManager::abstractRegister() {
     for (const auto& [owner, household] : std::unordered_map(_households))
         updateDisplay(owner);
     _lastCamPos = G::camera->getCenterPosition();
-    platform::stage().addEventListener(platform::MouseEvent::kUp, this, &OwnershipsManager::checkVisibility);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, this, &OwnershipsManager::checkVisibility);
 }
 
 void OwnershipsManager::abstractUnregister() {

@@ -82,12 +82,15 @@ TEST_F(DisplayListTest, ATouchBubblesFromTheTopmostObjectAndCanBeKeptFromTheStag
     const auto note = [&heard](char who) {
         return [&heard, who](const PointerEvent& event) {
             if (event.type() == TouchEvent::kTap)
-                heard += event.targetIsStage ? '-' : who;
+                heard += who;
         };
     };
     button->touched.add(owner.get(), note('b'));
     panel->touched.add(owner.get(), note('p'));
-    stage().addEventListener(TouchEvent::kTap, owner.get(), note('s'));
+    // What the stage hears of a tap, it can ask the list whether anything of it lay there.
+    stage().addEventListener(TouchEvent::kTap, owner.get(), [&heard](const TouchEvent& tap) {
+        heard += displayList().hitTest(tap.position) ? 's' : '-';
+    });
 
     tap({27, 27});
     tap({21, 33});

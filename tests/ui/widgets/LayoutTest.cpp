@@ -2,7 +2,6 @@
 #include "gui/scroll/GUIScrollView.h"
 #include "gui/scroll/SwipeUtil.h"
 #include "shell/G.h"
-#include "shell/input/UserInputManager.h"
 #include "social/requests/PaginalRequest.h"
 #include "support/GuiTest.h"
 #include "ui/widgets/layout/ScrollablePaginalAbstractView.h"
@@ -12,10 +11,7 @@ namespace zanderly::ui {
 namespace {
 
 struct LayoutTest : GuiTest {
-    LayoutTest() {
-        G::inputMgr = make<shell::UserInputManager>();
-        G::swipeUtil = make<gui::SwipeUtil>();
-    }
+    LayoutTest() { G::swipeUtil = make<gui::SwipeUtil>(); }
 };
 
 /// The numbers from 0, in ten pages of six.

@@ -9,12 +9,12 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "quests/showme/Arrow.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/ingame_hud/animal/ConditionTooltip.h"
 #include "ui/ingame_hud/animal/ReleaseTooltipContent.h"
 #include "ui/popups/PopupManager.h"
@@ -129,7 +129,7 @@ void AnimalMainSlot::prepareRelease() {
     const auto arrow = make<quests::Arrow>(false);
     arrow->setPosition(kReleaseAt + kArrowOffset);
     node().addChild(*arrow);
-    platform::stage().addEventListener(platform::TouchEvent::kTap, arrow.get(), &quests::Arrow::clean);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kTap, arrow.get(), &quests::Arrow::clean);
 }
 
 void AnimalMainSlot::animateIncome(std::int32_t income) {

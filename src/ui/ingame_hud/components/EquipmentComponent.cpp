@@ -12,6 +12,7 @@
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/components/Components.h"
 #include "ui/popups/PopupManager.h"
@@ -25,8 +26,8 @@ namespace {
 
 using behaviours::ControllerEquipment;
 using behaviours::Equipment;
-using platform::MouseEvent;
 using platform::stage;
+using platform::TouchEvent;
 
 constexpr double kRowY = 520;
 constexpr double kPitch = 195;
@@ -114,9 +115,9 @@ public:
         while (_slots.size() < _slotCosts.size())
             _slots.push_back(add(make<EquipmentSlot>()));
 
-        stage().addEventListener(MouseEvent::kDown, this, &EquipmentComponent::onPress);
-        stage().addEventListener(MouseEvent::kMove, this, &EquipmentComponent::onMove);
-        stage().addEventListener(MouseEvent::kUp, this, &EquipmentComponent::onRelease);
+        G::inputMgr->everyTouch.addEventListener(TouchEvent::kBegin, this, &EquipmentComponent::onPress);
+        G::inputMgr->everyTouch.addEventListener(TouchEvent::kMove, this, &EquipmentComponent::onMove);
+        G::inputMgr->everyTouch.addEventListener(TouchEvent::kEnd, this, &EquipmentComponent::onRelease);
         G::timeMgr->timer.add(this, &EquipmentComponent::onTick);
         refresh();
     }
@@ -172,8 +173,8 @@ private:
         });
     }
 
-    void onPress(const MouseEvent& press) {
-        if (!visible() || isBusy() || G::popwMgr->showsWindow() || HeroTip::showsTip() || !press.targetIsStage)
+    void onPress(const TouchEvent& press) {
+        if (!visible() || isBusy() || G::popwMgr->showsWindow() || HeroTip::showsTip())
             return;
         const auto pressed = std::ranges::find_if(
             _slots, [&](const Ref<EquipmentSlot>& slot) { return slot->equipment() && isHit(*slot, press.position); });

@@ -10,7 +10,6 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "quests/showme/Arrow.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/targets/IdTargets.h"
@@ -19,6 +18,7 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"
+#include "shell/input/UserInputManager.h"
 #include "social/RankingsManager.h"
 #include "ui/popups/animals/AnimalNotebook.h"
 #include "ui/social/WrapperViews.h"
@@ -291,12 +291,13 @@ void AnimalInfoArticleTab::handleShowMe(const Value& data) {
     _arrow->setScaleY(-_unlockButton->scaleY());
     _arrow->setTransposition(false);
     node().addChild(*_arrow);
-    platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &AnimalInfoArticleTab::stopPointing,
-                                       ListenOptions().once());
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &AnimalInfoArticleTab::stopPointing,
+                                             ListenOptions().once());
 }
 
 void AnimalInfoArticleTab::stopPointing() {
-    platform::stage().removeEventListener(platform::TouchEvent::kBegin, this, &AnimalInfoArticleTab::stopPointing);
+    G::inputMgr->everyTouch.removeEventListener(platform::TouchEvent::kBegin, this,
+                                                &AnimalInfoArticleTab::stopPointing);
     if (const Ref<quests::Arrow> arrow = std::exchange(_arrow, nullptr))
         arrow->clean();
 }

@@ -3,11 +3,11 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "script/initializers/Initializer.h"
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
+#include "shell/input/UserInputManager.h"
 #include "ui/popups/Ornaments.h"
 #include "ui/popups/PopupEntry.h"
 #include "ui/social/WrapperViews.h"
@@ -98,7 +98,8 @@ void DiscoverAnimalPopup::handleClose() {
         if (const auto descriptor = animal->isDestroyed() ? nullptr : animal->getInterfaceDescriptor())
             descriptor->perform();
     };
-    platform::stage().addEventListener(platform::MouseEvent::kUp, _animal.get(), openInterface, ListenOptions().once());
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, _animal.get(), openInterface,
+                                             ListenOptions().once());
 }
 
 const PopupEntry<DiscoverAnimalPopup, world::WorldObject&, script::Initializers>

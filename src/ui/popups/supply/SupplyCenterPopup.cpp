@@ -13,7 +13,6 @@
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "platform/tween/Tweens.h"
 #include "script/initializers/Initializer.h"
 #include "script/schedules/ScheduledTimeout.h"
@@ -144,7 +143,7 @@ void SupplyCenterPopup::constructed() {
     addCloud();
     showDefaultView();
     add(gui::asset("portrait_supply_center_owner", gui::kCentered), kPortraitAt)->setMouseEnabled(false);
-    platform::stage().addEventListener(platform::TouchEvent::kEnd, this, &SupplyCenterPopup::onScreenTapped);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, this, &SupplyCenterPopup::onScreenTapped);
 }
 
 void SupplyCenterPopup::center() {
@@ -407,7 +406,7 @@ void SupplyCenterPopup::dispose() {
     _arrow.clean();
     platform::cancel(_itemBoughtCall);
     platform::cancel(_traderOfferBoughtCall);
-    platform::stage().removeEventListeners(this);
+    G::inputMgr->everyTouch.removeEventListeners(this);
     PopupWindow::dispose();
     G::timeMgr->timer.remove(this, &SupplyCenterPopup::updateWorkingTime);
     _model->clean();

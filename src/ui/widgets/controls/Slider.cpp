@@ -6,6 +6,7 @@
 #include "gui/MobileUIScale.h"
 #include "platform/Stage.h"
 #include "shell/G.h"
+#include "shell/input/UserInputManager.h"
 
 namespace zanderly::ui {
 namespace {
@@ -101,8 +102,8 @@ void Slider::onDragStart() {
     _lastTouchX = fingerX();
     _dragOffset = _knob->x();
     _knob->setScale(kDraggedScale);
-    platform::stage().addEventListener(platform::TouchEvent::kMove, this, &Slider::onDrag);
-    platform::stage().addEventListener(platform::TouchEvent::kEnd, this, &Slider::onDragEnd);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kMove, this, &Slider::onDrag);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, this, &Slider::onDragEnd);
 }
 
 void Slider::onDrag() {
@@ -114,7 +115,7 @@ void Slider::onDrag() {
 }
 
 void Slider::onDragEnd() {
-    platform::stage().removeEventListeners(this);
+    G::inputMgr->everyTouch.removeEventListeners(this);
     _knob->setScale(1);
     placeKnob();
 }

@@ -92,7 +92,8 @@ HeroTip& HeroTip::show() {
         add(gui::label(TextIds::TAP_TO_CONTINUE, "blend_in_grey_30", kTapToCloseBox),
             hintAt - Point{kTapToCloseBox.width / 2, kTapToCloseBox.height / 2})
             ->setVAlign(gui::VAlign::Middle);
-        platform::stage().addEventListener(platform::TouchEvent::kBegin, this, &HeroTip::dismiss);
+        // Whatever the touch reached: it ends the tip, and its tap with it.
+        G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &HeroTip::dismiss);
     }
     const Point portraitAt = kBalloonAt - Point{balloon.width / 2, 0} + kPortraitOffset;
     gui::GUIUtil::addTo(*this, *gui::asset("portrait_" + _heroId), portraitAt.x, portraitAt.y, -kPortraitScale,

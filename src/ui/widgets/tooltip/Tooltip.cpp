@@ -124,10 +124,9 @@ void Tooltip::open() {
     G::c2s->gameWillReload.addStrong(this, &Tooltip::dispose);
 
     build();
-    platform::Stage& stage = platform::stage();
-    stage.addEventListener(platform::TouchEvent::kBegin, this, &Tooltip::onPress);
-    stage.addEventListener(platform::TouchEvent::kMove, this, &Tooltip::onMove);
-    stage.addEventListener(platform::TouchEvent::kEnd, this, &Tooltip::onRelease);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kBegin, this, &Tooltip::onPress);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kMove, this, &Tooltip::onMove);
+    G::inputMgr->everyTouch.addEventListener(platform::TouchEvent::kEnd, this, &Tooltip::onRelease);
     screenResized().add(this, &Tooltip::updateScale);
     updateScale();
     G::layers->tooltipLayer->addChild(node());
