@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,27 @@ constexpr auto kLongestPoll = 2min;
 /// Connections whose request is still on its way cost a few bytes each and no thread; past this many, the one heard
 /// from least lately goes.
 constexpr std::size_t kMostArriving = 1024;
+/// Of the files that the process may hold open, the share that arriving connections may take: the rest stay for the
+/// database, the files served, the answers under way and the connection that the next request comes by.
+constexpr std::size_t kArrivingShareOfFiles = 4;
+
+/// How many connections may be arriving at once. Past the files that the process may open, the system refuses
+/// every new connection, a keyed one too, until some of those held by other programs time out; so the limit is raised
+/// as far as the system lets the user, and the gate keeps well within it.
+std::size_t mostArriving() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return kMostArriving;
+    if (files.rlim_cur < files.rlim_max) {
+        rlimit raised = files;
+        raised.rlim_cur = files.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            files = raised;
+    }
+    return files.rlim_cur == RLIM_INFINITY
+               ? kMostArriving
+               : std::min<std::size_t>(kMostArriving, static_cast<std::size_t>(files.rlim_cur) / kArrivingShareOfFiles);
+}
 /// Whole requests that wait for a thread; past this many, the server is too busy for another.
 constexpr std::size_t kMostWaiting = 256;
 /// Each holds a request until it is answered, a long poll for up to two minutes.
@@ -145,7 +167,8 @@ struct Arrived {
 class Gate {
 public:
     Gate(const ServerKey& key, std::chrono::milliseconds patience, std::function<void(Arrived)> pass)
-        : _key(key), _patience(patience), _pass(std::move(pass)), _keyFileLine(keyFileLine(key.file())) {
+        : _key(key), _patience(patience), _pass(std::move(pass)), _keyFileLine(keyFileLine(key.file())),
+          _mostArriving(mostArriving()) {
         if (::pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw std::runtime_error("The local server cannot make a pipe");
     }
@@ -248,7 +271,7 @@ private:
         }
         for (const int socket : admitted) {
             arriving.push_back({.socket = socket, .deadline = Clock::now() + _patience, .reader = {_port, _key}});
-            if (arriving.size() > kMostArriving) {
+            if (arriving.size() > _mostArriving) {
                 // A request that comes as fast as it can keeps its place; a connection that has stalled gives it up.
                 const auto quietest = std::ranges::min_element(arriving, {}, &Arriving::heardAt);
                 refuse(quietest->socket, kUnavailable);
@@ -307,6 +330,7 @@ private:
     const std::chrono::milliseconds _patience;
     const std::function<void(Arrived)> _pass;
     const std::string _keyFileLine;
+    const std::size_t _mostArriving;
     int _port = 0;
     int _wake[2] = {-1, -1};
     std::mutex _mutex;
