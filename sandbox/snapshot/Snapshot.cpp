@@ -1,6 +1,5 @@
 #include "sandbox/snapshot/Snapshot.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "economy/Statistics.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/drops/DropBehaviours.h"
@@ -22,6 +21,7 @@
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"

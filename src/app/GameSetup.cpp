@@ -184,7 +184,7 @@ void G::create() {
     pathFinder = make<world::PathFinder>();
 }
 
-void G::initNeeded() {
+void G::initNeeded(Screens screens) {
     shell::Managers::setCurrent(make<shell::Managers>());
     world::TileMap::setCurrent(make<world::TileMap>());
     stash = make<world::Stash>();
@@ -212,8 +212,10 @@ void G::initNeeded() {
     friendsMgr = make<social::FriendsManager>();
     social::RatingManager::setCurrent(make<social::RatingManager>());
     sndEffectMgr = make<shell::SoundEffectManager>();
-    popwMgr = make<ui::PopupManager>();
-    gui = make<ui::HUD>();
+    if (screens == Screens::Built) {
+        popwMgr = make<ui::PopupManager>();
+        gui = make<ui::HUD>();
+    }
     placement = make<interaction::Placement>();
     editModeSwitcher = make<interaction::EditModeTimeSwitcher>();
     components = make<interaction::ComponentIndex>();

@@ -118,8 +118,10 @@ struct G {
     static void create();
     /// Lets go of everything, so that `create` can begin afresh.
     static void destroy();
+    /// Whether `initNeeded` builds the HUD and the popup manager: a unit test that does not try them leaves them out.
+    enum class Screens : std::uint8_t { Built, Left };
     /// Builds the world's managers and the screens that outlive a reload. Needs the player state and the content.
-    static void initNeeded();
+    static void initNeeded(Screens screens = Screens::Built);
     /// Builds and starts what lives from one initialisation of the game to the next.
     static void prepareManagers();
 

@@ -38,6 +38,7 @@ TEST_F(Costs, EveryFormOfPriceBecomesAPacket) {
 }
 
 TEST_F(Costs, AChargeTakesAllOrNothing) {
+    addPopupQueue();
     G::popwMgr->setLocked(true);
     int paid = 0;
     price(R"([["gold", 10], ["gold", 10]])")->charge("", [&] { ++paid; });

@@ -36,6 +36,7 @@ protected:
             if (!path.segments.empty())
                 added.push_back(text::join(path.segments, "/"));
         });
+        addPopupQueue();
         G::popwMgr->setLocked(true);
         G::dailyRewardChainsMgr->init();
     }

@@ -19,6 +19,7 @@ protected:
                          "parameters": [{"id": "redraw_cost", "value": [["premium", 2]]}]})",
                      R"({"premium": 4})");
         shell::ConcurrentRandom::setSeed(7);
+        addPopupQueue();
         G::popwMgr->setLocked(true);
     }
 

@@ -7,7 +7,6 @@
 #include "script/properties/PlayerProperties.h"
 #include "ui/books/Book.h"
 #include "ui/popups/PopupEnum.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/widgets/alerts/AlertReceivers.h"
 #include "ui/widgets/rewards/ObjectPreview.h"
 #include "ui/widgets/rewards/RewardView.h"
@@ -253,8 +252,7 @@ INSTANTIATE_WIDE_SCREENS(AnimalBookWideScreens);
 // The counts of an animal's page stand in two columns; a long label on the right, as German has, keeps its own.
 TEST_P(AnimalBookWideScreens, AnAnimalsCountsKeepApartInGerman) {
     start("grown");
-    G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
-    awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+    openFromHud(ui::PopupEnum::SETTINGS_POPUP);
     tap(screen::text("English"));
     wait(1s);
     tap(screen::text("Deutsch"));

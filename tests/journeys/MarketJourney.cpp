@@ -285,8 +285,7 @@ TEST_F(MarketJourney, TheSoldOutWordWaitsUnderEachBuyButtonInEitherLanguage) {
     start("grown");
     for (const std::string_view language : {"English", "Deutsch"}) {
         if (language != "English") {
-            G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
-            awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+            openFromHud(ui::PopupEnum::SETTINGS_POPUP);
             tap(screen::text("English"));
             wait(1s);
             tap(screen::text(language));

@@ -1,5 +1,4 @@
 #include "base/Text.h"
-#include "behaviours/slots/IPositioning.h"
 #include "gui/MobileUIScale.h"
 #include "gui/text/GUITextField.h"
 #include "journeys/PanelJourney.h"
@@ -9,6 +8,7 @@
 #include "shell/StageUtil.h"
 #include "views/objects/WorldObjectView.h"
 #include "views/ranges/ModifierProgress.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"

@@ -13,7 +13,7 @@
 #include "ui/accounts/EditablePropertyContainer.h"
 #include "ui/books/Book.h"
 #include "ui/books/Page.h"
-#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/social/WrapperTriggers.h"
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/controls/Checkbox.h"
@@ -53,8 +53,7 @@ protected:
 
     /// Chooses the game's language in the settings, from English, and waits for the game to start again in it.
     void speak(std::string_view language) {
-        G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
-        this->awaitPopup(ui::PopupEnum::SETTINGS_POPUP);
+        this->openFromHud(ui::PopupEnum::SETTINGS_POPUP);
         this->tap(screen::text("English"));
         this->wait(1s);
         this->tap(screen::text(language));

@@ -4,7 +4,7 @@
 #include "shell/Options.h"
 #include "shell/events/WorldEvents.h"
 #include "support/Journey.h"
-#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupEnum.h"
 #include "ui/widgets/controls/Checkbox.h"
 #include "ui/widgets/controls/Slider.h"
 
@@ -15,8 +15,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 void openSettings(Journey& journey) {
-    G::popwMgr->addPopup(PopupEnum::SETTINGS_POPUP);
-    journey.awaitPopup(PopupEnum::SETTINGS_POPUP);
+    journey.openFromHud(PopupEnum::SETTINGS_POPUP);
 }
 
 class SettingsJourney : public Journey {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "behaviours/slots/IPositioning.h"
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/GUITrigger.h"
 #include "interaction/placement/Placeable.h"
@@ -10,6 +9,7 @@
 #include "support/Journey.h"
 #include "ui/hud/shop/ShopPanel.h"
 #include "world/camera/Camera.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TransformationUtil.h"

@@ -1,5 +1,4 @@
 #include "base/Json.h"
-#include "behaviours/slots/IPositioning.h"
 #include "interaction/locks/LockManager.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/MacroManager.h"
@@ -13,6 +12,7 @@
 #include "views/modifiers/MapListenerSim.h"
 #include "world/camera/Camera.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/ObjectMask.h"

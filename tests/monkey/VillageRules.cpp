@@ -1,12 +1,12 @@
 #include "monkey/VillageRules.h"
 
 #include "base/Json.h"
-#include "behaviours/slots/IPositioning.h"
 #include "link/Content.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/T.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/ObjectMask.h"

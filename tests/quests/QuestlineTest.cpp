@@ -62,6 +62,8 @@ constexpr std::string_view kTables = R"({
 class Questlines : public ScriptTest {
 protected:
     void SetUp() override {
+        // A completed questline's rewards fly to the HUD.
+        screens = G::Screens::Built;
         startScripts(kTables, R"({"gold": 0})");
         G::timeMgr->init(kNow);
         // Popups only queue, so that the test can see which were asked for.

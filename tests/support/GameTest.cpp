@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/ContentError.h"
+#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 
 namespace zanderly {
@@ -28,6 +29,10 @@ GameTest::~GameTest() {
 
 void GameTest::setTables(std::string_view json) {
     G::cnt->setTables(json::decode(json));
+}
+
+void GameTest::addPopupQueue() {
+    G::popwMgr = make<ui::PopupManager>();
 }
 
 } // namespace zanderly

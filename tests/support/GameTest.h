@@ -14,6 +14,8 @@ public:
     /// Installs tables written as JSON: `{"masks": [{"id": "a", "value": [[3]]}]}`.
     void setTables(std::string_view json);
     std::vector<std::string> takeContentErrors() { return std::exchange(_contentErrors, {}); }
+    /// Puts the queue of popups behind the screens (`G::screens`), for a part that asks which popup shows or waits.
+    static void addPopupQueue();
 
     const Ref<ScriptedExtension> deviceExtension;
 

@@ -5,7 +5,6 @@
 #include "gui/text/FontAtlasManager.h"
 #include "shell/Application.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/popups/PopupManager.h"
 #include "vexlin/clips/ClipDataManager.h"
 #include "vexlin/fonts/FontManager.h"
 #include "views/Layers.h"
@@ -85,10 +84,6 @@ void GuiTest::addThreePieces(const std::string& style, double capWidth, double i
     addAsset(style + "_left", {-capWidth, -10, capWidth, 20});
     addAsset(style + "_inside", {0, -10, insideWidth, 20});
     addAsset(style + "_right", {0, -10, capWidth, 20});
-}
-
-void GuiTest::addPopupQueue() {
-    G::popwMgr = make<ui::PopupManager>();
 }
 
 std::vector<Point> GuiTest::cornersOf(const gui::GUIImage& image) {

@@ -21,9 +21,6 @@ public:
     /// The "_left", "_inside" and "_right" assets of a style, 20 high around the axis.
     void addThreePieces(const std::string& style, double capWidth, double insideWidth);
 
-    /// Puts the queue of popups behind the screens (`G::screens`), for a part that asks which popup shows or waits.
-    static void addPopupQueue();
-
     /// The corners of an image's quad: top left, top right, bottom left, bottom right.
     static std::vector<Point> cornersOf(const gui::GUIImage& image);
 

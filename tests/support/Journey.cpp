@@ -7,6 +7,8 @@
 #include "platform/image/ImageCodec.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/TextIds.h"
+#include "ui/hud/HudElement.h"
+#include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/Camera.h"
@@ -78,6 +80,18 @@ std::string Journey::currentPopup() {
 void Journey::awaitPopup(std::string_view name) {
     playUntil([name] { return currentPopup() == name; });
     wait(500ms);
+}
+
+void Journey::openFromHud(std::string_view popup) {
+    const std::optional<ui::HudButton> button = ui::HudButton::of(popup);
+    ASSERT_TRUE(button) << "no button of the HUD opens " << popup;
+    for (const Ref<ui::HudElement>& element : screen::all<ui::HudElement>())
+        if (element->type == button->element) {
+            tap(element);
+            awaitPopup(popup);
+            return;
+        }
+    FAIL() << "the HUD shows no " << button->element << " to open " << popup;
 }
 
 void Journey::readQuest(std::string_view questline, std::string_view quest) {

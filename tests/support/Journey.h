@@ -40,6 +40,8 @@ public:
     static std::string currentPopup();
     /// Runs frames until that popup is current and has finished opening.
     void awaitPopup(std::string_view name);
+    /// Opens a popup by the HUD's button that its entry puts there, as the player does; fails if the HUD shows none.
+    void openFromHud(std::string_view popup);
     /// Opens the questline from the HUD's quest column, and then the quest's page, as the player does.
     void readQuest(std::string_view questline, std::string_view quest);
     /// Closes, as the player would, every popup that news of a finished task or a new level brought up.

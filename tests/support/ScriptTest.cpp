@@ -72,9 +72,10 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
     G::playerState = Value::record({{"properties", parse(properties)}});
     if (!G::camera) {
         G::camera = make<world::Camera>();
-        G::initNeeded();
+        G::initNeeded(screens);
         // There is no art to build it from.
-        G::gui->endSubscriptions();
+        if (G::gui)
+            G::gui->endSubscriptions();
         // There is no server: what the managers send at their start goes nowhere.
         G::c2s->disableSending();
         // The game starts only once the server has said who the player is.

@@ -1,5 +1,5 @@
-#include "behaviours/slots/IPositioning.h"
 #include "support/ScriptTest.h"
+#include "world/objects/IPositioning.h"
 
 namespace zanderly::views {
 namespace {

@@ -21,6 +21,8 @@ public:
 class CameraAnimationTest : public ScriptTest {
 protected:
     CameraAnimationTest() {
+        // An approach closes the popup that is open.
+        addPopupQueue();
         startScripts();
         G::camera->setCenterPosition({0, 500});
     }

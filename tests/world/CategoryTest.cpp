@@ -1,7 +1,7 @@
-#include "behaviours/slots/IPositioning.h"
 #include "script/initializers/UserAction.h"
 #include "support/ScriptTest.h"
 #include "world/categories/CategoryCache.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObjectManager.h"
 
 namespace zanderly::world {

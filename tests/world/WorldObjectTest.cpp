@@ -1,8 +1,8 @@
-#include "behaviours/slots/IPositioning.h"
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/events/WorldEvents.h"
 #include "support/ScriptTest.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/Tile.h"
 

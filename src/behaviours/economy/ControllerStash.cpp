@@ -1,11 +1,11 @@
 #include "behaviours/economy/ControllerStash.h"
 
 #include "base/Numbers.h"
-#include "behaviours/slots/IPositioning.h"
 #include "script/Kind.h"
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "views/objects/WorldObjectView.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -75,7 +75,7 @@ void ControllerStash::stash(const Value& positioning) {
         return;
     _stashedAt = toUint32(G::timeMgr->getCurrentTime());
     _positioning = positioning;
-    if (const Ref<IPositioning> onMap = _owner->positioning) {
+    if (const Ref<world::IPositioning> onMap = _owner->positioning) {
         _positioning = onMap->getData();
         onMap->removeFromMap();
         _owner->destroyBehaviour(kPositioningSlot);

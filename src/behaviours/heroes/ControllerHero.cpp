@@ -2,7 +2,6 @@
 
 #include "behaviours/heroes/Banter.h"
 #include "behaviours/heroes/HeroWalk.h"
-#include "behaviours/slots/IPositioning.h"
 #include "economy/drops/DropManager.h"
 #include "link/Content.h"
 #include "script/behaviours/Macros.h"
@@ -12,6 +11,7 @@
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "vexlin/scene/Node.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/village/Player.h"
 

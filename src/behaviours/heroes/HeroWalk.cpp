@@ -1,10 +1,10 @@
 #include "behaviours/heroes/HeroWalk.h"
 
-#include "behaviours/slots/IPositioning.h"
 #include "platform/tween/Tweens.h"
 #include "shell/Config.h"
 #include "shell/G.h"
 #include "vexlin/scene/Node.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/ObjectMask.h"
 #include "world/tiles/Tile.h"

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "script/behaviours/BaseObjectBehaviour.h"
+#include "world/objects/IAssets.h"
 
 namespace zanderly::behaviours {
 
-/// The list of assets that a world object's view shows. It is the list in the object's record; the front one is the
-/// main asset.
-class Assets final : public script::BaseObjectBehaviour {
+/// The assets slot of a world object: the list in the object's record.
+class Assets final : public world::IAssets {
 public:
     static constexpr std::string_view kKind = "assets";
 
-    using BaseObjectBehaviour::BaseObjectBehaviour;
+    using IAssets::IAssets;
 
     void init() override;
 
-    const Value& all() const { return _assets; }
-    /// Null beyond the end.
-    Value getData(std::size_t index = 0) const { return _assets[index].orElse(nullptr); }
-
-    void dropAsset() { popAsset(); }
-    /// Null if there is none.
-    Value popAsset();
-    /// The object gets a copy, since the record may be content.
-    void pushAsset(const Value& record);
+    const Value& all() const override { return _assets; }
+    Value getData(std::size_t index = 0) const override { return _assets[index].orElse(nullptr); }
+    Value popAsset() override;
+    void pushAsset(const Value& record) override;
 
 private:
     Value _assets = Value::list();

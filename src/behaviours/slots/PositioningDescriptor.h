@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Numbers.h"
-#include "behaviours/slots/IPositioning.h"
 #include "script/Kind.h"
+#include "world/objects/IPositioning.h"
 
 namespace zanderly::behaviours {
 
@@ -15,14 +15,14 @@ inline Value pointValue(Point point) {
 template <class Kind>
 struct PositioningDescriptor : script::DescriptorOf<Kind> {
     PositioningDescriptor() {
-        this->addAction("place_on_map", perform<&IPositioning::addToMap>);
-        this->addAction("remove_from_map", perform<&IPositioning::removeFromMap>);
+        this->addAction("place_on_map", perform<&world::IPositioning::addToMap>);
+        this->addAction("remove_from_map", perform<&world::IPositioning::removeFromMap>);
     }
 
 private:
-    template <void (IPositioning::*operation)()>
+    template <void (world::IPositioning::*operation)()>
     static script::Result perform(script::Action& action, script::ExecutionContext&) {
-        if (const auto positioning = action.behaviour<IPositioning>())
+        if (const auto positioning = action.behaviour<world::IPositioning>())
             (*positioning.*operation)();
         return script::Result::Ok;
     }

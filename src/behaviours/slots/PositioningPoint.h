@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/slots/IPositioning.h"
+#include "world/objects/IPositioning.h"
 
 namespace zanderly::behaviours {
 
 /// The positioning of an object that stands at a free point and blocks nobody's way.
-class PositioningPoint final : public IPositioning {
+class PositioningPoint final : public world::IPositioning {
 public:
     static constexpr std::string_view kKind = "positioning_point";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "behaviours/slots/IPositioning.h"
+#include "world/objects/IPositioning.h"
 #include "world/tiles/ObjectMask.h"
 
 namespace zanderly::world {
@@ -10,9 +10,9 @@ struct Footing;
 namespace zanderly::behaviours {
 
 /// The positioning of an object that occupies whole tiles.
-class PositioningTile final : public IPositioning {
+class PositioningTile final : public world::IPositioning {
 public:
-    static constexpr std::string_view kKind = "positioning_tile";
+    static constexpr std::string_view kKind = kOnTiles;
 
     using IPositioning::IPositioning;
 

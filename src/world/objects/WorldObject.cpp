@@ -1,7 +1,5 @@
 #include "world/objects/WorldObject.h"
 
-#include "behaviours/slots/Assets.h"
-#include "behaviours/slots/IPositioning.h"
 #include "script/BehaviourManager.h"
 #include "script/behaviours/BehaviourDescriptor.h"
 #include "script/behaviours/Controllers.h"
@@ -13,6 +11,8 @@
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "views/objects/WorldObjectView.h"
+#include "world/objects/IAssets.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/objects/WorldObjectPersist.h"
@@ -104,9 +104,9 @@ void WorldObject::setSlot(Slot which, const Ref<script::IBehaviour>& behaviour) 
     if (behaviour && which == Slot::Macros)
         macros = behaviour.as<script::Macros>();
     if (which == Slot::Positioning)
-        positioning = behaviour.as<zanderly::behaviours::IPositioning>();
+        positioning = behaviour.as<IPositioning>();
     if (which == Slot::Assets)
-        assets = behaviour.as<zanderly::behaviours::Assets>();
+        assets = behaviour.as<IAssets>();
 }
 
 bool WorldObject::initBehaviour(Slot which) {

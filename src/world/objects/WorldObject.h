@@ -9,11 +9,6 @@
 
 #include <array>
 
-namespace zanderly::behaviours {
-class Assets;
-class IPositioning;
-} // namespace zanderly::behaviours
-
 namespace zanderly::platform {
 class Timeline;
 struct TouchEvent;
@@ -34,6 +29,8 @@ class Properties;
 
 namespace zanderly::world {
 
+class IAssets;
+class IPositioning;
 class WorldObjectPersist;
 
 /// Where a world object has changed.
@@ -64,8 +61,8 @@ public:
     Ref<script::Controllers> controllers;
     Ref<script::Macros> macros;
     // Only an object with a positioning is on the map and has a view.
-    Ref<zanderly::behaviours::IPositioning> positioning;
-    Ref<zanderly::behaviours::Assets> assets;
+    Ref<IPositioning> positioning;
+    Ref<IAssets> assets;
     Ref<views::WorldObjectView> view;
     views::AdditionalViews additionalViews;
     /// The initialised behaviours, in the order in which they are asked for an action.

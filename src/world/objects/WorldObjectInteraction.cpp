@@ -1,6 +1,5 @@
 // What the player sees of a world object, and what a tap on it does.
 
-#include "behaviours/slots/IPositioning.h"
 #include "link/Content.h"
 #include "platform/InputEvents.h"
 #include "platform/tween/Tweens.h"
@@ -24,6 +23,7 @@
 #include "views/objects/AssetView.h"
 #include "views/objects/WorldObjectView.h"
 #include "world/categories/CategoryCache.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/ownerships/OwnershipsManager.h"

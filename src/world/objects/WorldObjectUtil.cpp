@@ -1,7 +1,6 @@
 #include "world/objects/WorldObjectUtil.h"
 
 #include "base/Numbers.h"
-#include "behaviours/slots/PositioningTile.h"
 #include "script/behaviours/Macros.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -9,6 +8,7 @@
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "world/camera/Camera.h"
+#include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TransformationUtil.h"
@@ -42,7 +42,7 @@ void sortObjectsByTimeout(std::span<Ref<WorldObject>> objects) {
     std::ranges::stable_sort(objects, {}, [](const Ref<WorldObject>& object) { return getObjectTimeout(*object); });
 }
 
-Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects) {
+Ref<WorldObject> getNearestObject(const IPositioning& from, std::span<const Ref<WorldObject>> objects) {
     const auto nearest = std::ranges::min_element(
         objects, {}, [origin = worldToTile(from.getPosition())](const Ref<WorldObject>& object) {
             return object->positioning ? distance(origin, worldToTile(object->positioning->getPosition())) : kInfinity;
@@ -51,7 +51,7 @@ Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::spa
 }
 
 Value getWorldObjectPositionData(const Tile& tile, const Value& positioning) {
-    if (positioning["_type_"] == behaviours::PositioningTile::kKind)
+    if (positioning["_type_"] == IPositioning::kOnTiles)
         return Value::record({{"row", tile.coords.row}, {"col", tile.coords.column}});
     return Value::record({{"x", toInt32(tile.center.x)}, {"y", toInt32(tile.center.y)}});
 }

@@ -4,15 +4,13 @@
 
 #include <span>
 
-namespace zanderly::behaviours {
-class IPositioning;
-}
-
 namespace zanderly::script {
 class Schedule;
 }
 
 namespace zanderly::world {
+
+class IPositioning;
 
 class Tile;
 class WorldObject;
@@ -29,7 +27,7 @@ std::uint32_t getObjectTimeout(const WorldObject& object);
 void sortObjectsByTimeout(std::span<Ref<WorldObject>> objects);
 
 /// Measured in tile space; the earlier wins a tie. Empty for no objects.
-Ref<WorldObject> getNearestObject(const behaviours::IPositioning& from, std::span<const Ref<WorldObject>> objects);
+Ref<WorldObject> getNearestObject(const IPositioning& from, std::span<const Ref<WorldObject>> objects);
 
 /// The fields that put a positioning record of that kind on the tile: {row, col} or {x, y}.
 Value getWorldObjectPositionData(const Tile& tile, const Value& positioning);

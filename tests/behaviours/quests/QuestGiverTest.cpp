@@ -36,6 +36,8 @@ constexpr std::string_view kTables = R"({
 class QuestGiverTest : public ScriptTest {
 protected:
     void SetUp() override {
+        // The questlines' rewards fly to the HUD.
+        screens = G::Screens::Built;
         startScripts(kTables);
         // The questlines' popups only queue.
         G::popwMgr->setLocked(true);

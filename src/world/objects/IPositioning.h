@@ -4,15 +4,17 @@
 #include "world/paths/Grid.h"
 
 namespace zanderly::world {
+
 class MapListener;
-}
 
-namespace zanderly::behaviours {
-
-/// Where a world object stands. Moves are not written back to the object's record: ask `getData`. The two numbers of a
-/// move are columns and rows for an object on tiles, and units of tile space for one at a point.
+/// Where a world object stands: its positioning slot, which the behaviours implement on tiles or at a point. Moves are
+/// not written back to the object's record: ask `getData`. The two numbers of a move are columns and rows for an object
+/// on tiles, and units of tile space for one at a point.
 class IPositioning : public script::BaseObjectBehaviour {
 public:
+    /// The kind of the positioning of an object that occupies whole tiles.
+    static constexpr std::string_view kOnTiles = "positioning_tile";
+
     using BaseObjectBehaviour::BaseObjectBehaviour;
 
     void init() override;
@@ -26,10 +28,10 @@ public:
 
     /// In world space.
     virtual Point getPosition() const = 0;
-    virtual world::TileCoords getTileCoords() const = 0;
-    const std::vector<Ref<world::MapListener>>& getListeners() const { return _listeners; }
+    virtual TileCoords getTileCoords() const = 0;
+    const std::vector<Ref<MapListener>>& getListeners() const { return _listeners; }
     /// Where a walk to the object may end, from the top left corner of its tile.
-    virtual std::vector<world::PathfinderNode> getEndNodesOffset() const = 0;
+    virtual std::vector<PathfinderNode> getEndNodesOffset() const = 0;
     /// A copy of the positioning record, with the present place.
     virtual Value getData() const = 0;
 
@@ -42,7 +44,7 @@ protected:
     virtual void setPlace(std::int32_t x, std::int32_t y) = 0;
 
 private:
-    std::vector<Ref<world::MapListener>> _listeners;
+    std::vector<Ref<MapListener>> _listeners;
 };
 
-} // namespace zanderly::behaviours
+} // namespace zanderly::world

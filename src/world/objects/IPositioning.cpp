@@ -1,9 +1,9 @@
-#include "behaviours/slots/IPositioning.h"
+#include "world/objects/IPositioning.h"
 
 #include "world/objects/WorldObject.h"
 #include "world/tiles/MapListener.h"
 
-namespace zanderly::behaviours {
+namespace zanderly::world {
 
 Value IPositioning::record() const {
     return _owner ? _owner->getData()["positioning"] : Value();
@@ -11,11 +11,11 @@ Value IPositioning::record() const {
 
 void IPositioning::init() {
     for (const Value id : record()["listeners"].items())
-        _listeners.push_back(make<world::MapListener>(*_owner, id));
+        _listeners.push_back(make<MapListener>(*_owner, id));
 }
 
 void IPositioning::destroy() {
-    for (const Ref<world::MapListener>& listener : std::exchange(_listeners, {}))
+    for (const Ref<MapListener>& listener : std::exchange(_listeners, {}))
         listener->destroy();
     BaseObjectBehaviour::destroy();
 }
@@ -27,7 +27,7 @@ void IPositioning::addToMap() {
         enterMap();
     if (_owner) {
         _owner->updateView();
-        _owner->markDirty(world::DirtySource::Positioning);
+        _owner->markDirty(DirtySource::Positioning);
     }
 }
 
@@ -35,7 +35,7 @@ void IPositioning::removeFromMap() {
     if (_owner)
         leaveMap();
     if (_owner)
-        _owner->markDirty(world::DirtySource::Positioning);
+        _owner->markDirty(DirtySource::Positioning);
 }
 
 void IPositioning::moveTo(std::int32_t x, std::int32_t y) {
@@ -44,4 +44,4 @@ void IPositioning::moveTo(std::int32_t x, std::int32_t y) {
     addToMap();
 }
 
-} // namespace zanderly::behaviours
+} // namespace zanderly::world
