@@ -19,6 +19,7 @@
 #include "ui/hud/ShowHeroElement.h"
 #include "ui/hud/SmallElements.h"
 #include "ui/widgets/alerts/AlertReceivers.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObjectManager.h"
@@ -227,12 +228,18 @@ TEST_P(HudScreens, KeepsTheNewMarkOfAShopSlotOffItsName) {
     const Rect name = screen::inkOf(*screen::text("Hedgehog garden").as<gui::GUITextField>());
     const auto slot = screen::control("ground_animals_shelter_1").as<ui::AlertPassiveReceiver>();
     ASSERT_TRUE(slot);
+    std::optional<Rect> price;
+    for (const Ref<gui::GUIContainer>& child : slot->children())
+        if (child.as<ui::PriceTag>())
+            price = child->getBounds();
+    ASSERT_TRUE(price) << "the slot shows its price";
     int marks = 0;
     for (const Ref<gui::GUIContainer>& child : slot->children()) {
         const auto mark = child.as<gui::GUIImage>();
         if (mark && mark->getBounds()) {
             ++marks;
             EXPECT_FALSE(mark->getBounds()->intersects(name)) << "the new mark lies on the slot's name";
+            EXPECT_FALSE(mark->getBounds()->intersects(*price)) << "the new mark lies on the slot's price";
         }
     }
     EXPECT_EQ(marks, 1) << "the new shelter is marked";

@@ -39,8 +39,9 @@ constexpr Point kCountAt{-136, 52};
 /// Over the picture's lower edge, right of the count, so that the price shows before the picture is taken.
 constexpr double kPriceRight = 130;
 constexpr double kPriceY = 74;
-/// The new mark straddles the picture's lower right corner; at this size it stays clear of a name that fills the line.
-constexpr Point kMarkerAt{110, 86};
+/// The new mark straddles the picture's upper right corner, clear of the price below it and of a name that fills the
+/// line.
+constexpr Point kMarkerAt{110, -70};
 constexpr double kMarkerScale = 0.6;
 constexpr Point kTooltipOffset{100, 0};
 /// A picture that is dragged this far from the screen's left edge is on the map.
