@@ -340,21 +340,21 @@ void DailyChains::welcome(Accounts& accounts, const std::string& village) {
     chains.set(kDailyRewards, chain);
     save(village, chains);
     const Value state = accounts.loadVillage(village);
-    state.set("alerts", alertsWith(state["alerts"], chains));
+    state.set("alerts", alertsWith(village, state["alerts"], chains));
     accounts.saveVillage(village, json::encode(state));
     // The stored state holds the day now.
     Ledger(*_db).keep(village, {.days = state["alerts"]["ledger"].wholeOrZero()}, state["alerts"]);
 }
 
 Value DailyChains::treeWith(const std::string& village, const Value& alerts) const {
-    return alertsWith(alerts, load(village));
+    return alertsWith(village, alerts, load(village));
 }
 
 Value DailyChains::startingAlerts(const std::string& village, const Value& snapshotAlerts) const {
     Ledger(*_db).reopenUnkeptClaims(village);
     const Value chains = load(village);
     save(village, chains);
-    return alertsWith(snapshotAlerts, chains);
+    return alertsWith(village, snapshotAlerts, chains);
 }
 
 void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
@@ -367,7 +367,7 @@ void DailyChains::startBought(Exchange& exchange, const Value& chainId) {
     // The step stays marked unsent, so that the next update shows it again should this answer be lost.
     advance(chain, localDay(exchange.now, exchange.data["timezone_offset"]));
     save(village, chains);
-    exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
+    exchange.reply("alerts_update", alertsWith(village, exchange.village()["alerts"], chains));
 }
 
 void DailyChains::update(Exchange& exchange) const {
@@ -390,7 +390,7 @@ void DailyChains::update(Exchange& exchange) const {
     save(exchange.session.village, chains);
     // The tree is the snapshot's, which may lag behind the client: it is sent only when there is a new step to show.
     if (given)
-        exchange.reply("alerts_update", alertsWith(exchange.village()["alerts"], chains));
+        exchange.reply("alerts_update", alertsWith(exchange.session.village, exchange.village()["alerts"], chains));
     exchange.reply("daily_rewards_update", stateOf(chains));
 }
 
@@ -479,7 +479,7 @@ void DailyChains::claim(Exchange& exchange) const {
     save(exchange.session.village, chains);
 }
 
-Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) const {
+Value DailyChains::alertsWith(const std::string& village, const Value& snapshotAlerts, const Value& chains) const {
     Value root = snapshotAlerts.isRecord() ? snapshotAlerts.clone() : Value::record({{"virtual", true}});
     // The chains' nodes are the server's own: what the snapshot holds of them may have been claimed since.
     branch(root, "profile")["children"].erase(kDailyRewards);
@@ -489,6 +489,14 @@ Value DailyChains::alertsWith(const Value& snapshotAlerts, const Value& chains) 
     for (const auto [type, chain] : chains.fields())
         for (const Value entry : chain["entries"].items())
             shown = std::max(shown, entry.toNumber());
+    // A prize that no snapshot holds yet shows again, as the node that the snapshot may have lost, and the tree is
+    // marked with it so that the snapshot that took the tree in holds it.
+    if (const auto prize = Ledger(*_db).waitingPrize(village)) {
+        const Value rankings = branch(branch(root, "shelters"), "rankings");
+        branch(rankings, "rewards");
+        rankings["children"].set("rewards", prize->second.clone());
+        shown = std::max(shown, static_cast<double>(prize->first));
+    }
     root.set("ledger", shown);
     for (const auto [type, chain] : chains.fields()) {
         const Value rewards = _rows[chain["id"].textOr()]["rewards"];

@@ -93,8 +93,9 @@ private:
     bool advance(const Value& chain, double day) const;
     static void restoreSteps(const Value& chain, const Value& row, double day);
     static void resetToMilestone(const Value& chain, const Value& row, double day);
-    /// The snapshot's alert tree with the chains' nodes as they stand, marked with the latest day that it shows.
-    Value alertsWith(const Value& snapshotAlerts, const Value& chains) const;
+    /// The snapshot's alert tree with the chains' nodes and the prize that waits as they stand, marked with the latest
+    /// entry that it shows.
+    Value alertsWith(const std::string& village, const Value& snapshotAlerts, const Value& chains) const;
     static Value stateOf(const Value& chains);
 
     platform::Folder _saves;

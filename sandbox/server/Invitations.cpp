@@ -2,6 +2,9 @@
 
 #include "sandbox/server/Database.h"
 
+#include <string>
+#include <vector>
+
 namespace zanderly::sandbox {
 namespace {
 
@@ -12,18 +15,19 @@ constexpr std::string_view kCollectedTiers = "collected_invitation_tiers";
 Value withCollectedTiers(Accounts& accounts, std::int64_t account, Value state) {
     if (!state["properties"].isRecord())
         return state;
-    const Value kept = state["properties"][kCollectedTiers];
-    const Value collected = kept.isList() ? kept : Value::list();
-    accounts.database().forEach("SELECT tier FROM collected_tiers WHERE account = ? ORDER BY rowid", {account},
-                                [&collected](Statement& row) {
-                                    const std::string tier = row.text(0);
-                                    for (const Value each : collected.items())
+    const Value held = state["properties"][kCollectedTiers];
+    const Value kept = held.isList() ? held : Value::list();
+    std::vector<std::string> lost;
+    accounts.database().forEach("SELECT tier FROM collected_tiers WHERE account = ?", {account},
+                                [&kept, &lost](Statement& row) {
+                                    std::string tier = row.text(0);
+                                    for (const Value each : kept.items())
                                         if (each.toText() == tier)
                                             return;
-                                    collected.push(tier);
+                                    lost.push_back(std::move(tier));
                                 });
-    if (!collected.empty())
-        state["properties"].set(kCollectedTiers, collected);
+    for (const std::string& tier : lost)
+        accounts.database().execute("DELETE FROM collected_tiers WHERE account = ? AND tier = ?", {account, tier});
     return state;
 }
 

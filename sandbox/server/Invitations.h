@@ -4,8 +4,10 @@
 
 namespace zanderly::sandbox {
 
-/// The player state with every reward tier that the account has collected among its collected tiers, so that a tier
-/// is handed out once even where the state was kept before its collection.
+/// The player state as its snapshot holds it, with the account's record of collected tiers brought in step with it.
+/// The game gives a tier's reward and marks the tier collected in one change of its state, so the snapshot holds both
+/// or neither: a tier collected after the last snapshot, whose reward a kill lost, is not collected and the game
+/// offers it again.
 Value withCollectedTiers(Accounts& accounts, std::int64_t account, Value state);
 
 } // namespace zanderly::sandbox

@@ -97,6 +97,30 @@ std::int64_t Ledger::lastDay(const std::string& village) {
     return last && std::holds_alternative<std::int64_t>(*last) ? std::get<std::int64_t>(*last) : 0;
 }
 
+std::int64_t Ledger::grantPrize(const std::string& village, const std::string& ranking, const Value& node, double now) {
+    const Value rewards = node["rewards"];
+    _db.execute(
+        "INSERT INTO ledger (village, kind, key, rewards, chain, granted) VALUES (?, 'prize', ?, ?, ?, ?)",
+        {village, ranking, json::encode(rewards.isList() ? rewards : Value::list()), json::encode(node), whole(now)});
+    _db.mustLast();
+    return _db.lastInsert();
+}
+
+std::optional<std::pair<std::int64_t, Value>> Ledger::waitingPrize(const std::string& village) {
+    std::optional<std::pair<std::int64_t, Value>> found;
+    _db.forEach("SELECT id, chain FROM ledger WHERE village = ? AND kind = 'prize' AND state = 'waiting' ORDER BY id "
+                "DESC LIMIT 1",
+                {village}, [&found](Statement& row) {
+                    try {
+                        const Value node = json::decode(row.text(1));
+                        if (node.isRecord())
+                            found.emplace(row.integer(0), node);
+                    } catch (const DecodeError&) {
+                    }
+                });
+    return found;
+}
+
 bool Ledger::knows(const std::string& village, const std::string& type, std::int64_t entry) {
     return _db
         .scalar("SELECT 1 FROM ledger WHERE id = ? AND village = ? AND kind = 'day' AND key = ?",
@@ -119,9 +143,10 @@ void Ledger::forgetPromises() {
 
 void Ledger::keep(const std::string& village, const HeldCredits& held, const Value& alerts) {
     // The snapshot is taken after every grant that it is stored after.
-    _db.execute("UPDATE ledger SET state = 'kept' WHERE village = ? AND kind = 'day' AND (state = 'shown' OR (state = "
-                "'waiting' AND id <= ?))",
-                {village, held.days});
+    _db.execute(
+        "UPDATE ledger SET state = 'kept' WHERE village = ? AND kind IN ('day', 'prize') AND (state = 'shown' OR "
+        "(state = 'waiting' AND id <= ?))",
+        {village, held.days});
     for (const std::string& order : held.orders)
         _db.execute("UPDATE ledger SET state = 'kept' WHERE village = ? AND kind = 'order' AND key = ?",
                     {village, order});

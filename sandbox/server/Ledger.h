@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zanderly::sandbox {
@@ -25,10 +26,11 @@ struct OpenDay {
     std::int64_t step = 0;
 };
 
-/// The server's ledger: every credit that it grants (a delivered order, a day of a chain) is an entry with its own
-/// number, written in the transaction that grants it. An entry waits until a snapshot of the village holds it, in the
-/// snapshot's transaction; a start hands the game the orders that still wait, once, and the chains' days that wait go
-/// out in their alerts. What it writes belongs to the transaction of the message or the snapshot that it serves.
+/// The server's ledger: every credit that it grants (a delivered order, a day of a chain, a ranking's prize) is an
+/// entry with its own number, written in the transaction that grants it. An entry waits until a snapshot of the village
+/// holds it, in the snapshot's transaction; a start hands the game the orders that still wait, once, and the chains'
+/// days that wait go out in their alerts. What it writes belongs to the transaction of the message or the snapshot that
+/// it serves.
 class Ledger {
 public:
     explicit Ledger(Database& db) : _db(db) {}
@@ -55,6 +57,11 @@ public:
     void reopenUnkeptClaims(const std::string& village);
     /// The latest day granted to the village, which the alert tree that shows every open day is marked with.
     std::int64_t lastDay(const std::string& village);
+    /// A ranking's prize, as the alert node that shows it; answers its entry. It waits until a snapshot that took in a
+    /// tree marked with it or later holds it.
+    std::int64_t grantPrize(const std::string& village, const std::string& ranking, const Value& node, double now);
+    /// The latest prize that no snapshot of the village holds yet, as its entry and its alert node.
+    std::optional<std::pair<std::int64_t, Value>> waitingPrize(const std::string& village);
     /// Whether that entry is of that village's chain.
     bool knows(const std::string& village, const std::string& type, std::int64_t entry);
 

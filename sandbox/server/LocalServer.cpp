@@ -515,7 +515,7 @@ void LocalServer::storeVillage(std::string_view session, std::string_view json, 
         const Value stored = _accounts.loadVillage(live->session.village);
         const Value village =
             Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), live->session.device,
-                                                     _settings, _options.clock(), alerts));
+                                                     live->session.village, _settings, _options.clock(), alerts));
         _accounts.saveVillage(live->session.village, json::encode(village));
         Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
         // After what the snapshot claimed, so that the tree shows no day twice.

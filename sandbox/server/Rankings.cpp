@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "sandbox/server/Ledger.h"
 #include "sandbox/server/Routes.h"
 
 #include <algorithm>
@@ -114,9 +115,10 @@ Value child(const Value& node, std::string_view tag) {
 }
 
 /// Closes the week that the village last took part in, if it has ended, and starts keeping the current one.
-/// Answers the alert tree to push when the player gets a result.
-Value closeWeek(Accounts& accounts, const Value& village, const std::string& playerId, const Value& settings,
-                double now) {
+/// Answers the alert tree to push when the player gets a result. The prize is an entry of the ledger, granted in the
+/// transaction that closes the week, so that a snapshot that lost its node does not lose it.
+Value closeWeek(Accounts& accounts, const Value& village, const std::string& playerId, const std::string& villageId,
+                const Value& settings, double now) {
     const std::int64_t week = weekOf(settings, now);
     const Value record = kept(village);
     Value alerts;
@@ -133,6 +135,7 @@ Value closeWeek(Accounts& accounts, const Value& village, const std::string& pla
             node.set("params", Value::record({{"ranking_type", ranking["ranking_id"]}, {"ranking_place", place}}));
             node.set("rewards", prizeOf(settings, ranking["ranking_id"], place).clone());
             village.set("alerts", alerts);
+            Ledger(accounts.database()).grantPrize(villageId, ranking["ranking_id"].toText(), node, now);
         }
     }
     if (!record["week"].isNumber() || static_cast<std::int64_t>(record["week"].toNumber()) != week) {
@@ -146,8 +149,8 @@ Value closeWeek(Accounts& accounts, const Value& village, const std::string& pla
 void answer(Exchange& exchange) {
     const std::string type = exchange.data["ranking_type"].textOr();
     const Value village = exchange.village();
-    const Value alerts =
-        closeWeek(exchange.accounts, village, exchange.session.device, exchange.settings, exchange.now);
+    const Value alerts = closeWeek(exchange.accounts, village, exchange.session.device, exchange.session.village,
+                                   exchange.settings, exchange.now);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
     if (alerts.isRecord())
         exchange.reply("alerts_update", DailyChains::of(exchange).treeWith(exchange.session.village, alerts));
@@ -197,7 +200,7 @@ constexpr Route kRoutes[] = {
 } // namespace
 
 Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId,
-            const Value& settings, double now, Value& alerts) {
+            const std::string& villageId, const Value& settings, double now, Value& alerts) {
     if (!incoming.isRecord())
         return incoming;
     if (stored.isRecord()) {
@@ -215,7 +218,7 @@ Value merge(Accounts& accounts, const Value& stored, const Value& incoming, cons
         if (stored[kKept].isRecord())
             incoming.set(kKept, stored[kKept]);
     }
-    alerts = closeWeek(accounts, incoming, playerId, settings, now);
+    alerts = closeWeek(accounts, incoming, playerId, villageId, settings, now);
     return incoming;
 }
 

@@ -8,8 +8,9 @@
 namespace zanderly::sandbox::Rankings {
 
 /// The snapshot to store over the stored village: what the server alone keeps is carried over, and a week that has
-/// ended is closed. `alerts` gets the whole alert tree when that brought the player a result, to push.
+/// ended is closed, its prize an entry of the village's ledger. `alerts` gets the whole alert tree when that brought
+/// the player a result, to push.
 Value merge(Accounts& accounts, const Value& stored, const Value& incoming, const std::string& playerId,
-            const Value& settings, double now, Value& alerts);
+            const std::string& villageId, const Value& settings, double now, Value& alerts);
 
 } // namespace zanderly::sandbox::Rankings

@@ -413,5 +413,41 @@ TEST_F(Ledger, AStartSaysWhereTheRecordsAndTheSnapshotsDisagree) {
     EXPECT_THAT(reopened.server().takeMishaps(), testing::ElementsAre(sandbox::ChainsMishap::RecordsDisagree));
 }
 
+// The week closes as the game asks for the ranking, but the game snapshots before it takes in the tree that shows the
+// prize, and is killed: the next start shows the prize, once.
+TEST_F(Ledger, ARankingPrizeThatASnapshotLostBeforeTheGameTookItInIsShownAtTheNextStartOnce) {
+    constexpr double kWeek = 3600;
+    const Value current = Value::record({{"ranking_type", "current"}});
+    const auto prize = [this] {
+        return branch(branch(game->state["alerts"], "shelters"), "rankings")["children"]["rewards"];
+    };
+    game->send("ranking", "get_info", current);
+    game->state.set("statistics", json::decode(R"({"animals_saved": [["wild_dog", 3], ["hedgehog", 3],
+        ["pond_turtle", 3]]})"));
+    game->snapshot();
+    now += kWeek;
+    player->now = now;
+    const Value pushed = player->send("ranking", "get_info", current)["alerts_update"];
+    const Value given = pushed["children"]["shelters"]["children"]["rankings"]["children"]["rewards"];
+    ASSERT_TRUE(given.isRecord()) << "the week brought a result";
+    game->snapshot();
+    restart();
+    ASSERT_TRUE(prize().isRecord()) << "the prize is lost";
+    EXPECT_FALSE(prize()["virtual"].truthy());
+    EXPECT_EQ(json::encode(prize()["params"]), json::encode(given["params"]));
+    EXPECT_EQ(json::encode(prize()["rewards"]), json::encode(given["rewards"]));
+    game->snapshot();
+    restart();
+    ASSERT_TRUE(prize().isRecord()) << "a snapshot that holds the prize keeps it";
+    // The player takes the prize.
+    game->credit(prize()["rewards"]);
+    branch(game->state["alerts"], "shelters")["children"]["rankings"]["children"].erase("rewards");
+    const double gems = game->gems();
+    game->snapshot();
+    restart();
+    EXPECT_FALSE(prize().isRecord()) << "the prize is shown once";
+    EXPECT_EQ(game->gems(), gems);
+}
+
 } // namespace
 } // namespace zanderly
