@@ -209,6 +209,7 @@ StartFault::Choice StartFault::tell() const {
     std::cerr << terminalText() << std::flush;
     std::vector<platform::DialogButton> buttons;
     const std::vector<std::pair<Choice, std::string>> choices = answers();
+    buttons.reserve(choices.size());
     for (std::size_t at = 0; at < choices.size(); ++at)
         buttons.push_back({.id = static_cast<int>(at),
                            .text = choices[at].second,

@@ -245,6 +245,7 @@ protected:
         stopping = false;
         loaded = 0;
         std::vector<std::thread> threads;
+        threads.reserve(static_cast<std::size_t>(load.threads) + (trickling ? 4 : 0));
         for (int each = 0; each < load.threads; ++each)
             threads.emplace_back([this, &load, each] { send(load, each); });
         for (int each = 0; trickling && each < 4; ++each)
@@ -290,6 +291,7 @@ protected:
 // player waiting. Measured in one run, against the login alone.
 TEST_F(UnkeyedFlood, ANormalLoginStaysWithinTwiceItsTimeAloneWhateverOthersSend) {
     std::vector<std::string> sessions;
+    sessions.reserve(16);
     for (int each = 0; each < 16; ++each)
         sessions.push_back(sessionOf(text::format("attackers-device-{}", each)));
     const auto at = [&sessions](int thread) { return sessions[static_cast<std::size_t>(thread) % sessions.size()]; };
@@ -299,6 +301,7 @@ TEST_F(UnkeyedFlood, ANormalLoginStaysWithinTwiceItsTimeAloneWhateverOthersSend)
         ids.push(sandbox::Accounts::identityOf(text::format("attackers-device-{}", each % 16)));
     // Made here once: the threads that send them must share no value.
     std::vector<std::string> asking;
+    asking.reserve(16);
     for (int thread = 0; thread < 16; ++thread)
         asking.push_back(message(at(thread), "vnode_identity", "identities", Value::record({{"data", ids}})));
     const Millis alone = medianLogin({"nothing else"});

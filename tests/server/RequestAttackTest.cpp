@@ -334,6 +334,7 @@ TEST_F(RequestAttack, AReaderThatReadsIsNeverAbandonedForReadersThatDoNot) {
     const std::string download = text::format("GET /assets/any/0.zip HTTP/1.1\r\n{}\r\n", host());
     std::atomic<bool> stopping = false;
     std::vector<std::thread> stalling;
+    stalling.reserve(6);
     for (int each = 0; each < 6; ++each)
         stalling.emplace_back([&] {
             while (!stopping) {

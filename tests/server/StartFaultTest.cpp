@@ -182,7 +182,8 @@ TEST(StartFaultTest, TheTerminalsCommandMovesTheFileAsideWhateverLettersItsPathH
     const std::size_t command = told.find("  mv ");
     ASSERT_NE(command, std::string::npos) << told;
     const std::string line = told.substr(command, told.find('\n', command) - command);
-    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    // The line goes to a shell on purpose: it is what the player is told to run.
+    EXPECT_EQ(std::system(line.c_str()), 0) << line; // NOLINT(bugprone-command-processor)
     EXPECT_FALSE(fs::exists(database)) << line;
     EXPECT_TRUE(fs::exists(fault->aside())) << line;
 }
