@@ -6,12 +6,11 @@
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/GameDialog.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Database.h"
 
 #include <ctime>
 #include <iostream>
 #include <map>
-
-#include <unistd.h>
 
 namespace zanderly::sandbox {
 namespace {
@@ -23,8 +22,6 @@ constexpr int kTitleText = 4760;
 constexpr int kTryAgainText = 4738;
 constexpr int kMoveAsideText = 4768;
 constexpr int kQuitText = 4769;
-/// Below this much room, a write that fails is taken to have found the disk full.
-constexpr std::uintmax_t kLeastRoom = std::uintmax_t{1} << 20;
 
 int messageOf(StorageFault fault) {
     switch (fault) {
@@ -92,16 +89,6 @@ std::string forShell(std::string_view path) {
     for (const char letter : path)
         quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
     return quoted + "'";
-}
-
-bool isWritable(const fs::path& path) {
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
-bool hasRoom(const fs::path& folder) {
-    std::error_code error;
-    const fs::space_info space = fs::space(folder, error);
-    return error || space.available >= kLeastRoom;
 }
 
 struct FolderFault {

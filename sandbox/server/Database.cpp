@@ -36,16 +36,6 @@ StorageFault faultOfCode(int code) {
                         fault, fs::path());
 }
 
-bool isWritable(const fs::path& path) {
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
-bool hasRoom(const fs::path& folder) {
-    std::error_code error;
-    const fs::space_info space = fs::space(folder, error);
-    return error || space.available >= kLeastRoom;
-}
-
 /// Why a file could not be opened or made ready, from the file itself where the library's answer does not say.
 StorageFault faultOfFile(const fs::path& file, StorageFault said) {
     std::error_code error;
@@ -80,6 +70,16 @@ void check(sqlite3* db, int result, std::string_view doing) {
 }
 
 } // namespace
+
+bool isWritable(const fs::path& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+bool hasRoom(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error || space.available >= kLeastRoom;
+}
 
 Statement::Statement(sqlite3& db, std::string_view sql) : _db(db) {
     check(&_db, sqlite3_prepare_v2(&_db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr),

@@ -38,6 +38,10 @@ enum class StorageFault {
 
 /// Below this much room on its disk, a file that cannot be written is taken to have found the disk full.
 constexpr std::uintmax_t kLeastRoom = std::uintmax_t{1} << 20;
+/// Whether the folder's disk has `kLeastRoom` free; yes where the system cannot tell.
+bool hasRoom(const std::filesystem::path& folder);
+/// Whether this process may write the file or folder.
+bool isWritable(const std::filesystem::path& path);
 
 /// The database refused a statement, or its file cannot be opened.
 class DatabaseError : public std::runtime_error {
