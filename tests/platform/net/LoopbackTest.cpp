@@ -155,20 +155,29 @@ TEST_F(HttpTest, AHeaderPresentedToAnOriginGoesThereAloneAndNoRedirectTakesItEls
 
 using TextSocketTest = PlatformTest;
 
-TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
+/// A socket listening on a free port of the loopback, and that port; -1 if it could not be had.
+std::pair<int, std::uint16_t> listenOnLoopback() {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(listener);
+        return {-1, 0};
+    }
+    return {listener, ntohs(address.sin_port)};
+}
+
+TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
+    const auto [listener, port] = listenOnLoopback();
+    ASSERT_GE(listener, 0);
 
     const Ref<TextSocket> socket = make<TextSocket>();
     int error = 0;
     bool closed = false;
     socket->failed.add(owner.get(), [&](const SocketError& failure) { error = failure.number; });
     socket->closed.add(owner.get(), [&] { closed = true; });
-    socket->connect("127.0.0.1", ntohs(address.sin_port));
+    socket->connect("127.0.0.1", port);
     ASSERT_TRUE(runUntil([&] { return socket->isConnected(); }, 30ms));
     socket->send("a");
     socket->send("b");
@@ -182,18 +191,14 @@ TEST_F(TextSocketTest, SendsZeroEndedTextsAndReportsTheEndAndARefusal) {
     ::close(listener);
     ASSERT_TRUE(runUntil([&] { return closed; }, 30ms));
 
-    socket->connect("127.0.0.1", ntohs(address.sin_port));
+    socket->connect("127.0.0.1", port);
     ASSERT_TRUE(runUntil([&] { return error != 0; }, 30ms));
     EXPECT_EQ(error, ECONNREFUSED);
 }
 
 TEST(CurlTransportTest, KeepsARequestMovingWhileTheLoopIsHeldAndKeepsItsNewsForThePoll) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto [listener, port] = listenOnLoopback();
+    ASSERT_GE(listener, 0);
     const std::string body(200'000, 'b');
 
     // A server that gives up on a request that has not come whole within its patience, as servers do.
@@ -225,9 +230,8 @@ TEST(CurlTransportTest, KeepsARequestMovingWhileTheLoopIsHeldAndKeepsItsNewsForT
     });
 
     CurlTransport network;
-    network.start(TransferId{1}, {.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/",
-                                  .method = HttpMethod::Post,
-                                  .body = body});
+    network.start(TransferId{1},
+                  {.url = "http://127.0.0.1:" + std::to_string(port) + "/", .method = HttpMethod::Post, .body = body});
     // A box holds the loop longer than the server's patience: no poll, only the network kept moving.
     for (const auto until = std::chrono::steady_clock::now() + 2500ms; std::chrono::steady_clock::now() < until;) {
         network.keepMoving();
