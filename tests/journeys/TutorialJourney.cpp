@@ -26,6 +26,7 @@
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "vexlin/Device.h"
 #include "views/Layers.h"
 #include "views/objects/WorldObjectView.h"
@@ -738,6 +739,12 @@ TEST_P(TutorialLessonScreens, TheLaterCloudsLeaveTheirHandsAndWhatTheyExplainCle
     const std::string_view goodSpot = "A good spot? Put it down!";
     EXPECT_FALSE(cloudOf(goodSpot).getBounds()->intersects(*hand("shop_accept").getBounds()))
         << "the cloud covers its hand";
+    // The hand comes down on the confirm and leaves the price beneath it readable.
+    expectPointedAt("shop", "accept");
+    const std::vector<Ref<ui::PriceTag>> prices = screen::all<ui::PriceTag>();
+    ASSERT_EQ(prices.size(), 1U) << "one price, under the confirm";
+    EXPECT_THAT(screen::textsUnder(*hand("shop_accept").getBounds(), *prices.front()), testing::IsEmpty())
+        << "the hand covers the price";
     screenshot("tutorial-lesson-accept");
     tap(screen::control("accept"));
     settle();
