@@ -2,6 +2,7 @@
 #include "economy/alerts/AlertsManager.h"
 #include "extensions/facebook/Facebook.h"
 #include "gui/buttons/GUITrigger.h"
+#include "gui/text/IText.h"
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "platform/ExtensionHost.h"
@@ -115,9 +116,23 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
 
     // A third friend, from the inbox; its answer goes when the book closes.
     this->openChapter(TextIds::FRIEND_REQUESTS);
-    this->tap(screen::control("accept"));
+    // The next card moves up into the accepted one's place, so the word names the friend it was for.
+    const Ref<gui::GUIContainer> accept = screen::control("accept");
+    const auto namesOnTheCard = [](const vexlin::Node& card) {
+        std::vector<std::string> names;
+        for (const Ref<gui::IText>& words : screen::all<gui::IText>()) {
+            for (Ref<vexlin::Node> up = words->node().parent(); up; up = up->parent()) {
+                if (up.get() == &card && !words->getText().empty())
+                    names.push_back(words->getText());
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> names = namesOnTheCard(*accept->node().parent());
+    ASSERT_EQ(names.size(), 1U) << "the card shows its sender's name";
+    this->tap(accept);
     this->frame(10);
-    EXPECT_TRUE(screen::shows("Friends now!")) << "the card goes, and a word says where";
+    EXPECT_TRUE(screen::shows("Friends with " + names.front() + " now!")) << "the card goes, and a word says where";
     this->screenshot("invitation-accepted");
     this->closeBook();
     this->wait(2s);

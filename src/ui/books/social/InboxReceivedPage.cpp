@@ -3,10 +3,13 @@
 #include "gui/grids/GUIGridScrollView.h"
 #include "gui/grids/IGridSlot.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "shell/Enums.h"
 #include "shell/G.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"
+#include "social/Identity.h"
+#include "social/IdentityManager.h"
 #include "social/inbox/InboxManager.h"
 #include "ui/books/social/InboxPages.h"
 #include "ui/widgets/players/Avatar.h"
@@ -119,11 +122,16 @@ private:
     }
 
     /// The card goes at once, and the new friend joins the friends page only once the server has heard the answer, so
-    /// a word says where the card went.
+    /// a word says where the card went. The next card moves up into its place, so the word names the friend.
     void sayFriends() {
         if (!_avatar)
             return;
-        make<views::FloatingText>(G::cnt->getLockit(TextIds::FRIENDS_NOW))
+        const std::string name =
+            G::identityMgr->obtain(_message.senderId())->getProperties().obtain(shell::IdentityProperty::NAME).textOr();
+        const std::string words = link::LockitUtil::getTextWithParameters(
+            G::cnt->getLockit(TextIds::FRIENDS_NOW),
+            {Value(name.empty() ? G::cnt->getLockit(TextIds::VILLAGER) : name)});
+        make<views::FloatingText>(words)
             ->setLayer(*G::layers->guiLayer)
             .setStyle(kFriendsNowStyle)
             .setPosition(_avatar->node().derivedPosition())
