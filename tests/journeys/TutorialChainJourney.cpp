@@ -588,7 +588,8 @@ TEST_F(TutorialStepJourney, AChainWithoutALockLeavesTheCameraOfAnotherLocked) {
 TEST_F(TutorialStepJourney, AnObjectStepCentresOnItsTargetAgainOnceItsPictureHasLoaded) {
     start("starter");
     closePopups();
-    // The only field, in a picture that nothing in the village has shown yet.
+    // No chain runs, and the only field stands in a picture that nothing in the village has shown yet.
+    install("[]", "[]");
     const Ref<world::WorldObject> field = object("field");
     const Value record = field->getData().clone();
     field->destroy();
@@ -596,15 +597,20 @@ TEST_F(TutorialStepJourney, AnObjectStepCentresOnItsTargetAgainOnceItsPictureHas
     record.set("assets", json::decode(R"([{"id": "bakery", "animation": "idle", "properties": {}}])"));
     const Ref<world::WorldObject> unseen = world::WorldObject::createWorldObject(record);
     ASSERT_FALSE(unseen->view->getClip()->clipData().isLoaded());
-    install(R"([{"id": "sowing", "steps": ["tap_field"]}])", R"([{"id": "tap_field",
-        "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true}])",
-            "[]", R"({"sowing": 0})");
+    const Point guessed = unseen->getIngameHudCameraPosition();
+    // Asked once and by no chain, so that nothing but the step itself can centre the camera again.
+    const Ref<quests::TutorialStep> step =
+        quests::TutorialStepFactory::createStep(*G::tutorial->context(), json::decode(R"({"id": "tap_field",
+        "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true})"));
+    ASSERT_TRUE(step->isPossible());
     wait(3s);
     ASSERT_TRUE(unseen->view->getClip()->clipData().isLoaded());
-    const Point centre = G::camera->getCenterPosition();
     const Point wanted = unseen->getIngameHudCameraPosition();
+    ASSERT_GT(std::abs(wanted.y - guessed.y) + std::abs(wanted.x - guessed.x), 10) << "the picture moves the centre";
+    const Point centre = G::camera->getCenterPosition();
     EXPECT_NEAR(centre.x, wanted.x, 1);
     EXPECT_NEAR(centre.y, wanted.y, 1) << "the camera stays where the picture's unknown size put it";
+    step->clean();
 }
 
 TEST_F(TutorialStepJourney, AnObjectStepThatNothingMeetsWaitsOnTheScreenOnlyWithoutFallbacks) {
