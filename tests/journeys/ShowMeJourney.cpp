@@ -229,6 +229,30 @@ TEST_F(ShowMeJourney, WhatAWorkshopMakesLeadsToItsPieceInTheShopUntilItIsBought)
     EXPECT_THAT(pointedAt(), testing::ElementsAre("new_bakery")) << "the site, which is built first";
 }
 
+// What a workshop makes, missing where something is paid, leads the same way from the missing-requirements popup.
+TEST_F(ShowMeJourney, WhatAWorkshopMakesLeadsFromTheMissingRequirementsToItsPieceOrItsSite) {
+    start("starter");
+    for (const auto& [missing, piece] : {std::pair{"bread", "bakery"}, {"plank", "sawmill"}}) {
+        lack(missing);
+        press(screen::control("show"));
+        wait(2s);
+        EXPECT_THAT(pointedAt(), testing::IsEmpty()) << missing;
+        EXPECT_FALSE(screen::shows("Nothing to show yet")) << missing;
+        ASSERT_TRUE(shop().isFullyOut()) << missing;
+        EXPECT_TRUE(screen::has(piece)) << missing << ": the shop is open on the piece's tab";
+        screenshot("show-me-missing-shop");
+        tapShopButton();
+    }
+    lookAtFreeLand();
+    ASSERT_TRUE(buy("bakery", 45, 45));
+    if (shop().isFullyOut())
+        tapShopButton();
+    lack("bread");
+    press(screen::control("show"));
+    wait(2s);
+    EXPECT_THAT(pointedAt(), testing::ElementsAre("new_bakery")) << "the site, which is built first";
+}
+
 TEST_F(ShowMeJourney, TheObjectsThatCouldMeetARequirementAreThoseOfferingAnActionThatAnnouncesIt) {
     start("grown");
     const struct {
