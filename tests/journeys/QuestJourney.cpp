@@ -23,6 +23,8 @@
 #include "ui/social/WrapperViews.h"
 #include "ui/widgets/hints/InactivityHint.h"
 #include "ui/widgets/hints/ProgressNotificationTip.h"
+#include "vexlin/clips/Clip.h"
+#include "vexlin/clips/ClipData.h"
 #include "vexlin/scene/Node.h"
 #include "world/categories/CategoryCache.h"
 #include "world/village/VisitManager.h"
@@ -439,29 +441,49 @@ TEST_P(QuestScreens, TheQuestlineThatAFinishedQuestOpensHasNoBannerThroughItsDim
     screenshot("questline-quest-finished");
 }
 
-/// The hand that comes to the first open quest while the player waits points at its button from behind the words over
-/// the buttons, which stay to read all through its hop.
+/// Where the clips at and below the node draw on the stage, in the frame that each shows.
+Rect drawnArea(const vexlin::Node& node) {
+    Rect area;
+    for (const Ref<vexlin::Renderable>& renderable : node.renderables()) {
+        const auto clip = renderable.as<vexlin::Clip>();
+        if (!clip || !clip->clipData().isLoaded() || !clip->clipData().hasAnimation(clip->animationName()))
+            continue;
+        const vexlin::ClipData& data = clip->clipData();
+        for (const vexlin::Vertex& vertex :
+             data.verticesOf(data.getAnimationData(clip->animationName()).frame(clip->currentFrame()))) {
+            const Point at{node.derivedX() + vertex.x * node.derivedScaleX(),
+                           node.derivedY() + vertex.y * node.derivedScaleY()};
+            area = area.united(Rect{at.x, at.y, 1, 1});
+        }
+    }
+    for (const Ref<vexlin::Node>& child : node.children())
+        area = area.united(drawnArea(*child));
+    return area;
+}
+
+/// The hand that comes to the first open quest while the player waits points at its button beside the words over the
+/// buttons, which stay to read all through its hop.
 TEST_P(QuestScreens, TheIdleHandOnTheCardLeavesItsToDoToRead) {
     start();
     tap(screen::control(kPlotline));
     awaitPopup(kQuestlinePopup);
     wait(std::chrono::seconds(G::cnt->getParameter("quest_hint_timeout").toInt32()) + 1s);
-    const std::vector<Ref<gui::GUIContainer>> drawn = screen::elements();
-    const auto hand = std::ranges::find_if(drawn, [](const Ref<gui::GUIContainer>& element) {
-        return static_cast<bool>(element.as<ui::InactivityHint>());
-    });
-    ASSERT_NE(hand, drawn.end());
-    // The words of the hand's own card: the cards beside it are drawn later whatever the order within a card.
-    const double handX = (*hand)->node().derivedX();
+    const std::vector<Ref<ui::InactivityHint>> hands = screen::all<ui::InactivityHint>();
+    ASSERT_EQ(hands.size(), 1U);
+    ASSERT_TRUE(hands.front()->visible());
     const std::string toDo = G::cnt->getLockit(TextIds::TO_DO);
-    const auto words = std::ranges::find_if(drawn, [&](const Ref<gui::GUIContainer>& element) {
-        const Ref<gui::GUITextField> field = element.as<gui::GUITextField>();
-        const Rect box = screen::touchArea(*element);
-        return field && field->getText() == toDo && box.x <= handX && handX < box.right();
-    });
-    ASSERT_NE(words, drawn.end());
-    EXPECT_GT(words - drawn.begin(), hand - drawn.begin()) << "the hand is drawn over \"" << toDo << "\"";
-    screenshot("questline-idle-hand");
+    ASSERT_TRUE(screen::shows(toDo));
+    // At the top and the foot of its hop.
+    for (int step = 0; step < 2; ++step) {
+        const Rect hand = drawnArea(hands.front()->node());
+        ASSERT_FALSE(hand.isEmpty());
+        EXPECT_THAT(screen::textsUnder(hand, *G::popwMgr->currentPopupContainer()),
+                    testing::Not(testing::Contains(toDo)))
+            << "the hand at " << hand.x << ", " << hand.y << " of " << hand.width << " by " << hand.height
+            << " covers \"" << toDo << "\" at " << screen::inkOf(*screen::text(toDo)).x;
+        screenshot(text::format("questline-idle-hand-{}", step));
+        wait(400ms);
+    }
 }
 
 /// The hand that comes while the player waits, beside the questlines of the HUD, touches the first of them.

@@ -32,6 +32,9 @@ constexpr Rect kProgressArea{0, 78, 160, 56};
 /// The hint points down at the top of the requirement's button.
 /// Where the idle hint stands, which its fingertip reaches beyond, down onto the card's button.
 constexpr double kHintY = 170;
+/// How far the hand reaches to each side of its finger, and the room left between it and the words beside it.
+constexpr double kHandHalfWidth = 80;
+constexpr double kToDoGap = 16;
 constexpr double kGreyContrast = 1;
 constexpr double kGreyBrightness = 0.05;
 
@@ -277,32 +280,51 @@ void QuestSlot::addRequirements() {
                                                 });
         _requirementSlots.push_back(_container->add(slot, {requirementX(index, requirements.size()), kRequirementsY}));
     }
-    // The hand hops into the words as it points at a button: they are drawn after it, so that they stay readable.
+    // The words are drawn after the hand, and stand beside it while it points at a button.
     _hintHolder = _container->add(make<gui::GUIContainer>());
     _hintHolder->setMouseEnabled(false);
-    _container
-        ->add(gui::label(TextIds::TO_DO, "buttons_40", kRequirementsLabelBox.size()), kRequirementsLabelBox.topLeft())
-        ->setMouseEnabled(false);
+    _toDo = _container->add(gui::label(TextIds::TO_DO, "buttons_40", kRequirementsLabelBox.size()),
+                            kRequirementsLabelBox.topLeft());
+    _toDo->setMouseEnabled(false);
+    _toDo->whenLaidOut(*this, [this] { placeToDo(); });
+}
+
+void QuestSlot::placeToDo() {
+    if (!_toDo)
+        return;
+    const double ink = _toDo->getProperTextWidth();
+    double middle = kRequirementsLabelBox.center().x;
+    if (_hintX && ink > 0) {
+        // Right of the hand where the card has room, else left of it.
+        const double clear = kHandHalfWidth + kToDoGap + ink / 2;
+        middle = *_hintX + clear + ink / 2 <= kRequirementsLabelBox.right() ? *_hintX + clear : *_hintX - clear;
+    }
+    _toDo->setX(middle - kRequirementsLabelBox.width / 2);
 }
 
 void QuestSlot::setupAttachment() {
     if (!_hintHolder)
         return;
     InactivityHint::detach(*_hintHolder);
-    if (!_isFirstActive)
-        return;
-    for (const Ref<RequirementSlot>& slot : _requirementSlots) {
-        if (!slot->isCompleted()) {
-            InactivityHint::attach(*_hintHolder, {.at = {slot->x(), kHintY}});
-            return;
+    _hintX.reset();
+    if (_isFirstActive) {
+        for (const Ref<RequirementSlot>& slot : _requirementSlots) {
+            if (!slot->isCompleted()) {
+                InactivityHint::attach(*_hintHolder, {.at = {slot->x(), kHintY}});
+                _hintX = slot->x();
+                break;
+            }
         }
     }
+    placeToDo();
 }
 
 void QuestSlot::clearContent() {
     if (const Ref<gui::GUIContainer> holder = std::exchange(_hintHolder, nullptr))
         InactivityHint::detach(*holder);
     _requirementSlots.clear();
+    _toDo = nullptr;
+    _hintX.reset();
     _questGiverImg = nullptr;
     _questGiverContainer = nullptr;
     discard(_container);

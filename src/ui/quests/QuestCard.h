@@ -5,9 +5,12 @@
 #include "gui/GUIContainer.h"
 #include "gui/scroll/IScrollView.h"
 
+#include <optional>
+
 namespace zanderly::gui {
 class GUIImage;
-}
+class GUITextField;
+} // namespace zanderly::gui
 
 namespace zanderly::quests {
 class Questline;
@@ -43,6 +46,8 @@ private:
     void clearContent();
     void addRequirements();
     void setupAttachment();
+    /// Over the requirement buttons, beside the idle hand where it points.
+    void placeToDo();
     void openDetail();
 
     Ref<gui::GUIImage> _questGiverImg;
@@ -56,6 +61,8 @@ private:
     std::vector<Ref<RequirementSlot>> _requirementSlots;
     /// Where the idle hand stands: over the requirement buttons, beneath the words over them.
     Ref<gui::GUIContainer> _hintHolder;
+    Ref<gui::GUITextField> _toDo;
+    std::optional<double> _hintX;
     bool _shown = false;
 };
 
