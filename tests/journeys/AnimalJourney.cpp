@@ -167,14 +167,23 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     const std::int32_t earned = animal()->getCurrentDonation();
     ASSERT_GT(earned, 0);
     ASSERT_LT(earned, G::cnt->getData(T::ANIMAL_DETAILS, "wild_dog")["donation_capacity"].toInt32());
+    const int macros = server().heardCounts()["macro_start"];
     const double gold = stock("gold");
     tap(screen::control("release"));
+    // What it holds flies out of it first, so that the popup's "x60" is all that the release itself pays.
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "claim_donation");
+    EXPECT_EQ(animal()->getCurrentDonation(), 0);
+    EXPECT_GT(G::dropMgr->numFlying(), 0);
     awaitPopup("animalReleasePopup");
+    EXPECT_EQ(stock("gold"), gold + earned);
+    EXPECT_THAT(screen::texts(), testing::Contains("x60"));
     tap(kBackdrop);
     playUntil([] { return currentPopup().empty(); });
     closePopups();
     settle();
     EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
+    EXPECT_EQ(server().heardCounts()["macro_start"], macros + 2) << "the claim and the release, each once";
 }
 
 // The den's Collect is always offered, 0/20 included; a tap then runs the claim, which has nothing to pay.

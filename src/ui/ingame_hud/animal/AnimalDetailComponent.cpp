@@ -72,7 +72,7 @@ void AnimalDetailComponent::init(script::IHUDDescriptor& descriptor) {
     const auto release = activeInitializer(descriptor, ControllerAnimal::RELEASE_ANIMAL);
     const auto claim = activeInitializer(descriptor, ControllerAnimal::CLAIM_DONATION);
     _donationSlot = _slots->add(make<AnimalDonationSlot>(*animal, claim), kDonationAt);
-    _mainSlot = _slots->add(make<AnimalMainSlot>(*animal, release));
+    _mainSlot = _slots->add(make<AnimalMainSlot>(*animal, release, claim));
     addDropDestination(ControllerAnimal::TRUST, _mainSlot->trustIconPosition());
     G::timeMgr->timer.add(this, &AnimalDetailComponent::update);
     addInfoButton();
