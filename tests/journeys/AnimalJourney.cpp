@@ -26,6 +26,7 @@
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "world/objects/WorldObject.h"
 
@@ -515,6 +516,17 @@ TEST_P(AnimalScreens, PanelAndRelease) {
         const Ref<gui::GUIContainer> cell = screen::control(care);
         EXPECT_THAT(screen::textsUnder(screen::touchArea(*cell), *cell), testing::Contains(price)) << care;
     }
+    // The prices over the cells keep a little room from the claim's button above them.
+    Rect collect;
+    for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>())
+        if (button->label() && button->label()->getText() == G::cnt->getLockit(TextIds::COLLECT_REWARD))
+            collect = *button->getBounds();
+    ASSERT_GT(collect.width, 0);
+    const std::vector<Ref<ui::PriceTag>> tags = screen::all<ui::PriceTag>();
+    EXPECT_GE(tags.size(), 3U);
+    for (const Ref<ui::PriceTag>& tag : tags)
+        EXPECT_FALSE(tag->getBounds()->inflated(4, 4).intersects(collect))
+            << "a price touches Collect: " << *tag->getBounds() << " and " << collect;
     screenshot("animal-panel");
     touchDown(bar);
     frame(2);

@@ -23,7 +23,8 @@ namespace {
 
 using behaviours::ControllerAnimal;
 
-constexpr Point kDonationAt{0, -320};
+/// Above the main slot, high enough that its Collect leaves room for the price over the top care cell beneath it.
+constexpr Point kDonationAt{0, -375};
 constexpr Point kInfoAt{-660, 370};
 constexpr Rect kInfoCaptionBox{-790, 455, 260, 50};
 
