@@ -28,7 +28,9 @@
 #include "ui/popups/PopupWindow.h"
 #include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "views/indicators/IndicatorView.h"
 #include "world/objects/WorldObject.h"
+#include "world/tiles/TransformationUtil.h"
 
 namespace zanderly {
 namespace {
@@ -577,6 +579,18 @@ TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
     lookAt(dog());
     wait(1s);
     screenshot("animal-donation-full");
+    // The den's board hangs on the right of its gable: the dog stands left of the den's foot and in front of it, so
+    // that the bubble over its head leaves the board in sight.
+    const std::vector<Ref<views::IAdditionalView>> shown = dog()->additionalViews.shown();
+    std::optional<Point> bubble;
+    for (const Ref<views::IAdditionalView>& view : shown)
+        if (view.as<views::IndicatorView>())
+            bubble = view->getNode()->derivedPosition();
+    ASSERT_TRUE(bubble) << "no coin bubble";
+    const Point den = world::TransformationUtil::worldToStage(object("wild_canids_shelter_1")->getPosition());
+    const Point foot = world::TransformationUtil::worldToStage(dog()->getPosition());
+    EXPECT_LT(bubble->x, den.x - 20) << "the bubble stands over the den's middle, beside its board";
+    EXPECT_GT(foot.y, den.y) << "the dog stands behind the den";
 }
 
 // The new species' "Tap to continue" stands at the bottom, above the HUD's row of books rather than on it.
