@@ -96,7 +96,7 @@ void Bout::startFight() {
         world::WorldObject& object = *fighter.object;
         fighter.health = make<views::HealthIndicatorBehaviour>(object);
         fighter.healthViewId =
-            object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
+            object.showAdditionalView(views::IndicatorView::request(*fighter.health, world::PRIORITY_HIGH));
         object.playAnimation("defence", true);
         if (&fighter == &initiator())
             object.playAnimation("attack");
@@ -151,7 +151,7 @@ void Bout::leaveRing() {
         if (const auto clip = fighter.object->getClip())
             clip->removeListeners(this);
         if (std::exchange(fighter.health, nullptr))
-            fighter.object->hideAdditionalViews(views::INDICATOR_VIEW, fighter.healthViewId);
+            fighter.object->hideAdditionalViews(world::INDICATOR_VIEW, fighter.healthViewId);
     }
 }
 
