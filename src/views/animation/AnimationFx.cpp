@@ -4,7 +4,7 @@
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Node.h"
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 namespace zanderly::views {
 namespace {
@@ -66,7 +66,7 @@ void AnimationFx::enterFrame() {
 Ref<vexlin::Node> AnimationFx::showEffect(const vexlin::MetaNode& anchor) {
     const std::string name = anchor.name.substr(0, anchor.name.find(INSTANCE_ID_SEPARATOR));
     Ref<vexlin::Node> node = make<vexlin::Node>();
-    node->addRenderable(*loopingClip(name, "1", G::device->materialMgr().materialBasicAlphaDefault()));
+    node->addRenderable(*world::loopingClip(name, "1", G::device->materialMgr().materialBasicAlphaDefault()));
     node->setPosition(anchor.x, anchor.y);
     node->setScaleX(anchor.scaleX);
     node->setScaleY(anchor.scaleY);

@@ -8,9 +8,9 @@
 #include "shell/GameState.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
-#include "views/Layers.h"
 #include "views/animation/PreviewView.h"
+#include "world/Clips.h"
+#include "world/WorldLayers.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -45,14 +45,17 @@ void Expansion::changeState(State to) {
 }
 
 void Expansion::buildLockedVisuals() {
-    _node = views::addNode(*G::layers->fxBackground, *views::loopingClip("expansion"), getPosition());
+    _node = addNode(WorldLayers::installed().worldLayer(WorldLayers::Layer::FxBackground), *loopingClip("expansion"),
+                    getPosition());
     _node->addListener(vexlin::events::kTouchTap, this, &Expansion::showExpansionHud);
     for (const Value record : _expData["start"].items())
         if (const std::optional<Point> place = placeOf(record["positioning"]))
-            _previews.emplace_back(make<views::PreviewView>(*G::layers->object, record["assets"])
-                                       ->setTouchEnabled(false)
-                                       .setPosition(*place)
-                                       .create());
+            _previews.emplace_back(
+                make<views::PreviewView>(WorldLayers::installed().worldLayer(WorldLayers::Layer::Object),
+                                         record["assets"])
+                    ->setTouchEnabled(false)
+                    .setPosition(*place)
+                    .create());
     setPreviewed(false);
 }
 

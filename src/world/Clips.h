@@ -2,7 +2,7 @@
 
 #include "vexlin/clips/Clip.h"
 
-namespace zanderly::views {
+namespace zanderly::world {
 
 /// A clip of the library that loops an animation, in the basic material unless another is given.
 Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation = "1",
@@ -11,4 +11,4 @@ Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation 
 /// A new node at that place under the parent, showing the renderable.
 Ref<vexlin::Node> addNode(vexlin::Node& parent, vexlin::Renderable& renderable, Point at = {});
 
-} // namespace zanderly::views
+} // namespace zanderly::world

@@ -1,4 +1,4 @@
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 #include "shell/G.h"
 #include "vexlin/Device.h"
@@ -6,7 +6,7 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Node.h"
 
-namespace zanderly::views {
+namespace zanderly::world {
 
 Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation,
                               const Ref<vexlin::Material>& material) {
@@ -24,4 +24,4 @@ Ref<vexlin::Node> addNode(vexlin::Node& parent, vexlin::Renderable& renderable, 
     return node;
 }
 
-} // namespace zanderly::views
+} // namespace zanderly::world
