@@ -24,4 +24,18 @@ Ref<vexlin::Node> addNode(vexlin::Node& parent, vexlin::Renderable& renderable, 
     return node;
 }
 
+namespace {
+
+ClipEffects::Start startEffects = nullptr;
+
+} // namespace
+
+ClipEffects::ClipEffects(Start start) {
+    startEffects = start;
+}
+
+Ref<Object> startClipEffects(vexlin::Node& node, vexlin::Clip& clip) {
+    return startEffects ? startEffects(node, clip) : nullptr;
+}
+
 } // namespace zanderly::world

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::string_view INSTANCE_ID_SEPARATOR = "__";
 
+Ref<Object> startEffects(vexlin::Node& node, vexlin::Clip& clip) {
+    return AnimationFx::start(node, clip);
+}
+
+const world::ClipEffects kEffects(startEffects);
+
 } // namespace
 
 Ref<AnimationFx> AnimationFx::start(vexlin::Node& node, vexlin::Clip& clip) {

@@ -6,7 +6,6 @@
 #include "shell/sound/SoundEffectManager.h"
 #include "vexlin/materials/Materials.h"
 #include "vexlin/scene/Node.h"
-#include "views/animation/AnimationFx.h"
 #include "world/Clips.h"
 #include "world/WorldLayers.h"
 #include "world/village/EditorManager.h"
@@ -33,7 +32,7 @@ void GameManager::prepare() {
 void GameManager::onBgClipDataLoaded() {
     const Ref<vexlin::Node> background = addNode(layer(WorldLayers::Layer::Background), *loopingClip("ground"));
     background->addRenderable(*_backgroundClip);
-    _backgroundFx = views::AnimationFx::start(*background, *_backgroundClip);
+    _backgroundFx = startClipEffects(*background, *_backgroundClip);
 
     const Ref<vexlin::Node> surrounds = make<vexlin::Node>();
     for (const std::string_view name : kSurrounds)
