@@ -35,8 +35,6 @@ namespace {
 using behaviours::ControllerAnimal;
 using testing::IsSupersetOf;
 
-constexpr Point kBackdrop{500, 120};
-
 /// The steps of caring for the wild dog, for journeys with and without pixels.
 template <class Fixture>
 class Keeper : public Fixture {
@@ -86,7 +84,7 @@ protected:
         this->tap(dog());
         this->awaitPopup("discoverAnimalPopup");
         this->screenshot("animal-discovered");
-        this->tap(kBackdrop);
+        this->tapBesidePopup();
         this->wait(1s);
         use("rescue_wild_dog");
     }
@@ -143,7 +141,7 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
     const Value uid = dog()->getUId().getRaw();
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return screen::shows("x0"); });
     // The count under the meter climbs as the units land, before the popup closes by itself.
     playUntil([] { return std::ranges::count(screen::texts(), "3") > 0 || currentPopup().empty(); });
@@ -170,7 +168,7 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     const double gold = stock("gold");
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return currentPopup().empty(); });
     closePopups();
     settle();
@@ -215,7 +213,7 @@ protected:
         tapDog();
         tap(screen::control("release"));
         awaitPopup("animalReleasePopup");
-        tap(kBackdrop);
+        tapBesidePopup();
         playUntil([] { return currentPopup().empty(); });
         closePanel();
     }
@@ -360,7 +358,7 @@ TEST_F(AnimalJourney, ACapturedAnimalCanBeBoughtBack) {
     start();
     rescue();
     leaveUntilCaptured();
-    tap(kBackdrop);
+    tapBesidePopup();
     ASSERT_EQ(currentPopup(), "animalEscapePopup");
     tap(screen::text(TextIds::PAY));
     EXPECT_EQ(currentPopup(), "");
@@ -537,7 +535,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
         EXPECT_GT(grass->getBounds()->top(), animal->getBounds()->center().y) << "the grass hides the dog";
     }
     screenshot("animal-release");
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return screen::shows("x0"); });
     screenshot("animal-released");
 }
@@ -581,7 +579,7 @@ TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {
     EXPECT_THAT(screen::texts(), IsSupersetOf({"Hedgehog", "2", "x45"}));
     screenshot("animal-level-up");
     EXPECT_EQ(stock("gold"), gold);
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return G::dropMgr->numFlying() == 0; });
     wait(1s);
     EXPECT_EQ(stock("gold"), gold + 45);
@@ -590,6 +588,7 @@ TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {
     EXPECT_EQ(stock("gold"), gold + 45);
     EXPECT_ANY_THROW(object("hedgehog_present"));
 
+    // The game brings it up when an animal runs off; here it asks after the present is gone.
     G::popwMgr->addPopup("animalEscapePopup", dog());
     awaitPopup("animalEscapePopup");
     screenshot("animal-escape");

@@ -142,6 +142,7 @@ TEST_F(TutorialChainJourney, TriggersWaitForTheScreenTheyTeach) {
     tap(screen::control("shop"));
     EXPECT_THAT(saves(), ElementsAre("shop 0", "shop 1"));
     tap(screen::control("shop"));
+    // As the tutorial's last chain brings it up.
     G::popwMgr->addPopup("tutorialCompletePopup", Value::list());
     awaitPopup("tutorialCompletePopup");
     EXPECT_THAT(saves(), ElementsAre("shop 0", "shop 1", "farewell 0", "farewell 1"));
