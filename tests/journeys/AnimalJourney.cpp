@@ -29,6 +29,7 @@
 #include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "views/indicators/IndicatorView.h"
+#include "world/objects/AdditionalViews.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -37,8 +38,6 @@ namespace {
 
 using behaviours::ControllerAnimal;
 using testing::IsSupersetOf;
-
-constexpr Point kBackdrop{500, 120};
 
 /// The steps of caring for the wild dog, for journeys with and without pixels.
 template <class Fixture>
@@ -89,7 +88,7 @@ protected:
         this->tap(dog());
         this->awaitPopup("discoverAnimalPopup");
         this->screenshot("animal-discovered");
-        this->tap(kBackdrop);
+        this->tapBesidePopup();
         this->wait(1s);
         use("rescue_wild_dog");
     }
@@ -146,7 +145,7 @@ TEST_F(AnimalJourney, FromDiscoveryToRelease) {
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
     const Value uid = dog()->getUId().getRaw();
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return screen::shows("x0"); });
     // The count under the meter climbs as the units land, before the popup closes by itself.
     playUntil([] { return std::ranges::count(screen::texts(), "3") > 0 || currentPopup().empty(); });
@@ -181,7 +180,7 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     awaitPopup("animalReleasePopup");
     EXPECT_EQ(stock("gold"), gold + earned);
     EXPECT_THAT(screen::texts(), testing::Contains("x60"));
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return currentPopup().empty(); });
     closePopups();
     settle();
@@ -227,7 +226,7 @@ protected:
         tapDog();
         tap(screen::control("release"));
         awaitPopup("animalReleasePopup");
-        tap(kBackdrop);
+        tapBesidePopup();
         playUntil([] { return currentPopup().empty(); });
         closePanel();
     }
@@ -372,7 +371,7 @@ TEST_F(AnimalJourney, ACapturedAnimalCanBeBoughtBack) {
     start();
     rescue();
     leaveUntilCaptured();
-    tap(kBackdrop);
+    tapBesidePopup();
     ASSERT_EQ(currentPopup(), "animalEscapePopup");
     tap(screen::text(TextIds::PAY));
     EXPECT_EQ(currentPopup(), "");
@@ -497,7 +496,7 @@ TEST_F(AnimalJourney, MoodsListedAfterTheirAnimalAreAContentErrorThatNamesTheObj
     misordered->destroy();
 }
 
-using AnimalScreens = Keeper<ScreenJourney>;
+using AnimalScreens = Reading<Keeper<ScreenJourney>>;
 INSTANTIATE_WIDE_SCREENS(AnimalScreens);
 
 TEST_P(AnimalScreens, PanelAndRelease) {
@@ -560,7 +559,7 @@ TEST_P(AnimalScreens, PanelAndRelease) {
         EXPECT_GT(grass->getBounds()->top(), animal->getBounds()->center().y) << "the grass hides the dog";
     }
     screenshot("animal-release");
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return screen::shows("x0"); });
     screenshot("animal-released");
 }
@@ -574,16 +573,16 @@ TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
     wait(3s);
     ASSERT_EQ(animal()->getCurrentDonation(), 20);
     // The day's reward opens the calendar first; the dim beside the book lowers it.
-    tap(Point{8, 8});
+    tap(dim());
     settle();
     lookAt(dog());
     wait(1s);
     screenshot("animal-donation-full");
     // The den's board hangs on the right of its gable: the dog stands left of the den's foot and in front of it, so
     // that the bubble over its head leaves the board in sight.
-    const std::vector<Ref<views::IAdditionalView>> shown = dog()->additionalViews.shown();
+    const std::vector<Ref<world::IAdditionalView>> shown = dog()->additionalViews.shown();
     std::optional<Point> bubble;
-    for (const Ref<views::IAdditionalView>& view : shown)
+    for (const Ref<world::IAdditionalView>& view : shown)
         if (view.as<views::IndicatorView>())
             bubble = view->getNode()->derivedPosition();
     ASSERT_TRUE(bubble) << "no coin bubble";
@@ -616,7 +615,7 @@ TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {
     EXPECT_THAT(screen::texts(), IsSupersetOf({"Hedgehog", "2", "x45"}));
     screenshot("animal-level-up");
     EXPECT_EQ(stock("gold"), gold);
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return G::dropMgr->numFlying() == 0; });
     wait(1s);
     EXPECT_EQ(stock("gold"), gold + 45);
@@ -625,6 +624,7 @@ TEST_P(AnimalScreens, APresentTellsOfANewLevelAndDropsItsRewardsOnClosing) {
     EXPECT_EQ(stock("gold"), gold + 45);
     EXPECT_ANY_THROW(object("hedgehog_present"));
 
+    // The game brings it up when an animal runs off; here it asks after the present is gone.
     G::popwMgr->addPopup("animalEscapePopup", dog());
     awaitPopup("animalEscapePopup");
     screenshot("animal-escape");

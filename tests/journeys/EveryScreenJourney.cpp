@@ -131,6 +131,8 @@ protected:
         return nullptr;
     }
 
+    /// Each popup by its entry's name, so that a new one is never left out; the other journeys open them as the
+    /// player does.
     void showPopup(const Opening& opening) {
         G::popwMgr->addPopupWithList(opening.popup, opening.arguments());
         shootPopup(opening.popup, opening.shot);

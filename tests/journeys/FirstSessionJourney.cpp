@@ -35,7 +35,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Point kBackdrop{500, 120};
 /// What a first session lasts: the first release comes within it.
 constexpr std::chrono::minutes kFirstSession{20};
 /// Until then a new player has only just begun, and is not asked for a rating.
@@ -102,7 +101,7 @@ protected:
     void closePopup() override {
         shoot(currentPopup());
         if (G::tutorial->chain("level_up"))
-            tap(Point{400, 300});
+            tapBesidePopup();
         Journey::closePopup();
     }
 
@@ -203,7 +202,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     wait(10s);
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     expectAWayOn("the first level");
-    tap(Point{400, 300});
+    tapBesidePopup();
     settle();
     tap(screen::text(TextIds::COLLECT));
     wait(3s);
@@ -233,7 +232,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     // The stray dog, taken in and cared for.
     tap(object("wild_dog"));
     awaitPopup("discoverAnimalPopup");
-    tap(kBackdrop);
+    tapBesidePopup();
     wait(1s);
     expectAWayOn("the dog's panel");
     drag(screen::control("rescue_wild_dog"), ui::IngameHud::getCurrentIngameHud()->position());
@@ -297,7 +296,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     }
     tap(screen::control("release"));
     awaitPopup("animalReleasePopup");
-    tap(kBackdrop);
+    tapBesidePopup();
     playUntil([] { return currentPopup().empty(); });
     EXPECT_LT(played(), kFirstSession);
     EXPECT_EQ(stock("saved_wild_dog"), 3);

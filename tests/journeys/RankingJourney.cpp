@@ -18,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Point kBackdrop{500, 120};
 constexpr double kWeek = 3600;
 /// The weeks take turns: the wild dogs', the ground animals', the reptiles'.
 constexpr int kWeeks = 3;
@@ -43,7 +42,7 @@ protected:
     void rescueTheDog() {
         tap(object("wild_dog"));
         awaitPopup("discoverAnimalPopup");
-        tap(kBackdrop);
+        tapBesidePopup();
         wait(1s);
         for (const Ref<ui::InitializerButton>& button : screen::all<ui::InitializerButton>()) {
             if (button->getInitializer()->getId() == "rescue_wild_dog")

@@ -50,12 +50,9 @@ public:
 
     /// Opens the shop if need be.
     void openTab(std::string_view id) {
-        constexpr Point kTopTab{410, 198};
-        constexpr double kTabSpacing = 159;
         if (!shop().isFullyOut())
             tapShopButton();
-        const double tabsAbove = G::cnt->getData("shop_tabs", id)["position"].toNumber() - 1;
-        this->tap((kTopTab + Point{0, tabsAbove * kTabSpacing}) * G::uiScale->scale());
+        this->tap(screen::control(id));
         this->settle();
     }
 
