@@ -74,21 +74,23 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
     if (oldValue == newValue)
         return;
     using namespace std::string_view_literals;
+    Uris& uris = *G::uris;
+    ITarget& target = *_target;
+    // The new value is written only for someone who may hear it.
+    if (!uris.unheard(_unheardSet, {"properties"sv, "set"sv, key})) {
+        std::array<char, sizeof "-2147483648"> digits;
+        const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
+        uris.notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
+    }
+    const bool added = newValue > oldValue;
+    UnheardPath& unheard = added ? _unheardAdd : _unheardSubtract;
+    const std::initializer_list<std::string_view> path{"properties"sv, added ? "add"sv : "subtract"sv, key};
+    if (uris.unheard(unheard, path))
+        return;
     // The distance of two 32-bit numbers, wrapped to 32 bits as `toInt32` wraps.
     const auto amount =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(std::abs(std::int64_t{newValue} - oldValue)));
-    ITarget& target = *_target;
-    // The new value is written only for someone who may hear it.
-    if (!G::uris->unheard(_unheardSet, {"properties"sv, "set"sv, key})) {
-        std::array<char, sizeof "-2147483648"> digits;
-        const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
-        G::uris->notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
-    }
-    const bool added = newValue > oldValue;
-    G::uris
-        ->notification(added ? _unheardAdd : _unheardSubtract, {"properties"sv, added ? "add"sv : "subtract"sv, key},
-                       target, amount)
-        .dispatch();
+    uris.notification(unheard, path, target, amount).dispatch();
 }
 
 } // namespace zanderly::script

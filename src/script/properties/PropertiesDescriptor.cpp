@@ -1,4 +1,5 @@
 #include "script/Kind.h"
+#include "script/behaviours/DirectAction.h"
 #include "script/language/Operators.h"
 #include "script/properties/ObjectProperties.h"
 #include "script/properties/PlayerProperties.h"
@@ -29,6 +30,9 @@ Change changeNamed(std::string_view operation) {
     return operation == "delete" ? Change::Delete : Change::None;
 }
 
+/// The key of the request on the stack.
+const Value kOperator = "operator";
+
 /// What a script asks of a property: the stack's "operator" [key, operation, key of the value if that is another].
 struct Request {
     Value key;
@@ -51,7 +55,6 @@ public:
 
     /// Pops the request and its value; none without an "operator" list. The request holds until the next.
     const Request* pop(Stack& stack, Value& value) {
-        static const Value kOperator = "operator";
         const Value list = stack.pop(kOperator);
         if (!list.isList())
             return nullptr;
@@ -64,18 +67,10 @@ public:
         return &_last->request;
     }
 
-private:
     struct Kept {
         Value list;
         Request request;
     };
-
-    static constexpr int kPlaceBits = 8;
-
-    static std::size_t placeOf(const void* identity) {
-        constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(identity) * kMixer >> (64 - kPlaceBits));
-    }
 
     static Kept read(const Value& list) {
         const Value key = list[0];
@@ -84,26 +79,67 @@ private:
         return {list, {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key}};
     }
 
+private:
+    static constexpr int kPlaceBits = 8;
+
+    static std::size_t placeOf(const void* identity) {
+        constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(identity) * kMixer >> (64 - kPlaceBits));
+    }
+
     std::array<Kept, std::size_t{1} << kPlaceBits> _kept;
     /// The place of the list read last, which most scripts give again at once.
     Kept* _last = _kept.data();
 };
 
-Result changeProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
-    Value value;
-    const Request* request = reader.pop(context.getDataStack(), value);
-    if (!request)
-        return Result::Ok;
-    Properties& properties = *action.getProperties();
-    const std::string_view key = request->key.text();
-    switch (request->change) {
+void applyChange(Properties& properties, const Request& request, const Value& value) {
+    const std::string_view key = request.key.text();
+    switch (request.change) {
     case Change::Add: properties.add(key, value.orElse(0).toNumber()); break;
     case Change::Subtract: properties.subtract(key, value.orElse(0).toNumber()); break;
     case Change::Set: properties.setValue(key, value); break;
     case Change::Delete: properties.deleteKey(key); break;
     case Change::None: break;
     }
+}
+
+Result changeProperty(Action& action, ExecutionContext& context, RequestReader& reader) {
+    Value value;
+    const Request* request = reader.pop(context.getDataStack(), value);
+    if (request)
+        applyChange(*action.getProperties(), *request, value);
     return Result::Ok;
+}
+
+/// A change that a record asks for with its own two arguments, the request and its value, which the handler would pop
+/// again at once.
+class DirectChange final : public DirectAction {
+public:
+    DirectChange(Request request, Value value) : _request(std::move(request)), _value(std::move(value)) {}
+
+    Result run(Action& action, ExecutionContext&) const override {
+        applyChange(*action.getProperties(), _request, _value);
+        return Result::Ok;
+    }
+
+private:
+    Request _request;
+    Value _value;
+};
+
+Ref<DirectAction> directChange(std::span<const Field> arguments) {
+    if (arguments.size() != 2)
+        return nullptr;
+    const bool requestFirst = arguments[0].key == kOperator;
+    const Field& request = arguments[requestFirst ? 0 : 1];
+    const Field& value = arguments[requestFirst ? 1 : 0];
+    // Keys match loosely on the stack, which for texts is equality.
+    if (request.key != kOperator || !request.value.isList() || !value.key.isText() || value.key == kOperator)
+        return nullptr;
+    Request read = RequestReader::read(request.value).request;
+    if (!read.valueKey.isText() || read.valueKey != value.key)
+        return nullptr;
+    return make<DirectChange>(std::move(read), value.value);
 }
 
 Result obtainProperty(Action& action, ExecutionContext& context) {
@@ -141,9 +177,12 @@ public:
     static constexpr std::string_view kKind = "properties";
 
     PropertiesDescriptor() : BehaviourDescriptor(kKind) {
-        addAction("property", [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
-            return changeProperty(action, context, *reader);
-        });
+        addAction(
+            "property",
+            [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
+                return changeProperty(action, context, *reader);
+            },
+            directChange);
         addObtain("property", obtainProperty);
         addSatisfies("property",
                      [reader = std::make_shared<RequestReader>()](Action& action, ExecutionContext& context) {
