@@ -42,6 +42,14 @@ struct Request {
     Value valueKey;
 };
 
+/// Reads an "operator" list, which may be of any shape.
+Request readRequest(const Value& list) {
+    const Value key = list[0];
+    const Value operation = list[1];
+    const Value valueKey = list[2];
+    return {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key};
+}
+
 /// Takes requests off the stack. An "operator" list is made whole and never changed afterwards, and a script gives
 /// the same list on every run, so the reader keeps what it read of the lists it met and reads a list only when it
 /// keeps nothing of that one. Many scripts take turns through one reader, as the categories' tests do for each new
@@ -61,25 +69,18 @@ public:
         if (list.identity() != _last->list.identity()) {
             _last = &_kept[placeOf(list.identity())];
             if (list.identity() != _last->list.identity())
-                *_last = read(list);
+                *_last = {list, readRequest(list)};
         }
         value = stack.pop(_last->request.valueKey);
         return &_last->request;
     }
 
+private:
     struct Kept {
         Value list;
         Request request;
     };
 
-    static Kept read(const Value& list) {
-        const Value key = list[0];
-        const Value operation = list[1];
-        const Value valueKey = list[2];
-        return {list, {asText(key), operation, changeNamed(operation.text()), valueKey.truthy() ? valueKey : key}};
-    }
-
-private:
     static constexpr int kPlaceBits = 8;
 
     static std::size_t placeOf(const void* identity) {
@@ -136,7 +137,7 @@ Ref<DirectAction> directChange(std::span<const Field> arguments) {
     // Keys match loosely on the stack, which for texts is equality.
     if (request.key != kOperator || !request.value.isList() || !value.key.isText() || value.key == kOperator)
         return nullptr;
-    Request read = RequestReader::read(request.value).request;
+    Request read = readRequest(request.value);
     if (!read.valueKey.isText() || read.valueKey != value.key)
         return nullptr;
     return make<DirectChange>(std::move(read), value.value);
