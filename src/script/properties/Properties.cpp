@@ -74,17 +74,18 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
     if (oldValue == newValue)
         return;
     using namespace std::string_view_literals;
-    Uris& uris = *G::uris;
     ITarget& target = *_target;
     // The new value is written only for someone who may hear it.
-    if (!uris.unheard(_unheardSet, {"properties"sv, "set"sv, key})) {
+    if (!G::uris->unheard(_unheardSet, {"properties"sv, "set"sv, key})) {
         std::array<char, sizeof "-2147483648"> digits;
         const std::string_view written(digits.data(), std::to_chars(digits.begin(), digits.end(), newValue).ptr);
-        uris.notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
+        G::uris->notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
     }
     const bool added = newValue > oldValue;
     UnheardPath& unheard = added ? _unheardAdd : _unheardSubtract;
     const std::initializer_list<std::string_view> path{"properties"sv, added ? "add"sv : "subtract"sv, key};
+    // Read again: whoever heard the new value may have replaced the tree.
+    Uris& uris = *G::uris;
     if (uris.unheard(unheard, path))
         return;
     // The distance of two 32-bit numbers, wrapped to 32 bits as `toInt32` wraps.

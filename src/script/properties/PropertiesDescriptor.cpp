@@ -93,11 +93,15 @@ private:
     Kept* _last = _kept.data();
 };
 
-void applyChange(Properties& properties, const Request& request, const Value& value) {
-    const std::string_view key = request.key.text();
-    switch (request.change) {
-    case Change::Add: properties.add(key, value.orElse(0).toNumber()); break;
-    case Change::Subtract: properties.subtract(key, value.orElse(0).toNumber()); break;
+/// What "add" and "subtract" make of their value; 0 for the others, which take it as it is.
+double amountOf(Change change, const Value& value) {
+    return change == Change::Add || change == Change::Subtract ? value.orElse(0).toNumber() : 0;
+}
+
+void applyChange(Properties& properties, Change change, std::string_view key, const Value& value, double amount) {
+    switch (change) {
+    case Change::Add: properties.add(key, amount); break;
+    case Change::Subtract: properties.subtract(key, amount); break;
     case Change::Set: properties.setValue(key, value); break;
     case Change::Delete: properties.deleteKey(key); break;
     case Change::None: break;
@@ -108,24 +112,29 @@ Result changeProperty(Action& action, ExecutionContext& context, RequestReader& 
     Value value;
     const Request* request = reader.pop(context.getDataStack(), value);
     if (request)
-        applyChange(*action.getProperties(), *request, value);
+        applyChange(*action.getProperties(), request->change, request->key.text(), value,
+                    amountOf(request->change, value));
     return Result::Ok;
 }
 
 /// A change that a record asks for with its own two arguments, the request and its value, which the handler would pop
-/// again at once.
+/// again at once. What the handler works out of them on every run is worked out once.
 class DirectChange final : public DirectAction {
 public:
-    DirectChange(Request request, Value value) : _request(std::move(request)), _value(std::move(value)) {}
+    DirectChange(const Request& request, Value value)
+        : _key(request.key.text()), _change(request.change), _value(std::move(value)),
+          _amount(amountOf(_change, _value)) {}
 
     Result run(Action& action, ExecutionContext&) const override {
-        applyChange(*action.getProperties(), _request, _value);
+        applyChange(*action.getProperties(), _change, _key, _value, _amount);
         return Result::Ok;
     }
 
 private:
-    Request _request;
+    std::string _key;
+    Change _change;
     Value _value;
+    double _amount;
 };
 
 Ref<DirectAction> directChange(std::span<const Field> arguments) {
@@ -137,10 +146,10 @@ Ref<DirectAction> directChange(std::span<const Field> arguments) {
     // Keys match loosely on the stack, which for texts is equality.
     if (request.key != kOperator || !request.value.isList() || !value.key.isText() || value.key == kOperator)
         return nullptr;
-    Request read = readRequest(request.value);
+    const Request read = readRequest(request.value);
     if (!read.valueKey.isText() || read.valueKey != value.key)
         return nullptr;
-    return make<DirectChange>(std::move(read), value.value);
+    return make<DirectChange>(read, value.value);
 }
 
 Result obtainProperty(Action& action, ExecutionContext& context) {
