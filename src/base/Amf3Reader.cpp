@@ -3,6 +3,7 @@
 #include "base/Amf3Format.h"
 #include "base/DecodeLimits.h"
 #include "base/Text.h"
+#include "base/ValueData.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,7 +27,8 @@ struct TableNeeded {};
 
 class Reader {
 public:
-    Reader(ByteView bytes, bool keepsTable) : _rest(bytes), _keepsTable(keepsTable) {
+    Reader(ByteView bytes, bool keepsTable, Value::Builder& builder)
+        : _builder(builder), _rest(bytes), _keepsTable(keepsTable) {
         if (bytes.size() > kLongestDocument)
             fail("the document is too long");
     }
@@ -111,7 +113,7 @@ private:
     Value readCharacters(std::size_t length) {
         addWeight(length);
         const std::string_view characters = asText(take(length));
-        return text::isValidUtf8(characters) ? Value(characters) : Value(text::repairUtf8(characters));
+        return text::isValidUtf8(characters) ? _builder.text(characters) : _builder.text(text::repairUtf8(characters));
     }
 
     /// The result is valid until the next text is read.
@@ -196,7 +198,9 @@ private:
             Value item = readItem();
             _pendingItems.push_back(std::move(item));
         }
-        Value list = Value::listMovedFrom(std::span(_pendingItems).subspan(first));
+        Value list = _builder.list(static_cast<std::uint32_t>(_pendingItems.size() - first));
+        for (Value& item : std::span(_pendingItems).subspan(first))
+            _builder.push(list, std::move(item));
         _pendingItems.resize(first);
         return list;
     }
@@ -227,8 +231,11 @@ private:
 
     /// Makes a record of the fields read since `first`.
     Value takeRecord(std::size_t first) {
-        Value record = Value::recordMovedFrom(std::span(_pending).subspan(first));
+        Value record = _builder.record(static_cast<std::uint32_t>(_pending.size() - first));
+        for (Field& field : std::span(_pending).subspan(first))
+            _builder.add(record, std::move(field.key), std::move(field.value));
         _pending.resize(first);
+        Value::Builder::finish(record);
         return record;
     }
 
@@ -274,11 +281,12 @@ private:
             readNamedFields();
         Value record = takeRecord(first);
         if (traits.className.length > 0)
-            record.setClassName(traits.className.value);
+            Value::Builder::setClassName(record, traits.className.value);
         return record;
     }
 
     const Text _emptyText{"", 0};
+    Value::Builder& _builder;
     ByteView _rest;
     bool _keepsTable;
     std::vector<Text> _texts;
@@ -299,9 +307,17 @@ Value decode(ByteView bytes) {
 
 Value decodeNext(ByteView& bytes) {
     const auto read = [&bytes](bool keepsTable) {
-        Reader reader(bytes, keepsTable);
-        Value value = reader.read();
-        bytes = reader.rest();
+        Value::Builder builder(bytes.size());
+        Value value;
+        ByteView rest;
+        {
+            Reader reader(bytes, keepsTable, builder);
+            value = reader.read();
+            rest = reader.rest();
+        }
+        // The reader's tables held values of the document too: it goes whole only once they are gone.
+        builder.complete(value);
+        bytes = rest;
         return value;
     };
     // The table costs a third of the time and most documents never refer to it, so it is kept only on a second try.

@@ -8,7 +8,10 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -17,7 +20,6 @@ namespace zanderly::json {
 namespace {
 
 using simdjson::dom::element;
-using simdjson::dom::element_type;
 
 /// Documents up to this length are read by a parser kept for the process, whose buffers are then taken from the
 /// system and filled by it once rather than at each call; a longer one, or one read while another thread holds the
@@ -38,59 +40,98 @@ simdjson::dom::parser& keptParserFor(std::size_t length) {
     return keptParser;
 }
 
-/// Turns the parser's tree into values, each list and record made with room for the members that the tree counts.
+/// Turns the parser's tape into values in one pass from its start to its end, each list and record made with room for
+/// the members that the tape counts.
 class Converter {
 public:
-    explicit Converter(std::size_t documentLength) : _builder(documentLength) {}
+    Converter(const simdjson::dom::document& document, std::size_t documentLength)
+        : _tape(document.tape.get()), _strings(document.string_buf.get()), _builder(documentLength) {}
 
-    /// `depth` is how deep `source` nests.
-    Value convert(element source, std::size_t depth) {
-        switch (source.type()) {
-        case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
-        case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
-        default: return convertScalar(source);
+    Value convert() {
+        // The tape starts with the root's mark; an open container stands on the stack with the key it goes under.
+        std::size_t at = 1;
+        for (;;) {
+            Value key;
+            if (_depth > 0) {
+                const char type = typeAt(at);
+                if (type == ']' || type == '}') {
+                    ++at;
+                    Open& closed = _open[--_depth];
+                    Value done = std::move(closed.container);
+                    if (type == '}')
+                        Value::Builder::finish(done);
+                    if (_depth == 0) {
+                        _builder.complete(done);
+                        return done;
+                    }
+                    place(std::move(closed.key), std::move(done));
+                    continue;
+                }
+                if (_open[_depth - 1].isRecord)
+                    key = textAt(at++);
+                if (_depth > kDeepestNesting)
+                    throw DecodeError("Invalid JSON: nested too deeply");
+            }
+            const std::uint64_t word = _tape[at];
+            const auto type = static_cast<char>(word >> 56);
+            Value item;
+            switch (type) {
+            case '[':
+            case '{': {
+                const auto count = static_cast<std::uint32_t>(word >> 32) & simdjson::internal::JSON_COUNT_MASK;
+                // The tape counts members up to its mask and gives that for any more; a longer one grows past its room.
+                Open& open = _open[_depth++];
+                open.isRecord = type == '{';
+                open.container = open.isRecord ? _builder.record(count) : _builder.list(count);
+                open.key = std::move(key);
+                ++at;
+                continue;
+            }
+            case '"': item = textAt(at++); break;
+            case 't': item = true, ++at; break;
+            case 'f': item = false, ++at; break;
+            case 'n': item = nullptr, ++at; break;
+            case 'l': item = static_cast<double>(static_cast<std::int64_t>(_tape[at + 1])), at += 2; break;
+            case 'u': item = static_cast<double>(_tape[at + 1]), at += 2; break;
+            default: item = std::bit_cast<double>(_tape[at + 1]), at += 2; break;
+            }
+            if (_depth == 0) {
+                _builder.complete(item);
+                return item;
+            }
+            place(std::move(key), std::move(item));
         }
     }
 
 private:
-    Value convertScalar(element source) {
-        switch (source.type()) {
-        case element_type::STRING: return _builder.text(source.get_string().value_unsafe());
-        case element_type::BOOL: return source.get_bool().value_unsafe();
-        case element_type::NULL_VALUE: return nullptr;
-        default: return source.get_double().value_unsafe();
-        }
+    struct Open {
+        Value container;
+        Value key;
+        bool isRecord = false;
+    };
+
+    char typeAt(std::size_t at) const { return static_cast<char>(_tape[at] >> 56); }
+
+    Value textAt(std::size_t at) {
+        const std::uint8_t* const start = _strings + (_tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t length;
+        std::memcpy(&length, start, sizeof length);
+        return _builder.text({reinterpret_cast<const char*>(start + sizeof length), length});
     }
 
-    /// Members nest at `depth`. Scalars, most of a document, are made without a call of `convert` each.
-    Value convertMember(element source, std::size_t depth) {
-        if (depth > kDeepestNesting)
-            throw DecodeError("Invalid JSON: nested too deeply");
-        const element_type type = source.type();
-        if (type != element_type::ARRAY && type != element_type::OBJECT)
-            return convertScalar(source);
-        return convert(source, depth);
+    void place(Value key, Value item) {
+        const Open& open = _open[_depth - 1];
+        if (open.isRecord)
+            _builder.add(open.container, std::move(key), std::move(item));
+        else
+            _builder.push(open.container, std::move(item));
     }
 
-    // The tree counts members up to 2^24 - 1 and gives that for any more; a longer list grows past its room.
-    Value convertList(simdjson::dom::array source, std::size_t depth) {
-        Value list = _builder.list(static_cast<std::uint32_t>(source.size()));
-        for (const element item : source)
-            Value::Builder::push(list, convertMember(item, depth));
-        return list;
-    }
-
-    Value convertRecord(simdjson::dom::object source, std::size_t depth) {
-        Value record = _builder.record(static_cast<std::uint32_t>(source.size()));
-        for (const auto [key, member] : source) {
-            Value name = _builder.text(key);
-            Value::Builder::add(record, std::move(name), convertMember(member, depth));
-        }
-        Value::Builder::finish(record);
-        return record;
-    }
-
+    const std::uint64_t* _tape;
+    const std::uint8_t* _strings;
     Value::Builder _builder;
+    std::array<Open, kDeepestNesting + 1> _open;
+    std::size_t _depth = 0;
 };
 
 void writeText(std::string& out, std::string_view source) {
@@ -154,7 +195,7 @@ Value decodeIn(std::string_view text, bool paddedInPlace) {
     const char* const start = text.empty() && !paddedInPlace ? "" : text.data();
     if (const auto error = parser.parse(start, text.size(), !paddedInPlace).get(root))
         throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
-    return Converter(text.size()).convert(root, 0);
+    return Converter(parser.doc, text.size()).convert();
 }
 
 } // namespace

@@ -210,6 +210,7 @@ private:
     struct ListData;
     struct RecordData;
     struct Chunk;
+    struct Document;
 
     // The last byte is the tag: a `Kind`, or `kInlineText` plus the length of a text held in the other fifteen.
     static constexpr std::uint8_t kInlineText = 16;
@@ -232,6 +233,7 @@ private:
 
     void retain() const;
     void release();
+    void freeBlock();
     double convertToNumber() const;
     bool strictlyEquals(const Value& other) const {
         if (_tail != other._tail)
@@ -245,6 +247,8 @@ private:
     void setInlineText(std::string_view text);
     using ListItems = std::vector<Value, RoomAllocator<Value>>;
 
+    /// Parts a decoded document before one of its lists or records changes.
+    void beforeWrite() const;
     ListItems& listItems() const;
     RecordData& recordData() const;
     const Value* find(const Key& key) const;

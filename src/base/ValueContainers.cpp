@@ -97,8 +97,17 @@ void Value::Builder::finish(const Value& record) {
     std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
                                 std::make_move_iterator(data.fields.end()));
     data.clear();
-    for (Field& field : gathered)
-        record.set(field.key, std::move(field.value));
+    const bool textKeys =
+        std::all_of(gathered.begin(), gathered.end(), [](const Field& field) { return field.key.isText(); });
+    for (Field& field : gathered) {
+        if (!textKeys) {
+            record.set(field.key, std::move(field.value));
+        } else if (const std::ptrdiff_t position = data.positionOf(field.key.text()); position != kAbsent) {
+            data.fields[static_cast<std::size_t>(position)].value = std::move(field.value);
+        } else {
+            data.append(std::move(field.key), std::move(field.value));
+        }
+    }
 }
 
 std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
@@ -167,6 +176,9 @@ void Value::RecordData::clear() {
 void Value::RecordData::buildIndex() {
     _slotCount = std::bit_ceil(std::max(fields.size() * 3, fields.capacity() * 2));
     _slots = std::make_unique<std::uint32_t[]>(_slotCount);
+    if (chunkOffset != 0)
+        if (Document& document = Document::of(*this); document.mayGoWhole)
+            document.indexed.push_back(this);
     for (std::size_t position = 0; position < fields.size(); ++position)
         addToIndex(position);
 }
@@ -214,6 +226,11 @@ Value Value::recordMovedFrom(std::span<Field> fields) {
     return record;
 }
 
+void Value::beforeWrite() const {
+    if ((isList() || isRecord()) && _head.shared->chunkOffset != 0)
+        Document::of(*_head.shared).written();
+}
+
 Value::ListItems& Value::listItems() const {
     if (!isList())
         throw TypeError("A value that is no list was used as one");
@@ -252,6 +269,7 @@ const Value* Value::find(const Key& key) const {
 }
 
 Value* Value::fieldOf(const Key& key) const {
+    beforeWrite();
     RecordData& record = recordData();
     const std::ptrdiff_t position = positionOf(key);
     return position == kAbsent ? nullptr : &record.fields[static_cast<std::size_t>(position)].value;
@@ -288,6 +306,7 @@ Field Value::fieldAt(std::size_t position) const {
 }
 
 void Value::set(Key key, Value value) const {
+    beforeWrite();
     const std::ptrdiff_t found = positionOf(key);
     const auto position = static_cast<std::size_t>(found);
     if (isList()) {
@@ -305,6 +324,7 @@ void Value::set(Key key, Value value) const {
 }
 
 bool Value::erase(Key key) const {
+    beforeWrite();
     const std::ptrdiff_t position = positionOf(key);
     if (static_cast<std::size_t>(position) >= size())
         return false;
@@ -316,15 +336,18 @@ bool Value::erase(Key key) const {
 }
 
 void Value::push(Value item) const {
+    beforeWrite();
     listItems().push_back(std::move(item));
 }
 
 void Value::insert(std::size_t position, Value item) const {
+    beforeWrite();
     auto& items = listItems();
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())), std::move(item));
 }
 
 Value Value::pop() const {
+    beforeWrite();
     auto& items = listItems();
     if (items.empty())
         return {};
@@ -334,6 +357,7 @@ Value Value::pop() const {
 }
 
 void Value::clear() const {
+    beforeWrite();
     if (isList())
         listItems().clear();
     else
@@ -341,6 +365,7 @@ void Value::clear() const {
 }
 
 void Value::reserve(std::size_t count) const {
+    beforeWrite();
     if (isList())
         listItems().reserve(count);
     else
@@ -352,6 +377,7 @@ std::string Value::className() const {
 }
 
 void Value::setClassName(Value name) const {
+    beforeWrite();
     recordData().className = std::move(name);
 }
 
