@@ -83,6 +83,8 @@ public:
                 Open& open = _open[_depth++];
                 open.isRecord = type == '{';
                 open.container = open.isRecord ? _builder.record(count) : _builder.list(count);
+                if (count == simdjson::internal::JSON_COUNT_MASK)
+                    _builder.growsPastItsRoom();
                 open.key = std::move(key);
                 ++at;
                 continue;

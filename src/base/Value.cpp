@@ -89,7 +89,7 @@ void Value::retain() const {
     Shared& shared = *_head.shared;
     ++shared.holders;
     if (shared.chunkOffset != 0)
-        if (Document& document = Document::of(shared); document.whole)
+        if (Chunk::Document& document = Chunk::Document::of(shared); document.whole)
             ++document.outside;
 }
 
@@ -98,7 +98,7 @@ void Value::release() {
         return _head.object->releaseObject();
     Shared& shared = *_head.shared;
     if (shared.chunkOffset != 0) {
-        if (Document& document = Document::of(shared); document.whole) {
+        if (Chunk::Document& document = Chunk::Document::of(shared); document.whole) {
             if (--document.outside == 0)
                 return document.freeWhole();
             if (--shared.holders > 0)
@@ -106,23 +106,23 @@ void Value::release() {
             // The root went while a part of the document is held elsewhere: the rest goes block by block.
             document.whole = false;
             document.mayGoWhole = false;
-            return freeBlock();
+            return Shared::free(kind(), &shared);
         }
     }
     if (--shared.holders == 0)
-        freeBlock();
+        Shared::free(kind(), &shared);
 }
 
-void Value::freeBlock() {
-    switch (kind()) {
-    case Kind::Bytes: delete static_cast<BytesData*>(_head.shared); break;
-    case Kind::List: ListData::free(static_cast<ListData*>(_head.shared)); break;
-    case Kind::Record: RecordData::free(static_cast<RecordData*>(_head.shared)); break;
-    default: TextData::free(static_cast<TextData*>(_head.shared)); break;
+void Value::Shared::free(Kind kind, Shared* block) {
+    switch (kind) {
+    case Kind::Bytes: delete static_cast<BytesData*>(block); break;
+    case Kind::List: ListData::free(static_cast<ListData*>(block)); break;
+    case Kind::Record: RecordData::free(static_cast<RecordData*>(block)); break;
+    default: TextData::free(static_cast<TextData*>(block)); break;
     }
 }
 
-void Value::Document::freeWhole() {
+void Value::Chunk::Document::freeWhole() {
     for (RecordData* const record : indexed)
         record->dropIndex();
     for (Chunk* chunk = lastChunk; chunk;)

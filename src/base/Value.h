@@ -210,7 +210,6 @@ private:
     struct ListData;
     struct RecordData;
     struct Chunk;
-    struct Document;
 
     // The last byte is the tag: a `Kind`, or `kInlineText` plus the length of a text held in the other fifteen.
     static constexpr std::uint8_t kInlineText = 16;
@@ -233,7 +232,6 @@ private:
 
     void retain() const;
     void release();
-    void freeBlock();
     double convertToNumber() const;
     bool strictlyEquals(const Value& other) const {
         if (_tail != other._tail)
@@ -247,8 +245,6 @@ private:
     void setInlineText(std::string_view text);
     using ListItems = std::vector<Value, RoomAllocator<Value>>;
 
-    /// Parts a decoded document before one of its lists or records changes.
-    void beforeWrite() const;
     ListItems& listItems() const;
     RecordData& recordData() const;
     const Value* find(const Key& key) const;

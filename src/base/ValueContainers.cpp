@@ -177,7 +177,7 @@ void Value::RecordData::buildIndex() {
     _slotCount = std::bit_ceil(std::max(fields.size() * 3, fields.capacity() * 2));
     _slots = std::make_unique<std::uint32_t[]>(_slotCount);
     if (chunkOffset != 0)
-        if (Document& document = Document::of(*this); document.mayGoWhole)
+        if (Chunk::Document& document = Chunk::Document::of(*this); document.mayGoWhole)
             document.indexed.push_back(this);
     for (std::size_t position = 0; position < fields.size(); ++position)
         addToIndex(position);
@@ -226,9 +226,9 @@ Value Value::recordMovedFrom(std::span<Field> fields) {
     return record;
 }
 
-void Value::beforeWrite() const {
-    if ((isList() || isRecord()) && _head.shared->chunkOffset != 0)
-        Document::of(*_head.shared).written();
+void Value::Shared::beforeWrite(const Value& container) {
+    if ((container.isList() || container.isRecord()) && container._head.shared->chunkOffset != 0)
+        Chunk::Document::of(*container._head.shared).written();
 }
 
 Value::ListItems& Value::listItems() const {
@@ -269,7 +269,7 @@ const Value* Value::find(const Key& key) const {
 }
 
 Value* Value::fieldOf(const Key& key) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     RecordData& record = recordData();
     const std::ptrdiff_t position = positionOf(key);
     return position == kAbsent ? nullptr : &record.fields[static_cast<std::size_t>(position)].value;
@@ -306,7 +306,7 @@ Field Value::fieldAt(std::size_t position) const {
 }
 
 void Value::set(Key key, Value value) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     const std::ptrdiff_t found = positionOf(key);
     const auto position = static_cast<std::size_t>(found);
     if (isList()) {
@@ -324,7 +324,7 @@ void Value::set(Key key, Value value) const {
 }
 
 bool Value::erase(Key key) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     const std::ptrdiff_t position = positionOf(key);
     if (static_cast<std::size_t>(position) >= size())
         return false;
@@ -336,18 +336,18 @@ bool Value::erase(Key key) const {
 }
 
 void Value::push(Value item) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     listItems().push_back(std::move(item));
 }
 
 void Value::insert(std::size_t position, Value item) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     auto& items = listItems();
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())), std::move(item));
 }
 
 Value Value::pop() const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     auto& items = listItems();
     if (items.empty())
         return {};
@@ -357,7 +357,7 @@ Value Value::pop() const {
 }
 
 void Value::clear() const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     if (isList())
         listItems().clear();
     else
@@ -365,7 +365,7 @@ void Value::clear() const {
 }
 
 void Value::reserve(std::size_t count) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     if (isList())
         listItems().reserve(count);
     else
@@ -377,7 +377,7 @@ std::string Value::className() const {
 }
 
 void Value::setClassName(Value name) const {
-    beforeWrite();
+    Shared::beforeWrite(*this);
     recordData().className = std::move(name);
 }
 

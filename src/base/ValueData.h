@@ -66,6 +66,11 @@ struct Value::Shared {
     std::uint32_t holders = 1;
     /// How far past the start of its chunk a block that a decoder carved lies; 0 for a block allocated alone.
     std::uint32_t chunkOffset = 0;
+
+    /// Frees a block of the kind given whose last holder went.
+    static void free(Kind kind, Shared* block);
+    /// Parts a decoded document before one of its lists or records changes.
+    static void beforeWrite(const Value& container);
 };
 
 /// The characters follow this header in the same allocation.
@@ -131,6 +136,30 @@ private:
     std::size_t _slotCount = 0;
 };
 
+/// A run of memory that blocks of one document are carved from in turn.
+struct Value::Chunk {
+    struct Document;
+
+    /// The blocks alive in it, and one more while a builder carves from it. It frees the chunk in a parted document.
+    std::uint32_t live = 1;
+    Document* document;
+    Chunk* previous;
+
+    /// Hands back a block of `size` bytes, `offset` bytes into its chunk or allocated alone.
+    static void releaseBlock(void* block, std::uint32_t offset, std::size_t size) {
+        if (offset == 0)
+            return ::operator delete(block);
+#ifdef ZANDERLY_VALUE_ASAN
+        ASAN_POISON_MEMORY_REGION(block, size);
+#else
+        static_cast<void>(size);
+#endif
+        reinterpret_cast<Chunk*>(static_cast<char*>(block) - offset)->releaseOne();
+    }
+
+    void releaseOne();
+};
+
 /// One decoded document: the chunks its texts, lists and records are carved from, and who may still reach them.
 ///
 /// While nothing has written to the document since it was built, `outside` counts the values outside its blocks that
@@ -139,7 +168,7 @@ private:
 /// each block goes with its last holder, as a block allocated alone does, and each chunk with its last block, so that
 /// a value kept from a large document holds the chunks its own blocks lie in and not the whole document. Like the
 /// holders of a block, the counts belong to one thread: the values of one document stay on the thread that holds them.
-struct Value::Document {
+struct Value::Chunk::Document {
     /// Whether it goes whole; false while it is being built, and after it was parted.
     bool whole = false;
     /// False once something wrote to it or one of its chunks went while it was being built.
@@ -160,38 +189,18 @@ struct Value::Document {
     void freeWhole();
 };
 
-/// A run of memory that blocks of one document are carved from in turn.
-struct Value::Chunk {
-    /// The blocks alive in it, and one more while a builder carves from it. Counted only once the document is parted.
-    std::uint32_t live = 1;
-    Document* document;
-    Chunk* previous;
-
-    /// Hands back a block of `size` bytes, `offset` bytes into its chunk or allocated alone.
-    static void releaseBlock(void* block, std::uint32_t offset, std::size_t size) {
-        if (offset == 0)
-            return ::operator delete(block);
-#ifdef ZANDERLY_VALUE_ASAN
-        ASAN_POISON_MEMORY_REGION(block, size);
-#else
-        static_cast<void>(size);
-#endif
-        reinterpret_cast<Chunk*>(static_cast<char*>(block) - offset)->releaseOne();
-    }
-
-    void releaseOne() {
-        if (--live > 0)
-            return;
-        Document* const owner = document;
-        owner->mayGoWhole = false;
-        ::operator delete(this);
-        if (--owner->chunks == 0)
-            delete owner;
-    }
-};
-
-inline Value::Document& Value::Document::of(const Shared& block) {
+inline Value::Chunk::Document& Value::Chunk::Document::of(const Shared& block) {
     return *reinterpret_cast<const Chunk*>(reinterpret_cast<const char*>(&block) - block.chunkOffset)->document;
+}
+
+inline void Value::Chunk::releaseOne() {
+    if (--live > 0)
+        return;
+    Document* const owner = document;
+    owner->mayGoWhole = false;
+    ::operator delete(this);
+    if (--owner->chunks == 0)
+        delete owner;
 }
 
 /// Makes the values of one decoded document, whose texts, lists and records come from chunks of a few kilobytes in
@@ -246,6 +255,9 @@ public:
         static_cast<RecordData*>(record._head.shared)->fields.push_back({std::move(key), std::move(value)});
     }
 
+    /// The container made last may get more members than its room, in a block outside the chunks.
+    void growsPastItsRoom() { _document->mayGoWhole = false; }
+
     static void setClassName(const Value& record, Value name) {
         static_cast<RecordData*>(record._head.shared)->className = std::move(name);
     }
@@ -255,9 +267,9 @@ public:
 
     /// Hands the document to `root`, its one value outside it, once every other value that the decoder held is gone.
     void complete(const Value& root) {
-        Document* const document = _document;
+        Chunk::Document* const document = _document;
         const bool whole = document && document->mayGoWhole && root.isCounted() && !root.isHandle() &&
-                           root._head.shared->chunkOffset != 0 && &Document::of(*root._head.shared) == document;
+                           root._head.shared->chunkOffset != 0 && &Chunk::Document::of(*root._head.shared) == document;
         letGo();
         if (whole) {
             document->whole = true;
@@ -310,7 +322,7 @@ private:
 
     Chunk* newChunk(std::size_t size) {
         if (!_document)
-            _document = new Document{.chunks = 1}; // the builder's own hold
+            _document = new Chunk::Document{.chunks = 1}; // the builder's own hold
         auto* chunk = new (::operator new(size)) Chunk{1, _document, _document->lastChunk};
         _document->lastChunk = chunk;
         ++_document->chunks;
@@ -343,11 +355,11 @@ private:
 
     void letGo() {
         dropChunk();
-        if (Document* const document = std::exchange(_document, nullptr); document && --document->chunks == 0)
+        if (Chunk::Document* const document = std::exchange(_document, nullptr); document && --document->chunks == 0)
             delete document;
     }
 
-    Document* _document = nullptr;
+    Chunk::Document* _document = nullptr;
     Chunk* _chunk = nullptr;
     char* _next = nullptr;
     char* _end = nullptr;

@@ -124,12 +124,18 @@ TEST(JsonTest, PartsOutliveTheirDocumentAndWritesReachEveryHolder) {
              return Value(characters);
          },
          "12800"},
+        {"a field of our own added", rows,
+         [](Value& all, Value&) {
+             all[5].set("added", Value::list({"a text of our own, long enough"}));
+             return all[5]["added"];
+         },
+         R"(["a text of our own, long enough"])"},
         {"written, then a row kept", rows,
          [](Value& all, Value&) {
+             all[4]["n"].erase(1);
              all[2].set("id", std::string(40, 'x'));
              all[2].set("twin", all[3]);
              all[3]["n"].push(Value::list({"a text of our own, long enough"}));
-             all[4]["n"].erase(1);
              const Value row = all[2];
              all = nullptr;
              return row;
