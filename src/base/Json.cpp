@@ -40,93 +40,76 @@ simdjson::dom::parser& keptParserFor(std::size_t length) {
     return keptParser;
 }
 
-/// Turns the parser's tape into values in one pass from its start to its end, each list and record made with room for
-/// the members that the tape counts.
+/// Turns the parser's tape into values in one pass from its start to its end. Each list and record is made with room
+/// for the members that the tape counts, and filled in place.
 class Converter {
 public:
     Converter(const simdjson::dom::document& document, std::size_t documentLength)
         : _tape(document.tape.get()), _strings(document.string_buf.get()), _builder(documentLength) {}
 
     Value convert() {
-        // The tape starts with the root's mark; an open container stands on the stack with the key it goes under.
-        std::size_t at = 1;
+        Value root;
+        Value* slot = &root; // where the value that the tape holds at `at` goes
+        std::size_t at = 1;  // past the root's mark
         for (;;) {
-            Value key;
-            if (_depth > 0) {
-                const char type = typeAt(at);
-                if (type == ']' || type == '}') {
-                    ++at;
-                    Open& closed = _open[--_depth];
-                    Value done = std::move(closed.container);
-                    if (type == '}')
-                        Value::Builder::finish(done);
-                    if (_depth == 0) {
-                        _builder.complete(done);
-                        return done;
-                    }
-                    place(std::move(closed.key), std::move(done));
-                    continue;
-                }
-                if (_open[_depth - 1].isRecord)
-                    key = textAt(at++);
-                if (_depth > kDeepestNesting)
-                    throw DecodeError("Invalid JSON: nested too deeply");
-            }
             const std::uint64_t word = _tape[at];
-            const auto type = static_cast<char>(word >> 56);
-            Value item;
-            switch (type) {
+            switch (const auto type = static_cast<char>(word >> 56)) {
             case '[':
             case '{': {
-                const auto count = static_cast<std::uint32_t>(word >> 32) & simdjson::internal::JSON_COUNT_MASK;
                 // The tape counts members up to its mask and gives that for any more; a longer one grows past its room.
-                Open& open = _open[_depth++];
-                open.isRecord = type == '{';
-                open.container = open.isRecord ? _builder.record(count) : _builder.list(count);
+                const auto count = static_cast<std::uint32_t>(word >> 32) & simdjson::internal::JSON_COUNT_MASK;
+                const bool isRecord = type == '{';
+                _open[_depth++] = {isRecord ? _builder.openRecord(*slot, count) : _builder.openList(*slot, count),
+                                   isRecord};
                 if (count == simdjson::internal::JSON_COUNT_MASK)
                     _builder.growsPastItsRoom();
-                open.key = std::move(key);
                 ++at;
-                continue;
+                break;
             }
-            case '"': item = textAt(at++); break;
-            case 't': item = true, ++at; break;
-            case 'f': item = false, ++at; break;
-            case 'n': item = nullptr, ++at; break;
-            case 'l': item = static_cast<double>(static_cast<std::int64_t>(_tape[at + 1])), at += 2; break;
-            case 'u': item = static_cast<double>(_tape[at + 1]), at += 2; break;
-            default: item = std::bit_cast<double>(_tape[at + 1]), at += 2; break;
+            case '"': _builder.putText(*slot, textAt(at++)); break;
+            case 't': Value::Builder::put(*slot, true), ++at; break;
+            case 'f': Value::Builder::put(*slot, false), ++at; break;
+            case 'n': Value::Builder::put(*slot, nullptr), ++at; break;
+            case 'l':
+                Value::Builder::put(*slot, static_cast<double>(static_cast<std::int64_t>(_tape[at + 1]))), at += 2;
+                break;
+            case 'u': Value::Builder::put(*slot, static_cast<double>(_tape[at + 1])), at += 2; break;
+            default: Value::Builder::put(*slot, std::bit_cast<double>(_tape[at + 1])), at += 2; break;
             }
+            // Close what ends here, then find the place of the next member.
+            for (char type = typeAt(at); _depth > 0 && (type == ']' || type == '}'); type = typeAt(++at))
+                if (const Open& closed = _open[--_depth]; closed.isRecord)
+                    Value::Builder::finishOpen(closed.container);
             if (_depth == 0) {
-                _builder.complete(item);
-                return item;
+                _builder.complete(root);
+                return root;
             }
-            place(std::move(key), std::move(item));
+            if (_depth > kDeepestNesting)
+                throw DecodeError("Invalid JSON: nested too deeply");
+            const Open& open = _open[_depth - 1];
+            if (open.isRecord) {
+                Field& field = Value::Builder::nextField(open.container);
+                _builder.putText(field.key, textAt(at++));
+                slot = &field.value;
+            } else {
+                slot = &Value::Builder::nextItem(open.container);
+            }
         }
     }
 
 private:
     struct Open {
-        Value container;
-        Value key;
-        bool isRecord = false;
+        Value::Builder::Open container;
+        bool isRecord;
     };
 
     char typeAt(std::size_t at) const { return static_cast<char>(_tape[at] >> 56); }
 
-    Value textAt(std::size_t at) {
+    std::string_view textAt(std::size_t at) const {
         const std::uint8_t* const start = _strings + (_tape[at] & simdjson::internal::JSON_VALUE_MASK);
         std::uint32_t length;
         std::memcpy(&length, start, sizeof length);
-        return _builder.text({reinterpret_cast<const char*>(start + sizeof length), length});
-    }
-
-    void place(Value key, Value item) {
-        const Open& open = _open[_depth - 1];
-        if (open.isRecord)
-            _builder.add(open.container, std::move(key), std::move(item));
-        else
-            _builder.push(open.container, std::move(item));
+        return {reinterpret_cast<const char*>(start + sizeof length), length};
     }
 
     const std::uint64_t* _tape;

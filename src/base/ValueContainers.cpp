@@ -94,19 +94,27 @@ void Value::Builder::finish(const Value& record) {
     RecordData& data = record.recordData();
     if (RecordData::arePlainlyDistinct(data.fields))
         return;
+    if (std::all_of(data.fields.begin(), data.fields.end(), [](const Field& field) { return field.key.isText(); }))
+        return finishOpen(&data);
     std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
                                 std::make_move_iterator(data.fields.end()));
     data.clear();
-    const bool textKeys =
-        std::all_of(gathered.begin(), gathered.end(), [](const Field& field) { return field.key.isText(); });
+    for (Field& field : gathered)
+        record.set(field.key, std::move(field.value));
+}
+
+void Value::Builder::finishOpen(Open record) {
+    RecordData& data = *static_cast<RecordData*>(record);
+    if (RecordData::arePlainlyDistinct(data.fields))
+        return;
+    std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
+                                std::make_move_iterator(data.fields.end()));
+    data.clear();
     for (Field& field : gathered) {
-        if (!textKeys) {
-            record.set(field.key, std::move(field.value));
-        } else if (const std::ptrdiff_t position = data.positionOf(field.key.text()); position != kAbsent) {
+        if (const std::ptrdiff_t position = data.positionOf(field.key.text()); position != kAbsent)
             data.fields[static_cast<std::size_t>(position)].value = std::move(field.value);
-        } else {
+        else
             data.append(std::move(field.key), std::move(field.value));
-        }
     }
 }
 

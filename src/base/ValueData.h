@@ -265,16 +265,55 @@ public:
     /// Where a key is repeated, its last value stands at its first place, as in `recordOf`.
     static void finish(const Value& record);
 
+    // A decoder that knows each container's members in advance fills them in place, without a value moved each time.
+
+    /// A list or record being filled in place.
+    using Open = Shared*;
+
+    /// Makes a list or record with room for `room` members in `slot`, which is undefined.
+    Open openList(Value& slot, std::uint32_t room) {
+        put(slot, list(room));
+        return slot._head.shared;
+    }
+    Open openRecord(Value& slot, std::uint32_t room) {
+        put(slot, record(room));
+        return slot._head.shared;
+    }
+    /// The place of the next item of a list opened here, undefined until filled.
+    static Value& nextItem(Open list) { return static_cast<ListData*>(list)->items.emplace_back(); }
+    /// The next field of a record opened here, its key and value undefined until filled.
+    static Field& nextField(Open record) { return static_cast<RecordData*>(record)->fields.emplace_back(); }
+    /// Fills an undefined slot.
+    static void put(Value& slot, Value value) {
+        slot._head = value._head;
+        slot._tail = value._tail;
+        value._head.word = 0;
+        value._tail = 0;
+    }
+    void putText(Value& slot, std::string_view characters) {
+        if (characters.size() <= kInlineCapacity)
+            slot.setInlineText(characters);
+        else
+            put(slot, text(characters));
+    }
+    /// `finish` for a record opened here whose keys are all texts.
+    static void finishOpen(Open record);
+
     /// Hands the document to `root`, its one value outside it, once every other value that the decoder held is gone.
     void complete(const Value& root) {
-        Chunk::Document* const document = _document;
-        const bool whole = document && document->mayGoWhole && root.isCounted() && !root.isHandle() &&
-                           root._head.shared->chunkOffset != 0 && &Chunk::Document::of(*root._head.shared) == document;
-        letGo();
-        if (whole) {
+        dropChunk();
+        Chunk::Document* const document = std::exchange(_document, nullptr);
+        if (!document)
+            return;
+        if (document->mayGoWhole && root.isCounted() && !root.isHandle() && root._head.shared->chunkOffset != 0 &&
+            &Chunk::Document::of(*root._head.shared) == document) {
             document->whole = true;
             document->outside = 1;
+            --document->chunks; // the builder's hold; the root's chunk holds the rest
+            return;
         }
+        if (--document->chunks == 0)
+            delete document;
     }
 
 private:
