@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <span>
@@ -22,6 +23,20 @@ constexpr std::size_t kHeaviest = std::size_t{128} << 20;
     throw DecodeError(std::string("Invalid AMF3: ") + reason);
 }
 
+/// Whether every byte is below 0x80, read eight at a time: most texts are, and need no further look.
+bool isAscii(std::string_view text) {
+    std::uint64_t bits = 0;
+    std::size_t at = 0;
+    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bits |= word;
+    }
+    for (; at < text.size(); ++at)
+        bits |= static_cast<std::uint8_t>(text[at]);
+    return (bits & 0x8080808080808080) == 0;
+}
+
 /// Thrown by a reader that keeps no table of lists and records when it meets a reference to one.
 struct TableNeeded {};
 
@@ -35,7 +50,8 @@ public:
 
     ByteView rest() const { return _rest; }
 
-    Value read() {
+    /// Scalars, most of a document, are read in line; lists and records by a call.
+    [[gnu::always_inline]] Value read() {
         addWeight(1);
         const auto marker = static_cast<Marker>(readByte());
         switch (marker) {
@@ -60,6 +76,8 @@ private:
         Text className;
         std::vector<Text> names;
         bool isDynamic;
+        /// How many dynamic fields the last object of this class had: the room that the next one is given.
+        std::uint32_t lastDynamicCount = 0;
     };
 
     /// An entry of the reference table; undefined while it is still being read.
@@ -90,6 +108,26 @@ private:
     [[gnu::always_inline]] std::uint8_t readByte() { return take(1)[0]; }
 
     [[gnu::always_inline]] std::uint32_t readU29() {
+        // Most numbers and headers take one byte; where four are left, none of them needs its own bounds check.
+        if (_rest.size() >= 4) {
+            const std::uint8_t* const at = _rest.data();
+            std::uint32_t number = at[0];
+            std::size_t length = 1;
+            if (number >= 0x80) {
+                number = (number & 0x7F) << 7 | (at[1] & 0x7F);
+                length = 2;
+                if (at[1] >= 0x80) {
+                    number = number << 7 | (at[2] & 0x7F);
+                    length = 3;
+                    if (at[2] >= 0x80) {
+                        number = number << 8 | at[3];
+                        length = 4;
+                    }
+                }
+            }
+            _rest = _rest.subspan(length);
+            return number;
+        }
         std::uint32_t number = 0;
         for (int i = 0; i < 3; ++i) {
             const std::uint8_t byte = readByte();
@@ -102,10 +140,12 @@ private:
 
     template <class Word>
     Word readBigEndian() {
-        Word word = 0;
-        for (const std::uint8_t byte : take(sizeof(Word)))
-            word = word << 8 | byte;
-        return word;
+        Word word;
+        std::memcpy(&word, take(sizeof(Word)).data(), sizeof word);
+        if constexpr (sizeof(Word) == sizeof(std::uint64_t))
+            return __builtin_bswap64(word);
+        else
+            return __builtin_bswap32(word);
     }
 
     double readDouble() { return std::bit_cast<double>(readBigEndian<std::uint64_t>()); }
@@ -113,7 +153,8 @@ private:
     Value readCharacters(std::size_t length) {
         addWeight(length);
         const std::string_view characters = asText(take(length));
-        return text::isValidUtf8(characters) ? _builder.text(characters) : _builder.text(text::repairUtf8(characters));
+        return isAscii(characters) || text::isValidUtf8(characters) ? _builder.text(characters)
+                                                                    : _builder.text(text::repairUtf8(characters));
     }
 
     /// The result is valid until the next text is read.
@@ -130,7 +171,7 @@ private:
 
     const Text& readNewText(std::size_t length) { return _texts.emplace_back(Text{readCharacters(length), length}); }
 
-    Value readShared(Marker marker) {
+    [[gnu::noinline]] Value readShared(Marker marker) {
         if (marker > Marker::Dictionary)
             fail("an unknown kind of value");
         const std::uint32_t header = readU29();
@@ -191,17 +232,14 @@ private:
 
     template <class ReadItem>
     Value readList(std::size_t count, ReadItem readItem) {
-        // Items gather at the end of one list for the whole document, which only grows as they really arrive, since
-        // a count is only a claim, and then move into the new list's own block.
-        const std::size_t first = _pendingItems.size();
-        while (_pendingItems.size() - first < count) {
-            Value item = readItem();
-            _pendingItems.push_back(std::move(item));
-        }
-        Value list = _builder.list(static_cast<std::uint32_t>(_pendingItems.size() - first));
-        for (Value& item : std::span(_pendingItems).subspan(first))
-            _builder.push(list, std::move(item));
-        _pendingItems.resize(first);
+        // A count is only a claim, but every item takes a byte at least: a list that claims more than the bytes left is
+        // cut short, and any other is made with its room at once and filled in place.
+        if (count > _rest.size())
+            fail("the document is cut short");
+        Value list;
+        const Value::Builder::Open open = _builder.openList(list, static_cast<std::uint32_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            _builder.fill(Value::Builder::nextItem(open), readItem());
         return list;
     }
 
@@ -231,9 +269,7 @@ private:
 
     /// Makes a record of the fields read since `first`.
     Value takeRecord(std::size_t first) {
-        Value record = _builder.record(static_cast<std::uint32_t>(_pending.size() - first));
-        for (Field& field : std::span(_pending).subspan(first))
-            _builder.add(record, std::move(field.key), std::move(field.value));
+        Value record = _builder.recordMovedFrom(std::span(_pending).subspan(first));
         _pending.resize(first);
         Value::Builder::finish(record);
         return record;
@@ -257,7 +293,7 @@ private:
         return takeRecord(first);
     }
 
-    const Traits& readTraits(std::uint32_t header) {
+    Traits& readTraits(std::uint32_t header) {
         if (!(header & kInlineTraits)) {
             if (header >> 2 >= _traits.size())
                 fail("a reference to an unknown class");
@@ -271,18 +307,48 @@ private:
         return _traits.emplace_back(std::move(traits));
     }
 
-    Value readObject(const Traits& traits) {
+    /// Objects of one class mostly have as many fields as the one before, so they are read in place into a record
+    /// with that much room. Where one has more, its fields go on among the pending ones and make a record of their own.
+    Value readObject(Traits& traits) {
+        Value record;
+        const Value::Builder::Open open =
+            _builder.openRecord(record, static_cast<std::uint32_t>(traits.names.size()) + traits.lastDynamicCount);
         const std::size_t first = _pending.size();
+        bool spilled = false;
+        const auto readOne = [&](Value key) {
+            if (!spilled && Value::Builder::isFull(open)) {
+                for (Field& field : Value::Builder::fieldsOf(open))
+                    _pending.push_back(std::move(field));
+                spilled = true;
+            }
+            if (spilled)
+                readField(std::move(key));
+            else
+                readFieldInto(open, std::move(key));
+        };
         for (const Text& name : traits.names) {
             addWeight(name.length);
-            readField(name.value);
+            readOne(name.value);
         }
-        if (traits.isDynamic)
-            readNamedFields();
-        Value record = takeRecord(first);
+        if (traits.isDynamic) {
+            std::uint32_t count = 0;
+            for (const Text* key = &readText(); key->length > 0; key = &readText(), ++count)
+                readOne(key->value);
+            traits.lastDynamicCount = count;
+        }
+        if (spilled)
+            record = takeRecord(first);
+        else
+            Value::Builder::finish(record);
         if (traits.className.length > 0)
             Value::Builder::setClassName(record, traits.className.value);
         return record;
+    }
+
+    void readFieldInto(Value::Builder::Open record, Value key) {
+        Field& field = Value::Builder::nextField(record);
+        Value::Builder::put(field.key, std::move(key));
+        _builder.fill(field.value, read());
     }
 
     const Text _emptyText{"", 0};
@@ -293,7 +359,6 @@ private:
     std::deque<Shared> _shared;
     std::deque<Traits> _traits;
     std::vector<Field> _pending;
-    std::vector<Value> _pendingItems;
     std::size_t _weight = 0;
     std::size_t _depth = 0;
     std::size_t _deepest = 0;

@@ -296,6 +296,27 @@ public:
         else
             put(slot, text(characters));
     }
+    /// Whether a record opened here has no room left.
+    static bool isFull(Open record) {
+        const auto& fields = static_cast<RecordData*>(record)->fields;
+        return fields.size() == fields.capacity();
+    }
+    static std::span<Field> fieldsOf(Open record) { return static_cast<RecordData*>(record)->fields; }
+    /// Fills an undefined slot of this document with a member from anywhere.
+    void fill(Value& slot, Value member) {
+        noteForeign(member);
+        put(slot, std::move(member));
+    }
+    /// A record of the fields moved out of `fields`, to be finished with `finish`.
+    Value recordMovedFrom(std::span<Field> fields) {
+        Value made = record(static_cast<std::uint32_t>(fields.size()));
+        auto& room = static_cast<RecordData*>(made._head.shared)->fields;
+        for (Field& field : fields) {
+            noteForeign(field.value);
+            room.push_back({std::move(field.key), std::move(field.value)});
+        }
+        return made;
+    }
     /// `finish` for a record opened here whose keys are all texts.
     static void finishOpen(Open record);
 
