@@ -72,12 +72,20 @@ private:
         std::size_t length;
     };
 
+    struct Shape {
+        /// How many dynamic fields it had: the room that the next object is given.
+        std::uint32_t dynamicCount = 0;
+        /// Its keys, if they were all different.
+        std::vector<Value> keys;
+    };
+
     struct Traits {
         Text className;
         std::vector<Text> names;
         bool isDynamic;
-        /// How many dynamic fields the last object of this class had: the room that the next one is given.
-        std::uint32_t lastDynamicCount = 0;
+        /// What the last object of this class at each depth looked like, by depth: the rows of a table share a
+        /// class and a depth, and an anonymous class is shared by objects of every shape.
+        std::vector<Shape> shapes;
     };
 
     /// An entry of the reference table; undefined while it is still being read.
@@ -310,9 +318,13 @@ private:
     /// Objects of one class mostly have as many fields as the one before, so they are read in place into a record
     /// with that much room. Where one has more, its fields go on among the pending ones and make a record of their own.
     Value readObject(Traits& traits) {
+        // Objects read meanwhile may add shapes of their own depth: this one's is looked up again after them.
+        const std::size_t depth = _depth;
+        if (traits.shapes.size() <= depth)
+            traits.shapes.resize(depth + 1);
         Value record;
-        const Value::Builder::Open open =
-            _builder.openRecord(record, static_cast<std::uint32_t>(traits.names.size()) + traits.lastDynamicCount);
+        const Value::Builder::Open open = _builder.openRecord(record, static_cast<std::uint32_t>(traits.names.size()) +
+                                                                          traits.shapes[depth].dynamicCount);
         const std::size_t first = _pending.size();
         bool spilled = false;
         const auto readOne = [&](Value key) {
@@ -334,12 +346,12 @@ private:
             std::uint32_t count = 0;
             for (const Text* key = &readText(); key->length > 0; key = &readText(), ++count)
                 readOne(key->value);
-            traits.lastDynamicCount = count;
+            traits.shapes[depth].dynamicCount = count;
         }
         if (spilled)
             record = takeRecord(first);
         else
-            Value::Builder::finish(record);
+            Value::Builder::finishLike(record, traits.shapes[depth].keys);
         if (traits.className.length > 0)
             Value::Builder::setClassName(record, traits.className.value);
         return record;

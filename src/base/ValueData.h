@@ -317,6 +317,21 @@ public:
         }
         return made;
     }
+    /// `finish` for a record of a decoder that keeps the keys of the last record of its kind that `finish` found
+    /// distinct: the same keys need no second look.
+    static void finishLike(const Value& record, std::vector<Value>& lastKeys) {
+        const auto& fields = static_cast<RecordData*>(record._head.shared)->fields;
+        if (fields.size() == lastKeys.size() &&
+            std::equal(fields.begin(), fields.end(), lastKeys.begin(), [](const Field& field, const Value& key) {
+                return field.key._head.word == key._head.word && field.key._tail == key._tail;
+            }))
+            return;
+        lastKeys.clear();
+        if (!RecordData::arePlainlyDistinct(fields))
+            return finish(record);
+        for (const Field& field : fields)
+            lastKeys.push_back(field.key);
+    }
     /// `finish` for a record opened here whose keys are all texts.
     static void finishOpen(Open record);
 
