@@ -85,6 +85,8 @@ Value::RecordData* Value::RecordData::makeIn(void* block, std::uint32_t room) {
 
 void Value::RecordData::free(RecordData* data) {
     const std::uint32_t offset = data->chunkOffset;
+    if (offset != 0 && data->_slots) // a document being built that listed its index can no longer go whole
+        Chunk::Document::of(*data).mayGoWhole = false;
     const std::size_t size = blockSize(data->fields.get_allocator().roomSize());
     data->~RecordData();
     Chunk::releaseBlock(data, offset, size);

@@ -99,6 +99,13 @@ TEST(JsonTest, PartsOutliveTheirDocumentAndWritesReachEveryHolder) {
     for (int i = 0; i < 40; ++i)
         wide += text::format(R"("a_field_with_a_long_name_{0}":[{0}],)", i);
     wide.back() = '}';
+    // A key repeated in a large record makes it search its own index while it is read; a later one replaces it.
+    // The text before it keeps their chunk in use after the record has gone.
+    std::string replaced = R"({"before":")" + repeated("x", 400) + R"(","a":{)";
+    for (int i = 0; i < 30; ++i)
+        replaced += text::format(R"("k{0}":{0},)", i);
+    replaced += R"("k1":1},"a":2})";
+    R"({"a":)" + wide.substr(0, wide.size() - 1) + R"(,"a_field_with_a_long_name_1":1},"a":2})";
 
     using Action = Value (*)(Value& document, Value& other);
     const struct {
@@ -153,6 +160,7 @@ TEST(JsonTest, PartsOutliveTheirDocumentAndWritesReachEveryHolder) {
              return kept;
          },
          R"([1,"a text long enough to be counted"])"},
+        {"a large record replaced by a repeated key", replaced, [](Value& all, Value&) { return all["a"]; }, "2"},
         {"a large record searched by its index", wide,
          [](Value& all, Value&) { return std::exchange(all, nullptr)["a_field_with_a_long_name_33"][0]; }, "33"},
     };
