@@ -237,22 +237,12 @@ public:
         return Value(Kind::List, data);
     }
 
-    void push(const Value& list, Value item) {
-        noteForeign(item);
-        static_cast<ListData*>(list._head.shared)->items.push_back(std::move(item));
-    }
-
-    /// An empty record with room for `room` fields, to be filled with `add` and then `finish`.
+    /// An empty record with room for `room` fields, to be filled and then given to `finish`.
     Value record(std::uint32_t room) {
         const Carved block = carve(RecordData::blockSize(room));
         RecordData* const data = RecordData::makeIn(block.at, room);
         data->chunkOffset = block.offset;
         return Value(Kind::Record, data);
-    }
-
-    void add(const Value& record, Value key, Value value) {
-        noteForeign(value);
-        static_cast<RecordData*>(record._head.shared)->fields.push_back({std::move(key), std::move(value)});
     }
 
     /// The container made last may get more members than its room, in a block outside the chunks.
