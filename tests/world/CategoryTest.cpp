@@ -1,4 +1,6 @@
+#include "script/behaviours/Macros.h"
 #include "script/initializers/UserAction.h"
+#include "script/uris/Listener.h"
 #include "support/ScriptTest.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/IPositioning.h"
@@ -140,6 +142,78 @@ TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
             EXPECT_EQ(G::categories->isIndexedIn(category, *object), G::categories->checkCategory(category, *object))
                 << category;
     }
+}
+
+/// Categories that ask what the object holds (its controllers, whether it is busy, its hut's hero) are answered by the
+/// behaviour's own question without running the record; they must answer as the interpreter does.
+class ActionCategoryTest : public ScriptTest {
+protected:
+    ActionCategoryTest() {
+        startScripts(R"({"categories": [
+            {"id": "hut", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                         "args": [["controller_type", "controller_hero_hut"]]}]},
+            {"id": "popup", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                           "args": [["controller_type", "controller_popup"]]}]},
+            {"id": "numbered", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                              "args": [["controller_type", 7]]}]},
+            {"id": "free", "satisfies": [{"type": "satisfies", "name": "free"}]},
+            {"id": "busy", "satisfies": [{"type": "satisfies", "name": "busy", "args": [["ignored", 1]]}]},
+            {"id": "jeffs", "satisfies": [{"type": "satisfies", "name": "occupant",
+                                           "args": [["occupant", "mara"], ["occupant", "jeff"]]}]},
+            {"id": "nobodys", "satisfies": [{"type": "satisfies", "name": "occupant"}]}]})");
+    }
+
+    Ref<WorldObject> at(int column, std::string_view controllers) {
+        return makeObject(text::format(R"({{"controllers": {}, "assets": [],
+            "positioning": {{"_type_": "positioning_tile", "col": {}, "row": 0}}}})",
+                                       controllers, column));
+    }
+
+    void expectCategories(WorldObject& object, const std::vector<std::string>& categories) {
+        G::categories->addObject(object);
+        EXPECT_EQ(G::categories->getObjectCategories(object), categories);
+        for (const std::string& category : G::categories->all())
+            EXPECT_EQ(G::categories->isIndexedIn(category, object), G::categories->checkCategory(category, object))
+                << category;
+    }
+};
+
+TEST_F(ActionCategoryTest, AnswersAsTheInterpreterWould) {
+    const struct {
+        std::string_view controllers;
+        std::vector<std::string> categories;
+    } cases[] = {
+        {"[]", {"free"}},
+        {R"([{"_type_": "controller_hero_hut", "hero_id": "jeff"}])", {"free", "hut", "jeffs"}},
+        {R"([{"_type_": "controller_hero_hut", "hero_id": "mara"}, {"_type_": "controller_popup"}])",
+         {"free", "hut", "popup"}},
+        {R"([{"_type_": "controller_popup"}, {"_type_": "controller_hero_hut"}])", {"free", "hut", "popup"}},
+    };
+    int column = 0;
+    for (const auto& [controllers, categories] : cases) {
+        SCOPED_TRACE(controllers);
+        const Ref<WorldObject> object = at(++column, controllers);
+        expectCategories(*object, categories);
+
+        object->macros->push(script::UId::newFree());
+        std::vector<std::string> busy = categories;
+        std::erase(busy, "free");
+        busy.push_back("busy");
+        std::ranges::sort(busy);
+        expectCategories(*object, busy);
+    }
+}
+
+TEST_F(ActionCategoryTest, AQuestionThatSomeoneHearsIsAskedAsTheInterpreterAsksIt) {
+    const auto listener = make<script::Listener>("free", script::Uri{"object", "satisfies", "free"}, 0, 9);
+    const Ref<WorldObject> object = at(1, "[]");
+    const std::int32_t heard = listener->getProgress();
+    EXPECT_GT(heard, 0) << "the object's first indexing is heard";
+
+    G::categories->addObject(*object);
+    EXPECT_EQ(listener->getProgress(), heard + 1);
+    EXPECT_TRUE(G::categories->isIndexedIn("free", *object));
+    EXPECT_FALSE(G::categories->isIndexedIn("busy", *object));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "script/behaviours/ActionDescriptor.h"
 #include "script/properties/Properties.h"
 #include "script/targets/TargetObject.h"
+#include "world/categories/TestRecord.h"
 #include "world/objects/WorldObject.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ struct Question {
     std::string operation;
     Value constant;
 };
-
-bool isConstant(const Value& value) {
-    return value.isText() || value.isNumber() || value.kind() == Value::Kind::Boolean || value.isNullish();
-}
 
 /// The value that the interpreter would take off the stack under `name`: the last argument of that name.
 const Value* argumentNamed(const Value& args, std::string_view name, Value& found) {
@@ -37,23 +34,13 @@ const Value* argumentNamed(const Value& args, std::string_view name, Value& foun
 
 /// A script of one record that asks the properties of its own target (the object), with constant arguments only.
 std::optional<Question> questionOf(const Value& script) {
-    if (!script.isList() || script.size() != 1)
+    const std::optional<TestRecord> record = testRecordOf(script);
+    if (!record || record->name != "property")
         return std::nullopt;
-    const Value record = script[0];
-    if (!record.isRecord() || record["type"] != "satisfies" || record["name"] != "property")
-        return std::nullopt;
-    for (const auto [field, value] : record.fields())
-        if (field != "type" && field != "name" && field != "args")
+    const Value& args = record->args;
+    for (const Value pair : args.items())
+        if (pair[0] != "operator" && !isConstant(pair[1]))
             return std::nullopt;
-    const Value args = record["args"];
-    if (!args.isList())
-        return std::nullopt;
-    for (const Value pair : args.items()) {
-        const Value pairName = pair[0];
-        if (!pair.isList() || pair.size() != 2 || !pairName.isText() ||
-            (pairName.text() != "operator" && !isConstant(pair[1])))
-            return std::nullopt;
-    }
 
     Value request;
     if (!argumentNamed(args, "operator", request) || !request.isList() || !request[0].isText() || !request[1].isText())
