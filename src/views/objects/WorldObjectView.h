@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Pool.h"
 #include "base/Value.h"
 
 #include <map>
@@ -24,7 +25,7 @@ class OutlineView;
 
 /// What the player sees and touches of a world object: a clip for each of its asset records, on the layer that the
 /// record names. The first record is the main asset, whose clip and node stand for the whole object.
-class WorldObjectView : public virtual Object {
+class WorldObjectView : public virtual Object, public Pooled {
 public:
     explicit WorldObjectView(world::WorldObject& object);
 
