@@ -97,8 +97,8 @@ TEST_F(CategoryTest, AnActionAppliesWhenTheObjectIsInAllItsCategories) {
     EXPECT_EQ(idsFor(*middle), "");
 }
 
-/// Categories that only compare a property with a constant are answered without the interpreter; they must answer as
-/// it does, loose equality and missing properties included.
+/// Categories that only compare properties with constants, alone or joined, are answered without the interpreter; they
+/// must answer as it does, loose equality and missing properties included.
 class PropertyCategoryTest : public ScriptTest {
 protected:
     PropertyCategoryTest() {
@@ -116,7 +116,15 @@ protected:
             {"id": "wanted", "satisfies": [{"type": "satisfies", "name": "property",
                                             "args": [["wanted", "home"], ["operator", ["core", "equals", "wanted"]]]}]},
             {"id": "greater", "satisfies": [{"type": "satisfies", "name": "property",
-                                             "args": [["level", 5], ["operator", ["level", "greater"]]]}]}]})");
+                                             "args": [["level", 5], ["operator", ["level", "greater"]]]}]},
+            {"id": "home_12", "satisfies": [
+                {"type": "satisfies", "name": "property", "args": [["core", "home"], ["operator", ["core", "equals"]]]},
+                {"type": "satisfies", "name": "property", "args": [["level", 12], ["operator", ["level", "equals"]]]},
+                {"type": "action", "name": "and", "target": "stack", "args": [["key", ["satisfies"]]]}]},
+            {"id": "bare_workshop", "satisfies": [
+                {"type": "satisfies", "name": "property", "args": [["operator", ["workshop", "exists"]]]},
+                {"type": "satisfies", "name": "property", "args": [["operator", ["level", "not_exists"]]]},
+                {"type": "action", "name": "and", "target": "stack", "args": [["key", ["satisfies"]]]}]}]})");
     }
 };
 
@@ -129,7 +137,8 @@ TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
         {R"({"core": "homes", "level": "12"})", {"greater", "level_12", "no_workshop"}},
         {R"({"level": 12, "workshop": 0})", {"greater", "level_12", "workshop"}},
         {R"({"level": "0", "core": 0})", {"no_level", "no_workshop"}},
-        {R"({"core": "home", "workshop": "home"})", {"home", "no_level", "wanted", "workshop"}},
+        {R"({"core": "home", "workshop": "home"})", {"bare_workshop", "home", "no_level", "wanted", "workshop"}},
+        {R"({"core": "home", "level": 12})", {"greater", "home", "home_12", "level_12", "no_workshop", "wanted"}},
     };
     for (const auto& [properties, categories] : cases) {
         SCOPED_TRACE(properties);
@@ -142,6 +151,19 @@ TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
             EXPECT_EQ(G::categories->isIndexedIn(category, *object), G::categories->checkCategory(category, *object))
                 << category;
     }
+}
+
+TEST_F(PropertyCategoryTest, AJoiningThatSomeoneHearsIsLeftToTheInterpreter) {
+    const auto listener = make<script::Listener>("and", script::Uri{"stack", "action", "and"}, 0, 99);
+    const Ref<WorldObject> object = makeObject(
+        R"({"properties": {"core": "home", "level": 12}, "assets": [],
+            "positioning": {"_type_": "positioning_tile", "col": 1, "row": 0}})");
+    const std::int32_t heard = listener->getProgress();
+    EXPECT_EQ(heard, 2) << "both joined tests of its first indexing are heard";
+
+    G::categories->addObject(*object);
+    EXPECT_EQ(listener->getProgress(), heard + 2);
+    EXPECT_TRUE(G::categories->isIndexedIn("home_12", *object));
 }
 
 /// Categories that ask what the object holds (its controllers, whether it is busy, its hut's hero) are answered by the
