@@ -173,7 +173,7 @@ bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
     std::vector<std::uint8_t>& holds = _holds;
     holds.assign(_questions, 0);
 
-    for (const ByProperty& byProperty : _properties) {
+    for (ByProperty& byProperty : _properties) {
         const bool has = properties->hasKey(byProperty.key);
         for (const std::size_t index : byProperty.exists)
             holds[index] = has ? 1 : 0;
@@ -191,9 +191,17 @@ bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
                 if (!compared.constant.isText() && looseEquals(value, compared.constant))
                     holds[compared.question] = 1;
         } else {
-            for (const Compared& compared : byProperty.equals)
-                if (looseEquals(value, compared.constant))
-                    holds[compared.question] = 1;
+            // A list or a record may have changed in place since.
+            if (!byProperty.anyLast || !isConstant(value) || !(value == byProperty.last)) {
+                byProperty.lastMet.clear();
+                for (const Compared& compared : byProperty.equals)
+                    if (looseEquals(value, compared.constant))
+                        byProperty.lastMet.push_back(compared.question);
+                byProperty.last = value;
+                byProperty.anyLast = true;
+            }
+            for (const std::size_t index : byProperty.lastMet)
+                holds[index] = 1;
         }
     }
     for (std::size_t category = 0; category < _categories.size(); ++category)

@@ -42,6 +42,11 @@ private:
         std::vector<Compared> equals;
         std::vector<std::size_t> exists;
         std::vector<std::size_t> missing;
+        /// The last value that was no text, and which "equals" it met: most objects lack most properties, and each
+        /// reads the same value for one that it lacks. Kept for numbers, truth values and nothing only.
+        Value last;
+        std::vector<std::size_t> lastMet;
+        bool anyLast = false;
     };
 
     ByProperty& property(const std::string& key);
