@@ -111,7 +111,7 @@ void CategoryCache::addObject(WorldObject& object) {
         index(object);
 }
 
-std::optional<bool> CategoryCache::answered(const Test& test, bool byProperties) const {
+[[gnu::always_inline]] inline std::optional<bool> CategoryCache::answered(const Test& test, bool byProperties) const {
     switch (test.by) {
     case AnsweredBy::Properties:
         if (byProperties)
