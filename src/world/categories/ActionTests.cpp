@@ -37,7 +37,7 @@ bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
 
 /// The questions whose handler, in the kind that offers it, reads nothing but the arguments on the stack and its own
 /// behaviour, and changes nothing: calling it directly answers as running the record would. The most frequent read
-/// the behaviour here as their handler does, which spares binding the action to each new object.
+/// the behaviour here as their handler does.
 struct Direct {
     std::string_view kind;
     std::string_view question;
@@ -59,6 +59,8 @@ void ActionTests::clear() {
     _categories.clear();
     _questions.clear();
     _offers.clear();
+    _answering.clear();
+    _context->getDataStack().clear();
 }
 
 bool ActionTests::add(const std::string& category, const Value& script) {
@@ -132,13 +134,12 @@ void ActionTests::findAnswering(WorldObject& object) {
 
 ActionTests::Answer ActionTests::ask(script::IBehaviour& answering, const Offered& offered, const Question& question,
                                      const Asked& asked) {
-    const Direct& direct = kDirect[*offered.direct];
-    // Whether anyone listens is known once the action has been run, and so has been bound, on any object.
-    if (direct.read && offered.action->goesUnheard(script::TargetObject::TYPE))
-        return direct.read(answering, asked.args) ? Answer::Yes : Answer::No;
+    // Bound as the interpreter binds it, so that the object holds what it would have held.
     const Ref<script::Action> action = answering.getAction(question.key);
     if (!action || !action->getDescriptor().goesUnheard(script::TargetObject::TYPE))
         return Answer::AskTheInterpreter;
+    if (const Direct& direct = kDirect[*offered.direct]; direct.read)
+        return direct.read(answering, asked.args) ? Answer::Yes : Answer::No;
     script::Stack& stack = _context->getDataStack();
     stack.clear();
     stack.pushAll(asked.args);
@@ -161,6 +162,8 @@ void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
             answers[asked.category] =
                 offered.direct ? ask(*answering, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
     }
+    // Holds nothing of the object beyond its indexing.
+    std::ranges::fill(_answering, nullptr);
 }
 
 } // namespace zanderly::world

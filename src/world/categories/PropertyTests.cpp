@@ -197,8 +197,9 @@ bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
                 for (const Compared& compared : byProperty.equals)
                     if (looseEquals(value, compared.constant))
                         byProperty.lastMet.push_back(compared.question);
-                byProperty.last = value;
-                byProperty.anyLast = true;
+                // Holding only what holds nothing.
+                byProperty.anyLast = isConstant(value);
+                byProperty.last = byProperty.anyLast ? value : Value();
             }
             for (const std::size_t index : byProperty.lastMet)
                 holds[index] = 1;
