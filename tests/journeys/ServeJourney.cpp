@@ -12,15 +12,14 @@
 #include "sandbox/server/Database.h"
 #include "shell/BuildConfig.h"
 #include "shell/TextIds.h"
+#include "support/FreePort.h"
 #include "support/TemporaryFolder.h"
 #include "ui/accounts/EditablePropertyContainer.h"
 
 #include <csignal>
 #include <thread>
 
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,19 +28,6 @@ namespace {
 
 /// Only a safeguard against a hang: every wait below ends on what it waits for, however slow the machine.
 constexpr auto kLongestWait = std::chrono::minutes(5);
-
-/// A port that nothing listens on now, for a server that must come back on the same one.
-int freePort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(socket);
-    if (!bound)
-        throw std::runtime_error("No free port on the loopback");
-    return ntohs(address.sin_port);
-}
 
 /// `zanderly-sandbox --serve`, in a process of its own, over a storage folder that outlives it.
 class ServerProcess {

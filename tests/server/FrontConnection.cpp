@@ -1,6 +1,11 @@
 #include "FrontConnection.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -86,6 +91,27 @@ int statusOf(std::string_view answer) {
 std::string bodyOf(std::string_view answer) {
     const std::size_t end = answer.find("\r\n\r\n");
     return end == std::string_view::npos ? std::string() : std::string(answer.substr(end + 4));
+}
+
+std::vector<Millis> timeLogins(int port, std::string_view login, const std::atomic<int>& loaded, std::size_t loaders) {
+    // A load that held logins up as long as it once did would take minutes to time.
+    constexpr auto kLongestTiming = std::chrono::seconds(15);
+    constexpr std::size_t kLogins = 21;
+    const auto loading = std::chrono::steady_clock::now() + kLongestTiming;
+    while (std::cmp_less(loaded.load(), loaders) && std::chrono::steady_clock::now() < loading)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<Millis> times;
+    const auto until = std::chrono::steady_clock::now() + kLongestTiming;
+    while (times.size() < kLogins && std::chrono::steady_clock::now() < until) {
+        const auto start = std::chrono::steady_clock::now();
+        const Connection connection(port);
+        connection.send(login);
+        const std::string answer = connection.answer();
+        times.emplace_back(std::chrono::steady_clock::now() - start);
+        EXPECT_THAT(bodyOf(answer), testing::HasSubstr("session_inited"));
+    }
+    std::ranges::sort(times);
+    return times;
 }
 
 } // namespace zanderly

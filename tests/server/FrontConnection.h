@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanderly {
 
@@ -37,5 +40,12 @@ std::string headOf(std::string_view answer);
 /// 0 if it is no answer.
 int statusOf(std::string_view answer);
 std::string bodyOf(std::string_view answer);
+
+using Millis = std::chrono::duration<double, std::milli>;
+
+/// Times the player's device logging in by `login`, one login after another, as the game logs in at each start, while
+/// `loaders` threads load the server. The timing begins once `loaded` has counted as many answers to the load, so that
+/// it runs at full strength, and ends after 21 logins or 15 s. Every login must bring a session. Shortest first.
+std::vector<Millis> timeLogins(int port, std::string_view login, const std::atomic<int>& loaded, std::size_t loaders);
 
 } // namespace zanderly

@@ -167,12 +167,6 @@ TEST_F(UnkeyedRequest, IsRefusedBeforeAnythingIsDoneAndToldOnceOnTheTerminal) {
 /// the attackers back, and the player's device, whose login is timed while programs without the key send their worst.
 class UnkeyedFlood : public testing::Test {
 protected:
-    using Millis = std::chrono::duration<double, std::milli>;
-
-    /// Logins timed for each load.
-    static constexpr int kLogins = 21;
-    /// A load that held logins up as long as it once did would take minutes to time.
-    static constexpr auto kLongestTiming = 15s;
     /// Below this, twice a login alone is within what the machine's other work makes of any timing.
     static constexpr Millis kShortestBound{20};
 
@@ -250,24 +244,12 @@ protected:
             threads.emplace_back([this, &load, each] { send(load, each); });
         for (int each = 0; trickling && each < 4; ++each)
             threads.emplace_back([this] { trickle(); });
-        // Timed once each of the load has been answered, and so runs at full strength.
-        const auto loading = std::chrono::steady_clock::now() + kLongestTiming;
-        while (std::cmp_less(loaded.load(), threads.size()) && std::chrono::steady_clock::now() < loading)
-            std::this_thread::sleep_for(10ms);
-        std::vector<Millis> times;
-        const auto until = std::chrono::steady_clock::now() + kLongestTiming;
-        while (times.size() < kLogins && std::chrono::steady_clock::now() < until) {
-            const auto start = std::chrono::steady_clock::now();
-            const Connection login(front.port());
-            login.send(post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})", true));
-            const std::string answer = login.answer();
-            times.emplace_back(std::chrono::steady_clock::now() - start);
-            EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited")) << load.what;
-        }
+        const std::vector<Millis> times = timeLogins(
+            front.port(), post(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})", true),
+            loaded, threads.size());
         stopping = true;
         for (std::thread& each : threads)
             each.join();
-        std::ranges::sort(times);
         const Millis median = times[times.size() / 2];
         std::cout << text::format(
             "A login with {}: median {:.1f} ms, longest {:.1f} ms, of {}; {} requests of the load\n", load.what,

@@ -474,14 +474,8 @@ TEST_F(RequestAttack, ARangeBeyondTheEndOfAFileIsRefusedOrEndsWithIt) {
 /// the guessers below, who cost what guessers from ever new devices would, the hashing of every guess.
 class BusyServer : public testing::Test {
 protected:
-    using Millis = std::chrono::duration<double, std::milli>;
-
     /// What a normal login may take, in the median, whatever else the server is asked meanwhile.
     static constexpr Millis kQuickLogin{100};
-    /// Logins timed for each load.
-    static constexpr int kLogins = 21;
-    /// A load that held logins up as long as it once did would take minutes to time.
-    static constexpr auto kLongestTiming = 15s;
 
     /// A stream of requests, one at a time, each on a connection of its own.
     struct Load {
@@ -542,24 +536,12 @@ protected:
             threads.emplace_back([this, each] { guess(each, guessers[static_cast<std::size_t>(each)]); });
         for (int each = 0; each < load.downloaders; ++each)
             threads.emplace_back([this] { download(); });
-        // Timed once each of the load has been answered, and so runs at full strength.
-        const auto loading = std::chrono::steady_clock::now() + kLongestTiming;
-        while (std::cmp_less(loaded.load(), threads.size()) && std::chrono::steady_clock::now() < loading)
-            std::this_thread::sleep_for(10ms);
-        std::vector<Millis> times;
-        const auto until = std::chrono::steady_clock::now() + kLongestTiming;
-        while (times.size() < kLogins && std::chrono::steady_clock::now() < until) {
-            const auto start = std::chrono::steady_clock::now();
-            const Connection login(front.port());
-            login.send(request(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"));
-            const std::string answer = login.answer();
-            times.emplace_back(std::chrono::steady_clock::now() - start);
-            EXPECT_THAT(bodyOf(answer), HasSubstr("session_inited")) << load.what;
-        }
+        const std::vector<Millis> times = timeLogins(
+            front.port(), request(R"({"action":"login","id":"players-device","data":{"secret":"device-secret"}})"),
+            loaded, threads.size());
         stopping = true;
         for (std::thread& each : threads)
             each.join();
-        std::ranges::sort(times);
         const Millis median = times[times.size() / 2];
         std::cout << text::format(
             "A login with {}: median {:.1f} ms, longest {:.1f} ms, of {}; {} requests of the load\n", load.what,

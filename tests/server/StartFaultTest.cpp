@@ -2,6 +2,7 @@
 #include "PlayerServer.h"
 #include "base/Text.h"
 #include "platform/Folder.h"
+#include "support/FreePort.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestGame.h"
 
@@ -12,10 +13,8 @@
 #include <fstream>
 #include <thread>
 
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,17 +37,6 @@ struct Ended {
     std::optional<int> status;
     std::string told;
 };
-
-/// A port that nothing listens on now.
-int freePort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(socket);
-    return bound ? ntohs(address.sin_port) : 0;
-}
 
 /// `zanderly-sandbox --serve` on the folder, where no window can be opened: how it ends and what its terminal says.
 Ended serveOn(const fs::path& storage) {
