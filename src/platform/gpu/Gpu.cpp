@@ -34,6 +34,11 @@ Bitmap Gpu::setOverlay(Overlay overlay) {
     return replaced;
 }
 
+bool Gpu::hidesScene() {
+    composing.dispatch();
+    return _overlay.covers(stage().width(), stage().height());
+}
+
 Bitmap Gpu::screenshot() {
     constexpr std::uint32_t kOpaque = 0xFF000000;
     composing.dispatch();

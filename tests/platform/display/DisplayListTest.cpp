@@ -58,6 +58,23 @@ TEST_F(DisplayListTest, SomethingScaledToNothingDoesNotHideWhatFollows) {
     EXPECT_EQ(shownAt(19, 0), kRed);
 }
 
+TEST_F(DisplayListTest, HidesTheSceneOnlyWhileOpaquePixelsCoverTheWholeStage) {
+    struct Case {
+        Rect area;
+        double alpha;
+        bool hides;
+    };
+    for (const auto& [area, alpha, hides] : {Case{{0, 0, 64, 64}, 1, true}, Case{{-8, -8, 80, 80}, 1, true},
+                                             Case{{0, 1, 64, 64}, 1, false}, Case{{0, 0, 64, 64}, 0.99, false}}) {
+        const Ref<Sprite> cover = make<Sprite>();
+        cover->graphics().drawRect(area, {.color = kRed, .alpha = alpha});
+        displayList().addChild(*cover);
+        EXPECT_EQ(gpu().hidesScene(), hides) << area << " at " << alpha;
+        cover->removeFromParent();
+        EXPECT_FALSE(gpu().hidesScene()) << "as soon as it is gone, before the frame that shows it";
+    }
+}
+
 TEST_F(DisplayListTest, AGlowSurroundsAndAScrollRectangleCuts) {
     const Ref<Sprite> sprite = square(kRed, {20, 20});
     displayList().addChild(*sprite);
