@@ -48,6 +48,8 @@ private:
     Overlay _overlay;
     CallId _creation{};
     bool _hasShown = false;
+    /// The window shows the overlay that now covers the whole stage.
+    bool _isCoveredPictureShown = false;
     ListenerId _presentListener;
 };
 

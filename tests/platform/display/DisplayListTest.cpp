@@ -75,6 +75,24 @@ TEST_F(DisplayListTest, HidesTheSceneOnlyWhileOpaquePixelsCoverTheWholeStage) {
     }
 }
 
+TEST_F(DisplayListTest, UnderACoverTheWindowIsShownAgainOnlyAfterAChange) {
+    const auto& window = static_cast<const FakeWindow&>(stage().window());
+    const Ref<Sprite> cover = make<Sprite>();
+    cover->graphics().drawRect({0, 0, 64, 64}, {.color = kRed});
+    displayList().addChild(*cover);
+    frame();
+    const int shown = window.swaps;
+    frame(3);
+    EXPECT_EQ(window.swaps, shown) << "the same cover was shown again";
+    cover->addChild(*square(kBlue));
+    frame(2);
+    EXPECT_EQ(window.swaps, shown + 1);
+    EXPECT_EQ(shownAt(0, 0), kBlue);
+    cover->removeFromParent();
+    frame(2);
+    EXPECT_EQ(window.swaps, shown + 3) << "every frame is shown once nothing covers the scene";
+}
+
 TEST_F(DisplayListTest, AGlowSurroundsAndAScrollRectangleCuts) {
     const Ref<Sprite> sprite = square(kRed, {20, 20});
     displayList().addChild(*sprite);
