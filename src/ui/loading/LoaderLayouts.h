@@ -2,8 +2,8 @@
 
 #include "base/Value.h"
 #include "platform/Clock.h"
-
 #include "platform/display/Sprite.h"
+
 #include <optional>
 
 namespace zanderly::gui {
