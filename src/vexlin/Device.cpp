@@ -146,6 +146,8 @@ void Device::resetStateVariables() {
 void Device::renderScene() {
     if (isSceneShown())
         _renderPass->run(*_rootNode);
+    else if (isContextValid())
+        _rootNode->updateTransformation(); // Touches and the tutorial's pointers still ask where the nodes stand.
 }
 
 void Device::present() {

@@ -39,7 +39,8 @@ struct Stats {
 ///
 /// The host waits for `events::kContextCreated` after `requestContext3d`, and from then on ends every frame with
 /// `clear`, `resetStateVariables`, `renderScene` and `present`. These do nothing while there is no valid context, and
-/// the scene's are left out (its clips stand still) while the overlay hides the whole stage, as a loading screen does.
+/// the scene is not drawn (its clips stand still, its nodes still take their places) while the overlay hides the whole
+/// stage, as a loading screen does.
 class Device : public Notifier {
 public:
     /// The memory is the machine's, in megabytes, or 0 if unknown; it decides the quality of the assets.
