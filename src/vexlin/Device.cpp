@@ -129,8 +129,12 @@ void Device::setAppActivated(bool activated) {
     dispatch(activated ? events::kActivate : events::kDeactivate);
 }
 
+bool Device::isSceneShown() const {
+    return isContextValid() && !platform::gpu().hidesScene();
+}
+
 void Device::clear() {
-    if (isContextValid())
+    if (isSceneShown())
         _context->clear(_clearColor[0], _clearColor[1], _clearColor[2], 1);
 }
 
@@ -140,12 +144,14 @@ void Device::resetStateVariables() {
 }
 
 void Device::renderScene() {
-    if (isContextValid())
+    if (isSceneShown())
         _renderPass->run(*_rootNode);
+    else if (isContextValid())
+        _rootNode->updateTransformation(); // Touches and the tutorial's pointers still ask where the nodes stand.
 }
 
 void Device::present() {
-    if (isContextValid())
+    if (isSceneShown())
         _context->present();
 }
 

@@ -38,7 +38,9 @@ struct Stats {
 /// on the GPU after a context loss, and relays the stage's frames and activation as renderer events.
 ///
 /// The host waits for `events::kContextCreated` after `requestContext3d`, and from then on ends every frame with
-/// `clear`, `resetStateVariables`, `renderScene` and `present`. These do nothing while there is no valid context.
+/// `clear`, `resetStateVariables`, `renderScene` and `present`. These do nothing while there is no valid context, and
+/// the scene is not drawn (its clips stand still, its nodes still take their places) while the overlay hides the whole
+/// stage, as a loading screen does.
 class Device : public Notifier {
 public:
     /// The memory is the machine's, in megabytes, or 0 if unknown; it decides the quality of the assets.
@@ -69,6 +71,8 @@ public:
     void resetStateVariables();
     void renderScene();
     void present();
+    /// Whether a frame drawn now would show: not while the display list covers the whole stage with opaque pixels.
+    bool isSceneShown() const;
 
     /// Sends a touch to the node under it and up to the root, or `events::kNoneNodeTouched` to this device.
     void dispatchInputEvent(const platform::TouchEvent& touch);

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "base/Text.h"
 #include "gui/bars/GUICircleProgressBar.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
 #include "gui/bars/GUIVerticalProgressBar.h"
@@ -13,6 +14,7 @@
 #include "platform/gpu/Gpu.h"
 #include "shell/EventBus.h"
 #include "shell/events/LoadingEvents.h"
+#include "shell/logging/Logger.h"
 #include "support/Journey.h"
 #include "ui/loading/LoaderBackground.h"
 #include "ui/loading/MobileLoader.h"
@@ -223,9 +225,14 @@ TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
         }
         EXPECT_EQ(white, 0) << "a cloud cut off at x " << x;
     }
+    G::device->stats() = {};
+    frame(2);
+    EXPECT_EQ(G::device->stats().visibleNodes, 0) << "a frame walked the village beneath the loading screen";
     EXPECT_FALSE(G::main->isLoadingBarCompleted);
     awaitLoad();
     EXPECT_FALSE(MobileLoader::instance());
+    frame();
+    EXPECT_GT(G::device->stats().visibleNodes, 0) << "the village is drawn once the loading screen has gone";
 
     MobileLoader::createWaitingForVillageInit(MobileLoader::Layout::TEXT_LAYOUT);
     MobileLoader::createWaitingForTextures();
@@ -273,6 +280,32 @@ TEST_F(LoadingScreenJourney, APackThatArrivesAfterTheVillageCreepsToItsEndAtTheS
     EXPECT_TRUE(MobileLoader::instance());
     wait(20s);
     EXPECT_FALSE(MobileLoader::instance());
+}
+
+/// Counts the loading bar's steps by the line that each writes.
+struct BarSteps : shell::ILogger {
+    void log(shell::LogLevel, const std::string& line) override { count += text::contains(line, "Loader at ") ? 1 : 0; }
+    int count = 0;
+};
+
+TEST_F(LoadingScreenJourney, TheRunToTheEndKeepsItsPaceThroughFramesLongerThanItsTicks) {
+    constexpr platform::Millis kTick = 33;
+    constexpr int kTicksInAFrame = 3;
+    start();
+    MobileLoader::createWaitingForVillageInit();
+    const auto steps = make<BarSteps>();
+    shell::Logger::addLogger(steps);
+    const platform::Millis began = clock.elapsed;
+    G::villageInited.dispatch();
+    while (MobileLoader::instance() && clock.elapsed - began < 10'000) {
+        clock.elapsed += (kTicksInAFrame - 1) * kTick; // the frame's own work
+        frame();
+    }
+    shell::Logger::removeLoggersIf([&](const shell::ILogger& logger) { return &logger == steps.get(); });
+    EXPECT_FALSE(MobileLoader::instance());
+    // The step that reaches 100 % writes no line.
+    EXPECT_LE(clock.elapsed - began, (steps->count + 1 + kTicksInAFrame) * kTick)
+        << steps->count + 1 << " steps of the bar took " << clock.elapsed - began << " ms";
 }
 
 using InputFieldJourney = Journey;

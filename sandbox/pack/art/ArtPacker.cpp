@@ -14,6 +14,7 @@
 #include "sandbox/pack/art/TextStyles.h"
 #include "sandbox/pack/paint/Png.h"
 
+#include <array>
 #include <cmath>
 
 namespace zanderly::pack {
@@ -34,6 +35,32 @@ constexpr const char* kImages = "images";
 constexpr const char* kClips = "clips";
 constexpr const char* kFonts = "fonts";
 constexpr const char* kMegabytes = "megabytes";
+
+/// The pictures that the game shows before its renderer runs, scaled to the window. The largest, the loading screens'
+/// backgrounds, are most often shown at half their detail or less, so each also comes at half detail, which spares the
+/// game decoding four times the pixels on its own thread and halving them.
+constexpr std::string_view kLibrary = "library/";
+constexpr std::string_view kHalfDetail = ".half.png";
+
+/// Each pixel the mean of the four that it stands for, rounded to the nearest, as the game would halve it.
+Raster halved(const Raster& raster) {
+    Raster half = Raster::blank(raster.left / 2, raster.top / 2, raster.width / 2, raster.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::array four{raster.at(2 * x, 2 * y), raster.at(2 * x + 1, 2 * y), raster.at(2 * x, 2 * y + 1),
+                                  raster.at(2 * x + 1, 2 * y + 1)};
+            std::uint32_t mean = 0;
+            for (const int shift : {0, 8, 16, 24}) {
+                std::uint32_t sum = 2;
+                for (const std::uint32_t pixel : four)
+                    sum += pixel >> shift & 0xFF;
+                mean |= sum / 4 << shift;
+            }
+            half.at(x, y) = mean;
+        }
+    }
+    return half;
+}
 
 /// Follows the name, so that adding a manifest changes no other's files.
 std::uint32_t sheetId(std::string_view name) {
@@ -129,8 +156,12 @@ public:
         }
         for (const Node& recipe : manifest.files) {
             const Picture picture(recipe, _studio);
-            run("file " + recipe.key, picture.key(),
-                [&](Batch& batch) { batch.addFile(recipe.key, encodePng(picture.paint(_studio).raster)); });
+            run("file " + recipe.key, picture.key(), [&](Batch& batch) {
+                const Raster raster = picture.paint(_studio).raster;
+                batch.addFile(recipe.key, encodePng(raster));
+                if (recipe.key.starts_with(kLibrary) && raster.width % 2 == 0 && raster.height % 2 == 0)
+                    batch.addFile(text::replaceFirst(recipe.key, ".png", kHalfDetail), encodePng(halved(raster)));
+            });
         }
         for (const Node& recipe : manifest.sounds) {
             run("sound " + recipe.key, fingerprint(recipe),

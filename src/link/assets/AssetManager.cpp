@@ -38,9 +38,12 @@ Ref<platform::DisplayObject> AssetManager::getAsset(std::string_view name, doubl
     const std::string path = text::format("library/{}.png", name);
     if (!platform::package().exists(path))
         throw std::invalid_argument(text::format("MISSING - {}", name));
-    platform::Bitmap bitmap = platform::decodeImage(platform::package().read(path));
-    // The loading screens' backgrounds are drawn at half size or less on most screens, and are the largest pictures.
-    double detail = 1;
+    // The loading screens' backgrounds are drawn at half size or less on most screens, and are the largest pictures:
+    // the package may hold each at half detail too, which is four times quicker to decode.
+    const std::string halfPath = text::format("library/{}.half.png", name);
+    const bool isHalfEnough = largestScale <= 0.5 && platform::package().exists(halfPath);
+    platform::Bitmap bitmap = platform::decodeImage(platform::package().read(isHalfEnough ? halfPath : path));
+    double detail = isHalfEnough ? 0.5 : 1;
     while (largestScale <= detail / 2 && bitmap.width() % 2 == 0 && bitmap.height() % 2 == 0 && !bitmap.empty()) {
         bitmap = platform::halved(bitmap);
         detail /= 2;

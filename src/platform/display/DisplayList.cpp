@@ -5,8 +5,12 @@
 #include "platform/display/TextField.h"
 #include "platform/gpu/Gpu.h"
 
+#include <algorithm>
+
 namespace zanderly::platform {
 namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
 
 /// A press comes as a touch and again as the mouse; only the first of them counts.
 bool isPress(const PointerEvent& event) {
@@ -57,7 +61,9 @@ void DisplayList::redraw() {
     if (!overlay.empty())
         drawInto(overlay, Matrix().translate(-area.x, -area.y));
     const bool isShowing = !overlay.empty();
-    Bitmap replaced = gpu().setOverlay({std::move(overlay), toInt32(area.x), toInt32(area.y)});
+    const bool isOpaque =
+        isShowing && std::ranges::all_of(overlay.pixels(), [](std::uint32_t pixel) { return pixel >= kOpaque; });
+    Bitmap replaced = gpu().setOverlay({std::move(overlay), toInt32(area.x), toInt32(area.y), isOpaque});
     if (isShowing)
         _spare = std::move(replaced);
 }

@@ -45,6 +45,7 @@ public:
             _overlay = _screen->createTexture();
         _overlay->upload(overlay.picture);
         _overlayArea = {overlay.left, overlay.top, overlay.picture.width(), overlay.picture.height()};
+        _isOverlayOpaque = overlay.isOpaque;
     }
 
     void compose(int width, int height, std::uint32_t background) override {
@@ -52,7 +53,9 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         // A copy is no draw, so leaving the pixels unfilled would not spare it.
-        if (hasScene()) {
+        if (_overlay && coversScreen(width, height)) {
+            // Nothing of the scene would show.
+        } else if (hasScene()) {
             if (_isFilling)
                 _scene->copyBackBuffer();
         } else {
@@ -83,6 +86,12 @@ private:
 
     bool hasScene() const { return _scene && _scene->hasPicture(); }
 
+    bool coversScreen(int width, int height) const {
+        const auto [left, top, overlayWidth, overlayHeight] = _overlayArea;
+        return _isOverlayOpaque && left <= 0 && top <= 0 && left + overlayWidth >= width &&
+               top + overlayHeight >= height;
+    }
+
     // This disturbs the scene's texture, program and blending, which the renderer sets anew in each frame.
     void drawOverlay(int screenHeight) {
         const auto [left, top, width, height] = _overlayArea;
@@ -102,6 +111,7 @@ private:
     Ref<GpuTexture> _overlay;
     Ref<GpuTexture> _spareOverlay;
     Area _overlayArea{};
+    bool _isOverlayOpaque = false;
     Ref<GpuProgram> _overlayProgram;
     bool _isFilling = true;
 };

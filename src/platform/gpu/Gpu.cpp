@@ -30,8 +30,14 @@ void Gpu::loseContext() {
 
 Bitmap Gpu::setOverlay(Overlay overlay) {
     Bitmap replaced = std::exchange(_overlay, std::move(overlay)).picture;
+    _isCoveredPictureShown = false;
     _backend->setOverlay(_overlay);
     return replaced;
+}
+
+bool Gpu::hidesScene() {
+    composing.dispatch();
+    return _overlay.covers(stage().width(), stage().height());
 }
 
 Bitmap Gpu::screenshot() {
@@ -61,6 +67,12 @@ void Gpu::showFrame() {
     // first, unshown), so that the player's first sight is the splash rather than a blank flash.
     if (!_hasShown && !_context && _overlay.picture.empty())
         return;
+    // Under an overlay that hides everything the window keeps its picture until the overlay changes, which spares a
+    // software renderer the whole screen 30 times a second behind a loading screen that changes a few times.
+    const bool isCovered = _overlay.covers(stage().width(), stage().height());
+    if (isCovered && _isCoveredPictureShown)
+        return;
+    _isCoveredPictureShown = isCovered;
     _hasShown = true;
     _backend->compose(stage().width(), stage().height(), stage().color());
     stage().window().swapBuffers();

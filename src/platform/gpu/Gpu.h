@@ -29,6 +29,8 @@ public:
     /// An empty picture removes it, and costs nothing. Answers the picture that it replaces, whose memory the caller
     /// may reuse for the next.
     Bitmap setOverlay(Overlay overlay);
+    /// Whether the overlay, brought up to date, hides the whole stage, so that a scene drawn now would not show.
+    bool hidesScene();
 
     /// What the screen shows.
     Bitmap screenshot();
@@ -46,6 +48,8 @@ private:
     Overlay _overlay;
     CallId _creation{};
     bool _hasShown = false;
+    /// The window shows the overlay that now covers the whole stage.
+    bool _isCoveredPictureShown = false;
     ListenerId _presentListener;
 };
 

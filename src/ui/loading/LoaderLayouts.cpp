@@ -5,6 +5,7 @@
 #include "link/Content.h"
 #include "link/assets/AssetManager.h"
 #include "link/assets/AssetsDownloadManager.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "shell/Common.h"
@@ -135,15 +136,17 @@ void FullLoaderLayout::onAssetsDownloaded() {
 
 void FullLoaderLayout::startSlowProgress() {
     _progress = 0;
+    _runStartedAt.reset();
     tickEvery(kSlowTick);
 }
 
 void FullLoaderLayout::onFinished() {
     _finished = true;
     if (_progress == kComplete)
-        destroyed.dispatch();
-    else
-        tickEvery(kFastTick);
+        return destroyed.dispatch();
+    tickEvery(kFastTick);
+    _runStartedAt = platform::clock().now();
+    _runSteps = 0;
 }
 
 void FullLoaderLayout::tickEvery(int milliseconds) {
@@ -155,6 +158,18 @@ void FullLoaderLayout::tickEvery(int milliseconds) {
 }
 
 void FullLoaderLayout::onTimerEvent() {
+    if (!_runStartedAt)
+        return step();
+    // The run to the end keeps its pace by the clock: a tick that a long frame held back makes up the steps of every
+    // period that has passed since the run began.
+    const auto due = static_cast<int>((platform::clock().now() - *_runStartedAt) / kFastTick);
+    for (int steps = std::max(due - _runSteps, 1); steps > 0 && _progress < kComplete; --steps) {
+        ++_runSteps;
+        step();
+    }
+}
+
+void FullLoaderLayout::step() {
     setProgress(_progress + 1 + toInt32(platform::randomNumber() * kLargestStep));
 }
 

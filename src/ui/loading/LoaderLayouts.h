@@ -1,7 +1,10 @@
 #pragma once
 
 #include "base/Value.h"
+#include "platform/Clock.h"
 #include "platform/display/Sprite.h"
+
+#include <optional>
 
 namespace zanderly::gui {
 class StageTextField;
@@ -64,6 +67,7 @@ private:
     void startSlowProgress();
     void tickEvery(int milliseconds);
     void onTimerEvent();
+    void step();
     void setProgress(int progress);
 
     Ref<platform::DisplayObject> _meter;
@@ -72,6 +76,9 @@ private:
     Ref<platform::Timer> _timer;
     int _progress = 0;
     bool _finished = false;
+    /// When the run to the end began, while it goes on, and the steps that it has made since.
+    std::optional<platform::Millis> _runStartedAt;
+    int _runSteps = 0;
 };
 
 } // namespace zanderly::ui

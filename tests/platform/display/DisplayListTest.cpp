@@ -58,6 +58,41 @@ TEST_F(DisplayListTest, SomethingScaledToNothingDoesNotHideWhatFollows) {
     EXPECT_EQ(shownAt(19, 0), kRed);
 }
 
+TEST_F(DisplayListTest, HidesTheSceneOnlyWhileOpaquePixelsCoverTheWholeStage) {
+    struct Case {
+        Rect area;
+        double alpha;
+        bool hides;
+    };
+    for (const auto& [area, alpha, hides] : {Case{{0, 0, 64, 64}, 1, true}, Case{{-8, -8, 80, 80}, 1, true},
+                                             Case{{0, 1, 64, 64}, 1, false}, Case{{0, 0, 64, 64}, 0.99, false}}) {
+        const Ref<Sprite> cover = make<Sprite>();
+        cover->graphics().drawRect(area, {.color = kRed, .alpha = alpha});
+        displayList().addChild(*cover);
+        EXPECT_EQ(gpu().hidesScene(), hides) << area << " at " << alpha;
+        cover->removeFromParent();
+        EXPECT_FALSE(gpu().hidesScene()) << "as soon as it is gone, before the frame that shows it";
+    }
+}
+
+TEST_F(DisplayListTest, UnderACoverTheWindowIsShownAgainOnlyAfterAChange) {
+    const auto& window = static_cast<const FakeWindow&>(stage().window());
+    const Ref<Sprite> cover = make<Sprite>();
+    cover->graphics().drawRect({0, 0, 64, 64}, {.color = kRed});
+    displayList().addChild(*cover);
+    frame();
+    const int shown = window.swaps;
+    frame(3);
+    EXPECT_EQ(window.swaps, shown) << "the same cover was shown again";
+    cover->addChild(*square(kBlue));
+    frame(2);
+    EXPECT_EQ(window.swaps, shown + 1);
+    EXPECT_EQ(shownAt(0, 0), kBlue);
+    cover->removeFromParent();
+    frame(2);
+    EXPECT_EQ(window.swaps, shown + 3) << "every frame is shown once nothing covers the scene";
+}
+
 TEST_F(DisplayListTest, AGlowSurroundsAndAScrollRectangleCuts) {
     const Ref<Sprite> sprite = square(kRed, {20, 20});
     displayList().addChild(*sprite);
