@@ -26,8 +26,11 @@
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
+#include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
+#include "views/indicators/IndicatorView.h"
 #include "world/objects/WorldObject.h"
+#include "world/tiles/TransformationUtil.h"
 
 namespace zanderly {
 namespace {
@@ -167,14 +170,23 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     const std::int32_t earned = animal()->getCurrentDonation();
     ASSERT_GT(earned, 0);
     ASSERT_LT(earned, G::cnt->getData(T::ANIMAL_DETAILS, "wild_dog")["donation_capacity"].toInt32());
+    const int macros = server().heardCounts()["macro_start"];
     const double gold = stock("gold");
     tap(screen::control("release"));
+    // What it holds flies out of it first, so that the popup's "x60" is all that the release itself pays.
+    EXPECT_EQ(currentPopup(), "");
+    EXPECT_EQ(server().last("macro_start")["initializer_id"], "claim_donation");
+    EXPECT_EQ(animal()->getCurrentDonation(), 0);
+    EXPECT_GT(G::dropMgr->numFlying(), 0);
     awaitPopup("animalReleasePopup");
+    EXPECT_EQ(stock("gold"), gold + earned);
+    EXPECT_THAT(screen::texts(), testing::Contains("x60"));
     tap(kBackdrop);
     playUntil([] { return currentPopup().empty(); });
     closePopups();
     settle();
     EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
+    EXPECT_EQ(server().heardCounts()["macro_start"], macros + 2) << "the claim and the release, each once";
 }
 
 // The den's Collect is always offered, 0/20 included; a tap then runs the claim, which has nothing to pay.
@@ -506,6 +518,17 @@ TEST_P(AnimalScreens, PanelAndRelease) {
         const Ref<gui::GUIContainer> cell = screen::control(care);
         EXPECT_THAT(screen::textsUnder(screen::touchArea(*cell), *cell), testing::Contains(price)) << care;
     }
+    // The prices over the cells keep a little room from the claim's button above them.
+    Rect collect;
+    for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>())
+        if (button->label() && button->label()->getText() == G::cnt->getLockit(TextIds::COLLECT_REWARD))
+            collect = *button->getBounds();
+    ASSERT_GT(collect.width, 0);
+    const std::vector<Ref<ui::PriceTag>> tags = screen::all<ui::PriceTag>();
+    EXPECT_GE(tags.size(), 3U);
+    for (const Ref<ui::PriceTag>& tag : tags)
+        EXPECT_FALSE(tag->getBounds()->inflated(4, 4).intersects(collect))
+            << "a price touches Collect: " << *tag->getBounds() << " and " << collect;
     screenshot("animal-panel");
     touchDown(bar);
     frame(2);
@@ -556,6 +579,18 @@ TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
     lookAt(dog());
     wait(1s);
     screenshot("animal-donation-full");
+    // The den's board hangs on the right of its gable: the dog stands left of the den's foot and in front of it, so
+    // that the bubble over its head leaves the board in sight.
+    const std::vector<Ref<views::IAdditionalView>> shown = dog()->additionalViews.shown();
+    std::optional<Point> bubble;
+    for (const Ref<views::IAdditionalView>& view : shown)
+        if (view.as<views::IndicatorView>())
+            bubble = view->getNode()->derivedPosition();
+    ASSERT_TRUE(bubble) << "no coin bubble";
+    const Point den = world::TransformationUtil::worldToStage(object("wild_canids_shelter_1")->getPosition());
+    const Point foot = world::TransformationUtil::worldToStage(dog()->getPosition());
+    EXPECT_LT(bubble->x, den.x - 20) << "the bubble stands over the den's middle, beside its board";
+    EXPECT_GT(foot.y, den.y) << "the dog stands behind the den";
 }
 
 // The new species' "Tap to continue" stands at the bottom, above the HUD's row of books rather than on it.

@@ -21,6 +21,8 @@
 #include "vexlin/Device.h"
 #include "views/Layers.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace zanderly::gui {
@@ -208,6 +210,17 @@ TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
     frame(15);
     EXPECT_TRUE(loadingPictureOnStage().contains(stage)) << "the village shows beside " << loadingPictureOnStage();
     screenshot("loading");
+    // The picture is wider than most screens and loses its sides; what it loses holds no cloud cut in two.
+    const platform::Bitmap shown = picture();
+    for (const int x : {0, shown.width() - 1}) {
+        int white = 0;
+        for (int y = shown.height() / 10; y < shown.height() * 2 / 5; ++y) {
+            const std::uint32_t colour = shown.pixel(x, y);
+            white += std::ranges::all_of(std::array{0, 8, 16},
+                                         [colour](int shift) { return (colour >> shift & 0xFF) > 245; });
+        }
+        EXPECT_EQ(white, 0) << "a cloud cut off at x " << x;
+    }
     EXPECT_FALSE(G::main->isLoadingBarCompleted);
     awaitLoad();
     EXPECT_FALSE(MobileLoader::instance());

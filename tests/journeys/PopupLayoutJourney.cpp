@@ -164,7 +164,8 @@ TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
     }
 }
 
-// German says "a day" at length; the gems of the daily offer still stand inside its card, clear of its rounded end.
+// German says "a day" at length; the gems of the daily offer still stand inside its card, clear of its rounded end,
+// and the amounts beside them leave room after the title and the description.
 TEST_P(PopupScreens, TheDailyGemsOfferKeepsItsGemsInsideItsCardInGerman) {
     start("grown");
     speak("Deutsch");
@@ -174,12 +175,17 @@ TEST_P(PopupScreens, TheDailyGemsOfferKeepsItsGemsInsideItsCardInGerman) {
     const std::vector<Ref<ui::InactiveLayout>> cards = screen::all<ui::InactiveLayout>();
     ASSERT_EQ(cards.size(), 1U);
     const Rect roundedEnd = boundsOf(cards.front()->touchArea().back());
+    const Rect words =
+        screen::inkOf(*screen::text("JEDEN TAG EDELSTEINE")).united(screen::inkOf(*screen::text("Edelsteine sofort")));
+    const Rect amount = screen::inkOf(*screen::text("40"));
+    EXPECT_GT(amount.left(), words.right() + 10) << "the amounts crowd the title or the description";
     int gems = 0;
     for (const Ref<ui::RewardView>& view : screen::all<ui::RewardView>()) {
         if (!isWithin(*view, *cards.front()))
             continue;
         ++gems;
         EXPECT_LT(boundsOf(view).right(), roundedEnd.left()) << "gem " << gems << " reaches the card's end";
+        EXPECT_GT(boundsOf(view).left(), words.right()) << "gem " << gems << " on the words";
     }
     EXPECT_EQ(gems, 2);
     screenshot("premium-daily-offer-de");

@@ -3,6 +3,7 @@
 #include "link/LockitUtil.h"
 #include "link/session/ClientToServer.h"
 #include "platform/Loop.h"
+#include "platform/image/Bitmap.h"
 #include "shell/BuildConfig.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
@@ -92,6 +93,32 @@ TEST_F(ReconnectJourney, AWebServerThatIsNotTheGameIsToldAsTheWrongAddress) {
     const std::string said = awaitBox();
     EXPECT_EQ(said, link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::NO_GAME_SERVER),
                                                             {BuildConfig::serverAddress()}));
+}
+
+/// With real pixels, at 4:3, 16:9 and 21:9.
+class UnreachableScreens : public ReconnectJourney, public testing::WithParamInterface<int> {
+protected:
+    UnreachableScreens() : ReconnectJourney({.size = ScreenJourney::kSizes[GetParam()], .realPixels = true}) {}
+};
+INSTANTIATE_WIDE_SCREENS(UnreachableScreens);
+
+// The box of a server that never answered stands over the maker's splash: the middle of the screen, where the box
+// goes, is plain, so that the box hides nothing of the splash.
+TEST_P(UnreachableScreens, TheBoxOfAServerThatNeverAnsweredHidesNothingOfTheSplash) {
+    startServer();
+    http.onRequest = [](ScriptedHttp::Exchange& exchange) { exchange.respond("<html></html>", 501); };
+    launch();
+    ASSERT_FALSE(awaitBox().empty());
+    screenshot("server-not-found-behind");
+    const platform::Bitmap shown = picture();
+    const int width = shown.width();
+    const int height = shown.height();
+    const std::uint32_t plain = shown.pixel(width / 2, height / 2);
+    int marked = 0;
+    for (int y = height * 3 / 10; y < height * 7 / 10; y += 2)
+        for (int x = width / 2 - height * 2 / 5; x < width / 2 + height * 2 / 5; x += 2)
+            marked += shown.pixel(x, y) != plain;
+    EXPECT_EQ(marked, 0) << "the splash has something where the box stands";
 }
 
 /// The client against the local server over real sockets, but told another address.

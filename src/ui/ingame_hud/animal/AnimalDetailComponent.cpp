@@ -23,7 +23,8 @@ namespace {
 
 using behaviours::ControllerAnimal;
 
-constexpr Point kDonationAt{0, -320};
+/// Above the main slot, high enough that its Collect leaves room for the price over the top care cell beneath it.
+constexpr Point kDonationAt{0, -375};
 constexpr Point kInfoAt{-660, 370};
 constexpr Rect kInfoCaptionBox{-790, 455, 260, 50};
 
@@ -72,7 +73,7 @@ void AnimalDetailComponent::init(script::IHUDDescriptor& descriptor) {
     const auto release = activeInitializer(descriptor, ControllerAnimal::RELEASE_ANIMAL);
     const auto claim = activeInitializer(descriptor, ControllerAnimal::CLAIM_DONATION);
     _donationSlot = _slots->add(make<AnimalDonationSlot>(*animal, claim), kDonationAt);
-    _mainSlot = _slots->add(make<AnimalMainSlot>(*animal, release));
+    _mainSlot = _slots->add(make<AnimalMainSlot>(*animal, release, claim));
     addDropDestination(ControllerAnimal::TRUST, _mainSlot->trustIconPosition());
     G::timeMgr->timer.add(this, &AnimalDetailComponent::update);
     addInfoButton();

@@ -2,6 +2,7 @@
 
 #include "behaviours/animals/ControllerAnimal.h"
 #include "behaviours/animals/ControllerAnimalMoods.h"
+#include "economy/drops/DropManager.h"
 #include "gui/ControlIds.h"
 #include "gui/GUIUtil.h"
 #include "gui/bars/GUIHorizontalProgressBar.h"
@@ -56,6 +57,18 @@ Ref<gui::GUITrigger> makeReleaseButton() {
     return make<gui::GUITrigger>()->setStyle("progressbar_condition_release_icon").create();
 }
 
+/// Opens the release once no coin of the animal is still waiting to be picked up.
+void openReleaseOnceCollected(const Weak<world::WorldObject>& animal, const Ref<script::Initializer>& release) {
+    if (!animal || animal->isDestroyed() || G::popwMgr->getCurrentPopupType() == PopupEnum::ANIMAL_RELEASE_POPUP ||
+        G::popwMgr->isPopupQueued(PopupEnum::ANIMAL_RELEASE_POPUP))
+        return;
+    if (G::dropMgr->hasDropsToPickUp()) {
+        G::enterFrame.addOnce(animal.get(), [animal, release] { openReleaseOnceCollected(animal, release); });
+        return;
+    }
+    G::popwMgr->addPopup(PopupEnum::ANIMAL_RELEASE_POPUP, animal.lock(), release);
+}
+
 std::string describe(const AnimalCondition& condition) {
     const std::string title = G::cnt->getLockit(condition.data()["title_text_id"]);
     const double left = condition.getTimeout() - G::timeMgr->getCurrentTime();
@@ -64,8 +77,9 @@ std::string describe(const AnimalCondition& condition) {
 
 } // namespace
 
-AnimalMainSlot::AnimalMainSlot(behaviours::ControllerAnimal& animal, Ref<script::Initializer> release)
-    : _animal(animal), _initializer(std::move(release)) {}
+AnimalMainSlot::AnimalMainSlot(behaviours::ControllerAnimal& animal, Ref<script::Initializer> release,
+                               Ref<script::Initializer> claim)
+    : _animal(animal), _initializer(std::move(release)), _claim(std::move(claim)) {}
 
 void AnimalMainSlot::constructed() {
     GUIContainer::constructed();
@@ -208,9 +222,16 @@ void AnimalMainSlot::showRelease(bool possible) {
     _titleText->setText(G::cnt->getLockit(possible ? TextIds::READY_FOR_RELEASE : TextIds::TRUST));
 }
 
+// The release pays what the animal holds as well; collected first, those coins fly out of the animal in sight, and the
+// popup that follows announces every coin that the release itself pays. Collecting rebuilds the panel, so the animal
+// owns the wait.
 void AnimalMainSlot::openRelease() {
-    if (_initializer && _animal->getOwner())
-        G::popwMgr->addPopup(PopupEnum::ANIMAL_RELEASE_POPUP, _animal->getOwner(), _initializer);
+    const Ref<world::WorldObject> owner = _animal->getOwner();
+    if (!_initializer || !owner)
+        return;
+    if (_claim && _animal->getCurrentDonation() > 0)
+        _claim->perform(owner);
+    openReleaseOnceCollected(owner, _initializer);
 }
 
 void AnimalMainSlot::showReleaseRewards() {

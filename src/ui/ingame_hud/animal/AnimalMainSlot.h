@@ -21,8 +21,10 @@ namespace zanderly::ui {
 /// An animal's trust on the way to its release, the release button, and a line on how the animal is doing.
 class AnimalMainSlot final : public gui::GUIContainer {
 public:
-    /// Without an initializer the release button does nothing.
-    AnimalMainSlot(behaviours::ControllerAnimal& animal, Ref<script::Initializer> release);
+    /// Without a release initializer the release button does nothing. The claim, when given, collects what the animal
+    /// holds before its release is offered, so that the player sees those coins apart from the release's rewards.
+    AnimalMainSlot(behaviours::ControllerAnimal& animal, Ref<script::Initializer> release,
+                   Ref<script::Initializer> claim);
 
     /// Does nothing while a fresh gain of trust is filling the bar.
     void update();
@@ -51,6 +53,7 @@ private:
 
     Ref<behaviours::ControllerAnimal> _animal;
     Ref<script::Initializer> _initializer;
+    Ref<script::Initializer> _claim;
     Ref<gui::GUIProgressBar> _bar;
     Ref<gui::GUIImage> _trustIcon;
     std::string _iconName;

@@ -72,8 +72,11 @@ constexpr Point kDetailsAt{800, -45};
 constexpr Point kDailyPriceAt{800, 78};
 constexpr double kRewardViewSize = 120;
 constexpr double kDetailsGap = 6;
-// However long "a day" reads, the details end clear of the rounded right end of the card.
+// However long "a day" reads, the details end clear of the rounded right end of the card, and begin clear of the
+// title and description, which share their box's width about the text column's middle.
 constexpr double kDetailsRightReach = kBigFrame.right - 2 * kEndWidth - kDetailsAt.x;
+constexpr double kDetailsTextGap = 24;
+constexpr double kDetailsLeftReach = kDailyTextMiddle + kBigTitleBox.width / 2 + kDetailsTextGap - kDetailsAt.x;
 
 constexpr std::string_view kAmountStyle = "currency_premium_60";
 constexpr std::string_view kPlusStyle = "currency_premium_60_yellow";
@@ -209,7 +212,7 @@ private:
 
 /// Texts and pictures side by side, centred on the container's origin. A text is as wide as its letters.
 /// A row centred on its origin, unless it would reach further right than `rightReach`: then it ends there.
-Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts, double rightReach) {
+Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts, double leftReach, double rightReach) {
     const auto widthOf = [](const Ref<GUIContainer>& part) {
         if (const Ref<GUITextField> text = part.as<GUITextField>())
             return text->getProperTextWidth();
@@ -221,7 +224,11 @@ Ref<GUIContainer> sideBySide(const std::vector<Ref<GUIContainer>>& parts, double
     auto row = make<GUIContainer>();
     row->setMouseEnabled(false);
     const double width = total - kDetailsGap;
-    double x = std::min(-width / 2, rightReach - width);
+    // A row longer than its room (German at length) shrinks about its origin until it fits between both reaches.
+    const double room = rightReach - leftReach;
+    const double scale = width > room ? room / width : 1;
+    row->setScale(scale);
+    double x = scale < 1 ? leftReach / scale : std::clamp(-width / 2, leftReach, rightReach - width);
     for (const Ref<GUIContainer>& part : parts) {
         const double width = widthOf(part);
         // Texts hang from their top left corner, pictures from their middle.
@@ -313,7 +320,7 @@ Ref<GUIContainer> InactiveLayout::getDetailsContainer() {
             leftAligned(label(TextIds::AMOUNT_A_DAY, kPlusStyle, kWideBox, {_dailyReward[1]})),
             rewardView(_dailyReward),
         },
-        kDetailsRightReach);
+        kDetailsLeftReach, kDetailsRightReach);
 }
 
 Ref<GUIContainer> InactiveLayout::getPriceContainer() {
@@ -336,7 +343,7 @@ Ref<GUIContainer> ActiveLayout::getDetailsContainer() {
             rewardView(_dailyReward),
             leftAligned(label(_dailyReward[1].toText(), kAmountStyle, kWideBox)),
         },
-        kDetailsRightReach);
+        kDetailsLeftReach, kDetailsRightReach);
 }
 
 Ref<GUIContainer> ActiveLayout::getPriceContainer() {
