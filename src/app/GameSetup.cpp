@@ -3,8 +3,9 @@
 //
 //   create()           the services of the process, below, among them those that only start-up uses
 //                      (`StartUpOwned`) and the sequence of the seeded draws; a reload replaces `eventBus`
-//   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context; the assets' download
-//                      manager when the game starts. The steps of the start-up that it waits for are its own (Main.h)
+//   Main.cpp           `main`, at launch; `device` and `layers` with the first GPU context, and installs the
+//                      layers as the world's (`world::WorldLayers`); the assets' download manager when the game
+//                      starts. The steps of the start-up that it waits for are its own (Main.h)
 //   the replies        `playerState` with each player state, which `main` is told of; `identity` with each
 //                      identity; `iapMgr`, `editorMgr` and `contentInit` with each content (`link::Content`)
 //   initNeeded()       once, at the first initialisation, with `camera` (MainGame.cpp): the world's managers and
@@ -102,6 +103,7 @@
 #include "ui/popups/PopupManager.h"
 #include "views/animation/AnimationEventHandler.h"
 #include "views/objects/AssetParts.h"
+#include "world/WorldLayers.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/expansions/MapObjects.h"
@@ -283,6 +285,7 @@ void G::destroy() {
     clear(invitationsMgr, friendsMgr, inboxMgr);
     social::RatingManager::setCurrent({});
     clear(main, screens, device, layers);
+    world::WorldLayers::install({});
     link::AssetsDownloadManager::setCurrent({});
     clear(camera, identity, editorMgr);
     clear(playerState, contentInit, hasBeenInitialized);

@@ -158,6 +158,7 @@ void Main::createRenderer() {
     Logger::warn("Added main to stage.");
     G::device = make<vexlin::Device>(extensions::Device::totalRAM());
     G::layers = make<views::Layers>(*G::device);
+    world::WorldLayers::install(G::layers);
     gui::TextUtil::init();
 }
 

@@ -66,6 +66,17 @@ void Layers::render() {
     _renderingTime = static_cast<int>(platform::clock().now() - start);
 }
 
+vexlin::Node& Layers::worldLayer(Layer which) const {
+    switch (which) {
+    case Layer::Background: return *background;
+    case Layer::FxBackground: return *fxBackground;
+    case Layer::Object: return *object;
+    case Layer::Grid: return *grid;
+    case Layer::IngameGui: return *ingameGuiLayer;
+    }
+    return *object;
+}
+
 void Layers::setLayersPosition(double x, double y, double zoom) {
     _worldLayers->setScale(zoom);
     for (const NamedLayer& layer : kWorldLayers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexlin/scene/Node.h"
+#include "world/WorldLayers.h"
 
 namespace zanderly::vexlin {
 class Device;
@@ -12,7 +13,7 @@ class ObjectHighlight;
 
 /// The fixed stack of nodes on which the whole game draws. The twelve world layers move and zoom with the camera; the
 /// six above them stay in stage coordinates. The members stand in the order of drawing.
-class Layers : public virtual Object {
+class Layers : public world::WorldLayers {
 public:
     explicit Layers(vexlin::Device& device);
 
@@ -46,14 +47,11 @@ public:
     /// Milliseconds that the last frame took to draw; 0 before the first.
     int renderingTime() const { return _renderingTime; }
 
-    /// A point p of a world layer then shows on the stage at (p + (x, y)) × zoom.
-    void setLayersPosition(double x, double y, double zoom);
-    /// Puts every layer back at the origin; the zoom stays.
-    void resetLayers();
-
-    /// Empties the layers of the village's objects and paths.
-    void reset();
-    void clearIngameGuiLayer();
+    vexlin::Node& worldLayer(Layer which) const override;
+    void setLayersPosition(double x, double y, double zoom) override;
+    void resetLayers() override;
+    void reset() override;
+    void clearIngameGuiLayer() override;
     void clear();
 
     /// While they are disabled the world layers are neither drawn nor hit, and their clips stand still.

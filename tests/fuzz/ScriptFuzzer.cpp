@@ -169,6 +169,7 @@ struct BareGame {
         G::create();
         G::device = renderer.device;
         G::layers = make<views::Layers>(*G::device);
+        world::WorldLayers::install(G::layers);
         G::camera = make<world::Camera>();
         G::cnt->setTables(json::decode(kTables));
         G::initNeeded();

@@ -23,7 +23,7 @@
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -146,7 +146,7 @@ protected:
     /// The object under the hint's arrow; empty while none has one.
     static Ref<world::WorldObject> pointedObject() {
         for (const Ref<world::WorldObject>& candidate : G::objects->all()) {
-            for (const Ref<views::IAdditionalView>& view : candidate->additionalViews.shown()) {
+            for (const Ref<world::IAdditionalView>& view : candidate->additionalViews.shown()) {
                 const Ref<vexlin::Node> node = view->getNode();
                 if (node && std::ranges::any_of(node->children(), [](const Ref<vexlin::Node>& child) {
                         return static_cast<bool>(child.as<quests::Arrow>());

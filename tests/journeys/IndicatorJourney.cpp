@@ -63,16 +63,17 @@ TEST_F(IndicatorJourney, NeitherASecondBadgeNorAnEmptyDropLeavesOneBehind) {
 TEST_F(IndicatorJourney, OnlyAnOpaqueObjectGetsAnOutlineAndOnlyOne) {
     const vexlin::Node& node = *cabin->getNode();
     const int plain = node.numChildren();
+    views::WorldObjectView& view = views::WorldObjectView::of(*cabin->view);
     cabin->setAlpha(0.5);
-    cabin->view->addOutline();
+    view.addOutline();
     EXPECT_EQ(node.numChildren(), plain);
 
     cabin->setAlpha(1);
-    cabin->view->addOutline();
-    cabin->view->addOutline();
+    view.addOutline();
+    view.addOutline();
     frame();
     EXPECT_EQ(node.numChildren(), plain + 1);
-    cabin->view->removeOutline();
+    view.removeOutline();
     EXPECT_EQ(node.numChildren(), plain);
 }
 

@@ -9,7 +9,7 @@
 #include "ui/ingame_hud/buttons/HintArrow.h"
 #include "ui/widgets/tips/HeroTip.h"
 #include "vexlin/clips/Clip.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -25,7 +25,7 @@ constexpr Point kAside{20, 520};
 constexpr std::string_view kMissing = "missingRequirementsPopup";
 
 bool hasArrow(const world::WorldObject& object) {
-    for (const Ref<views::IAdditionalView>& view : object.additionalViews.shown()) {
+    for (const Ref<world::IAdditionalView>& view : object.additionalViews.shown()) {
         if (const Ref<vexlin::Node> node = view->getNode()) {
             for (const Ref<vexlin::Node>& child : node->children()) {
                 if (child.as<quests::Arrow>())

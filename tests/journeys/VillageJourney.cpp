@@ -9,6 +9,7 @@
 #include "vexlin/clips/Clip.h"
 #include "views/Layers.h"
 #include "views/effects/ObjectHighlight.h"
+#include "views/effects/TapDust.h"
 #include "views/modifiers/MapListenerSim.h"
 #include "world/camera/Camera.h"
 #include "world/expansions/ExpansionManager.h"
@@ -17,7 +18,9 @@
 #include "world/objects/WorldObjectManager.h"
 #include "world/tiles/ObjectMask.h"
 #include "world/tiles/Tile.h"
+#include "world/tiles/TransformationUtil.h"
 #include "world/village/GameManager.h"
+#include "world/village/Player.h"
 
 namespace zanderly {
 namespace {
@@ -67,7 +70,55 @@ std::vector<std::string> census() {
     return lines;
 }
 
+/// The clips under the node, its own included, that are drawn in that material.
+int clipsIn(const vexlin::Node& node, const vexlin::Material& material) {
+    int count = 0;
+    for (const Ref<vexlin::Renderable>& renderable : node.renderables()) {
+        const Ref<vexlin::Clip> clip = renderable.as<vexlin::Clip>();
+        count += clip && &clip->material() == &material;
+    }
+    for (const Ref<vexlin::Node>& child : node.children())
+        count += clipsIn(*child, material);
+    return count;
+}
+
+/// An open tile near the hero on which nothing stands.
+Ref<world::Tile> bareTileNearTheHero() {
+    const TileCoords hero = G::player->hero->getMapTile();
+    for (int step = 2; step < 8; ++step) {
+        for (const auto& [column, row] : {std::pair{step, 0}, {0, step}, {-step, 0}, {0, -step}}) {
+            const Ref<world::Tile> tile = G::getTileByCoords(hero.shifted(column, row));
+            if (tile && tile->isEmpty() && !tile->hasPointObject())
+                return tile;
+        }
+    }
+    return nullptr;
+}
+
 using VillageJourney = Journey;
+
+TEST_F(VillageJourney, ALockedPlotShowsWhatComesWithItDimmedAndATapOnBareLandRaisesDust) {
+    start();
+    closePopups();
+    const vexlin::Material& dimmed = G::expansions->previewMaterial();
+    const int previews = clipsIn(*G::layers->object, dimmed);
+    EXPECT_GT(previews, 0);
+    G::expansions->unlockExpansion("exp_17");
+    EXPECT_LT(clipsIn(*G::layers->object, dimmed), previews);
+
+    const Ref<world::Tile> bare = bareTileNearTheHero();
+    ASSERT_TRUE(bare);
+    G::camera->setCenterPosition(bare->transformedCenter);
+    frame(2);
+    const auto dust = [] {
+        return std::ranges::count_if(G::layers->object->children(), [](const Ref<vexlin::Node>& node) {
+            return static_cast<bool>(node.as<views::TapDust>());
+        });
+    };
+    EXPECT_EQ(dust(), 0);
+    tap(world::TransformationUtil::tileCoordsToStage(bare->coords));
+    EXPECT_EQ(dust(), 1);
+}
 
 TEST_F(VillageJourney, NoTwoSampleObjectsShareATile) {
     start("crowded");

@@ -16,6 +16,7 @@ GameTest::GameTest(PlatformOptions options)
     G::hasBeenInitialized = true; // Installing content must not run the start-up.
     G::device = device;
     G::layers = make<views::Layers>(*device);
+    world::WorldLayers::install(G::layers);
     G::contentErrorReported.addUnowned(
         [this](const link::ContentError& error) { _contentErrors.push_back(error.toString()); });
     platform::loop().frameEnter.add(owner.get(), [] { G::enterFrame.dispatch(); });

@@ -184,9 +184,10 @@ std::optional<Point> findPointOn(const world::WorldObject& object) {
     // From the top down, since whatever stands in front covers the foot first.
     constexpr double kStep = 6;
     const Point foot = world::TransformationUtil::worldToStage(object.getPosition());
+    const views::WorldObjectView& view = views::WorldObjectView::of(*object.view);
     for (Point at{foot.x, 0}; at.y <= foot.y; at.y += kStep) {
         const Point inside = at + Point{0, kStep};
-        const Ref<vexlin::Node> hit = object.view->hits(at) ? object.view->hits(inside) : nullptr;
+        const Ref<vexlin::Node> hit = view.hits(at) ? view.hits(inside) : nullptr;
         if (hit && hit == G::device->rootNode().getHitNode(inside.x, inside.y))
             return inside;
     }

@@ -23,6 +23,17 @@ TEST_F(LayersTest, EachLayerCoversThoseBeforeIt) {
     EXPECT_FALSE(layers->byName("attic"));
 }
 
+TEST_F(LayersTest, TheWorldDrawsOnTheLayersOfTheirNames) {
+    using Layer = world::WorldLayers::Layer;
+    const std::pair<Layer, const char*> named[] = {{Layer::Background, "background"},
+                                                   {Layer::FxBackground, "fxBackground"},
+                                                   {Layer::Object, "object"},
+                                                   {Layer::Grid, "grid"},
+                                                   {Layer::IngameGui, "ingameGuiLayer"}};
+    for (const auto& [which, name] : named)
+        EXPECT_EQ(&layers->worldLayer(which), layers->byName(name).get()) << name;
+}
+
 TEST_F(LayersTest, TheCameraMovesTheWorldAloneAndTouchesPassThroughFloatingTexts) {
     const auto house = show(*square(0xFFFF0000), {10, 10}, layers->object);
     show(*square(0), {10, 10}, layers->ingameGuiLayer);

@@ -28,7 +28,7 @@ void AnimalCondition::init() {
     _timeout = _animal->properties->getValue(KEY_CONDITION_TIMEOUT).toUint32();
     if (duration() != 0 && _timeout != 0)
         G::timeMgr->timer.add(this, &AnimalCondition::tick);
-    showIndicator(data(), views::PRIORITY_NORMAL);
+    showIndicator(data(), world::PRIORITY_NORMAL);
 }
 
 void AnimalCondition::tick() {

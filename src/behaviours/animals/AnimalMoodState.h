@@ -17,7 +17,7 @@ public:
     std::int32_t donation();
 
     /// Shows the mood's picture over the animal until the state is left.
-    void showMood(const Value& moodRow) { showIndicator(moodRow, views::PRIORITY_LOW); }
+    void showMood(const Value& moodRow) { showIndicator(moodRow, world::PRIORITY_LOW); }
     using AnimalState::hideIndicator;
 
 private:

@@ -20,14 +20,14 @@ Ref<script::Stack> AnimalState::run(std::string_view field) const {
     return script::ReusableContext::of(_data[field])->executeTargets({make<script::TargetObject>(*_animal)});
 }
 
-void AnimalState::showIndicator(const Value& row, views::AdditionalViewPriority priority) {
+void AnimalState::showIndicator(const Value& row, world::AdditionalViewPriority priority) {
     _viewId =
         _animal->showAdditionalView(views::IndicatorView::request(*make<views::AnimalMoodIndicator>(row), priority));
 }
 
 void AnimalState::hideIndicator() {
     if (_viewId)
-        _animal->hideAdditionalViews(views::INDICATOR_VIEW, std::exchange(_viewId, {}));
+        _animal->hideAdditionalViews(world::INDICATOR_VIEW, std::exchange(_viewId, {}));
 }
 
 } // namespace zanderly::behaviours

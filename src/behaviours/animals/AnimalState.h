@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::script {
 class Stack;
@@ -28,14 +28,14 @@ protected:
     /// Runs the script in that field of the row on the animal.
     Ref<script::Stack> run(std::string_view field) const;
     /// `row` is of "animal_moods" or "animal_conditions".
-    void showIndicator(const Value& row, views::AdditionalViewPriority priority);
+    void showIndicator(const Value& row, world::AdditionalViewPriority priority);
     void hideIndicator();
 
     Weak<world::WorldObject> _animal;
 
 private:
     Value _data;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 } // namespace zanderly::behaviours

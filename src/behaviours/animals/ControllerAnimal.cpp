@@ -211,7 +211,7 @@ void ControllerAnimal::claimDonation() {
     }
     animal->properties->deleteKey(DONATION);
     if (_viewId)
-        animal->hideAdditionalViews(views::INDICATOR_VIEW, std::exchange(_viewId, {}));
+        animal->hideAdditionalViews(world::INDICATOR_VIEW, std::exchange(_viewId, {}));
 }
 
 bool ControllerAnimal::isDonationFull() const {
@@ -223,7 +223,7 @@ void ControllerAnimal::showDonationIndicator() {
         return;
     const auto coin =
         make<views::RewardsIndicatorBehaviour>(G::cnt->getData(T::PROPERTIES, GameEnum::GOLD)["img"].textOr());
-    _viewId = _owner->showAdditionalView(views::IndicatorView::request(*coin, views::PRIORITY_HIGH));
+    _viewId = _owner->showAdditionalView(views::IndicatorView::request(*coin, world::PRIORITY_HIGH));
 }
 
 } // namespace zanderly::behaviours

@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "script/behaviours/BaseObjectController.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 #include <optional>
 
@@ -100,7 +100,7 @@ private:
     std::string _id;
     Value _details;
     text::Map<Ref<AnimalUpdate>> _updates;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
     std::int32_t _trustIncome = 0;
 };
 

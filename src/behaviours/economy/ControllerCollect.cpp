@@ -91,7 +91,7 @@ Result ControllerCollect::setData(const Value& data) {
     const std::uint32_t indicatorType = data["indicator_type"].toUint32();
     if (indicatorType & INDICATOR_VIEW_TYPE) {
         const auto badge = make<views::RewardsIndicatorBehaviour>(data["img"].textOr());
-        _indicatorViewId = _owner->showAdditionalView(views::IndicatorView::request(*badge, views::PRIORITY_NORMAL));
+        _indicatorViewId = _owner->showAdditionalView(views::IndicatorView::request(*badge, world::PRIORITY_NORMAL));
     }
     if (indicatorType & IMAGES_VIEW_TYPE)
         _imagesViewId = _owner->showAdditionalView(views::ImagesView::request(views::ImagesView::Source::Collect));
@@ -119,9 +119,9 @@ void ControllerCollect::collect() {
 
     owner->controllers->removeController(kKind);
     if (_indicatorViewId)
-        owner->hideAdditionalViews(views::INDICATOR_VIEW, std::exchange(_indicatorViewId, {}));
+        owner->hideAdditionalViews(world::INDICATOR_VIEW, std::exchange(_indicatorViewId, {}));
     if (_imagesViewId)
-        owner->hideAdditionalViews(views::IMAGES_VIEW, std::exchange(_imagesViewId, {}));
+        owner->hideAdditionalViews(world::IMAGES_VIEW, std::exchange(_imagesViewId, {}));
 }
 
 } // namespace zanderly::behaviours

@@ -2,7 +2,7 @@
 
 #include "base/Value.h"
 #include "script/behaviours/BaseObjectController.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::behaviours {
 
@@ -22,8 +22,8 @@ public:
 
 private:
     Value _entry;
-    views::WorldObjectViewId _indicatorViewId;
-    views::WorldObjectViewId _imagesViewId;
+    world::WorldObjectViewId _indicatorViewId;
+    world::WorldObjectViewId _imagesViewId;
 };
 
 } // namespace zanderly::behaviours

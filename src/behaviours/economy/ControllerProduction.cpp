@@ -161,7 +161,7 @@ void ControllerProduction::destroy() {
 
 void ControllerProduction::showIndicator() {
     if (_viewId)
-        _owner->hideAdditionalViews(views::IMAGES_VIEW, _viewId);
+        _owner->hideAdditionalViews(world::IMAGES_VIEW, _viewId);
     _viewId = _owner->showAdditionalView(views::ImagesView::request(views::ImagesView::Source::Production));
 }
 

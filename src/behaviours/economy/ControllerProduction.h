@@ -2,7 +2,7 @@
 
 #include "base/Value.h"
 #include "script/behaviours/BaseObjectController.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::behaviours {
 
@@ -36,7 +36,7 @@ private:
     Value _productionType;
     std::int32_t _queueLength = 0;
     std::vector<Ref<script::InitializerDescriptor>> _initializerDescriptors;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 } // namespace zanderly::behaviours

@@ -93,7 +93,7 @@ Result ControllerTimeout::setData(const Value& data) {
 
     if (data["visible"].truthy()) {
         _indicator = make<views::TimeoutIndicatorBehaviour>(data["img"].textOr(), startTime, _stopTime);
-        _viewId = _owner->showAdditionalView(views::IndicatorView::request(*_indicator, views::PRIORITY_NORMAL));
+        _viewId = _owner->showAdditionalView(views::IndicatorView::request(*_indicator, world::PRIORITY_NORMAL));
     }
     G::enterFrame.add(this, &ControllerTimeout::update);
     _owner->getActionPerformSignal().add(this, &ControllerTimeout::tryToInterruptTimeout);
@@ -103,7 +103,7 @@ Result ControllerTimeout::setData(const Value& data) {
 void ControllerTimeout::destroy() {
     endSubscriptions();
     if (_viewId)
-        _owner->hideAdditionalViews(views::INDICATOR_VIEW, std::exchange(_viewId, {}));
+        _owner->hideAdditionalViews(world::INDICATOR_VIEW, std::exchange(_viewId, {}));
     _indicator.reset();
     BaseObjectController::destroy();
 }

@@ -2,7 +2,7 @@
 
 #include "base/Value.h"
 #include "script/behaviours/BaseObjectController.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::views {
 class TimeoutIndicatorBehaviour;
@@ -32,7 +32,7 @@ private:
     /// The remaining times at which an event is still to be raised; only the front is watched.
     std::vector<Value> _thresholds;
     Ref<views::TimeoutIndicatorBehaviour> _indicator;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 } // namespace zanderly::behaviours

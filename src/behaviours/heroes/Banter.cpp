@@ -88,7 +88,7 @@ void Banter::init(const std::vector<Ref<script::InitializerDescriptor>>& descrip
     if (const Value texts = _row["texts"]; !texts.empty())
         _text = G::cnt->getLockit(texts[shell::RandomUtil::getRandomNumber(0, static_cast<int>(texts.size()) - 1)]);
     _indicator = make<views::HeroBanterIndicator>(_row["type"].textOr(), _text);
-    _viewId = _hero->showAdditionalView(views::IndicatorView::request(*_indicator, views::PRIORITY_VERY_LOW));
+    _viewId = _hero->showAdditionalView(views::IndicatorView::request(*_indicator, world::PRIORITY_VERY_LOW));
     G::timeMgr->timer.add(this, &Banter::checkTimeout);
 }
 
@@ -122,7 +122,7 @@ void Banter::destroy(bool animate) {
 
     const auto finish = [hero = _hero, viewId = _viewId] {
         if (hero)
-            hero->hideAdditionalViews(views::INDICATOR_VIEW, viewId);
+            hero->hideAdditionalViews(world::INDICATOR_VIEW, viewId);
     };
     if (const auto indicator = std::exchange(_indicator, nullptr); indicator && animate) {
         indicator->onAnimComplete.addOnce(indicator.get(), finish);

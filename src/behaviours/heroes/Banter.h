@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "base/Value.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::script {
 class IInterfaceDescriptor;
@@ -59,7 +59,7 @@ protected:
 
 private:
     Value _row;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 } // namespace zanderly::behaviours

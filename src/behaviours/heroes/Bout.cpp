@@ -10,9 +10,9 @@
 #include "vexlin/clips/ClipUtil.h"
 #include "vexlin/scene/Node.h"
 #include "vexlin/sound/Audible.h"
-#include "views/Clips.h"
 #include "views/indicators/HealthIndicatorBehaviour.h"
 #include "views/indicators/IndicatorView.h"
+#include "world/Clips.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::behaviours {
@@ -96,7 +96,7 @@ void Bout::startFight() {
         world::WorldObject& object = *fighter.object;
         fighter.health = make<views::HealthIndicatorBehaviour>(object);
         fighter.healthViewId =
-            object.showAdditionalView(views::IndicatorView::request(*fighter.health, views::PRIORITY_HIGH));
+            object.showAdditionalView(views::IndicatorView::request(*fighter.health, world::PRIORITY_HIGH));
         object.playAnimation("defence", true);
         if (&fighter == &initiator())
             object.playAnimation("attack");
@@ -151,7 +151,7 @@ void Bout::leaveRing() {
         if (const auto clip = fighter.object->getClip())
             clip->removeListeners(this);
         if (std::exchange(fighter.health, nullptr))
-            fighter.object->hideAdditionalViews(views::INDICATOR_VIEW, fighter.healthViewId);
+            fighter.object->hideAdditionalViews(world::INDICATOR_VIEW, fighter.healthViewId);
     }
 }
 
@@ -177,7 +177,7 @@ void Bout::playFightFx(world::WorldObject& target, std::string_view animation, s
             then();
         return;
     }
-    const Ref<vexlin::Clip> clip = views::loopingClip(asset, animation);
+    const Ref<vexlin::Clip> clip = world::loopingClip(asset, animation);
     clip->playAnimation(animation, 0, 1);
     clip->addSingleTimeListener(events::kAnimationFinished, this, [this, then = std::move(then)] {
         const auto next = then; // Removing the effect frees this closure.
@@ -185,7 +185,7 @@ void Bout::playFightFx(world::WorldObject& target, std::string_view animation, s
         if (next)
             next();
     });
-    _fxNode = views::addNode(*target.getNode(), *clip, {place->x, place->y});
+    _fxNode = world::addNode(*target.getNode(), *clip, {place->x, place->y});
     _fxNode->setScaleX(place->scaleX * target.getNode()->scaleX());
     _fxNode->setScaleY(place->scaleY);
     _fxNode->setTouchEnabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 #include <array>
 #include <string>
@@ -42,7 +42,7 @@ private:
         Weak<world::WorldObject> object;
         std::string animationBefore{};
         Ref<views::HealthIndicatorBehaviour> health{};
-        views::WorldObjectViewId healthViewId{};
+        world::WorldObjectViewId healthViewId{};
         bool hasLost = false;
     };
     using Step = void (Bout::*)();

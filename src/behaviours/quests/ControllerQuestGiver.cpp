@@ -196,12 +196,12 @@ void ControllerQuestGiver::showIndicator() {
     hideIndicator();
     const Value row = G::cnt->getData(T::OBJECT_QUESTLINES, _awaiting);
     const auto indicator = make<views::QuestIndicatorBehaviour>(*_owner.lock(), row["type"].textOr());
-    _indicatorViewId = _owner->showAdditionalView(views::IndicatorView::request(*indicator, views::PRIORITY_LOW));
+    _indicatorViewId = _owner->showAdditionalView(views::IndicatorView::request(*indicator, world::PRIORITY_LOW));
 }
 
 void ControllerQuestGiver::hideIndicator() {
     if (const auto owner = _owner.lock(); owner && _indicatorViewId)
-        owner->hideAdditionalViews(views::INDICATOR_VIEW, std::exchange(_indicatorViewId, {}));
+        owner->hideAdditionalViews(world::INDICATOR_VIEW, std::exchange(_indicatorViewId, {}));
 }
 
 bool ControllerQuestGiver::isIntroShowing() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/behaviours/BaseObjectController.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 #include <map>
 
@@ -54,7 +54,7 @@ private:
     std::map<std::string, Ref<quests::QuestLock>> _locks;
     std::string _awaiting;
     std::string _active;
-    views::WorldObjectViewId _indicatorViewId;
+    world::WorldObjectViewId _indicatorViewId;
 };
 
 } // namespace zanderly::behaviours

@@ -23,7 +23,7 @@ void Assets::init() {
 Value Assets::popAsset() {
     Value front = getData();
     if (_assets.erase(0) && _owner && _owner->view)
-        _owner->view->dropAsset();
+        views::WorldObjectView::of(*_owner->view).dropAsset();
     return front;
 }
 
@@ -32,7 +32,7 @@ void Assets::pushAsset(const Value& record) {
         return;
     _assets.insert(0, record.clone());
     if (_owner && _owner->view)
-        _owner->view->pushAsset(_assets[0]);
+        views::WorldObjectView::of(*_owner->view).pushAsset(_assets[0]);
 }
 
 namespace {
@@ -120,7 +120,7 @@ Result playAnimationLoops(Action& action, ExecutionContext& context) {
     if (!object)
         return finishNextFrame(action);
     object->playAnimation(name, true, Value::record({{"value", loops}}));
-    object->hideAdditionalViews(views::INDICATOR_VIEW);
+    object->hideAdditionalViews(world::INDICATOR_VIEW);
     // The clip reports its end while the scene is being drawn, which is no time for a script.
     object->getClip()->addSingleTimeListener(vexlin::events::kAnimationFinished, &action,
                                              [&action] { finishNextFrame(action); });

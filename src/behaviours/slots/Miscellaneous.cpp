@@ -41,17 +41,17 @@ public:
     void showRewardsOnMap() { show(views::ImagesView::request(views::ImagesView::Source::Stack)); }
 
     void hideIndicator() {
-        if (const views::WorldObjectViewId shown = std::exchange(_viewId, {}))
+        if (const world::WorldObjectViewId shown = std::exchange(_viewId, {}))
             _owner->hideAdditionalViews(shown.type, shown);
     }
 
 private:
-    void show(views::WorldObjectViewData request) {
+    void show(world::WorldObjectViewData request) {
         hideIndicator();
         _viewId = _owner->showAdditionalView(std::move(request));
     }
 
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 Result drop(Action& action, ExecutionContext& context) {

@@ -5,7 +5,7 @@
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
+#include "world/Clips.h"
 #include "world/tiles/ObjectMask.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -55,8 +55,8 @@ void CollisionTiles::addCorner(std::string_view picture, Point tilePoint, Point 
 }
 
 void CollisionTiles::addArrow(Point tilePoint, Point mirror) {
-    const auto clip = views::loopingClip("fx_move_arrow", "east", G::device->materialMgr().materialBasicAlphaDefault());
-    const Ref<vexlin::Node> arrow = views::addNode(*_tileNode, *clip, tileToWorld(tilePoint));
+    const auto clip = world::loopingClip("fx_move_arrow", "east", G::device->materialMgr().materialBasicAlphaDefault());
+    const Ref<vexlin::Node> arrow = world::addNode(*_tileNode, *clip, tileToWorld(tilePoint));
     arrow->setScaleX(mirror.x * kArrowScale);
     arrow->setScaleY(mirror.y * kArrowScale);
 }

@@ -3,8 +3,8 @@
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
 #include "views/Layers.h"
+#include "world/Clips.h"
 #include "world/tiles/ObjectMask.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -15,7 +15,7 @@ void TilesVisual::setupGrid(const world::ObjectMask& mask, std::string_view clip
     atOrigin.setPosition({});
     for (const world::TileCoords offset : atOrigin.tileCoords()) {
         const Point at = world::TransformationUtil::tileToWorld(offset.bounds().topLeft());
-        views::addNode(*_tileNode, *_tileClips.emplace_back(views::loopingClip(clipName, animation)), at);
+        world::addNode(*_tileNode, *_tileClips.emplace_back(world::loopingClip(clipName, animation)), at);
     }
 }
 

@@ -14,7 +14,7 @@ void PointingAction::point(world::WorldObject& object) {
     G::screens->setInactivityHintVisible(false);
     _object = object;
     const auto arrow = make<ShowMeIndicatorBehaviour>();
-    _viewId = object.showAdditionalView(views::IndicatorView::request(*arrow, views::PRIORITY_HIGH));
+    _viewId = object.showAdditionalView(views::IndicatorView::request(*arrow, world::PRIORITY_HIGH));
     G::inputMgr->registerForInputAction(this, &PointingAction::onNextTap);
     _pointing = true;
     if (quests::ShowMe::current())
@@ -31,7 +31,7 @@ void PointingAction::stopPointing() {
     G::screens->setInactivityHintVisible(true);
     G::inputMgr->unregisterForInputAction(this, &PointingAction::onNextTap);
     if (const Ref<world::WorldObject> object = std::exchange(_object, nullptr); object && !object->isDestroyed())
-        object->hideAdditionalViews(views::INDICATOR_VIEW, _viewId);
+        object->hideAdditionalViews(world::INDICATOR_VIEW, _viewId);
     _viewId = {};
     if (quests::ShowMe::current())
         quests::ShowMe::current()->letGo(*this);

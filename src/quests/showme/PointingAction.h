@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/objects/AdditionalViews.h"
 #include "world/camera/CameraAnimation.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::world {
 class WorldObject;
@@ -26,7 +26,7 @@ private:
     void onNextTap();
 
     Ref<world::WorldObject> _object;
-    views::WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
     bool _pointing = false;
 };
 

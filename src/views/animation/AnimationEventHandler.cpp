@@ -28,7 +28,7 @@ std::vector<Ref<WorldObjectView>> partnersOf(const world::WorldObject& object) {
         return partners;
     for (const Ref<script::ITarget>& member : macro->getMembers()) {
         if (const auto other = member ? member->worldObject() : nullptr; other && other != &object && other->view)
-            partners.push_back(other->view);
+            partners.push_back(WorldObjectView::of(*other));
     }
     return partners;
 }

@@ -4,12 +4,18 @@
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Node.h"
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 namespace zanderly::views {
 namespace {
 
 constexpr std::string_view INSTANCE_ID_SEPARATOR = "__";
+
+Ref<Object> startEffects(vexlin::Node& node, vexlin::Clip& clip) {
+    return AnimationFx::start(node, clip);
+}
+
+const world::ClipEffects kEffects(startEffects);
 
 } // namespace
 
@@ -66,7 +72,7 @@ void AnimationFx::enterFrame() {
 Ref<vexlin::Node> AnimationFx::showEffect(const vexlin::MetaNode& anchor) {
     const std::string name = anchor.name.substr(0, anchor.name.find(INSTANCE_ID_SEPARATOR));
     Ref<vexlin::Node> node = make<vexlin::Node>();
-    node->addRenderable(*loopingClip(name, "1", G::device->materialMgr().materialBasicAlphaDefault()));
+    node->addRenderable(*world::loopingClip(name, "1", G::device->materialMgr().materialBasicAlphaDefault()));
     node->setPosition(anchor.x, anchor.y);
     node->setScaleX(anchor.scaleX);
     node->setScaleY(anchor.scaleY);

@@ -5,10 +5,32 @@
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipUtil.h"
 #include "vexlin/materials/MaterialManager.h"
+#include "world/expansions/ExpansionPreview.h"
 
 #include <algorithm>
 
 namespace zanderly::views {
+namespace {
+
+/// What a locked plot shows of what comes with it.
+class PreviewOfExpansion final : public world::ExpansionPreview {
+public:
+    explicit PreviewOfExpansion(PreviewView& preview) : _preview(preview) {}
+
+    void setMaterial(vexlin::Material& material) override { _preview->setMaterial(material); }
+    void destroy() override { _preview->destroy(); }
+
+private:
+    Ref<PreviewView> _preview;
+};
+
+Ref<world::ExpansionPreview> showForExpansion(vexlin::Node& layer, const Value& assets, Point at) {
+    return make<PreviewOfExpansion>(make<PreviewView>(layer, assets)->setTouchEnabled(false).setPosition(at).create());
+}
+
+const world::ExpansionPreview::Registration kExpansionPreview(showForExpansion);
+
+} // namespace
 
 PreviewView& PreviewView::setPosition(Point position) {
     _position = position;

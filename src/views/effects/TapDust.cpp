@@ -9,6 +9,7 @@
 #include "vexlin/particles/Particles.h"
 #include "vexlin/textures/TextureManager.h"
 #include "views/Layers.h"
+#include "world/tiles/Tile.h"
 
 namespace zanderly::views {
 
@@ -20,6 +21,8 @@ constexpr double kFlattening = 0.7;
 constexpr std::uint32_t kDustTexture = 10;
 constexpr int kParticles = 100;
 constexpr double kParticlesASecond = 2000;
+
+const world::Tile::TapAnimation kTapDust(TapDust::start);
 
 Ref<vexlin::ParticleSpawnerNova> makeSpawner() {
     auto ring = make<vexlin::ParticleSpawnerNova>();

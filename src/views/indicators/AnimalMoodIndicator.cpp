@@ -5,7 +5,7 @@
 #include "vexlin/Device.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 namespace zanderly::views {
 namespace {
@@ -37,8 +37,8 @@ void AnimalMoodIndicator::addCloud() {
 }
 
 void AnimalMoodIndicator::addEffect(std::string_view clipName) {
-    _tapArea =
-        addNode(_container->node(), *loopingClip(clipName, "1", G::device->materialMgr().materialBasicAlphaDefault()));
+    _tapArea = world::addNode(_container->node(),
+                              *world::loopingClip(clipName, "1", G::device->materialMgr().materialBasicAlphaDefault()));
     _tapArea->setScale(kEffectScale);
 }
 

@@ -81,8 +81,9 @@ Ref<gui::GUIContainer> makeFan(const Names& names) {
 
 } // namespace
 
-WorldObjectViewData ImagesView::request(Source source, AdditionalViewPriority priority) {
-    return {IMAGES_VIEW, priority, [source](WorldObjectView& view) { return make<ImagesView>(view, source); }};
+world::WorldObjectViewData ImagesView::request(Source source, world::AdditionalViewPriority priority) {
+    return {world::IMAGES_VIEW, priority,
+            [source](world::IObjectView& view) { return make<ImagesView>(WorldObjectView::of(view), source); }};
 }
 
 ImagesView::ImagesView(WorldObjectView& view, Source source)

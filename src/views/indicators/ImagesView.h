@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 #include <string>
 
@@ -10,8 +10,10 @@ class GUIContainer;
 
 namespace zanderly::views {
 
+class WorldObjectView;
+
 /// A small fan of pictures on an object, showing what it holds for the player. It is built afresh at every update.
-class ImagesView final : public IAdditionalView {
+class ImagesView final : public world::IAdditionalView {
 public:
     enum class Source {
         /// The resource list in the object's property "collect_resources".
@@ -23,7 +25,8 @@ public:
     };
 
     /// What to ask of the object for such a fan.
-    static WorldObjectViewData request(Source source, AdditionalViewPriority priority = PRIORITY_NORMAL);
+    static world::WorldObjectViewData request(Source source,
+                                              world::AdditionalViewPriority priority = world::PRIORITY_NORMAL);
 
     ImagesView(WorldObjectView& view, Source source);
 

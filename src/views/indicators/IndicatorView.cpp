@@ -17,8 +17,9 @@ constexpr double kOverviewZoomRange = 0.1;
 
 } // namespace
 
-WorldObjectViewData IndicatorView::request(IIndicatorBehaviour& content, AdditionalViewPriority priority) {
-    return {INDICATOR_VIEW, priority, [content = Ref<IIndicatorBehaviour>(content)](WorldObjectView& view) {
+world::WorldObjectViewData IndicatorView::request(IIndicatorBehaviour& content,
+                                                  world::AdditionalViewPriority priority) {
+    return {world::INDICATOR_VIEW, priority, [content = Ref<IIndicatorBehaviour>(content)](world::IObjectView& view) {
                 return make<IndicatorView>(view.getObject(), *content);
             }};
 }

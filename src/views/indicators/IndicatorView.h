@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vexlin/scene/Node.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::world {
 class WorldObject;
@@ -13,12 +13,13 @@ class IIndicatorBehaviour;
 
 /// Holds an indicator's content over a world object, at one size on the screen whatever the zoom, and hands its taps
 /// on to the object.
-class IndicatorView final : public IAdditionalView {
+class IndicatorView final : public world::IAdditionalView {
 public:
     /// What to ask of the object for an indicator with that content:
     ///
     ///     _viewId = object.showAdditionalView(IndicatorView::request(*content));
-    static WorldObjectViewData request(IIndicatorBehaviour& content, AdditionalViewPriority priority = PRIORITY_NORMAL);
+    static world::WorldObjectViewData request(IIndicatorBehaviour& content,
+                                              world::AdditionalViewPriority priority = world::PRIORITY_NORMAL);
 
     IndicatorView(world::WorldObject& owner, IIndicatorBehaviour& content);
 

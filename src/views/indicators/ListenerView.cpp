@@ -9,9 +9,9 @@
 
 namespace zanderly::views {
 
-WorldObjectViewData ListenerView::request(const Value& listenerId, AdditionalViewPriority priority) {
-    return {LISTENER_VIEW, priority,
-            [listenerId](WorldObjectView& view) { return make<ListenerView>(view.getObject(), listenerId); }};
+world::WorldObjectViewData ListenerView::request(const Value& listenerId, world::AdditionalViewPriority priority) {
+    return {world::LISTENER_VIEW, priority,
+            [listenerId](world::IObjectView& view) { return make<ListenerView>(view.getObject(), listenerId); }};
 }
 
 ListenerView::ListenerView(world::WorldObject& object, Value listenerId)
@@ -31,7 +31,7 @@ void ListenerView::hide() {
 }
 
 void ListenerView::onTouch() {
-    _object->hideAdditionalViews(LISTENER_VIEW);
+    _object->hideAdditionalViews(world::LISTENER_VIEW);
 }
 
 } // namespace zanderly::views

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 namespace zanderly::world {
 class WorldObject;
@@ -12,10 +12,11 @@ namespace zanderly::views {
 class MapListenerVisual;
 
 /// Shows the range of one of an object's map listeners, until the next touch.
-class ListenerView final : public IAdditionalView {
+class ListenerView final : public world::IAdditionalView {
 public:
     /// What to ask of the object for that.
-    static WorldObjectViewData request(const Value& listenerId, AdditionalViewPriority priority = PRIORITY_NORMAL);
+    static world::WorldObjectViewData request(const Value& listenerId,
+                                              world::AdditionalViewPriority priority = world::PRIORITY_NORMAL);
 
     ListenerView(world::WorldObject& object, Value listenerId);
 

@@ -13,19 +13,19 @@ class ScheduleWaitIndicator final : public script::WaitIndicator {
 public:
     ScheduleWaitIndicator(script::Schedule& schedule, world::WorldObject& object)
         : _progress(make<RewardsProgressIndicatorBehaviour>(schedule)), _object(object),
-          _viewId(object.showAdditionalView(IndicatorView::request(*_progress, PRIORITY_HIGH))) {}
+          _viewId(object.showAdditionalView(IndicatorView::request(*_progress, world::PRIORITY_HIGH))) {}
 
     void update(double nowMs) override { _progress->update(nowMs); }
 
     void hide() override {
         if (const auto object = _object.lock(); object && !object->isDestroyed())
-            object->hideAdditionalViews(INDICATOR_VIEW, _viewId);
+            object->hideAdditionalViews(world::INDICATOR_VIEW, _viewId);
     }
 
 private:
     Ref<RewardsProgressIndicatorBehaviour> _progress;
     Weak<world::WorldObject> _object;
-    WorldObjectViewId _viewId;
+    world::WorldObjectViewId _viewId;
 };
 
 const script::WaitIndicator::Registration kRegistration([](script::Schedule& schedule,

@@ -2,8 +2,8 @@
 
 #include "shell/G.h"
 #include "vexlin/clips/Clip.h"
-#include "views/Clips.h"
 #include "views/animation/AnimationFx.h"
+#include "world/Clips.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 
@@ -117,7 +117,7 @@ void AssetViewGroup::offset(AnimationViewBase& view, Point by) {
     if (!member->separateNode) {
         detach(*member);
         member->clip = view.getClip();
-        member->separateNode = addNode(*_node->parent(), *member->clip);
+        member->separateNode = world::addNode(*_node->parent(), *member->clip);
         member->separateNode->setAlpha(_node->alpha());
         listenOn(*member->separateNode);
     }

@@ -3,7 +3,7 @@
 #include "shell/G.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 namespace zanderly::views {
 namespace {
@@ -14,7 +14,8 @@ constexpr Point kWhiteCopiesAt[] = {{0, 2}, {1, -1}, {-1, -1}};
 
 OutlineView::OutlineView(vexlin::Clip& clip, vexlin::Node& node) : _clip(clip) {
     const auto addCopy = [this](vexlin::Material& material, Point at) {
-        addNode(*_outlineMainNode, *_outlineClips.emplace_back(make<vexlin::Clip>(_clip->clipData(), material)), at);
+        world::addNode(*_outlineMainNode, *_outlineClips.emplace_back(make<vexlin::Clip>(_clip->clipData(), material)),
+                       at);
     };
     const Ref<vexlin::Material> white = make<vexlin::MaterialTexAddConst>(1, 1, 1, 0);
     for (const Point at : kWhiteCopiesAt)

@@ -4,6 +4,7 @@
 #include "shell/G.h"
 #include "vexlin/clips/Clip.h"
 #include "views/Layers.h"
+#include "views/indicators/ListenerView.h"
 #include "views/objects/AssetViewGroup.h"
 #include "views/objects/OutlineView.h"
 #include "world/categories/CategoryCache.h"
@@ -24,9 +25,30 @@ vexlin::Node& layerNamed(const std::string& name) {
     return *G::layers->object;
 }
 
+Ref<world::IObjectView> makeView(world::WorldObject& object) {
+    return make<WorldObjectView>(object);
+}
+
+const world::IObjectView::Registration kMaker(makeView);
+
 } // namespace
 
 WorldObjectView::WorldObjectView(world::WorldObject& object) : _object(object) {}
+
+Ref<WorldObjectView> WorldObjectView::of(const world::WorldObject& object) {
+    return object.view ? &of(*object.view) : nullptr;
+}
+
+void WorldObjectView::showListener(const Value& listenerId) {
+    _object->showAdditionalView(ListenerView::request(listenerId));
+}
+
+std::vector<Ref<interaction::BaseComponent>> WorldObjectView::getComponents() const {
+    std::vector<Ref<interaction::BaseComponent>> components;
+    for (const Ref<AssetView>& asset : _assetViews)
+        std::ranges::copy(asset->getComponents(), std::back_inserter(components));
+    return components;
+}
 
 void WorldObjectView::init() {
     for (const Value record : _object->getData()["assets"].items())
@@ -180,7 +202,7 @@ Ref<vexlin::Node> WorldObjectView::hits(Point onStage) const {
     nodes.reserve(_assetGroups.size());
     for (const auto& [key, group] : _assetGroups)
         nodes.emplace_back(group->getNode());
-    for (const Ref<IAdditionalView>& view : _object->additionalViews.shown())
+    for (const Ref<world::IAdditionalView>& view : _object->additionalViews.shown())
         nodes.push_back(view->getNode());
     for (const Ref<vexlin::Node>& node : nodes)
         if (Ref<vexlin::Node> hit = node ? node->getHitNode(onStage.x, onStage.y) : nullptr)

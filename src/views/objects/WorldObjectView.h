@@ -1,19 +1,9 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Value.h"
+#include "world/objects/IObjectView.h"
 
 #include <map>
 #include <optional>
-
-namespace zanderly::vexlin {
-class Clip;
-class Node;
-} // namespace zanderly::vexlin
-
-namespace zanderly::world {
-class WorldObject;
-}
 
 namespace zanderly::views {
 
@@ -23,49 +13,56 @@ class AssetViewGroup;
 class OutlineView;
 
 /// What the player sees and touches of a world object: a clip for each of its asset records, on the layer that the
-/// record names. The first record is the main asset, whose clip and node stand for the whole object.
-class WorldObjectView : public virtual Object {
+/// record names. The first record is the main asset, whose clip and node stand for the whole object. Every object on
+/// the map gets one, from the maker that this registers with the world.
+class WorldObjectView : public world::IObjectView {
 public:
     explicit WorldObjectView(world::WorldObject& object);
 
-    /// Builds the view, once the object holds it, and enters the object in the category index.
-    void init();
-    void destroy();
+    /// The object's view, which is one of these; none without one.
+    static Ref<WorldObjectView> of(const world::WorldObject& object);
+    static WorldObjectView& of(world::IObjectView& view) { return static_cast<WorldObjectView&>(view); }
 
-    world::WorldObject& getObject() const { return *_object; }
+    /// Builds the view, once the object holds it, and enters the object in the category index.
+    void init() override;
+    void destroy() override;
+
+    world::WorldObject& getObject() const override { return *_object; }
     // Both are empty for an object without assets.
-    Ref<vexlin::Clip> getClip() const;
-    Ref<vexlin::Node> getNode() const;
+    Ref<vexlin::Clip> getClip() const override;
+    Ref<vexlin::Node> getNode() const override;
 
     /// The override, or else where the object's positioning is.
-    Point getPosition() const;
+    Point getPosition() const override;
     /// Shows at the next `updateView`.
-    void setPosition(std::optional<Point> position) { _position = position; }
+    void setPosition(std::optional<Point> position) override { _position = position; }
 
     // Where the interface attaches, in world space.
-    int getGuiX() const;
-    int getGuiY() const;
-    Point getIngameHudCameraPosition() const;
+    int getGuiX() const override;
+    int getGuiY() const override;
+    Point getIngameHudCameraPosition() const override;
     // The clip's anchors, relative to the object.
     const std::optional<Point>& getGuiOffset() const { return _guiOffset; }
     const std::optional<Point>& getLeftMenuOffset() const { return _leftMenuOffset; }
     const std::optional<Point>& getRightMenuOffset() const { return _rightMenuOffset; }
 
-    std::vector<std::string> getAnimationsNames() const;
-    void playAnimation(std::string_view name, bool force = false, const Value& params = {});
+    std::vector<std::string> getAnimationsNames() const override;
+    void playAnimation(std::string_view name, bool force = false, const Value& params = {}) override;
     const std::vector<Ref<AssetView>>& assetViews() const { return _assetViews; }
+    std::vector<Ref<interaction::BaseComponent>> getComponents() const override;
 
     // These mirror a change of the object's list of assets, at its front.
     void pushAsset(const Value& record);
     void dropAsset();
 
     /// Draws every asset under that node, or with none on its own layer again.
-    void reattach(const Ref<vexlin::Node>& parent = {});
+    void reattach(const Ref<vexlin::Node>& parent = {}) override;
     /// Follows the object's position and records, and has the objects that it owns do the same.
-    void updateView();
+    void updateView() override;
     /// Also of the objects that it owns.
-    void setVisibility(bool visible);
-    void setAlpha(double alpha);
+    void setVisibility(bool visible) override;
+    void setAlpha(double alpha) override;
+    void showListener(const Value& listenerId) override;
 
     /// The object's node under a point of the stage, if any.
     Ref<vexlin::Node> hits(Point onStage) const;

@@ -4,8 +4,8 @@
 #include "shell/G.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/materials/Material.h"
-#include "views/Clips.h"
 #include "views/Layers.h"
+#include "world/Clips.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/ObjectMask.h"
 #include "world/tiles/TransformationUtil.h"
@@ -33,8 +33,8 @@ constexpr Side kMarkerSides[] = {
 };
 
 void createSingleSide(vexlin::Node& parent, const Side& side, vexlin::Material& material) {
-    const auto clip = loopingClip("deco_reach", side.animation, material);
-    addNode(parent, *clip, world::TransformationUtil::tileToWorld(side.offset))->setScaleX(side.scaleX);
+    const auto clip = world::loopingClip("deco_reach", side.animation, material);
+    world::addNode(parent, *clip, world::TransformationUtil::tileToWorld(side.offset))->setScaleX(side.scaleX);
 }
 
 /// The middles of the tiles between two edges, in whole units.

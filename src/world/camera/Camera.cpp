@@ -1,5 +1,6 @@
 #include "world/camera/Camera.h"
 
+#include "base/Numbers.h"
 #include "extensions/Device.h"
 #include "platform/Window.h"
 #include "shell/Config.h"
@@ -7,7 +8,7 @@
 #include "shell/Screens.h"
 #include "shell/StageUtil.h"
 #include "shell/input/UserInputManager.h"
-#include "views/Layers.h"
+#include "world/WorldLayers.h"
 #include "world/camera/Tweener.h"
 #include "world/objects/WorldObject.h"
 #include "world/village/Player.h"
@@ -91,7 +92,7 @@ void Camera::centerOnPlayer() {
 void Camera::centerOnWorldObject(const Ref<WorldObject>& object) {
     if (!object)
         return;
-    G::layers->resetLayers();
+    WorldLayers::installed().resetLayers();
     setCenterPosition(object->getIngameHudCameraPosition());
 }
 
@@ -143,8 +144,8 @@ void Camera::clampCenter() {
 
 void Camera::updateLayers() {
     clampCenter();
-    G::layers->setLayersPosition(roundHalfUp(-_center.x + currentWidth() / 2),
-                                 roundHalfUp(-_center.y + currentHeight() / 2), _zoom);
+    WorldLayers::installed().setLayersPosition(roundHalfUp(-_center.x + currentWidth() / 2),
+                                               roundHalfUp(-_center.y + currentHeight() / 2), _zoom);
 }
 
 void Camera::toggleFullscreen() {

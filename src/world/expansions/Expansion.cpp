@@ -8,10 +8,11 @@
 #include "shell/GameState.h"
 #include "vexlin/Device.h"
 #include "vexlin/materials/MaterialManager.h"
-#include "views/Clips.h"
-#include "views/Layers.h"
-#include "views/animation/PreviewView.h"
+#include "vexlin/scene/Node.h"
+#include "world/Clips.h"
+#include "world/WorldLayers.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/expansions/ExpansionPreview.h"
 #include "world/tiles/TransformationUtil.h"
 
 namespace zanderly::world {
@@ -45,19 +46,20 @@ void Expansion::changeState(State to) {
 }
 
 void Expansion::buildLockedVisuals() {
-    _node = views::addNode(*G::layers->fxBackground, *views::loopingClip("expansion"), getPosition());
+    _node = addNode(WorldLayers::installed().worldLayer(WorldLayers::Layer::FxBackground), *loopingClip("expansion"),
+                    getPosition());
     _node->addListener(vexlin::events::kTouchTap, this, &Expansion::showExpansionHud);
-    for (const Value record : _expData["start"].items())
-        if (const std::optional<Point> place = placeOf(record["positioning"]))
-            _previews.emplace_back(make<views::PreviewView>(*G::layers->object, record["assets"])
-                                       ->setTouchEnabled(false)
-                                       .setPosition(*place)
-                                       .create());
+    vexlin::Node& layer = WorldLayers::installed().worldLayer(WorldLayers::Layer::Object);
+    for (const Value record : _expData["start"].items()) {
+        const std::optional<Point> place = placeOf(record["positioning"]);
+        if (Ref<ExpansionPreview> preview = place ? ExpansionPreview::show(layer, record["assets"], *place) : nullptr)
+            _previews.push_back(std::move(preview));
+    }
     setPreviewed(false);
 }
 
 void Expansion::removeLockedVisuals() {
-    for (const Ref<views::PreviewView>& preview : std::exchange(_previews, {}))
+    for (const Ref<ExpansionPreview>& preview : std::exchange(_previews, {}))
         preview->destroy();
     if (_node)
         std::exchange(_node, nullptr)->detachFromParent();
@@ -66,7 +68,7 @@ void Expansion::removeLockedVisuals() {
 void Expansion::setPreviewed(bool previewed) {
     vexlin::Material& material =
         previewed ? G::device->materialMgr().materialBasicDefault() : G::expansions->previewMaterial();
-    for (const Ref<views::PreviewView>& preview : _previews)
+    for (const Ref<ExpansionPreview>& preview : _previews)
         preview->setMaterial(material);
     _node->setVisible(!previewed);
 }

@@ -2,11 +2,9 @@
 
 #include "world/objects/IInteractable.h"
 
-namespace zanderly::views {
-class PreviewView;
-}
-
 namespace zanderly::world {
+
+class ExpansionPreview;
 
 /// A square plot of the map. While it is locked it shows a marker, which opens its panel, and dimmed previews of what
 /// comes with it.
@@ -48,7 +46,7 @@ private:
     Value _expData;
     State _state = State::INITIAL_STATE;
     Ref<vexlin::Node> _node;
-    std::vector<Ref<views::PreviewView>> _previews;
+    std::vector<Ref<ExpansionPreview>> _previews;
 };
 
 } // namespace zanderly::world

@@ -2,8 +2,9 @@
 
 #include "link/Content.h"
 #include "shell/G.h"
-#include "views/Clips.h"
-#include "views/Layers.h"
+#include "vexlin/scene/Node.h"
+#include "world/Clips.h"
+#include "world/WorldLayers.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -35,7 +36,8 @@ bool isSkipped(PathfinderNode corner, const Value& skipped) {
 
 Ref<vexlin::Node> placePiece(PathfinderNode corner, std::string_view animation, bool mirrored = false) {
     const Point at = TransformationUtil::tileToWorld({kTileSize * corner.x, kTileSize * corner.y});
-    Ref<vexlin::Node> node = views::addNode(*G::layers->object, *views::loopingClip("expansion_border", animation), at);
+    Ref<vexlin::Node> node = addNode(WorldLayers::installed().worldLayer(WorldLayers::Layer::Object),
+                                     *loopingClip("expansion_border", animation), at);
     node->setTouchEnabled(false);
     node->setScaleX(mirrored ? -1 : 1);
     return node;

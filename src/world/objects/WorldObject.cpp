@@ -10,8 +10,8 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
-#include "views/objects/WorldObjectView.h"
 #include "world/objects/IAssets.h"
+#include "world/objects/IObjectView.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/WorldObjectManager.h"
@@ -68,8 +68,9 @@ void WorldObject::enterMap() {
     if (!positioning)
         return;
     positioning->addToMap();
-    view = make<views::WorldObjectView>(*this);
-    view->init();
+    view = IObjectView::makeFor(*this);
+    if (view)
+        view->init();
 }
 
 void WorldObject::destroyView() {

@@ -3,7 +3,7 @@
 #include "base/Signal.h"
 #include "script/Result.h"
 #include "script/UId.h"
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 #include "world/objects/IInteractable.h"
 #include "world/paths/Grid.h"
 
@@ -30,6 +30,7 @@ class Properties;
 namespace zanderly::world {
 
 class IAssets;
+class IObjectView;
 class IPositioning;
 class WorldObjectPersist;
 
@@ -63,8 +64,9 @@ public:
     // Only an object with a positioning is on the map and has a view.
     Ref<IPositioning> positioning;
     Ref<IAssets> assets;
-    Ref<views::WorldObjectView> view;
-    views::AdditionalViews additionalViews;
+    /// Made by the views' registered maker as the object enters the map.
+    Ref<IObjectView> view;
+    AdditionalViews additionalViews;
     /// The initialised behaviours, in the order in which they are asked for an action.
     std::vector<Ref<script::IBehaviour>> behaviours;
 
@@ -130,10 +132,8 @@ public:
     Point getIngameHudCameraPosition() const override;
 
     /// The request waits if there is no view yet.
-    views::WorldObjectViewId showAdditionalView(views::WorldObjectViewData request);
-    void hideAdditionalViews(unsigned mask, views::WorldObjectViewId handle = {}) {
-        additionalViews.hide(mask, handle);
-    }
+    WorldObjectViewId showAdditionalView(WorldObjectViewData request);
+    void hideAdditionalViews(unsigned mask, WorldObjectViewId handle = {}) { additionalViews.hide(mask, handle); }
 
     void onClick(const platform::TouchEvent& touch);
     /// Taps resume this action, in place of all else, until it unregisters or another replaces it.

@@ -19,10 +19,8 @@
 #include "shell/TextIds.h"
 #include "vexlin/clips/Clip.h"
 #include "vexlin/scene/Node.h"
-#include "views/indicators/ListenerView.h"
-#include "views/objects/AssetView.h"
-#include "views/objects/WorldObjectView.h"
 #include "world/categories/CategoryCache.h"
+#include "world/objects/IObjectView.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -94,11 +92,7 @@ double WorldObject::getHeight() const {
 }
 
 std::vector<Ref<interaction::BaseComponent>> WorldObject::getComponents() const {
-    std::vector<Ref<interaction::BaseComponent>> components;
-    if (view)
-        for (const Ref<views::AssetView>& asset : view->assetViews())
-            std::ranges::copy(asset->getComponents(), std::back_inserter(components));
-    return components;
+    return view ? view->getComponents() : std::vector<Ref<interaction::BaseComponent>>{};
 }
 
 Point WorldObject::getMapPosition() const {
@@ -147,8 +141,8 @@ void WorldObject::animateSelection() {
                                 scaleTo(*node, {1, 1}, kBounceSeconds, platform::Ease::bounceOut())});
 }
 
-views::WorldObjectViewId WorldObject::showAdditionalView(views::WorldObjectViewData request) {
-    const views::WorldObjectViewId handle = additionalViews.request(std::move(request));
+WorldObjectViewId WorldObject::showAdditionalView(WorldObjectViewData request) {
+    const WorldObjectViewId handle = additionalViews.request(std::move(request));
     if (view)
         additionalViews.loadPendingViews(*view);
     return handle;
@@ -195,8 +189,8 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
         touch.isTouchPointCanceled = true;
         return;
     }
-    if (positioning && !positioning->getListeners().empty()) {
-        showAdditionalView(views::ListenerView::request(positioning->getListeners().front()->getId()));
+    if (view && positioning && !positioning->getListeners().empty()) {
+        view->showListener(positioning->getListeners().front()->getId());
         touch.isTouchPointCanceled = true;
     }
 }

@@ -8,8 +8,8 @@
 #include "vexlin/clips/Clip.h"
 #include "vexlin/clips/ClipUtil.h"
 #include "vexlin/scene/Node.h"
-#include "views/objects/WorldObjectView.h"
 #include "world/camera/Camera.h"
+#include "world/objects/IObjectView.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
 

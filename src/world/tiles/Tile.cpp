@@ -1,6 +1,5 @@
 #include "world/tiles/Tile.h"
 
-#include "views/effects/TapDust.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -32,7 +31,8 @@ void Tile::reset() {
 }
 
 void Tile::playTapAnimation() const {
-    views::TapDust::start(transformedCenter);
+    if (_tapAnimation)
+        _tapAnimation(transformedCenter);
 }
 
 bool Tile::optionalCornerReqMet(PathfinderNode node) const {

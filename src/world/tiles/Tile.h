@@ -48,7 +48,15 @@ public:
     void setUnfogged() { _fogged = false; }
     /// Cleans the paving, drops the listeners and brings the fog back. What stands here stays.
     void reset();
+    /// Shows what the views show where the player has tapped the ground, at the tile's centre.
     void playTapAnimation() const;
+
+    /// What `playTapAnimation` starts at a point of the world. A constant of this type in the effect's source file
+    /// registers it for the whole run; without it a tap shows nothing.
+    struct TapAnimation {
+        using Start = void (*)(Point worldPosition);
+        explicit TapAnimation(Start start) { _tapAnimation = start; }
+    };
 
     /// Whether the node is at most one step from this tile's top left corner.
     bool optionalCornerReqMet(PathfinderNode node) const;
@@ -57,6 +65,8 @@ public:
 
 private:
     friend class TileMap;
+
+    static inline TapAnimation::Start _tapAnimation = nullptr;
 
     Weak<WorldObject> _collider;
     std::vector<Weak<WorldObject>> _pointObjects;

@@ -2,7 +2,8 @@
 
 #include "shell/G.h"
 #include "shell/StageUtil.h"
-#include "views/Layers.h"
+#include "vexlin/scene/Node.h"
+#include "world/WorldLayers.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly::world::TransformationUtil {
@@ -10,6 +11,10 @@ namespace {
 
 constexpr double TILEMAP_ROTATION_ANGLE = kPi / 4;
 constexpr double TILEMAP_SCALEY_FACTOR = 0.48;
+
+Point objectLayerPosition() {
+    return WorldLayers::installed().worldLayer(WorldLayers::Layer::Object).position();
+}
 
 } // namespace
 
@@ -32,11 +37,11 @@ Point worldToTile(Point worldPoint) {
 }
 
 Point worldToStage(Point worldPoint) {
-    return (worldPoint + G::layers->object->position()) * G::camera->currentZoom();
+    return (worldPoint + objectLayerPosition()) * G::camera->currentZoom();
 }
 
 Point stageToWorld(Point stagePoint) {
-    return stagePoint / G::camera->currentZoom() - G::layers->object->position();
+    return stagePoint / G::camera->currentZoom() - objectLayerPosition();
 }
 
 Point tileCoordsToWorld(TileCoords coords) {

@@ -5,20 +5,22 @@
 #include "shell/sound/MusicManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "vexlin/materials/Materials.h"
-#include "views/Clips.h"
-#include "views/Layers.h"
-#include "views/animation/AnimationFx.h"
+#include "vexlin/scene/Node.h"
+#include "world/Clips.h"
+#include "world/WorldLayers.h"
 #include "world/village/EditorManager.h"
 
 namespace zanderly::world {
 namespace {
 
-using views::loopingClip;
-
 constexpr std::string_view kSurrounds[] = {"zd_background_NW", "zd_background_N", "zd_background_NE",
                                            "zd_background_SW", "zd_background_S", "zd_background_SE"};
 constexpr Point kWaterfallAt{-150, 2680};
 constexpr std::uint32_t kEndless = 0;
+
+vexlin::Node& layer(WorldLayers::Layer which) {
+    return WorldLayers::installed().worldLayer(which);
+}
 
 } // namespace
 
@@ -28,9 +30,9 @@ void GameManager::prepare() {
 }
 
 void GameManager::onBgClipDataLoaded() {
-    const Ref<vexlin::Node> background = views::addNode(*G::layers->background, *loopingClip("ground"));
+    const Ref<vexlin::Node> background = addNode(layer(WorldLayers::Layer::Background), *loopingClip("ground"));
     background->addRenderable(*_backgroundClip);
-    _backgroundFx = views::AnimationFx::start(*background, *_backgroundClip);
+    _backgroundFx = startClipEffects(*background, *_backgroundClip);
 
     const Ref<vexlin::Node> surrounds = make<vexlin::Node>();
     for (const std::string_view name : kSurrounds)
@@ -45,7 +47,7 @@ void GameManager::onBgClipDataLoaded() {
 }
 
 void GameManager::createGrid() {
-    _gridNode = views::addNode(*G::layers->grid, *loopingClip("tile_border"));
+    _gridNode = addNode(layer(WorldLayers::Layer::Grid), *loopingClip("tile_border"));
     _gridNode->setVisible(false);
     if (G::editorMgr->isEditor())
         _gridNode->addRenderable(
@@ -59,7 +61,7 @@ void GameManager::setGridVisibility(bool visible) {
 
 void GameManager::addProgressBarToLayer(vexlin::Node& bar) const {
     if (!bar.parent())
-        G::layers->ingameGuiLayer->addChild(bar);
+        layer(WorldLayers::Layer::IngameGui).addChild(bar);
 }
 
 void GameManager::removeProgressBarFromLayer(vexlin::Node& bar) const {
@@ -72,12 +74,12 @@ void GameManager::initGame(RawVillage village) {
 
 void GameManager::destroyVillage() {
     G::village->destroyVillage();
-    G::layers->reset();
-    G::layers->clearIngameGuiLayer();
+    WorldLayers::installed().reset();
+    WorldLayers::installed().clearIngameGuiLayer();
 }
 
 void GameManager::resetLayers() {
-    G::layers->resetLayers();
+    WorldLayers::installed().resetLayers();
 }
 
 std::string GameManager::getVillageName() const {

@@ -7,10 +7,6 @@ class Clip;
 class Node;
 } // namespace zanderly::vexlin
 
-namespace zanderly::views {
-class AnimationFx;
-}
-
 namespace zanderly::world {
 
 /// The game's way to build and destroy a village, and the owner of what lies behind every one: the ground, the scenery
@@ -39,7 +35,7 @@ private:
     void createGrid();
 
     Ref<vexlin::Clip> _backgroundClip;
-    Ref<views::AnimationFx> _backgroundFx;
+    Ref<Object> _backgroundFx;
     Ref<vexlin::Node> _gridNode;
 };
 

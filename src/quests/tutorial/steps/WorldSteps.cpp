@@ -166,7 +166,7 @@ bool ObjectPerformStep::checkLock(const platform::TouchEvent& touch) {
     if (!_target || _target->isDestroyed() || isActionLocked(*_target) || !_target->view)
         return true;
     const Ref<vexlin::Node> topmost = G::device->rootNode().getHitNode(touch.position.x, touch.position.y);
-    return !topmost || topmost != _target->view->hits(touch.position);
+    return !topmost || topmost != views::WorldObjectView::of(*_target->view).hits(touch.position);
 }
 
 void ObjectPerformStep::clean() {

@@ -206,9 +206,9 @@ private:
         if (!target || !target->view)
             return;
         if (shown)
-            target->view->addOutline();
+            views::WorldObjectView::of(*target->view).addOutline();
         else
-            target->view->removeOutline();
+            views::WorldObjectView::of(*target->view).removeOutline();
     }
 
     script::Initializers _initializers;

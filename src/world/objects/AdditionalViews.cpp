@@ -1,8 +1,8 @@
-#include "views/objects/AdditionalViews.h"
+#include "world/objects/AdditionalViews.h"
 
 #include <algorithm>
 
-namespace zanderly::views {
+namespace zanderly::world {
 
 void AdditionalViews::insert(std::vector<Entry>& entries, Entry entry) {
     const auto place = std::ranges::find_if(
@@ -17,7 +17,7 @@ WorldObjectViewId AdditionalViews::request(WorldObjectViewData data) {
     return handle;
 }
 
-void AdditionalViews::loadPendingViews(WorldObjectView& owner) {
+void AdditionalViews::loadPendingViews(IObjectView& owner) {
     for (Entry& entry : std::exchange(_pending, {})) {
         entry.view = entry.data.createView(owner);
         insert(_views, std::move(entry));
@@ -76,4 +76,4 @@ std::vector<Ref<IAdditionalView>> AdditionalViews::shown() const {
     return views;
 }
 
-} // namespace zanderly::views
+} // namespace zanderly::world

@@ -9,9 +9,9 @@ namespace zanderly::vexlin {
 class Node;
 }
 
-namespace zanderly::views {
+namespace zanderly::world {
 
-class WorldObjectView;
+class IObjectView;
 
 /// What can be shown over an object besides its assets; one of each type at a time. They combine into masks.
 enum AdditionalViewType : unsigned { INDICATOR_VIEW = 1, IMAGES_VIEW = 2, LISTENER_VIEW = 4 };
@@ -41,7 +41,7 @@ public:
 struct WorldObjectViewData {
     AdditionalViewType type;
     AdditionalViewPriority priority;
-    std::function<Ref<IAdditionalView>(WorldObjectView&)> createView;
+    std::function<Ref<IAdditionalView>(IObjectView&)> createView;
 };
 
 /// The handle with which a requester hides its own view. The default names none.
@@ -58,7 +58,7 @@ class AdditionalViews {
 public:
     /// The request waits for `loadPendingViews`.
     WorldObjectViewId request(WorldObjectViewData data);
-    void loadPendingViews(WorldObjectView& owner);
+    void loadPendingViews(IObjectView& owner);
 
     /// Removes the handle's view; without a handle, or with one that was used before, all of the types in the mask.
     void hide(unsigned mask, WorldObjectViewId handle = {});
@@ -85,4 +85,4 @@ private:
     unsigned _lastId = 0;
 };
 
-} // namespace zanderly::views
+} // namespace zanderly::world

@@ -1,4 +1,4 @@
-#include "views/Clips.h"
+#include "world/Clips.h"
 
 #include "shell/G.h"
 #include "vexlin/Device.h"
@@ -6,7 +6,7 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Node.h"
 
-namespace zanderly::views {
+namespace zanderly::world {
 
 Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation,
                               const Ref<vexlin::Material>& material) {
@@ -24,4 +24,18 @@ Ref<vexlin::Node> addNode(vexlin::Node& parent, vexlin::Renderable& renderable, 
     return node;
 }
 
-} // namespace zanderly::views
+namespace {
+
+ClipEffects::Start startEffects = nullptr;
+
+} // namespace
+
+ClipEffects::ClipEffects(Start start) {
+    startEffects = start;
+}
+
+Ref<Object> startClipEffects(vexlin::Node& node, vexlin::Clip& clip) {
+    return startEffects ? startEffects(node, clip) : nullptr;
+}
+
+} // namespace zanderly::world

@@ -1,7 +1,7 @@
 #include "support/ScriptTest.h"
 #include "world/objects/IPositioning.h"
 
-namespace zanderly::views {
+namespace zanderly::world {
 namespace {
 
 /// Keeps its letter in a text for as long as it is shown.
@@ -30,12 +30,12 @@ protected:
 
     WorldObjectViewId ask(char letter, AdditionalViewPriority priority, AdditionalViewType type = INDICATOR_VIEW) {
         return object->showAdditionalView(
-            {type, priority, [this, letter](WorldObjectView&) { return make<LetterView>(shown, letter); }});
+            {type, priority, [this, letter](IObjectView&) { return make<LetterView>(shown, letter); }});
     }
     void hide(WorldObjectViewId handle) { object->hideAdditionalViews(handle.type, handle); }
 
     std::string shown;
-    Ref<world::WorldObject> object;
+    Ref<WorldObject> object;
 };
 
 TEST_F(AdditionalViewsTest, OfEachTypeTheMostUrgentIsShownAndTheNewestAmongEquals) {
@@ -71,4 +71,4 @@ TEST_F(AdditionalViewsTest, RequestsWaitForAViewAndCanBeWithdrawnMeanwhile) {
 }
 
 } // namespace
-} // namespace zanderly::views
+} // namespace zanderly::world
