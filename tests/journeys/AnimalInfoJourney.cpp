@@ -166,7 +166,7 @@ TEST_F(AnimalInfoJourney, AnArticleHintOpensTheNotebookOnTheArticleWithTheArrowA
     ASSERT_TRUE(arrow) << "the arrow points at the unlock button";
     EXPECT_LT(arrow->x, 0) << "mirrored on both axes";
     EXPECT_LT(arrow->y, 0);
-    tap({5, 5});
+    tapBesidePopup();
     settle();
     EXPECT_FALSE(arrowBelow(G::popwMgr->currentPopup() ? G::popwMgr->currentPopup()->node() : G::popwMgr->node()));
 }

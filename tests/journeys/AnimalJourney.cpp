@@ -497,7 +497,7 @@ TEST_F(AnimalJourney, MoodsListedAfterTheirAnimalAreAContentErrorThatNamesTheObj
     misordered->destroy();
 }
 
-using AnimalScreens = Keeper<ScreenJourney>;
+using AnimalScreens = Reading<Keeper<ScreenJourney>>;
 INSTANTIATE_WIDE_SCREENS(AnimalScreens);
 
 TEST_P(AnimalScreens, PanelAndRelease) {
@@ -574,7 +574,7 @@ TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
     wait(3s);
     ASSERT_EQ(animal()->getCurrentDonation(), 20);
     // The day's reward opens the calendar first; the dim beside the book lowers it.
-    tap(Point{8, 8});
+    tap(dim());
     settle();
     lookAt(dog());
     wait(1s);

@@ -328,8 +328,8 @@ TEST_F(BookJourney, AReloadDropsTheOpenBookAtOnce) {
 TEST_F(BookJourney, ARequestPastTheLastSpreadShowsTheLastOne) {
     start("grown");
     for (const auto& [args, spread] : std::vector<std::pair<Value, int>>{{40, 4}, {3, 2}, {-2, 0}, {"x", 0}}) {
-        ui::openBook(ui::Request::openRequest("warehouse", 0));
-        settle();
+        tapTab("warehouse");
+        // As a link into the open book asks for a spread.
         ui::openBook({"warehouse", std::string(ui::Request::OPEN), args});
         awaitTurn();
         EXPECT_EQ(openBook()->getCurrentPageIndex(), spread) << json::encode(args);

@@ -13,7 +13,9 @@
 #include "ui/books/BookIndexSlot.h"
 #include "ui/books/HudBooks.h"
 #include "ui/books/Page.h"
+#include "ui/books/WarehouseSlots.h"
 #include "ui/hud/HUD.h"
+#include "ui/popups/PopupEnum.h"
 #include "vexlin/scene/Node.h"
 
 namespace zanderly {
@@ -62,6 +64,35 @@ public:
         this->settle();
     }
 
+    /// The sell button of a resource's slot on the open spread of the warehouse.
+    static Ref<gui::GUITrigger> sellButtonOf(std::string_view id) {
+        for (const Ref<ui::WarehouseResourceSlotContent>& slot : screen::all<ui::WarehouseResourceSlotContent>())
+            if (slot->id() == id)
+                for (const Ref<gui::GUIContainer>& child : slot->children())
+                    if (const auto button = child.template as<gui::GUITrigger>())
+                        return button;
+        throw std::runtime_error(text::format("No sell button of \"{}\" is shown", id));
+    }
+
+    /// Opens the box that sells a resource by the button of its slot in the open warehouse.
+    void openSale(std::string_view id) {
+        this->tap(sellButtonOf(id));
+        this->awaitPopup(ui::PopupEnum::SELL_PROPERTY_POPUP);
+    }
+
+    /// Taps the button of the sale's slider that steps the amount up (1) or down (-1).
+    void stepAmount(int direction) {
+        Ref<gui::GUITrigger> end;
+        for (const Ref<gui::GUIContainer>& child : screen::control("amount")->children())
+            if (const auto button = child.template as<gui::GUITrigger>();
+                button && (!end || (button->x() - end->x()) * direction > 0))
+                end = button;
+        if (!end)
+            throw std::runtime_error("The slider of the amount has no buttons");
+        this->tap(end);
+        this->settle();
+    }
+
     /// Taps the button of that caption, and not a heading of the same words.
     void tapButtonOf(std::string_view wording) {
         for (const Ref<gui::IText>& field : screen::all<gui::IText>()) {
@@ -89,8 +120,8 @@ public:
     }
     static Point bookmark(int index) { return onBook({860, -361 + 161.0 * index}); }
     static Point liftedCorner(int alignment) { return onBook({(430.0 + 338) * alignment, 95.0 + 588}); }
-    /// A point of the dim, beside the book.
-    static Point dim() { return {8, 8}; }
+    /// The dim beside the raised book.
+    static Ref<gui::GUIContainer> dim() { return screen::control(ui::HudBooks::DIM_ID); }
 
     /// The open book's title ends in its sprig, just after the words and clear of the tabs.
     static void expectSprigAfterTitle() {

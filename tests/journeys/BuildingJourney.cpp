@@ -207,6 +207,7 @@ TEST_F(BuildingJourney, TheArrowsStepThroughTheGroupAndATapBesideItClosesThePane
     press(screen::control("previous"));
     EXPECT_TRUE(ui::IngameHud::isAtObject(*object("field")));
 
+    // On the land beside the panel.
     tap({1000, 300});
     wait(2s);
     EXPECT_FALSE(isPanelOpen());

@@ -10,6 +10,7 @@
 #include "shell/T.h"
 #include "shell/TimeManager.h"
 #include "ui/popups/PopupEnum.h"
+#include "ui/popups/PopupManager.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ TEST_F(CollectionJourney, ATouchEndsTheBannerEarlyWithTheCountsBeforeTheDrop) {
     start("grown");
     G::dropMgr->dropAtScreenCenter(json::decode(R"([["acorn", 1], ["acorn", 2]])"));
     awaitPopup(kBanner);
-    tap({10, 10});
+    tapBeside(G::popwMgr->currentPopupContainer());
     wait(600ms);
     EXPECT_EQ(currentPopup(), "");
     EXPECT_EQ(stock("acorn"), 5) << "the drop stored them all the same";

@@ -22,7 +22,7 @@ protected:
 
     /// Taps the backdrop where nothing of the popup stands.
     void tapBeside() {
-        tap(Point{shell::StageUtil::stageWidth() * 0.2, shell::StageUtil::stageHeight() * 0.3});
+        tapBesidePopup();
         wait(1s);
     }
 
@@ -73,6 +73,7 @@ TEST_F(ConversationJourney, ADialogWithoutLinesClosesAsSoonAsItShows) {
     start();
     putRow("dialogs", R"({"id": "silence", "lines": []})");
     for (const std::string_view id : {"silence", "no_such_dialog"}) {
+        // As a script would ask for them: no object of the village names such dialogs.
         G::popwMgr->addPopup(kConversation, id);
         wait(1s);
         EXPECT_EQ(currentPopup(), "") << id;
@@ -88,7 +89,7 @@ TEST_P(ConversationScreens, TwoSpeakers) {
     wait(1s);
     drag(screen::control("read_notices"), ui::IngameHud::getCurrentIngameHud()->position());
     awaitPopup(kConversation);
-    tap(Point{shell::StageUtil::stageWidth() * 0.2, shell::StageUtil::stageHeight() * 0.3});
+    tapBesidePopup();
     wait(1s);
     screenshot("conversation");
 }

@@ -80,7 +80,8 @@ TEST_F(DailyQuestJourney, TheEndOfTheWindowPaysWhatIsLeftOnceAndBringsTheNext) {
 
 TEST_F(DailyQuestJourney, ItsCompletedPopupShowsItsBadgeAndNothingMissing) {
     startWithWindow(600);
-    // The daily badge is a popup asset, where a story questline's picture is a plain image.
+    // The daily badge is a popup asset, where a story questline's picture is a plain image. Only its look is tried
+    // here, not the day's quests played to their end.
     G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP, daily()->data(), daily()->getQuestIcon());
     awaitPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP);
     settle();

@@ -102,7 +102,7 @@ protected:
     void closePopup() override {
         shoot(currentPopup());
         if (G::tutorial->chain("level_up"))
-            tap(Point{400, 300});
+            tapBesidePopup();
         Journey::closePopup();
     }
 
@@ -203,7 +203,7 @@ TEST_F(FirstSessionJourney, ANewPlayerIsLedByTouchThroughTheTutorialAndTheFirstQ
     wait(10s);
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     expectAWayOn("the first level");
-    tap(Point{400, 300});
+    tapBesidePopup();
     settle();
     tap(screen::text(TextIds::COLLECT));
     wait(3s);

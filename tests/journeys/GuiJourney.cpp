@@ -128,6 +128,7 @@ const ui::PopupEntry<Gallery> kEntry("gallery");
 
 Ref<Gallery> openGallery(Journey& journey) {
     journey.start();
+    // The gallery is this journey's own popup of the toolkit's controls: nothing in the game opens it.
     G::popwMgr->addPopup("gallery");
     journey.awaitPopup("gallery");
     return G::popwMgr->currentPopup().as<Gallery>();
@@ -138,6 +139,7 @@ INSTANTIATE_SCREENS(GuiJourney);
 
 TEST_P(GuiJourney, TheGalleryAnswersTouchesAndKeysAndSurvivesAContextLoss) {
     const Ref<Gallery> gallery = openGallery(*this);
+    // A second one waits behind it.
     G::popwMgr->addPopup("gallery");
     int taps = 0;
     for (const Ref<GUITrigger>& trigger : gallery->buttons)

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/image/Bitmap.h"
+#include "shell/StageUtil.h"
 #include "support/Journey.h"
 #include "support/MediaFiles.h"
 #include "support/TemporaryFolder.h"
@@ -30,6 +31,8 @@ protected:
     IntroJourney() : Journey({.size = {800, 600}, .packageRoot = folder.path()}) {}
 
     static bool isShowing() { return G::layers && G::layers->introLayer->numChildren() > 0; }
+    /// Fitted to the stage, the video covers its middle.
+    static Point onTheVideo() { return {shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2}; }
 
     void watchIntro() {
         launch();
@@ -50,12 +53,12 @@ TEST_F(IntroJourney, ANewPlayerSeesTheVideoFittedToTheStageUntilItEnds) {
 
 TEST_F(IntroJourney, OnlyTwoTapsInARowSkipIt) {
     watchIntro();
-    tap({400, 300});
+    tap(onTheVideo());
     wait(3500ms);
-    tap({400, 300});
+    tap(onTheVideo());
     EXPECT_TRUE(isShowing());
 
-    tap({400, 300});
+    tap(onTheVideo());
     EXPECT_FALSE(isShowing());
     awaitLoad();
     EXPECT_THAT(platform::storage().readText("analytics.log"), testing::HasSubstr("intro_end"));

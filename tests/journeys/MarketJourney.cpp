@@ -344,7 +344,7 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     tap(buttons("buy").at(firstOffer(true)));
     settle();
     screenshot("market-special-offer");
-    tap({10, 10});
+    tapBesidePopup();
     settle();
 
     tap(screen::control("hire"));
@@ -368,7 +368,7 @@ TEST_P(MarketScreens, EveryViewOfTheStall) {
     tap(traderPoint());
     settle();
     screenshot("market-resting");
-    tap({10, 10});
+    tapBesidePopup();
     settle();
 
     tap(screen::control("add_slot"));

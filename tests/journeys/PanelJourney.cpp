@@ -33,6 +33,7 @@ TEST_F(PanelJourney, WithoutADescriptorThePanelClosesAtOnceAndSaysSo) {
     EXPECT_THAT(heard,
                 testing::ElementsAre("CdE.ingame_hud open", "destroyed gone", "CdE.ingame_hud open", "destroyed gone"));
     EXPECT_FALSE(isPanelOpen());
+    // Anywhere on the map.
     tap({20, 300});
     EXPECT_EQ(heard.size(), 4U) << "the closed panel no longer listens";
 }
@@ -69,7 +70,8 @@ TEST_F(PanelJourney, ALostBoutShowsTheLoserAndASecondHeroTakesOverUntilNoneIsFre
 }
 
 TEST_F(PanelJourney, APopupThatWaitedWhileThePanelOpenedClosesItAndOneAskedForWhileItIsOpenStandsOverIt) {
-    // Rewards in the air hold the popups back; the player meanwhile taps a building. The lock stands for the rewards.
+    // Rewards in the air hold the popups back; the player meanwhile taps a building. The lock stands for the rewards,
+    // and the level's popup for whatever the game brings up.
     G::popwMgr->setLocked(true);
     G::screens->openPopup(ui::PopupEnum::LEVEL_UP_POPUP, 3);
     touch("windmill");

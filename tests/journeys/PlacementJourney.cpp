@@ -226,6 +226,7 @@ TEST_F(PlacementJourney, APressThatEndsOverAPopupLiftsNothing) {
     buy("first_cabin", 45, 45);
     closeShop();
     touchDown(onStage(45, 45));
+    // The game brings a popup up while the finger is down, which cannot reach a button of the HUD meanwhile.
     G::popwMgr->addPopup(ui::PopupEnum::SETTINGS_POPUP);
     frame(2);
     touchUp(onStage(45, 45));

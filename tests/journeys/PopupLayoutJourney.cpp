@@ -3,6 +3,7 @@
 #include "gui/images/GUIImage.h"
 #include "gui/text/IText.h"
 #include "link/Content.h"
+#include "shell/Enums.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/books/Book.h"
@@ -149,9 +150,12 @@ std::vector<std::pair<Rect, Rect>> pillsAndMarkers() {
 // A deal's marker stands beside its price, and leaves the whole pill to be read.
 TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
     start("grown");
+    // The premium counter of the HUD opens the shop at its own tab.
+    tap(screen::control(shell::GameEnum::PREMIUM));
+    awaitPopup("premiumShopPopup");
     for (const std::string_view tab : {"premium_packs", "gold_packs", "special_offer_packs"}) {
-        G::popwMgr->addPopupWithList("premiumShopPopup", Value::list({Value(tab)}));
-        awaitPopup("premiumShopPopup");
+        if (tab != shell::GameEnum::IAP_TAB_PREMIUM)
+            tap(screen::control(tab));
         wait(1s);
         const std::vector<std::pair<Rect, Rect>> deals = pillsAndMarkers();
         EXPECT_FALSE(deals.empty()) << tab;
@@ -159,8 +163,6 @@ TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
             EXPECT_FALSE(pill.intersects(marker)) << tab << ": a marker at " << marker.x << ", " << marker.y
                                                   << " lies on the price at " << pill.x << ", " << pill.y;
         screenshot(text::format("premium-deals-{}", tab));
-        G::popwMgr->removeAllVisiblePopups();
-        settle();
     }
 }
 
@@ -169,8 +171,9 @@ TEST_P(PopupScreens, TheDealsMarkersStandBesideTheirPrices) {
 TEST_P(PopupScreens, TheDailyGemsOfferKeepsItsGemsInsideItsCardInGerman) {
     start("grown");
     speak("Deutsch");
-    G::popwMgr->addPopupWithList("premiumShopPopup", Value::list({Value("special_offer_packs")}));
+    tap(screen::control(shell::GameEnum::PREMIUM));
     awaitPopup("premiumShopPopup");
+    tap(screen::control("special_offer_packs"));
     wait(1s);
     const std::vector<Ref<ui::InactiveLayout>> cards = screen::all<ui::InactiveLayout>();
     ASSERT_EQ(cards.size(), 1U);
@@ -269,6 +272,7 @@ double edgeWentOut(double width, double height) {
 // The time-out's words and its consolation read on a box of their own, not on the village behind the backdrop.
 TEST_P(PopupScreens, ATimeOutsWordsStandInTheirBox) {
     start("grown");
+    // The game brings it up when the questline's time runs out; only its look is tried here.
     G::popwMgr->addPopupWithList("questlineTimeoutPopup", Value::list({G::cnt->getData("questlines", "harvest_rush")}));
     awaitPopup("questlineTimeoutPopup");
     wait(1s);
@@ -280,6 +284,7 @@ TEST_P(PopupScreens, ATimeOutsWordsStandInTheirBox) {
 
 TEST_F(PopupResizeJourney, TheRatingPromptStandsAgainstTheScreensLeftEdgeAtEveryWidth) {
     start();
+    // The game asks for a rating after a new level; only its place at each width is tried here.
     G::popwMgr->addPopup("ratePopup");
     awaitPopup("ratePopup");
     // In pixels of a 16:9 screen: the balloon of the question, Jeff who asks it, and a corner's leaves.

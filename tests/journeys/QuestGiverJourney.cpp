@@ -9,7 +9,6 @@
 #include "script/behaviours/Controllers.h"
 #include "script/initializers/Initializer.h"
 #include "script/properties/Properties.h"
-#include "shell/StageUtil.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
@@ -78,7 +77,7 @@ protected:
     }
 
     void tapBeside() {
-        tap(Point{shell::StageUtil::stageWidth() * 0.2, shell::StageUtil::stageHeight() * 0.3});
+        tapBesidePopup();
         wait(1s);
     }
 };

@@ -35,6 +35,8 @@ namespace {
 constexpr std::string_view kQuestlinePopup = "questlinePopup";
 constexpr std::string_view kDetailPopup = "questDetailPopup";
 constexpr std::string_view kPlotline = "village_walk";
+/// A place on the map, clear of the HUD and of the centred object whose panel is open.
+constexpr Point kLandBesideThePanel{10, 700};
 // The carousel's cards, in GUI units.
 constexpr double kCardSpacing = 636;
 constexpr double kArcStep = 44;
@@ -51,8 +53,8 @@ void clearABush(Journey& journey) {
     journey.wait(1s);
     journey.drag(screen::control("clear_bush"), ui::IngameHud::getCurrentIngameHud()->position());
     journey.wait(6s);
-    // The questline waits for the panel to close before it shows the completion.
-    journey.tap(Point{10, 700});
+    // The questline waits for the panel to close before it shows the completion: a tap on the land beside it.
+    journey.tap(kLandBesideThePanel);
 }
 
 class QuestJourney : public Journey {
@@ -277,6 +279,7 @@ TEST_F(QuestJourney, TheQuestlineCompletedPopupOffersAShareOnlyWithTheQuestlines
     for (const bool withIcon : {true, false}) {
         SCOPED_TRACE(withIcon ? "with its icon" : "with its picture");
         const Value icon = withIcon ? Value::handle(*questline->getQuestIcon()) : Value(nullptr);
+        // Both forms in which the game may ask for it; a questline played to its end in this village gives only one.
         G::popwMgr->addPopup(ui::PopupEnum::QUESTLINE_COMPLETED_POPUP, questline->data(), icon);
         awaitPopup("questlineCompletedPopup");
         EXPECT_EQ(screen::all<ui::ShareView>().size(), withIcon ? 1U : 0U);
@@ -340,7 +343,7 @@ TEST_F(QuestJourney, AQuestFinishedUnderAnOpenPanelShowsItsBannerNeitherUnderItN
     ASSERT_TRUE(ui::IngameHud::getCurrentIngameHud());
     EXPECT_TRUE(screen::all<ui::ProgressNotificationTip>().empty());
 
-    tap(Point{10, 700});
+    tap(kLandBesideThePanel);
     wait(500ms);
     EXPECT_FALSE(ui::IngameHud::getCurrentIngameHud());
     EXPECT_EQ(currentPopup(), kQuestlinePopup);

@@ -1,37 +1,12 @@
-#include "gui/buttons/GUITrigger.h"
 #include "journeys/BookJourney.h"
 #include "sandbox/server/LocalServer.h"
 #include "shell/StageUtil.h"
-#include "ui/books/WarehouseSlots.h"
-#include "ui/popups/PopupEnum.h"
 #include "ui/widgets/controls/Slider.h"
 
 namespace zanderly {
 namespace {
 
 using SellJourney = Reading<Journey>;
-
-constexpr std::string_view kSell = ui::PopupEnum::SELL_PROPERTY_POPUP;
-
-/// The button of a resource's slot on the open spread.
-Ref<gui::GUITrigger> sellButtonOf(std::string_view id) {
-    for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
-        if (slot->id() == id)
-            for (const Ref<gui::GUIContainer>& child : slot->children())
-                if (auto button = child.as<gui::GUITrigger>())
-                    return button;
-    throw std::runtime_error(text::format("No sell button of \"{}\" is shown", id));
-}
-
-/// Taps the slider's button that steps up.
-void stepUp(Journey& journey) {
-    Ref<gui::GUITrigger> more;
-    for (const Ref<gui::GUIContainer>& child : screen::control("amount")->children())
-        if (const auto button = child.as<gui::GUITrigger>(); button && (!more || button->x() > more->x()))
-            more = button;
-    journey.tap(more);
-    journey.frame();
-}
 
 TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
     start("grown");
@@ -41,8 +16,7 @@ TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
     const double carrots = stock("carrot");
     const double gold = stock("gold");
 
-    tap(sellButtonOf("carrot"));
-    awaitPopup(kSell);
+    openSale("carrot");
     EXPECT_TRUE(screen::shows(std::to_string(static_cast<int>(carrots))));
     tap(screen::control("sell"));
     settle();
@@ -50,11 +24,10 @@ TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
     EXPECT_TRUE(server().heard("sell_property").empty());
     EXPECT_EQ(stock("carrot"), carrots);
 
-    // A touch above the band closes it too, and sells nothing.
-    tap(sellButtonOf("carrot"));
-    awaitPopup(kSell);
-    stepUp(*this);
-    tap(Point{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() * 0.1});
+    // A touch beside the band closes it too, and sells nothing.
+    openSale("carrot");
+    stepAmount(1);
+    tapBesidePopup();
     settle();
     EXPECT_EQ(currentPopup(), "");
     EXPECT_TRUE(server().heard("sell_property").empty());
@@ -68,10 +41,9 @@ TEST_F(SellJourney, NoneSellsNothingAndSwipesComeBackHoweverItCloses) {
     awaitTurn();
     EXPECT_EQ(book->getCurrentPageIndex(), 0);
 
-    tap(sellButtonOf("carrot"));
-    awaitPopup(kSell);
-    stepUp(*this);
-    stepUp(*this);
+    openSale("carrot");
+    stepAmount(1);
+    stepAmount(1);
     EXPECT_TRUE(screen::shows("8")) << "two carrots pay 4 gold each";
     tap(screen::control("sell"));
     settle();
@@ -87,8 +59,7 @@ TEST_F(SellJourney, TheKnobFollowsTheFingerAndALargeSalePaysInFull) {
     openBook();
 
     // The slider is drawn smaller than the popup: half way along its track is still half the stock.
-    tap(sellButtonOf("carrot"));
-    awaitPopup(kSell);
+    openSale("carrot");
     const Ref<ui::Slider> slider = screen::control("amount").as<ui::Slider>();
     ASSERT_TRUE(slider);
     drag(screen::pointOn(slider->knob()), Point{slider->derivedX(), slider->derivedY()}, 20);
@@ -100,8 +71,7 @@ TEST_F(SellJourney, TheKnobFollowsTheFingerAndALargeSalePaysInFull) {
 
     // A price that no 32-bit integer holds.
     G::property->setValue("carrot", 600'000'000);
-    tap(sellButtonOf("carrot"));
-    awaitPopup(kSell);
+    openSale("carrot");
     const Ref<ui::Slider> again = screen::control("amount").as<ui::Slider>();
     drag(screen::pointOn(again->knob()), Point{shell::StageUtil::stageWidth() - 1, again->derivedY()}, 20);
     EXPECT_EQ(again->currentValue(), 600'000'000);

@@ -37,7 +37,7 @@ TEST_F(SettingsJourney, VolumesAndTheReminderAreStoredHoweverThePopupCloses) {
     const bool reminded = G::options->allowNotificationsReminder();
     drag(screen::all<Slider>().back()->knob(), {0, 384});
     tap(screen::all<Checkbox>().front());
-    tap({10, 384});
+    tapBesidePopup();
     EXPECT_EQ(currentPopup(), "");
 
     restart();
@@ -53,7 +53,7 @@ TEST_F(SettingsJourney, ASettingThatCannotBeSavedLetsThePopupCloseAndIsToldOnce)
     platform::storage().createFolder("options/in_the_way");
     for (const double volume : {0, 384}) {
         drag(screen::all<Slider>().back()->knob(), {volume, 384});
-        tap({10, 384});
+        tapBesidePopup();
         EXPECT_EQ(currentPopup(), "");
         openSettings(*this);
     }

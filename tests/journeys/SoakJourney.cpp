@@ -4,6 +4,7 @@
 #include "script/interfaces/IInterfaceDescriptor.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
+#include "shell/Enums.h"
 #include "shell/GameState.h"
 #include "support/Allocations.h"
 #include "support/Journey.h"
@@ -44,9 +45,8 @@ constexpr std::string_view kOwnBooks[] = {ui::HudBooks::WAREHOUSE_BOOK, ui::HudB
                                           ui::HudBooks::USER_PROFILE_BOOK, ui::HudBooks::SOCIAL_BOOK,
                                           ui::HudBooks::FRIENDS_BOOK};
 constexpr std::string_view kFriendsBook = ui::HudBooks::WISHLIST_BOOK;
-/// The popups that other controls of the HUD open without an object of the village.
-constexpr std::string_view kOtherHudPopups[] = {ui::PopupEnum::RATE_POPUP, ui::PopupEnum::EXPANSIONS_MAP_POPUP};
-constexpr std::string_view kPremiumTab = "premium_packs";
+/// The quest column's icon that opens the map of the expansions.
+constexpr std::string_view kMapIcon = "expansions_map";
 constexpr int kShownLevel = 2;
 constexpr std::string_view kAnimal = "sheltered_hedgehog";
 constexpr std::string_view kDialog = "notice_board_news";
@@ -91,13 +91,23 @@ protected:
     void openEverything() {
         for (const std::string_view id : kOwnBooks)
             openAndClose(id);
-        // Each popup whose entry puts a button of its own on the HUD, so that a new one is never left out.
+        // Each popup whose entry puts a button of its own on the HUD, by that button, so that a new one is never left
+        // out.
         for (const std::string& name : ui::PopupClass::names())
             if (ui::HudButton::of(name))
-                popUp([name] { G::popwMgr->addPopup(name); });
-        for (const std::string_view name : kOtherHudPopups)
-            popUp([name] { G::popwMgr->addPopup(name); });
-        popUp([] { G::popwMgr->addPopup(ui::PopupEnum::PREMIUM_SHOP_POPUP, std::string(kPremiumTab)); });
+                popUp([this, &name] {
+                    // The content may keep a button off the HUD, as it does the gifts' while there is nothing to
+                    // give: such a popup has no road here, and is asked for as its button would.
+                    if (const Ref<gui::GUIContainer> button = hudButtonOf(name))
+                        tap(button);
+                    else
+                        G::popwMgr->addPopup(name);
+                });
+        popUp([this] { tap(screen::control(kMapIcon)); });
+        popUp([this] { tap(screen::control(shell::GameEnum::PREMIUM)); });
+        // The rest come as the game brings them up: after a new level, when a questline's time runs out, or by a
+        // script or an object's screen.
+        popUp([] { G::popwMgr->addPopup(ui::PopupEnum::RATE_POPUP); });
         popUp([] { G::popwMgr->addPopup(ui::PopupEnum::LEVEL_UP_POPUP, kShownLevel); });
         popUp([] { G::popwMgr->addPopup(ui::PopupEnum::DIALOG_POPUP, std::string(kDialog)); });
         popUp([] { G::popwMgr->addPopup(ui::PopupEnum::ANIMAL_INFO_POPUP, *object(kAnimal)); });

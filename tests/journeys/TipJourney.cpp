@@ -133,7 +133,7 @@ TEST_P(TipScreens, TheSpecialContentsFitTheirBalloons) {
     say(make<TipCollectionRewardsContent>(2, "odds"));
     EXPECT_FALSE(screen::shows("Next tier"));
     screenshot("tip-collection-last");
-    tap(Point{500, 400});
+    tap(screen::text(TextIds::TAP_TO_CONTINUE));
     EXPECT_FALSE(HeroTip::showsTip());
 }
 
@@ -171,7 +171,7 @@ TEST_P(TipScreens, TooltipsDescribeItemsAndActions) {
     EXPECT_TRUE(action->disposed());
     frame(2);
     screenshot("tooltip-small");
-    tap(Point{800, 200});
+    tapBeside(small);
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
 
@@ -234,7 +234,7 @@ TEST_F(TipJourney, TheHandComesAfterAWhileWithoutTapsButDragsDoNotCount) {
     EXPECT_FALSE(hand->isVisible());
     InactivityHint::setVisibility(true);
     EXPECT_TRUE(hand->isVisible());
-    tap(Point{300, 300});
+    tap(first);
     EXPECT_FALSE(hand->isVisible());
     reload();
     EXPECT_FALSE(hand->parent());

@@ -2,7 +2,6 @@
 #include "economy/drops/DropManager.h"
 #include "journeys/BookJourney.h"
 #include "shell/input/UserInputManager.h"
-#include "ui/books/WarehouseSlots.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -121,17 +120,6 @@ public:
 constexpr platform::WindowSize kScreen{1024, 768};
 constexpr platform::WindowSize kWideScreen{2560, 1080};
 constexpr std::string_view kMap = ui::PopupEnum::EXPANSIONS_MAP_POPUP;
-constexpr std::string_view kSell = ui::PopupEnum::SELL_PROPERTY_POPUP;
-
-/// The button of a resource's slot on the open spread of the warehouse.
-Ref<gui::GUITrigger> sellButtonOf(std::string_view id) {
-    for (const auto& slot : screen::all<ui::WarehouseResourceSlotContent>())
-        if (slot->id() == id)
-            for (const Ref<gui::GUIContainer>& child : slot->children())
-                if (auto button = child.as<gui::GUITrigger>())
-                    return button;
-    throw std::runtime_error(text::format("No sell button of \"{}\" is shown", id));
-}
 
 Point mapIcon() {
     return screen::control("expansions_map")->getBounds()->center();
@@ -183,8 +171,7 @@ const RoadCase kCases[] = {
      [](TouchRoadJourney& journey) {
          journey.start("grown");
          journey.tapTab("warehouse");
-         journey.tap(sellButtonOf("carrot"));
-         journey.awaitPopup(kSell);
+         journey.openSale("carrot");
          return TouchRoadJourney::bookmark(1);
      },
      // The box closes as the finger comes down, and its tap with it.

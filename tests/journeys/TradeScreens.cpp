@@ -1,9 +1,9 @@
 #include "base/Json.h"
+#include "journeys/BookJourney.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/TargetObject.h"
-#include "support/Journey.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/ingame_hud/time/SpeedUpBoost.h"
 #include "ui/popups/PopupManager.h"
@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using TradeScreens = ScreenJourney;
+using TradeScreens = Reading<ScreenJourney>;
 INSTANTIATE_WIDE_SCREENS(TradeScreens);
 
 TEST_P(TradeScreens, TheSlotMachineSpinsAndRests) {
@@ -55,9 +55,8 @@ TEST_P(TradeScreens, TheSpeedUpPopupOffersTheSkipAndTheBoosts) {
 
 TEST_P(TradeScreens, TheSellPopupRisesOverTheWarehouse) {
     start("grown");
-    G::popwMgr->addPopup(ui::PopupEnum::SELL_PROPERTY_POPUP, std::string("carrot"),
-                         std::function<void(int, const Value&)>([](int, const Value&) {}));
-    awaitPopup(ui::PopupEnum::SELL_PROPERTY_POPUP);
+    tapTab("warehouse");
+    openSale("carrot");
     screenshot("sell-property");
 }
 

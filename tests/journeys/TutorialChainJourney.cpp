@@ -334,13 +334,6 @@ protected:
         tap(screen::control("wheat"));
         awaitPopup("sellPropertyPopup");
     }
-
-    /// A step of the slider's buttons, at its two ends.
-    void stepAmount(int direction) {
-        const Rect track = *screen::control("amount")->getBounds();
-        tap(Point{direction > 0 ? track.x + track.width - 17 : track.x + 17, track.y + track.height / 2});
-        settle();
-    }
 };
 
 constexpr std::string_view kSale = R"([{"id": "sale", "steps": ["set_amount", "tap_sell"]}])";
@@ -709,12 +702,13 @@ TEST_P(TutorialScreens, EachBlendShowsItsSummaryAndTheHints) {
 
 TEST_P(TutorialScreens, TheLastPopupShowsItsRewardInTheBalloon) {
     start("grown");
+    // The tutorial's last chain brings it up; only its look and its backdrop are tried here.
     G::popwMgr->addPopup("tutorialCompletePopup", Value::list({Value::list({"gold", 5}), Value::list({"wheat", 2})}));
     awaitPopup("tutorialCompletePopup");
     EXPECT_TRUE(screen::shows("x5"));
     EXPECT_FALSE(screen::shows("x2")) << "only the first pair";
     screenshot("tutorial-complete");
-    tap(Point{5, 5});
+    tapBesidePopup();
     settle();
     EXPECT_EQ(currentPopup(), "") << "a touch on the backdrop closes it";
 }

@@ -59,7 +59,8 @@ void expectClear(const gui::GUIContainer& part, std::string_view what) {
     const Rect around = *part.getBounds();
     const Ref<gui::GUIContainer> popup = G::popwMgr->currentPopupContainer();
     for (const Ref<gui::GUIContainer>& element : screen::elements()) {
-        if (!element.as<gui::IText>() && element->containerId.empty())
+        // The dim behind a book lies under all of the screen.
+        if ((!element.as<gui::IText>() && element->containerId.empty()) || element->containerId == ui::HudBooks::DIM_ID)
             continue;
         const bool behind = popup && !within(element->node(), popup->node());
         const std::optional<Rect> bounds = element->getBounds();
@@ -133,7 +134,7 @@ protected:
         tap(object("wild_dog"));
         wait(2s);
         if (currentPopup() == "discoverAnimalPopup") {
-            tap(Point{5, 5});
+            tapBesidePopup();
             wait(1s);
         }
     }
@@ -171,7 +172,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerByTouchFromTheFirstFieldToTheStory) {
     playFarewell();
     awaitPopup(ui::PopupEnum::LEVEL_UP_POPUP);
     ASSERT_TRUE(G::tutorial->chain("level_up"));
-    tap(Point{400, 300});
+    tapBesidePopup();
     settle();
     tap(screen::text(TextIds::COLLECT));
     wait(3s);
@@ -220,7 +221,7 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     // The stray dog: its panel starts the chain, and the rescue dragged onto the map ends it once the dog is home.
     tap(object("wild_dog"));
     awaitPopup("discoverAnimalPopup");
-    tap(Point{5, 5});
+    tapBesidePopup();
     wait(1s);
     ASSERT_TRUE(G::tutorial->chain("rescue"));
     EXPECT_EQ(shown("rescue").getStepId(), "rescue_take");
@@ -264,7 +265,7 @@ TEST_F(TutorialJourney, TheLaterChainsWaitForTheScreensTheyTeach) {
     tap(screen::control("walk_1"));
     awaitPopup("questDetailPopup");
     EXPECT_EQ(shown("quests").getStepId(), "quest_close");
-    tap(Point{5, 5});
+    tapBesidePopup();
     settle();
     EXPECT_EQ(currentPopup(), "questDetailPopup") << "only the close button answers";
     tap(screen::control("close"));
@@ -554,7 +555,7 @@ protected:
         wait(3s);
         tap(object("wild_dog"));
         awaitPopup("discoverAnimalPopup");
-        tap(Point{5, 5});
+        tapBesidePopup();
         wait(1s);
         settle();
     }

@@ -9,9 +9,9 @@
 #include "script/uris/Uris.h"
 #include "shell/EventBus.h"
 #include "shell/PopupEnum.h"
-#include "shell/Screens.h"
 #include "shell/TimeManager.h"
 #include "shell/events/ScreenEvents.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptTest.h"
 
 namespace zanderly::quests {
@@ -62,12 +62,10 @@ constexpr std::string_view kTables = R"({
 class Questlines : public ScriptTest {
 protected:
     void SetUp() override {
-        // A completed questline's rewards fly to the HUD.
-        screens = G::Screens::Built;
         startScripts(kTables, R"({"gold": 0})");
         G::timeMgr->init(kNow);
         // Popups only queue, so that the test can see which were asked for.
-        G::screens->setPopupsLocked(true);
+        screens.setPopupsLocked(true);
         G::questMgr->questlineCompleted.addUnowned([this](const std::string& id) { _completions.push_back(id); });
         // A questline of a type without a kind is reported and left out at each start; the rest plays.
         EXPECT_EQ(takeContentErrors().size(), 1U);
@@ -86,13 +84,15 @@ protected:
 
     static Ref<Questline> questline(std::string_view id) { return G::questMgr->activeQuestline(id); }
     static void addWood(int amount) { G::property->add("wood", amount); }
-    static bool queued(std::string_view popup) { return G::screens->isPopupQueued(popup); }
+    bool queued(std::string_view popup) const { return screens.isPopupQueued(popup); }
 
     /// The locks hear of quests started and done and of changed properties only once the village stands, which the
     /// game announces with `G::villageInited`; then whatever changed before reaches the locks that wait. Until then a
     /// lock on a quest or a property keeps the answer of its first test.
     static void villageStands() { G::villageInited.dispatch(); }
 
+    /// A completed questline's popup and rewards go to the screens.
+    RecordingScreens& screens = recordScreens();
     std::vector<std::string> _completions;
 };
 
@@ -140,6 +140,9 @@ TEST_F(Questlines, AQuestThatFinishesAnotherCompletesItsQuestlineOnce) {
     EXPECT_EQ(_completions, std::vector<std::string>{"chain"});
     EXPECT_TRUE(G::questMgr->isQuestlineCompleted("chain"));
     EXPECT_EQ(G::dropMgr->delayedPieces().size(), 1U) << "its rewards wait for its popup once";
+    EXPECT_EQ(std::ranges::count(screens.askedPopups, std::string_view(shell::PopupEnum::QUESTLINE_COMPLETED_POPUP),
+                                 &RecordingScreens::Popup::name),
+              1);
 }
 
 TEST_F(Questlines, ABadStateRecordIsReportedAndTheRestPlays) {

@@ -12,7 +12,7 @@ using shell::OpeningEvent;
 class TutorialContextTest : public GuiTest {
 protected:
     TutorialContextTest() {
-        addPopupQueue();
+        recordScreens();
         context->updated.add(owner.get(), [this] { ++updates; });
     }
 

@@ -16,7 +16,7 @@ using shell::OpenedEvent;
 class TutorialStepTest : public GuiTest {
 protected:
     TutorialStepTest() {
-        addPopupQueue();
+        recordScreens();
         context->registerListeners();
     }
 

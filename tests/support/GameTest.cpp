@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "extensions/Device.h"
 #include "link/ContentError.h"
+#include "support/RecordingScreens.h"
 #include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 
@@ -34,6 +35,12 @@ void GameTest::setTables(std::string_view json) {
 
 void GameTest::addPopupQueue() {
     G::popwMgr = make<ui::PopupManager>();
+}
+
+RecordingScreens& GameTest::recordScreens() {
+    const Ref<RecordingScreens> screens = make<RecordingScreens>();
+    G::screens = screens;
+    return *screens;
 }
 
 } // namespace zanderly

@@ -6,6 +6,8 @@
 
 namespace zanderly {
 
+class RecordingScreens;
+
 /// The fixture for the game's parts without a server: the registry with its services, the layers on a renderer, a
 /// scripted device, and `G::enterFrame` following the frames. A content error that the test did not take with
 /// `takeContentErrors` fails it.
@@ -14,8 +16,11 @@ public:
     /// Installs tables written as JSON: `{"masks": [{"id": "a", "value": [[3]]}]}`.
     void setTables(std::string_view json);
     std::vector<std::string> takeContentErrors() { return std::exchange(_contentErrors, {}); }
-    /// Puts the queue of popups behind the screens (`G::screens`), for a part that asks which popup shows or waits.
+    /// Puts the queue of popups behind the game's screens (`G::screens`), for a part whose popups are under test.
     static void addPopupQueue();
+    /// Puts a recording in place of the screens, for a part that only asks them for something: a popup, a tip, a
+    /// meter of the HUD. Neither the HUD nor the popup manager is built.
+    static RecordingScreens& recordScreens();
 
     const Ref<ScriptedExtension> deviceExtension;
 

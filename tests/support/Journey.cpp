@@ -11,6 +11,7 @@
 #include "ui/popups/PopupEntry.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWindow.h"
 #include "world/camera/Camera.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -82,16 +83,30 @@ void Journey::awaitPopup(std::string_view name) {
     wait(500ms);
 }
 
+Ref<gui::GUIContainer> Journey::popupBackdrop() {
+    // The manager holds the popups and, among them, the one backdrop of the current one.
+    if (G::popwMgr->showsWindow()) {
+        for (const Ref<gui::GUIContainer>& child : G::popwMgr->children())
+            if (!child.as<ui::PopupWindow>())
+                return child;
+    }
+    throw std::runtime_error(text::format("\"{}\" shows no backdrop", currentPopup()));
+}
+
+Ref<gui::GUIContainer> Journey::hudButtonOf(std::string_view popup) {
+    if (const std::optional<ui::HudButton> button = ui::HudButton::of(popup)) {
+        for (const Ref<ui::HudElement>& element : screen::all<ui::HudElement>())
+            if (element->type == button->element)
+                return element;
+    }
+    return nullptr;
+}
+
 void Journey::openFromHud(std::string_view popup) {
-    const std::optional<ui::HudButton> button = ui::HudButton::of(popup);
-    ASSERT_TRUE(button) << "no button of the HUD opens " << popup;
-    for (const Ref<ui::HudElement>& element : screen::all<ui::HudElement>())
-        if (element->type == button->element) {
-            tap(element);
-            awaitPopup(popup);
-            return;
-        }
-    FAIL() << "the HUD shows no " << button->element << " to open " << popup;
+    const Ref<gui::GUIContainer> button = hudButtonOf(popup);
+    ASSERT_TRUE(button) << "the HUD shows no button that opens " << popup;
+    tap(button);
+    awaitPopup(popup);
 }
 
 void Journey::readQuest(std::string_view questline, std::string_view quest) {

@@ -28,6 +28,8 @@ public:
     /// Touches an element where it can be hit: `tap(screen::control("close"))`, `tap(screen::text("Collect"))`.
     void tap(const Ref<gui::GUIContainer>& element) { tap(screen::pointOn(*element)); }
     void drag(const Ref<gui::GUIContainer>& element, Point to) { drag(screen::pointOn(*element), to); }
+    /// Touches the stage where nothing of the element is, as beside a tooltip or a panel to close it.
+    void tapBeside(const Ref<gui::GUIContainer>& element) { tap(screen::pointBeside(*element)); }
     /// Gives a row of the running game's content the fields of a JSON record, and adds it if its id is new.
     static Value putRow(std::string_view table, std::string_view json);
     /// The first world object that was made from that template; throws if there is none.
@@ -40,6 +42,12 @@ public:
     static std::string currentPopup();
     /// Runs frames until that popup is current and has finished opening.
     void awaitPopup(std::string_view name);
+    /// The backdrop that dims the game around the current popup; throws if none shows.
+    static Ref<gui::GUIContainer> popupBackdrop();
+    /// Taps the backdrop where nothing of the current popup stands, as a player closes one by a touch beside it.
+    void tapBesidePopup() { tap(popupBackdrop()); }
+    /// The button that a popup's entry puts on the HUD, if the HUD shows it.
+    static Ref<gui::GUIContainer> hudButtonOf(std::string_view popup);
     /// Opens a popup by the HUD's button that its entry puts there, as the player does; fails if the HUD shows none.
     void openFromHud(std::string_view popup);
     /// Opens the questline from the HUD's quest column, and then the quest's page, as the player does.

@@ -6,6 +6,7 @@
 #include "gui/text/IText.h"
 #include "link/Content.h"
 #include "shell/G.h"
+#include "shell/StageUtil.h"
 #include "vexlin/Device.h"
 #include "vexlin/scene/Hitmask.h"
 #include "vexlin/scene/Node.h"
@@ -192,6 +193,19 @@ std::optional<Point> findPointOn(const world::WorldObject& object) {
             return inside;
     }
     return std::nullopt;
+}
+
+Point pointBeside(const GUIContainer& element) {
+    const Rect area = touchArea(element.node());
+    const Rect stage{0, 0, shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+    for (const double down : kProbes) {
+        for (const double across : kProbes) {
+            const Point point = stage.topLeft() + Point{stage.width * across, stage.height * down};
+            if (!area.contains(point) && !reaches(point, element.node()))
+                return point;
+        }
+    }
+    throw std::runtime_error(zanderly::text::format("\"{}\" leaves no room beside it", element.containerId));
 }
 
 Point pointOn(const GUIContainer& element) {

@@ -42,6 +42,9 @@ Ref<gui::GUIContainer> text(int number);
 /// A point of the stage at which a touch reaches the element; for a text, its middle. Throws if it is covered.
 Point pointOn(const gui::GUIContainer& element);
 std::optional<Point> findPointOn(const gui::GUIContainer& element);
+/// A point of the stage, clear of the element's touch area, at which a touch reaches nothing of it. Throws if the
+/// element covers the stage.
+Point pointBeside(const gui::GUIContainer& element);
 /// Around everything of the element that a touch can hit, on the stage.
 Rect touchArea(const gui::GUIContainer& element);
 /// Around the letters of a text, on the stage; empty for an empty text.

@@ -1,13 +1,10 @@
 #include "support/ScriptTest.h"
 
-#include "social/IdentityManager.h"
-
 #include "link/session/ClientToServer.h"
 #include "script/language/ReusableContext.h"
 #include "script/targets/TargetObject.h"
 #include "script/uris/Uris.h"
 #include "social/IdentityManager.h"
-#include "ui/hud/HUD.h"
 #include "world/camera/Camera.h"
 
 namespace zanderly {
@@ -72,10 +69,7 @@ void ScriptTest::startScripts(std::string_view tables, std::string_view properti
     G::playerState = Value::record({{"properties", parse(properties)}});
     if (!G::camera) {
         G::camera = make<world::Camera>();
-        G::initNeeded(screens);
-        // There is no art to build it from.
-        if (G::gui)
-            G::gui->endSubscriptions();
+        G::initNeeded(G::Screens::Left);
         // There is no server: what the managers send at their start goes nowhere.
         G::c2s->disableSending();
         // The game starts only once the server has said who the player is.

@@ -13,8 +13,8 @@ namespace zanderly {
 testing::Matcher<const Value&> IsJson(std::string_view expected);
 
 /// The fixture for scripts, behaviours and whatever else needs the player's properties and the URI tree.
-/// It stands up the registry's services and the world's managers, and neither the HUD nor the popup manager unless the
-/// test asks for them (`screens`); one that only asks which popups wait adds their queue (`addPopupQueue`).
+/// It stands up the registry's services and the world's managers, and neither the HUD nor the popup manager: a test
+/// whose part asks the screens for something puts a recording in their place (`recordScreens`).
 class ScriptTest : public GameTest {
 public:
     static Value parse(std::string_view text) { return json::decode(text); }
@@ -28,10 +28,6 @@ public:
 
 protected:
     using GameTest::GameTest;
-
-    /// Whether `startScripts` builds the HUD and the popup manager: only for a part that reaches them through
-    /// `G::screens`, such as a reward that flies to the HUD's meters. Set it before `startScripts`.
-    G::Screens screens = G::Screens::Left;
 };
 
 } // namespace zanderly

@@ -8,8 +8,8 @@ namespace {
 class MapListenerTest : public ScriptTest {
 protected:
     MapListenerTest() {
-        // What a listener's script drops flies to the HUD.
-        screens = G::Screens::Built;
+        // What a listener's script drops flies to the HUD's meters.
+        recordScreens();
         startScripts(R"({"map_listeners": [{"id": "shade", "mask": [[1, 1, 1], [1, 3, 1], [1, 1, 1]],
             "enter": [{"type": "action", "name": "property", "target": 1,
                        "args": [["shade", 1], ["operator", ["shade", "add"]]]}],

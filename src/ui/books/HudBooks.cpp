@@ -252,6 +252,7 @@ void HudBooks::raise() {
     _blend = _blendLayer->add(asset("popup_big_blende", kWithAlpha), kBlendAt);
     _blend->setScaleX(kBlendScaleX);
     _blend->setScaleY(kBlendScaleY);
+    _blend->containerId = DIM_ID;
     _blend->addListener(vexlin::events::kTouchBegin, this, [this] { lower(); });
     // Behind the tab row, which stays in front while the book rises out of the pocket.
     _bookLayer->addChildAt(*book, 0);

@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view SOCIAL_BOOK = "social";
     static constexpr std::string_view FRIENDS_BOOK = "friends";
     static constexpr std::string_view WISHLIST_BOOK = "wishlist";
+    /// The id of the dim behind a raised book, which lowers it when touched.
+    static constexpr std::string_view DIM_ID = "book_dim";
 
     static constexpr double BOTTOM_MOST_POSITION = 0;
     static constexpr double UP_MOST_POSITION = -1244;

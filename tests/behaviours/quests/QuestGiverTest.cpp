@@ -1,8 +1,8 @@
 #include "behaviours/quests/ControllerQuestGiver.h"
 #include "quests/core/QuestManager.h"
 #include "shell/G.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptTest.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::behaviours {
 namespace {
@@ -36,12 +36,13 @@ constexpr std::string_view kTables = R"({
 class QuestGiverTest : public ScriptTest {
 protected:
     void SetUp() override {
-        // The questlines' rewards fly to the HUD.
-        screens = G::Screens::Built;
         startScripts(kTables);
         // The questlines' popups only queue.
-        G::popwMgr->setLocked(true);
+        screens.setPopupsLocked(true);
     }
+
+    /// The questlines' popups and rewards go to the screens.
+    RecordingScreens& screens = recordScreens();
 };
 
 TEST_F(QuestGiverTest, AnUnknownQuestlineIsAContentErrorAndTheGiverOffersTheNext) {
