@@ -26,15 +26,28 @@ std::string contentRows() {
     return rows;
 }
 
-void jsonFloor(benchmark::State& state) {
-    const simdjson::padded_string rows(contentRows());
+/// About 3 MB of small records with short keys, shaped like the objects of a player's village.
+std::string smallRecords() {
+    constexpr std::size_t kSize = 3'000'000;
+    std::string records = "[";
+    for (int i = 0; records.size() < kSize; ++i)
+        records += text::format(R"({{"i":{0},"x":{1},"y":{2},"k":"{3}","s":{4}}},)", i, i % 97, i / 97,
+                                i % 3 == 0 ? "tree_oak" : "path", i % 5);
+    records.back() = ']';
+    return records;
+}
+
+using Document = std::string (*)();
+
+void jsonFloor(benchmark::State& state, Document document) {
+    const simdjson::padded_string rows(document());
     simdjson::dom::parser parser;
     for ([[maybe_unused]] auto iteration : state)
         benchmark::DoNotOptimize(parser.parse(rows));
 }
 
-void jsonDecode(benchmark::State& state) {
-    const std::string rows = contentRows();
+void jsonDecode(benchmark::State& state, Document document) {
+    const std::string rows = document();
     for ([[maybe_unused]] auto iteration : state)
         benchmark::DoNotOptimize(json::decode(rows));
 }
@@ -66,15 +79,18 @@ void jsonKeptRow(benchmark::State& state) {
 BENCHMARK(jsonKeptRow)->Name("json/kept-row")->Unit(benchmark::kMillisecond);
 #endif
 
-void amf3Decode(benchmark::State& state) {
-    const Bytes rows = amf3::encode(json::decode(contentRows()));
+void amf3Decode(benchmark::State& state, Document document) {
+    const Bytes rows = amf3::encode(json::decode(document()));
     for ([[maybe_unused]] auto iteration : state)
         benchmark::DoNotOptimize(amf3::decode(rows));
 }
 
-BENCHMARK(jsonFloor)->Name("json/floor")->Unit(benchmark::kMillisecond);
-BENCHMARK(jsonDecode)->Name("json/decode")->Unit(benchmark::kMillisecond);
-BENCHMARK(amf3Decode)->Name("amf3/decode")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(jsonFloor, rows, contentRows)->Name("json/floor")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(jsonDecode, rows, contentRows)->Name("json/decode")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(amf3Decode, rows, contentRows)->Name("amf3/decode")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(jsonFloor, small, smallRecords)->Name("json/floor/small")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(jsonDecode, small, smallRecords)->Name("json/decode/small")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(amf3Decode, small, smallRecords)->Name("amf3/decode/small")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zanderly

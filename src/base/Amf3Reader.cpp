@@ -3,9 +3,11 @@
 #include "base/Amf3Format.h"
 #include "base/DecodeLimits.h"
 #include "base/Text.h"
+#include "base/ValueData.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <span>
@@ -21,19 +23,35 @@ constexpr std::size_t kHeaviest = std::size_t{128} << 20;
     throw DecodeError(std::string("Invalid AMF3: ") + reason);
 }
 
+/// Whether every byte is below 0x80, read eight at a time: most texts are, and need no further look.
+bool isAscii(std::string_view text) {
+    std::uint64_t bits = 0;
+    std::size_t at = 0;
+    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bits |= word;
+    }
+    for (; at < text.size(); ++at)
+        bits |= static_cast<std::uint8_t>(text[at]);
+    return (bits & 0x8080808080808080) == 0;
+}
+
 /// Thrown by a reader that keeps no table of lists and records when it meets a reference to one.
 struct TableNeeded {};
 
 class Reader {
 public:
-    Reader(ByteView bytes, bool keepsTable) : _rest(bytes), _keepsTable(keepsTable) {
+    Reader(ByteView bytes, bool keepsTable, Value::Builder& builder)
+        : _builder(builder), _rest(bytes), _keepsTable(keepsTable) {
         if (bytes.size() > kLongestDocument)
             fail("the document is too long");
     }
 
     ByteView rest() const { return _rest; }
 
-    Value read() {
+    /// Scalars, most of a document, are read in line; lists and records by a call.
+    [[gnu::always_inline]] Value read() {
         addWeight(1);
         const auto marker = static_cast<Marker>(readByte());
         switch (marker) {
@@ -54,10 +72,20 @@ private:
         std::size_t length;
     };
 
+    struct Shape {
+        /// How many dynamic fields it had: the room that the next object is given.
+        std::uint32_t dynamicCount = 0;
+        /// Its keys, if they were all different.
+        std::vector<Value> keys;
+    };
+
     struct Traits {
         Text className;
         std::vector<Text> names;
         bool isDynamic;
+        /// What the last object of this class at each depth looked like, by depth: the rows of a table share a
+        /// class and a depth, and an anonymous class is shared by objects of every shape.
+        std::vector<Shape> shapes;
     };
 
     /// An entry of the reference table; undefined while it is still being read.
@@ -88,6 +116,26 @@ private:
     [[gnu::always_inline]] std::uint8_t readByte() { return take(1)[0]; }
 
     [[gnu::always_inline]] std::uint32_t readU29() {
+        // Most numbers and headers take one byte; where four are left, none of them needs its own bounds check.
+        if (_rest.size() >= 4) {
+            const std::uint8_t* const at = _rest.data();
+            std::uint32_t number = at[0];
+            std::size_t length = 1;
+            if (number >= 0x80) {
+                number = (number & 0x7F) << 7 | (at[1] & 0x7F);
+                length = 2;
+                if (at[1] >= 0x80) {
+                    number = number << 7 | (at[2] & 0x7F);
+                    length = 3;
+                    if (at[2] >= 0x80) {
+                        number = number << 8 | at[3];
+                        length = 4;
+                    }
+                }
+            }
+            _rest = _rest.subspan(length);
+            return number;
+        }
         std::uint32_t number = 0;
         for (int i = 0; i < 3; ++i) {
             const std::uint8_t byte = readByte();
@@ -100,10 +148,12 @@ private:
 
     template <class Word>
     Word readBigEndian() {
-        Word word = 0;
-        for (const std::uint8_t byte : take(sizeof(Word)))
-            word = word << 8 | byte;
-        return word;
+        Word word;
+        std::memcpy(&word, take(sizeof(Word)).data(), sizeof word);
+        if constexpr (sizeof(Word) == sizeof(std::uint64_t))
+            return __builtin_bswap64(word);
+        else
+            return __builtin_bswap32(word);
     }
 
     double readDouble() { return std::bit_cast<double>(readBigEndian<std::uint64_t>()); }
@@ -111,7 +161,8 @@ private:
     Value readCharacters(std::size_t length) {
         addWeight(length);
         const std::string_view characters = asText(take(length));
-        return text::isValidUtf8(characters) ? Value(characters) : Value(text::repairUtf8(characters));
+        return isAscii(characters) || text::isValidUtf8(characters) ? _builder.text(characters)
+                                                                    : _builder.text(text::repairUtf8(characters));
     }
 
     /// The result is valid until the next text is read.
@@ -128,7 +179,7 @@ private:
 
     const Text& readNewText(std::size_t length) { return _texts.emplace_back(Text{readCharacters(length), length}); }
 
-    Value readShared(Marker marker) {
+    [[gnu::noinline]] Value readShared(Marker marker) {
         if (marker > Marker::Dictionary)
             fail("an unknown kind of value");
         const std::uint32_t header = readU29();
@@ -189,15 +240,14 @@ private:
 
     template <class ReadItem>
     Value readList(std::size_t count, ReadItem readItem) {
-        // Items gather at the end of one list for the whole document, which only grows as they really arrive, since
-        // a count is only a claim, and then move into the new list's own block.
-        const std::size_t first = _pendingItems.size();
-        while (_pendingItems.size() - first < count) {
-            Value item = readItem();
-            _pendingItems.push_back(std::move(item));
-        }
-        Value list = Value::listMovedFrom(std::span(_pendingItems).subspan(first));
-        _pendingItems.resize(first);
+        // A count is only a claim, but every item takes a byte at least: a list that claims more than the bytes left is
+        // cut short, and any other is made with its room at once and filled in place.
+        if (count > _rest.size())
+            fail("the document is cut short");
+        Value list;
+        const Value::Builder::Open open = _builder.openList(list, static_cast<std::uint32_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            _builder.fill(Value::Builder::nextItem(open), readItem());
         return list;
     }
 
@@ -227,8 +277,9 @@ private:
 
     /// Makes a record of the fields read since `first`.
     Value takeRecord(std::size_t first) {
-        Value record = Value::recordMovedFrom(std::span(_pending).subspan(first));
+        Value record = _builder.recordMovedFrom(std::span(_pending).subspan(first));
         _pending.resize(first);
+        Value::Builder::finish(record);
         return record;
     }
 
@@ -250,7 +301,7 @@ private:
         return takeRecord(first);
     }
 
-    const Traits& readTraits(std::uint32_t header) {
+    Traits& readTraits(std::uint32_t header) {
         if (!(header & kInlineTraits)) {
             if (header >> 2 >= _traits.size())
                 fail("a reference to an unknown class");
@@ -264,28 +315,62 @@ private:
         return _traits.emplace_back(std::move(traits));
     }
 
-    Value readObject(const Traits& traits) {
+    /// Objects of one class mostly have as many fields as the one before, so they are read in place into a record
+    /// with that much room. Where one has more, its fields go on among the pending ones and make a record of their own.
+    Value readObject(Traits& traits) {
+        // Objects read meanwhile may add shapes of their own depth: this one's is looked up again after them.
+        const std::size_t depth = _depth;
+        if (traits.shapes.size() <= depth)
+            traits.shapes.resize(depth + 1);
+        Value record;
+        const Value::Builder::Open open = _builder.openRecord(record, static_cast<std::uint32_t>(traits.names.size()) +
+                                                                          traits.shapes[depth].dynamicCount);
         const std::size_t first = _pending.size();
+        bool spilled = false;
+        const auto readOne = [&](Value key) {
+            if (!spilled && Value::Builder::isFull(open)) {
+                for (Field& field : Value::Builder::fieldsOf(open))
+                    _pending.push_back(std::move(field));
+                spilled = true;
+            }
+            if (spilled)
+                readField(std::move(key));
+            else
+                readFieldInto(open, std::move(key));
+        };
         for (const Text& name : traits.names) {
             addWeight(name.length);
-            readField(name.value);
+            readOne(name.value);
         }
-        if (traits.isDynamic)
-            readNamedFields();
-        Value record = takeRecord(first);
+        if (traits.isDynamic) {
+            std::uint32_t count = 0;
+            for (const Text* key = &readText(); key->length > 0; key = &readText(), ++count)
+                readOne(key->value);
+            traits.shapes[depth].dynamicCount = count;
+        }
+        if (spilled)
+            record = takeRecord(first);
+        else
+            Value::Builder::finishLike(record, traits.shapes[depth].keys);
         if (traits.className.length > 0)
-            record.setClassName(traits.className.value);
+            Value::Builder::setClassName(record, traits.className.value);
         return record;
     }
 
+    void readFieldInto(Value::Builder::Open record, Value key) {
+        Field& field = Value::Builder::nextField(record);
+        Value::Builder::put(field.key, std::move(key));
+        _builder.fill(field.value, read());
+    }
+
     const Text _emptyText{"", 0};
+    Value::Builder& _builder;
     ByteView _rest;
     bool _keepsTable;
     std::vector<Text> _texts;
     std::deque<Shared> _shared;
     std::deque<Traits> _traits;
     std::vector<Field> _pending;
-    std::vector<Value> _pendingItems;
     std::size_t _weight = 0;
     std::size_t _depth = 0;
     std::size_t _deepest = 0;
@@ -299,9 +384,17 @@ Value decode(ByteView bytes) {
 
 Value decodeNext(ByteView& bytes) {
     const auto read = [&bytes](bool keepsTable) {
-        Reader reader(bytes, keepsTable);
-        Value value = reader.read();
-        bytes = reader.rest();
+        Value::Builder builder(bytes.size());
+        Value value;
+        ByteView rest;
+        {
+            Reader reader(bytes, keepsTable, builder);
+            value = reader.read();
+            rest = reader.rest();
+        }
+        // The reader's tables held values of the document too: it goes whole only once they are gone.
+        builder.complete(value);
+        bytes = rest;
         return value;
     };
     // The table costs a third of the time and most documents never refer to it, so it is kept only on a second try.

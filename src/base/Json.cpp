@@ -8,7 +8,10 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -17,7 +20,6 @@ namespace zanderly::json {
 namespace {
 
 using simdjson::dom::element;
-using simdjson::dom::element_type;
 
 /// Documents up to this length are read by a parser kept for the process, whose buffers are then taken from the
 /// system and filled by it once rather than at each call; a longer one, or one read while another thread holds the
@@ -38,59 +40,83 @@ simdjson::dom::parser& keptParserFor(std::size_t length) {
     return keptParser;
 }
 
-/// Turns the parser's tree into values, each list and record made with room for the members that the tree counts.
+/// Turns the parser's tape into values in one pass from its start to its end. Each list and record is made with room
+/// for the members that the tape counts, and filled in place.
 class Converter {
 public:
-    explicit Converter(std::size_t documentLength) : _builder(documentLength) {}
+    Converter(const simdjson::dom::document& document, std::size_t documentLength)
+        : _tape(document.tape.get()), _strings(document.string_buf.get()), _builder(documentLength) {}
 
-    /// `depth` is how deep `source` nests.
-    Value convert(element source, std::size_t depth) {
-        switch (source.type()) {
-        case element_type::ARRAY: return convertList(source.get_array().value_unsafe(), depth + 1);
-        case element_type::OBJECT: return convertRecord(source.get_object().value_unsafe(), depth + 1);
-        default: return convertScalar(source);
+    Value convert() {
+        Value root;
+        Value* slot = &root; // where the value that the tape holds at `at` goes
+        std::size_t at = 1;  // past the root's mark
+        for (;;) {
+            const std::uint64_t word = _tape[at];
+            switch (const auto type = static_cast<char>(word >> 56)) {
+            case '[':
+            case '{': {
+                // The tape counts members up to its mask and gives that for any more; a longer one grows past its room.
+                const auto count = static_cast<std::uint32_t>(word >> 32) & simdjson::internal::JSON_COUNT_MASK;
+                const bool isRecord = type == '{';
+                _open[_depth++] = {isRecord ? _builder.openRecord(*slot, count) : _builder.openList(*slot, count),
+                                   isRecord};
+                if (count == simdjson::internal::JSON_COUNT_MASK)
+                    _builder.growsPastItsRoom();
+                ++at;
+                break;
+            }
+            case '"': _builder.putText(*slot, textAt(at++)); break;
+            case 't': Value::Builder::put(*slot, true), ++at; break;
+            case 'f': Value::Builder::put(*slot, false), ++at; break;
+            case 'n': Value::Builder::put(*slot, nullptr), ++at; break;
+            case 'l':
+                Value::Builder::put(*slot, static_cast<double>(static_cast<std::int64_t>(_tape[at + 1]))), at += 2;
+                break;
+            case 'u': Value::Builder::put(*slot, static_cast<double>(_tape[at + 1])), at += 2; break;
+            default: Value::Builder::put(*slot, std::bit_cast<double>(_tape[at + 1])), at += 2; break;
+            }
+            // Close what ends here, then find the place of the next member.
+            for (char type = typeAt(at); _depth > 0 && (type == ']' || type == '}'); type = typeAt(++at))
+                if (const Open& closed = _open[--_depth]; closed.isRecord)
+                    Value::Builder::finishOpen(closed.container);
+            if (_depth == 0) {
+                _builder.complete(root);
+                return root;
+            }
+            if (_depth > kDeepestNesting)
+                throw DecodeError("Invalid JSON: nested too deeply");
+            const Open& open = _open[_depth - 1];
+            if (open.isRecord) {
+                Field& field = Value::Builder::nextField(open.container);
+                _builder.putText(field.key, textAt(at++));
+                slot = &field.value;
+            } else {
+                slot = &Value::Builder::nextItem(open.container);
+            }
         }
     }
 
 private:
-    Value convertScalar(element source) {
-        switch (source.type()) {
-        case element_type::STRING: return _builder.text(source.get_string().value_unsafe());
-        case element_type::BOOL: return source.get_bool().value_unsafe();
-        case element_type::NULL_VALUE: return nullptr;
-        default: return source.get_double().value_unsafe();
-        }
+    struct Open {
+        Value::Builder::Open container;
+        bool isRecord;
+    };
+
+    char typeAt(std::size_t at) const { return static_cast<char>(_tape[at] >> 56); }
+
+    std::string_view textAt(std::size_t at) const {
+        const std::uint8_t* const start = _strings + (_tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t length;
+        std::memcpy(&length, start, sizeof length);
+        return {reinterpret_cast<const char*>(start + sizeof length), length};
     }
 
-    /// Members nest at `depth`. Scalars, most of a document, are made without a call of `convert` each.
-    Value convertMember(element source, std::size_t depth) {
-        if (depth > kDeepestNesting)
-            throw DecodeError("Invalid JSON: nested too deeply");
-        const element_type type = source.type();
-        if (type != element_type::ARRAY && type != element_type::OBJECT)
-            return convertScalar(source);
-        return convert(source, depth);
-    }
-
-    // The tree counts members up to 2^24 - 1 and gives that for any more; a longer list grows past its room.
-    Value convertList(simdjson::dom::array source, std::size_t depth) {
-        Value list = _builder.list(static_cast<std::uint32_t>(source.size()));
-        for (const element item : source)
-            Value::Builder::push(list, convertMember(item, depth));
-        return list;
-    }
-
-    Value convertRecord(simdjson::dom::object source, std::size_t depth) {
-        Value record = _builder.record(static_cast<std::uint32_t>(source.size()));
-        for (const auto [key, member] : source) {
-            Value name = _builder.text(key);
-            Value::Builder::add(record, std::move(name), convertMember(member, depth));
-        }
-        Value::Builder::finish(record);
-        return record;
-    }
-
+    const std::uint64_t* _tape;
+    const std::uint8_t* _strings;
     Value::Builder _builder;
+    std::array<Open, kDeepestNesting + 1> _open;
+    std::size_t _depth = 0;
 };
 
 void writeText(std::string& out, std::string_view source) {
@@ -154,7 +180,7 @@ Value decodeIn(std::string_view text, bool paddedInPlace) {
     const char* const start = text.empty() && !paddedInPlace ? "" : text.data();
     if (const auto error = parser.parse(start, text.size(), !paddedInPlace).get(root))
         throw DecodeError(std::string("Invalid JSON: ") + simdjson::error_message(error));
-    return Converter(text.size()).convert(root, 0);
+    return Converter(parser.doc, text.size()).convert();
 }
 
 } // namespace

@@ -85,22 +85,49 @@ Value Value::handle(const Object& object) {
 
 void Value::retain() const {
     if (isHandle())
-        _head.object->retainObject();
-    else
-        ++_head.shared->holders;
+        return _head.object->retainObject();
+    Shared& shared = *_head.shared;
+    ++shared.holders;
+    if (shared.chunkOffset != 0)
+        if (Chunk::Document& document = Chunk::Document::of(shared); document.whole)
+            ++document.outside;
 }
 
 void Value::release() {
     if (isHandle())
         return _head.object->releaseObject();
-    if (--_head.shared->holders > 0)
-        return;
-    switch (kind()) {
-    case Kind::Bytes: delete static_cast<BytesData*>(_head.shared); break;
-    case Kind::List: ListData::free(static_cast<ListData*>(_head.shared)); break;
-    case Kind::Record: RecordData::free(static_cast<RecordData*>(_head.shared)); break;
-    default: TextData::free(static_cast<TextData*>(_head.shared)); break;
+    Shared& shared = *_head.shared;
+    if (shared.chunkOffset != 0) {
+        if (Chunk::Document& document = Chunk::Document::of(shared); document.whole) {
+            if (--document.outside == 0)
+                return document.freeWhole();
+            if (--shared.holders > 0)
+                return;
+            // The root went while a part of the document is held elsewhere: the rest goes block by block.
+            document.whole = false;
+            document.mayGoWhole = false;
+            return Shared::free(kind(), &shared);
+        }
     }
+    if (--shared.holders == 0)
+        Shared::free(kind(), &shared);
+}
+
+void Value::Shared::free(Kind kind, Shared* block) {
+    switch (kind) {
+    case Kind::Bytes: delete static_cast<BytesData*>(block); break;
+    case Kind::List: ListData::free(static_cast<ListData*>(block)); break;
+    case Kind::Record: RecordData::free(static_cast<RecordData*>(block)); break;
+    default: TextData::free(static_cast<TextData*>(block)); break;
+    }
+}
+
+void Value::Chunk::Document::freeWhole() {
+    for (RecordData* const record : indexed)
+        record->dropIndex();
+    for (Chunk* chunk = lastChunk; chunk;)
+        ::operator delete(std::exchange(chunk, chunk->previous));
+    delete this;
 }
 
 std::string_view Value::text() const& {

@@ -85,6 +85,8 @@ Value::RecordData* Value::RecordData::makeIn(void* block, std::uint32_t room) {
 
 void Value::RecordData::free(RecordData* data) {
     const std::uint32_t offset = data->chunkOffset;
+    if (offset != 0 && data->_slots) // a document being built that listed its index can no longer go whole
+        Chunk::Document::of(*data).mayGoWhole = false;
     const std::size_t size = blockSize(data->fields.get_allocator().roomSize());
     data->~RecordData();
     Chunk::releaseBlock(data, offset, size);
@@ -94,11 +96,28 @@ void Value::Builder::finish(const Value& record) {
     RecordData& data = record.recordData();
     if (RecordData::arePlainlyDistinct(data.fields))
         return;
+    if (std::all_of(data.fields.begin(), data.fields.end(), [](const Field& field) { return field.key.isText(); }))
+        return finishOpen(&data);
     std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
                                 std::make_move_iterator(data.fields.end()));
     data.clear();
     for (Field& field : gathered)
         record.set(field.key, std::move(field.value));
+}
+
+void Value::Builder::finishOpen(Open record) {
+    RecordData& data = *static_cast<RecordData*>(record);
+    if (RecordData::arePlainlyDistinct(data.fields))
+        return;
+    std::vector<Field> gathered(std::make_move_iterator(data.fields.begin()),
+                                std::make_move_iterator(data.fields.end()));
+    data.clear();
+    for (Field& field : gathered) {
+        if (const std::ptrdiff_t position = data.positionOf(field.key.text()); position != kAbsent)
+            data.fields[static_cast<std::size_t>(position)].value = std::move(field.value);
+        else
+            data.append(std::move(field.key), std::move(field.value));
+    }
 }
 
 std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
@@ -167,6 +186,9 @@ void Value::RecordData::clear() {
 void Value::RecordData::buildIndex() {
     _slotCount = std::bit_ceil(std::max(fields.size() * 3, fields.capacity() * 2));
     _slots = std::make_unique<std::uint32_t[]>(_slotCount);
+    if (chunkOffset != 0)
+        if (Chunk::Document& document = Chunk::Document::of(*this); document.mayGoWhole)
+            document.indexed.push_back(this);
     for (std::size_t position = 0; position < fields.size(); ++position)
         addToIndex(position);
 }
@@ -214,6 +236,11 @@ Value Value::recordMovedFrom(std::span<Field> fields) {
     return record;
 }
 
+void Value::Shared::beforeWrite(const Value& container) {
+    if ((container.isList() || container.isRecord()) && container._head.shared->chunkOffset != 0)
+        Chunk::Document::of(*container._head.shared).written();
+}
+
 Value::ListItems& Value::listItems() const {
     if (!isList())
         throw TypeError("A value that is no list was used as one");
@@ -252,6 +279,7 @@ const Value* Value::find(const Key& key) const {
 }
 
 Value* Value::fieldOf(const Key& key) const {
+    Shared::beforeWrite(*this);
     RecordData& record = recordData();
     const std::ptrdiff_t position = positionOf(key);
     return position == kAbsent ? nullptr : &record.fields[static_cast<std::size_t>(position)].value;
@@ -288,6 +316,7 @@ Field Value::fieldAt(std::size_t position) const {
 }
 
 void Value::set(Key key, Value value) const {
+    Shared::beforeWrite(*this);
     const std::ptrdiff_t found = positionOf(key);
     const auto position = static_cast<std::size_t>(found);
     if (isList()) {
@@ -305,6 +334,7 @@ void Value::set(Key key, Value value) const {
 }
 
 bool Value::erase(Key key) const {
+    Shared::beforeWrite(*this);
     const std::ptrdiff_t position = positionOf(key);
     if (static_cast<std::size_t>(position) >= size())
         return false;
@@ -316,15 +346,18 @@ bool Value::erase(Key key) const {
 }
 
 void Value::push(Value item) const {
+    Shared::beforeWrite(*this);
     listItems().push_back(std::move(item));
 }
 
 void Value::insert(std::size_t position, Value item) const {
+    Shared::beforeWrite(*this);
     auto& items = listItems();
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())), std::move(item));
 }
 
 Value Value::pop() const {
+    Shared::beforeWrite(*this);
     auto& items = listItems();
     if (items.empty())
         return {};
@@ -334,6 +367,7 @@ Value Value::pop() const {
 }
 
 void Value::clear() const {
+    Shared::beforeWrite(*this);
     if (isList())
         listItems().clear();
     else
@@ -341,6 +375,7 @@ void Value::clear() const {
 }
 
 void Value::reserve(std::size_t count) const {
+    Shared::beforeWrite(*this);
     if (isList())
         listItems().reserve(count);
     else
@@ -352,6 +387,7 @@ std::string Value::className() const {
 }
 
 void Value::setClassName(Value name) const {
+    Shared::beforeWrite(*this);
     recordData().className = std::move(name);
 }
 

@@ -8,6 +8,8 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -64,6 +66,11 @@ struct Value::Shared {
     std::uint32_t holders = 1;
     /// How far past the start of its chunk a block that a decoder carved lies; 0 for a block allocated alone.
     std::uint32_t chunkOffset = 0;
+
+    /// Frees a block of the kind given whose last holder went.
+    static void free(Kind kind, Shared* block);
+    /// Parts a decoded document before one of its lists or records changes.
+    static void beforeWrite(const Value& container);
 };
 
 /// The characters follow this header in the same allocation.
@@ -112,6 +119,7 @@ struct Value::RecordData : Shared {
     void append(Value key, Value value);
     void eraseAt(std::ptrdiff_t position);
     void clear();
+    void dropIndex() { _slots.reset(); }
 
     Fields fields;
     Value className;
@@ -128,13 +136,14 @@ private:
     std::size_t _slotCount = 0;
 };
 
-/// The memory that one decoded document's blocks are carved from in turn. It counts the blocks alive in it and goes
-/// with the last of them, so that a value kept from a large document holds the chunks its own blocks lie in and not the
-/// whole document. Like the holders of a block, the count belongs to one thread: the values of one document stay on the
-/// thread that holds them.
+/// A run of memory that blocks of one document are carved from in turn.
 struct Value::Chunk {
-    /// The blocks alive in it, and one more while a builder carves from it.
+    struct Document;
+
+    /// The blocks alive in it, and one more while a builder carves from it. It frees the chunk in a parted document.
     std::uint32_t live = 1;
+    Document* document;
+    Chunk* previous;
 
     /// Hands back a block of `size` bytes, `offset` bytes into its chunk or allocated alone.
     static void releaseBlock(void* block, std::uint32_t offset, std::size_t size) {
@@ -145,16 +154,60 @@ struct Value::Chunk {
 #else
         static_cast<void>(size);
 #endif
-        auto* chunk = reinterpret_cast<Chunk*>(static_cast<char*>(block) - offset);
-        if (--chunk->live == 0)
-            ::operator delete(chunk);
+        reinterpret_cast<Chunk*>(static_cast<char*>(block) - offset)->releaseOne();
     }
+
+    void releaseOne();
 };
+
+/// One decoded document: the chunks its texts, lists and records are carved from, and who may still reach them.
+///
+/// While nothing has written to the document since it was built, `outside` counts the values outside its blocks that
+/// refer into it, and when the last of them goes every chunk goes at once, with no walk over the values. Writing to
+/// any of its lists or records, or its root going while a part of it is still held, parts it for good: from then on
+/// each block goes with its last holder, as a block allocated alone does, and each chunk with its last block, so that
+/// a value kept from a large document holds the chunks its own blocks lie in and not the whole document. Like the
+/// holders of a block, the counts belong to one thread: the values of one document stay on the thread that holds them.
+struct Value::Chunk::Document {
+    /// Whether it goes whole; false while it is being built, and after it was parted.
+    bool whole = false;
+    /// False once something wrote to it or one of its chunks went while it was being built.
+    bool mayGoWhole = true;
+    std::size_t outside = 0;
+    std::size_t chunks = 0;
+    Chunk* lastChunk = nullptr;
+    /// Records that made themselves a hash index, which lies outside the chunks.
+    std::vector<RecordData*> indexed;
+
+    static Document& of(const Shared& block);
+    /// Called before a list or record of the document changes.
+    void written() {
+        whole = false;
+        mayGoWhole = false;
+    }
+    /// Frees every chunk; nothing may refer into the document any more.
+    void freeWhole();
+};
+
+inline Value::Chunk::Document& Value::Chunk::Document::of(const Shared& block) {
+    return *reinterpret_cast<const Chunk*>(reinterpret_cast<const char*>(&block) - block.chunkOffset)->document;
+}
+
+inline void Value::Chunk::releaseOne() {
+    if (--live > 0)
+        return;
+    Document* const owner = document;
+    owner->mayGoWhole = false;
+    ::operator delete(this);
+    if (--owner->chunks == 0)
+        delete owner;
+}
 
 /// Makes the values of one decoded document, whose texts, lists and records come from chunks of a few kilobytes in
 /// place of a block each from the allocator, which a large document would ask hundreds of thousands of times, and free
 /// as often. Lists and records are made with room for their known number of members, which the decoder then adds in
-/// place.
+/// place. Until `complete`, the document's blocks go one by one like any others, so that a decoder that fails part of
+/// the way leaves nothing behind.
 class Value::Builder {
 public:
     /// The first chunk is sized from the document's length, so that a short message takes little.
@@ -162,7 +215,7 @@ public:
         : _nextChunkSize(std::clamp(std::bit_ceil(documentLength * 2), kSmallestChunk, kLargestChunk)) {}
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
-    ~Builder() { dropChunk(); }
+    ~Builder() { letGo(); }
 
     Value text(std::string_view text) {
         if (text.size() <= kInlineCapacity) {
@@ -184,11 +237,7 @@ public:
         return Value(Kind::List, data);
     }
 
-    static void push(const Value& list, Value item) {
-        static_cast<ListData*>(list._head.shared)->items.push_back(std::move(item));
-    }
-
-    /// An empty record with room for `room` fields, to be filled with `add` and then `finish`.
+    /// An empty record with room for `room` fields, to be filled and then given to `finish`.
     Value record(std::uint32_t room) {
         const Carved block = carve(RecordData::blockSize(room));
         RecordData* const data = RecordData::makeIn(block.at, room);
@@ -196,12 +245,102 @@ public:
         return Value(Kind::Record, data);
     }
 
-    static void add(const Value& record, Value key, Value value) {
-        static_cast<RecordData*>(record._head.shared)->fields.push_back({std::move(key), std::move(value)});
+    /// The container made last may get more members than its room, in a block outside the chunks.
+    void growsPastItsRoom() { _document->mayGoWhole = false; }
+
+    static void setClassName(const Value& record, Value name) {
+        static_cast<RecordData*>(record._head.shared)->className = std::move(name);
     }
 
     /// Where a key is repeated, its last value stands at its first place, as in `recordOf`.
     static void finish(const Value& record);
+
+    // A decoder that knows each container's members in advance fills them in place, without a value moved each time.
+
+    /// A list or record being filled in place.
+    using Open = Shared*;
+
+    /// Makes a list or record with room for `room` members in `slot`, which is undefined.
+    Open openList(Value& slot, std::uint32_t room) {
+        put(slot, list(room));
+        return slot._head.shared;
+    }
+    Open openRecord(Value& slot, std::uint32_t room) {
+        put(slot, record(room));
+        return slot._head.shared;
+    }
+    /// The place of the next item of a list opened here, undefined until filled.
+    static Value& nextItem(Open list) { return static_cast<ListData*>(list)->items.emplace_back(); }
+    /// The next field of a record opened here, its key and value undefined until filled.
+    static Field& nextField(Open record) { return static_cast<RecordData*>(record)->fields.emplace_back(); }
+    /// Fills an undefined slot.
+    static void put(Value& slot, Value value) {
+        slot._head = value._head;
+        slot._tail = value._tail;
+        value._head.word = 0;
+        value._tail = 0;
+    }
+    void putText(Value& slot, std::string_view characters) {
+        if (characters.size() <= kInlineCapacity)
+            slot.setInlineText(characters);
+        else
+            put(slot, text(characters));
+    }
+    /// Whether a record opened here has no room left.
+    static bool isFull(Open record) {
+        const auto& fields = static_cast<RecordData*>(record)->fields;
+        return fields.size() == fields.capacity();
+    }
+    static std::span<Field> fieldsOf(Open record) { return static_cast<RecordData*>(record)->fields; }
+    /// Fills an undefined slot of this document with a member from anywhere.
+    void fill(Value& slot, Value member) {
+        noteForeign(member);
+        put(slot, std::move(member));
+    }
+    /// A record of the fields moved out of `fields`, to be finished with `finish`.
+    Value recordMovedFrom(std::span<Field> fields) {
+        Value made = record(static_cast<std::uint32_t>(fields.size()));
+        auto& room = static_cast<RecordData*>(made._head.shared)->fields;
+        for (Field& field : fields) {
+            noteForeign(field.value);
+            room.push_back({std::move(field.key), std::move(field.value)});
+        }
+        return made;
+    }
+    /// `finish` for a record of a decoder that keeps the keys of the last record of its kind that `finish` found
+    /// distinct: the same keys need no second look.
+    static void finishLike(const Value& record, std::vector<Value>& lastKeys) {
+        const auto& fields = static_cast<RecordData*>(record._head.shared)->fields;
+        if (fields.size() == lastKeys.size() &&
+            std::equal(fields.begin(), fields.end(), lastKeys.begin(), [](const Field& field, const Value& key) {
+                return field.key._head.word == key._head.word && field.key._tail == key._tail;
+            }))
+            return;
+        lastKeys.clear();
+        if (!RecordData::arePlainlyDistinct(fields))
+            return finish(record);
+        for (const Field& field : fields)
+            lastKeys.push_back(field.key);
+    }
+    /// `finish` for a record opened here whose keys are all texts.
+    static void finishOpen(Open record);
+
+    /// Hands the document to `root`, its one value outside it, once every other value that the decoder held is gone.
+    void complete(const Value& root) {
+        dropChunk();
+        Chunk::Document* const document = std::exchange(_document, nullptr);
+        if (!document)
+            return;
+        if (document->mayGoWhole && root.isCounted() && !root.isHandle() && root._head.shared->chunkOffset != 0 &&
+            &Chunk::Document::of(*root._head.shared) == document) {
+            document->whole = true;
+            document->outside = 1;
+            --document->chunks; // the builder's hold; the root's chunk holds the rest
+            return;
+        }
+        if (--document->chunks == 0)
+            delete document;
+    }
 
 private:
     struct Carved {
@@ -213,9 +352,9 @@ private:
     static constexpr std::size_t kAlignment = 16;
     static constexpr std::size_t kHeader = (sizeof(Chunk) + kAlignment - 1) & ~(kAlignment - 1);
     static constexpr std::size_t kSmallestChunk = 256;
-    /// What a value kept from a document holds beyond its own blocks is at most about two chunks of this size.
+    /// What a value kept from a parted document holds beyond its own blocks is at most about two chunks of this size.
     static constexpr std::size_t kLargestChunk = std::size_t{8} << 10;
-    /// A block larger than this is allocated alone, so that it never leaves most of a chunk unused.
+    /// A block larger than this gets a chunk of its own, so that it never leaves most of a chunk unused.
     static constexpr std::size_t kLargestCarved = kLargestChunk / 4;
 #ifdef ZANDERLY_VALUE_ASAN
     /// Poisoned bytes after each block, so that the sanitizer still sees an overflow into the next.
@@ -224,10 +363,19 @@ private:
     static constexpr std::size_t kRedZone = 0;
 #endif
 
+    /// What lies outside the document's chunks cannot go with them.
+    void noteForeign(const Value& member) {
+        if (member.isBytes() || member.isHandle())
+            _document->mayGoWhole = false;
+    }
+
     Carved carve(std::size_t size) {
         const std::size_t taken = ((size + kAlignment - 1) & ~(kAlignment - 1)) + kRedZone;
-        if (taken > static_cast<std::size_t>(_end - _next) && !startChunk(taken))
-            return {::operator new(size), 0};
+        if (taken > static_cast<std::size_t>(_end - _next)) {
+            if (taken > kLargestCarved)
+                return carveAlone(size);
+            startChunk(taken);
+        }
         char* const at = _next;
         _next += taken;
         ++_chunk->live;
@@ -237,30 +385,46 @@ private:
         return {at, static_cast<std::uint32_t>(at - reinterpret_cast<char*>(_chunk))};
     }
 
-    bool startChunk(std::size_t taken) {
-        if (taken > kLargestCarved)
-            return false;
+    Chunk* newChunk(std::size_t size) {
+        if (!_document)
+            _document = new Chunk::Document{.chunks = 1}; // the builder's own hold
+        auto* chunk = new (::operator new(size)) Chunk{1, _document, _document->lastChunk};
+        _document->lastChunk = chunk;
+        ++_document->chunks;
+        return chunk;
+    }
+
+    Carved carveAlone(std::size_t size) {
+        Chunk* const chunk = newChunk(kHeader + size);
+        return {reinterpret_cast<char*>(chunk) + kHeader, static_cast<std::uint32_t>(kHeader)};
+    }
+
+    void startChunk(std::size_t taken) {
         dropChunk();
         const std::size_t size = std::max(_nextChunkSize, kHeader + taken);
         _nextChunkSize = std::min(_nextChunkSize * 2, kLargestChunk);
-        _chunk = new (::operator new(size)) Chunk;
+        _chunk = newChunk(size);
         _next = reinterpret_cast<char*>(_chunk) + kHeader;
         _end = reinterpret_cast<char*>(_chunk) + size;
 #ifdef ZANDERLY_VALUE_ASAN
         ASAN_POISON_MEMORY_REGION(_next, _end - _next);
 #endif
-        return true;
     }
 
     void dropChunk() {
         if (!_chunk)
             return;
-        if (--_chunk->live == 0)
-            ::operator delete(_chunk);
-        _chunk = nullptr;
+        std::exchange(_chunk, nullptr)->releaseOne();
         _next = _end = nullptr;
     }
 
+    void letGo() {
+        dropChunk();
+        if (Chunk::Document* const document = std::exchange(_document, nullptr); document && --document->chunks == 0)
+            delete document;
+    }
+
+    Chunk::Document* _document = nullptr;
     Chunk* _chunk = nullptr;
     char* _next = nullptr;
     char* _end = nullptr;

@@ -87,6 +87,99 @@ TEST(JsonTest, KeepsAPartOfADocumentWhenTheRestGoes) {
     EXPECT_EQ(row["added"], "a text long enough to be counted");
 }
 
+TEST(JsonTest, PartsOutliveTheirDocumentAndWritesReachEveryHolder) {
+    // A decoded document goes at once when nothing outside it refers into it any more, and block by block once it was
+    // written or its root went while a part was held: under the sanitizers, a part freed too early or a block left
+    // behind fails here. Each case runs on the JSON and on its AMF3 form, which decodes into the same kind of memory.
+    std::string rows = "[";
+    for (int i = 0; i < 400; ++i)
+        rows += text::format(R"({{"id":"row_with_a_long_name_{0}","n":[{0},"a text long enough to be counted"]}},)", i);
+    rows.back() = ']';
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i)
+        wide += text::format(R"("a_field_with_a_long_name_{0}":[{0}],)", i);
+    wide.back() = '}';
+    // A key repeated in a large record makes it search its own index while it is read; a later one replaces it.
+    // The text before it keeps their chunk in use after the record has gone.
+    std::string replaced = R"({"before":")" + repeated("x", 400) + R"(","a":{)";
+    for (int i = 0; i < 30; ++i)
+        replaced += text::format(R"("k{0}":{0},)", i);
+    replaced += R"("k1":1},"a":2})";
+    R"({"a":)" + wide.substr(0, wide.size() - 1) + R"(,"a_field_with_a_long_name_1":1},"a":2})";
+
+    using Action = Value (*)(Value& document, Value& other);
+    const struct {
+        const char* what;
+        const std::string& document;
+        Action action;
+        std::string kept;
+    } cases[] = {
+        {"a row kept", rows, [](Value& all, Value&) { return std::exchange(all, nullptr)[7]; },
+         R"({"id":"row_with_a_long_name_7","n":[7,"a text long enough to be counted"]})"},
+        {"a part held by a list of our own", rows,
+         [](Value& all, Value&) {
+             const Value held = Value::list({all[3]["n"]});
+             all = nullptr;
+             return held;
+         },
+         R"([[3,"a text long enough to be counted"]])"},
+        {"parts read and dropped before the root", rows,
+         [](Value& all, Value&) {
+             std::size_t characters = 0;
+             for (const Value row : all.items())
+                 characters += row["n"][1].toText().size();
+             return Value(characters);
+         },
+         "12800"},
+        {"a field of our own added", rows,
+         [](Value& all, Value&) {
+             all[5].set("added", Value::list({"a text of our own, long enough"}));
+             return all[5]["added"];
+         },
+         R"(["a text of our own, long enough"])"},
+        {"written, then a row kept", rows,
+         [](Value& all, Value&) {
+             all[4]["n"].erase(1);
+             all[2].set("id", std::string(40, 'x'));
+             all[2].set("twin", all[3]);
+             all[3]["n"].push(Value::list({"a text of our own, long enough"}));
+             const Value row = all[2];
+             all = nullptr;
+             return row;
+         },
+         R"({"id":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","n":[2,"a text long enough to be counted"],)"
+         R"("twin":{"id":"row_with_a_long_name_3","n":[3,"a text long enough to be counted",)"
+         R"(["a text of our own, long enough"]]}})"},
+        {"two documents holding parts of each other", rows,
+         [](Value& all, Value& other) {
+             all[0].set("other", other[1]["n"]);
+             other[0].set("other", all[1]["n"]);
+             const Value kept = all[0]["other"];
+             all = nullptr;
+             other = nullptr;
+             return kept;
+         },
+         R"([1,"a text long enough to be counted"])"},
+        {"a large record replaced by a repeated key", replaced, [](Value& all, Value&) { return all["a"]; }, "2"},
+        {"a large record searched by its index", wide,
+         [](Value& all, Value&) { return std::exchange(all, nullptr)["a_field_with_a_long_name_33"][0]; }, "33"},
+    };
+    for (const auto& [what, document, action, kept] : cases) {
+        SCOPED_TRACE(what);
+        const Bytes binary = amf3::encode(json::decode(document));
+        const auto decoders = {+[](const std::string& text, ByteView) { return json::decode(text); },
+                               +[](const std::string&, ByteView bytes) { return amf3::decode(bytes); }};
+        for (const auto decoder : decoders) {
+            Value all = decoder(document, binary);
+            Value other = decoder(document, binary);
+            const Value part = action(all, other);
+            all = nullptr;
+            other = nullptr;
+            EXPECT_EQ(json::encode(part), kept);
+        }
+    }
+}
+
 TEST(Amf3Test, ReadsEveryKindOfValue) {
     const std::pair<const char*, const char*> cases[] = {
         {"04 81 00", "128"},
