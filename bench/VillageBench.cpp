@@ -38,8 +38,9 @@ public:
         platform.frame();
     }
 
-    /// From the state as the server sends it to the first frame that shows it.
-    void load() {
+    /// From the state as the server sends it to the first frame that shows it. Out of line, so that a profile can take
+    /// exactly what the benchmark times.
+    [[gnu::noinline]] void load() {
         const Value state = json::decode(_stateJson);
         G::gameMgr->initGame({state["objects"], state["available_expansions"], nullptr, nullptr});
         platform.frame();

@@ -36,7 +36,12 @@ std::string_view takeUntil(std::string_view& text, std::string_view separator) {
 
 } // namespace
 
-UId::UId() : UId(-1, nullptr, nullptr, nullptr) {}
+// Each world object holds one of these until it reads its own, so the text is made only once.
+UId::UId()
+    : UId([]() -> const UId& {
+          static const UId kNone(-1, nullptr, nullptr, nullptr);
+          return kNone;
+      }()) {}
 
 UId::UId(const Value& record) : UId(record["id"].toInt32(), record["source"], record["origin"], record["type"]) {}
 

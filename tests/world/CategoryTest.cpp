@@ -1,4 +1,6 @@
+#include "script/behaviours/Macros.h"
 #include "script/initializers/UserAction.h"
+#include "script/uris/Listener.h"
 #include "support/ScriptTest.h"
 #include "world/categories/CategoryCache.h"
 #include "world/objects/IPositioning.h"
@@ -95,8 +97,8 @@ TEST_F(CategoryTest, AnActionAppliesWhenTheObjectIsInAllItsCategories) {
     EXPECT_EQ(idsFor(*middle), "");
 }
 
-/// Categories that only compare a property with a constant are answered without the interpreter; they must answer as
-/// it does, loose equality and missing properties included.
+/// Categories that only compare properties with constants, alone or joined, are answered without the interpreter; they
+/// must answer as it does, loose equality and missing properties included.
 class PropertyCategoryTest : public ScriptTest {
 protected:
     PropertyCategoryTest() {
@@ -114,7 +116,15 @@ protected:
             {"id": "wanted", "satisfies": [{"type": "satisfies", "name": "property",
                                             "args": [["wanted", "home"], ["operator", ["core", "equals", "wanted"]]]}]},
             {"id": "greater", "satisfies": [{"type": "satisfies", "name": "property",
-                                             "args": [["level", 5], ["operator", ["level", "greater"]]]}]}]})");
+                                             "args": [["level", 5], ["operator", ["level", "greater"]]]}]},
+            {"id": "home_12", "satisfies": [
+                {"type": "satisfies", "name": "property", "args": [["core", "home"], ["operator", ["core", "equals"]]]},
+                {"type": "satisfies", "name": "property", "args": [["level", 12], ["operator", ["level", "equals"]]]},
+                {"type": "action", "name": "and", "target": "stack", "args": [["key", ["satisfies"]]]}]},
+            {"id": "bare_workshop", "satisfies": [
+                {"type": "satisfies", "name": "property", "args": [["operator", ["workshop", "exists"]]]},
+                {"type": "satisfies", "name": "property", "args": [["operator", ["level", "not_exists"]]]},
+                {"type": "action", "name": "and", "target": "stack", "args": [["key", ["satisfies"]]]}]}]})");
     }
 };
 
@@ -127,7 +137,8 @@ TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
         {R"({"core": "homes", "level": "12"})", {"greater", "level_12", "no_workshop"}},
         {R"({"level": 12, "workshop": 0})", {"greater", "level_12", "workshop"}},
         {R"({"level": "0", "core": 0})", {"no_level", "no_workshop"}},
-        {R"({"core": "home", "workshop": "home"})", {"home", "no_level", "wanted", "workshop"}},
+        {R"({"core": "home", "workshop": "home"})", {"bare_workshop", "home", "no_level", "wanted", "workshop"}},
+        {R"({"core": "home", "level": 12})", {"greater", "home", "home_12", "level_12", "no_workshop", "wanted"}},
     };
     for (const auto& [properties, categories] : cases) {
         SCOPED_TRACE(properties);
@@ -140,6 +151,91 @@ TEST_F(PropertyCategoryTest, AnswersAsTheInterpreterWould) {
             EXPECT_EQ(G::categories->isIndexedIn(category, *object), G::categories->checkCategory(category, *object))
                 << category;
     }
+}
+
+TEST_F(PropertyCategoryTest, AJoiningThatSomeoneHearsIsLeftToTheInterpreter) {
+    const auto listener = make<script::Listener>("and", script::Uri{"stack", "action", "and"}, 0, 99);
+    const Ref<WorldObject> object = makeObject(
+        R"({"properties": {"core": "home", "level": 12}, "assets": [],
+            "positioning": {"_type_": "positioning_tile", "col": 1, "row": 0}})");
+    const std::int32_t heard = listener->getProgress();
+    EXPECT_EQ(heard, 2) << "both joined tests of its first indexing are heard";
+
+    G::categories->addObject(*object);
+    EXPECT_EQ(listener->getProgress(), heard + 2);
+    EXPECT_TRUE(G::categories->isIndexedIn("home_12", *object));
+}
+
+/// Categories that ask what the object holds (its controllers, whether it is busy, its hut's hero) are answered by the
+/// behaviour's own question without running the record; they must answer as the interpreter does.
+class ActionCategoryTest : public ScriptTest {
+protected:
+    ActionCategoryTest() {
+        startScripts(R"({"categories": [
+            {"id": "hut", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                         "args": [["controller_type", "controller_hero_hut"]]}]},
+            {"id": "popup", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                           "args": [["controller_type", "controller_popup"]]}]},
+            {"id": "numbered", "satisfies": [{"type": "satisfies", "name": "has_controller",
+                                              "args": [["controller_type", 7]]}]},
+            {"id": "free", "satisfies": [{"type": "satisfies", "name": "free"}]},
+            {"id": "busy", "satisfies": [{"type": "satisfies", "name": "busy", "args": [["ignored", 1]]}]},
+            {"id": "jeffs", "satisfies": [{"type": "satisfies", "name": "occupant",
+                                           "args": [["occupant", "mara"], ["occupant", "jeff"]]}]},
+            {"id": "nobodys", "satisfies": [{"type": "satisfies", "name": "occupant"}]}]})");
+    }
+
+    Ref<WorldObject> at(int column, std::string_view controllers) {
+        return makeObject(text::format(R"({{"controllers": {}, "assets": [],
+            "positioning": {{"_type_": "positioning_tile", "col": {}, "row": 0}}}})",
+                                       controllers, column));
+    }
+
+    void expectCategories(WorldObject& object, const std::vector<std::string>& categories) {
+        G::categories->addObject(object);
+        EXPECT_EQ(G::categories->getObjectCategories(object), categories);
+        for (const std::string& category : G::categories->all())
+            EXPECT_EQ(G::categories->isIndexedIn(category, object), G::categories->checkCategory(category, object))
+                << category;
+    }
+};
+
+TEST_F(ActionCategoryTest, AnswersAsTheInterpreterWould) {
+    const struct {
+        std::string_view controllers;
+        std::vector<std::string> categories;
+    } cases[] = {
+        {"[]", {"free"}},
+        {R"([{"_type_": "controller_hero_hut", "hero_id": "jeff"}])", {"free", "hut", "jeffs"}},
+        {R"([{"_type_": "controller_hero_hut", "hero_id": "mara"}, {"_type_": "controller_popup"}])",
+         {"free", "hut", "popup"}},
+        {R"([{"_type_": "controller_popup"}, {"_type_": "controller_hero_hut"}])", {"free", "hut", "popup"}},
+    };
+    int column = 0;
+    for (const auto& [controllers, categories] : cases) {
+        SCOPED_TRACE(controllers);
+        const Ref<WorldObject> object = at(++column, controllers);
+        expectCategories(*object, categories);
+
+        object->macros->push(script::UId::newFree());
+        std::vector<std::string> busy = categories;
+        std::erase(busy, "free");
+        busy.push_back("busy");
+        std::ranges::sort(busy);
+        expectCategories(*object, busy);
+    }
+}
+
+TEST_F(ActionCategoryTest, AQuestionThatSomeoneHearsIsAskedAsTheInterpreterAsksIt) {
+    const auto listener = make<script::Listener>("free", script::Uri{"object", "satisfies", "free"}, 0, 9);
+    const Ref<WorldObject> object = at(1, "[]");
+    const std::int32_t heard = listener->getProgress();
+    EXPECT_GT(heard, 0) << "the object's first indexing is heard";
+
+    G::categories->addObject(*object);
+    EXPECT_EQ(listener->getProgress(), heard + 1);
+    EXPECT_TRUE(G::categories->isIndexedIn("free", *object));
+    EXPECT_FALSE(G::categories->isIndexedIn("busy", *object));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Pool.h"
 #include "views/animation/AnimationViewBase.h"
 #include "views/objects/AssetParts.h"
 
@@ -11,7 +12,7 @@ namespace zanderly::views {
 
 /// The animation view of one asset record of a world object. It keeps the record's `animation` at the resting one, and
 /// turns the labels that its clip reaches into game events.
-class AssetView final : public AnimationViewBase {
+class AssetView final : public AnimationViewBase, public Pooled {
 public:
     AssetView(world::WorldObject& object, Value assetData);
 

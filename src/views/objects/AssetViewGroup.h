@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Pool.h"
 #include "vexlin/scene/Node.h"
 #include "views/objects/AssetView.h"
 
@@ -9,7 +10,7 @@ class AnimationFx;
 
 /// The assets of one object on one layer. Their clips share the group's node, so the object is sorted as one; only a
 /// shifted clip gets a node of its own beside it. All of these take the object's taps.
-class AssetViewGroup final : public INodeOwner {
+class AssetViewGroup final : public INodeOwner, public Pooled {
 public:
     AssetViewGroup(world::WorldObject& object, vexlin::Node& parent, Point position);
 

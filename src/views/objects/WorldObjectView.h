@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Pool.h"
 #include "world/objects/IObjectView.h"
 
 #include <map>
@@ -14,8 +15,8 @@ class OutlineView;
 
 /// What the player sees and touches of a world object: a clip for each of its asset records, on the layer that the
 /// record names. The first record is the main asset, whose clip and node stand for the whole object. Every object on
-/// the map gets one, from the maker that this registers with the world.
-class WorldObjectView : public world::IObjectView {
+/// the map gets one, from the maker that this registers with the world, and takes its block from a pool.
+class WorldObjectView : public world::IObjectView, public Pooled {
 public:
     explicit WorldObjectView(world::WorldObject& object);
 

@@ -43,8 +43,14 @@ void CategoryCache::abstractInitialize() {
     std::map<std::string, Value, std::less<>> scripts;
     for (const Value row : G::cnt->getTable(T::CATEGORIES).items())
         scripts.insert_or_assign(row["id"].toText(), row["satisfies"]);
-    for (const auto& [id, script] : scripts)
-        _tests[id] = {script::ReusableContext::of(script), _propertyTests.add(id, script)};
+    for (const auto& [id, script] : scripts) {
+        Test& test = _tests[id];
+        test.script = script::ReusableContext::of(script);
+        if (_propertyTests.add(id, script))
+            test = {test.script, AnsweredBy::Properties, _propertyTests.categories().size() - 1};
+        else if (_actionTests.add(id, script))
+            test = {test.script, AnsweredBy::Actions, _actionTests.categories().size() - 1};
+    }
     for (const Value row : G::cnt->getTable(T::USER_ACTIONS, true).items())
         _userActions.push_back(make<script::UserAction>(row));
 }
@@ -52,6 +58,7 @@ void CategoryCache::abstractInitialize() {
 void CategoryCache::abstractUninitialize() {
     _tests.clear();
     _propertyTests.clear();
+    _actionTests.clear();
     _userActions.clear();
     _byCategory.clear();
     _byController.clear();
@@ -104,25 +111,42 @@ void CategoryCache::addObject(WorldObject& object) {
         index(object);
 }
 
-void CategoryCache::index(WorldObject& object) {
-    const bool answered = _propertyTests.answer(object, _passes);
-    if (answered) {
-        const std::vector<std::string>& categories = _propertyTests.categories();
-        for (std::size_t index = 0; index < categories.size(); ++index) {
-            if (_passes[index])
-                _byCategory.enter(categories[index], object);
-            else
-                _byCategory.leave(categories[index], object);
-        }
+[[gnu::always_inline]] inline std::optional<bool> CategoryCache::answered(const Test& test, bool byProperties) const {
+    switch (test.by) {
+    case AnsweredBy::Properties:
+        if (byProperties)
+            return _passes[test.position];
+        break;
+    case AnsweredBy::Actions:
+        if (_answers[test.position] != ActionTests::Answer::AskTheInterpreter)
+            return _answers[test.position] == ActionTests::Answer::Yes;
+        break;
+    case AnsweredBy::Interpreter: break;
     }
-    const Ref<script::ITarget> target = make<script::TargetObject>(object);
-    for (const auto& [id, test] : _tests) {
-        if (answered && test.byProperty)
-            continue;
-        if (passes(*test.script, *target))
-            _byCategory.enter(id, object);
+    return std::nullopt;
+}
+
+void CategoryCache::index(WorldObject& object) {
+    const bool byProperties = _propertyTests.answer(object, _passes);
+    _actionTests.answer(object, _answers);
+    // The scripts come last, since one may set off the indexing of another object.
+    std::vector<const Tests::value_type*> left;
+    _filed.clear();
+    for (const Tests::value_type& each : _tests) {
+        if (const std::optional<bool> holds = answered(each.second, byProperties))
+            _filed.push_back({each.first, *holds});
         else
-            _byCategory.leave(id, object);
+            left.push_back(&each);
+    }
+    _byCategory.file(object, _filed);
+    if (!left.empty()) {
+        const Ref<script::ITarget> target = make<script::TargetObject>(object);
+        for (const Tests::value_type* each : left) {
+            if (passes(*each->second.script, *target))
+                _byCategory.enter(each->first, object);
+            else
+                _byCategory.leave(each->first, object);
+        }
     }
 
     for (const std::string& kind : _byController.namesOf(object))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/managers/ManagerBase.h"
+#include "world/categories/ActionTests.h"
 #include "world/categories/CacheGroup.h"
 #include "world/categories/ObjectIndex.h"
 #include "world/categories/PropertyTests.h"
@@ -66,16 +67,27 @@ private:
     void index(WorldObject& object);
     std::optional<ObjectTree> treeOf(const CacheGroup& group, const Filter& filter) const;
 
+    /// Who answers a category's test without running it, and under which of its indexes.
+    enum class AnsweredBy : std::uint8_t { Interpreter, Properties, Actions };
+
     struct Test {
         Ref<script::ReusableContext> script;
-        /// Answered by `_propertyTests` wherever they can.
-        bool byProperty = false;
+        /// Wherever it can.
+        AnsweredBy by = AnsweredBy::Interpreter;
+        std::size_t position = 0;
     };
 
-    std::map<std::string, Test, std::less<>> _tests;
+    std::optional<bool> answered(const Test& test, bool byProperties) const;
+
+    using Tests = std::map<std::string, Test, std::less<>>;
+
+    Tests _tests;
     PropertyTests _propertyTests;
-    /// What `_propertyTests` answered for the object being indexed.
+    ActionTests _actionTests;
+    // What each answered for the object being indexed.
     std::vector<bool> _passes;
+    std::vector<ActionTests::Answer> _answers;
+    std::vector<ObjectIndex::Filed> _filed;
     UserActions _userActions;
     ObjectIndex _byCategory;
     ObjectIndex _byController;

@@ -35,6 +35,34 @@ void ObjectIndex::leaveAll(WorldObject& object) {
     _weights.erase(&object);
 }
 
+void ObjectIndex::file(WorldObject& object, std::span<const Filed> names) {
+    const std::int32_t weight = sortWeightOf(object);
+    const auto found = _weights.find(&object);
+    Weights* weights = found == _weights.end() ? nullptr : &found->second;
+    // A new object can be under none of the names yet.
+    const bool listedBefore = weights != nullptr;
+    for (const auto& [name, listed] : names) {
+        if (!listed) {
+            if (!listedBefore)
+                continue;
+            if (const auto entry = weights->find(name); entry != weights->end()) {
+                _trees.find(name)->second.removeValue(entry->second, object);
+                weights->erase(entry);
+            }
+            continue;
+        }
+        if (!weights)
+            weights = &_weights[&object];
+        const auto [entry, isNew] = weights->try_emplace(std::string(name), weight);
+        if (!isNew && entry->second == weight)
+            continue;
+        ObjectTree& tree = _trees[entry->first];
+        if (!isNew)
+            tree.removeValue(std::exchange(entry->second, weight), object);
+        tree.put(weight, object);
+    }
+}
+
 bool ObjectIndex::has(std::string_view name, const WorldObject& object) const {
     const auto weights = _weights.find(&object);
     return weights != _weights.end() && weights->second.contains(name);

@@ -2,8 +2,13 @@
 
 #include "script/behaviours/Action.h"
 #include "script/behaviours/ActionDescriptor.h"
+#include "script/language/Stack.h"
 #include "script/properties/Properties.h"
 #include "script/targets/TargetObject.h"
+#include "script/targets/TargetStack.h"
+#include "script/uris/Uris.h"
+#include "shell/G.h"
+#include "world/categories/TestRecord.h"
 #include "world/objects/WorldObject.h"
 
 #include <algorithm>
@@ -16,11 +21,9 @@ struct Question {
     std::string key;
     std::string operation;
     Value constant;
+    /// Where the constant lies among the arguments.
+    std::string valueKey;
 };
-
-bool isConstant(const Value& value) {
-    return value.isText() || value.isNumber() || value.kind() == Value::Kind::Boolean || value.isNullish();
-}
 
 /// The value that the interpreter would take off the stack under `name`: the last argument of that name.
 const Value* argumentNamed(const Value& args, std::string_view name, Value& found) {
@@ -37,23 +40,13 @@ const Value* argumentNamed(const Value& args, std::string_view name, Value& foun
 
 /// A script of one record that asks the properties of its own target (the object), with constant arguments only.
 std::optional<Question> questionOf(const Value& script) {
-    if (!script.isList() || script.size() != 1)
+    const std::optional<TestRecord> record = testRecordOf(script);
+    if (!record || record->name != "property")
         return std::nullopt;
-    const Value record = script[0];
-    if (!record.isRecord() || record["type"] != "satisfies" || record["name"] != "property")
-        return std::nullopt;
-    for (const auto [field, value] : record.fields())
-        if (field != "type" && field != "name" && field != "args")
+    const Value& args = record->args;
+    for (const Value pair : args.items())
+        if (pair[0] != "operator" && !isConstant(pair[1]))
             return std::nullopt;
-    const Value args = record["args"];
-    if (!args.isList())
-        return std::nullopt;
-    for (const Value pair : args.items()) {
-        const Value pairName = pair[0];
-        if (!pair.isList() || pair.size() != 2 || !pairName.isText() ||
-            (pairName.text() != "operator" && !isConstant(pair[1])))
-            return std::nullopt;
-    }
 
     Value request;
     if (!argumentNamed(args, "operator", request) || !request.isList() || !request[0].isText() || !request[1].isText())
@@ -66,7 +59,46 @@ std::optional<Question> questionOf(const Value& script) {
     const Value valueKey = request[2].truthy() ? request[2] : request[0];
     if (!valueKey.isText() || valueKey.text() == "operator" || !argumentNamed(args, valueKey.text(), question.constant))
         return std::nullopt;
+    question.valueKey = valueKey.toText();
     return question;
+}
+
+/// A record that joins the two answers on top of the stack into one: the stack's "and" of its "satisfies".
+bool isAnd(const Value& record) {
+    if (!record.isRecord() || record.size() != 4 || record["type"] != "action" || record["name"] != "and" ||
+        record["target"] != "stack")
+        return false;
+    const Value args = record["args"];
+    return args.isList() && args.size() == 1 && args[0].isList() && args[0].size() == 2 && args[0][0] == "key" &&
+           args[0][1].isList() && args[0][1].size() == 1 && args[0][1][0] == "satisfies";
+}
+
+/// A test of several such records, each followed or all followed by the stack's "and" until one answer is left, that
+/// holds when all of them do. Each record may give only its request and the value it compares, which its handler takes
+/// off the stack, so that it meets nothing of the records before it but their answers.
+std::optional<std::vector<Question>> conjunctionOf(const Value& script) {
+    if (!script.isList() || script.size() < 3)
+        return std::nullopt;
+    std::vector<Question> questions;
+    std::size_t answers = 0;
+    for (const Value record : script.items()) {
+        if (isAnd(record)) {
+            if (answers < 2)
+                return std::nullopt;
+            --answers;
+            continue;
+        }
+        std::optional<Question> question = questionOf(Value::list({record}));
+        if (!question || question->key == "satisfies" || question->key == "key" ||
+            record["args"].size() != (question->operation == "equals" ? 2 : 1) ||
+            (question->operation == "equals" && (question->valueKey == "satisfies" || question->valueKey == "key")))
+            return std::nullopt;
+        questions.push_back(std::move(*question));
+        ++answers;
+    }
+    if (answers != 1 || questions.size() < 2)
+        return std::nullopt;
+    return questions;
 }
 
 /// The action that the interpreter would find for the test on the object: the first behaviour's that has one.
@@ -87,41 +119,66 @@ PropertyTests::ByProperty& PropertyTests::property(const std::string& key) {
     return _properties.emplace_back(ByProperty{.key = key});
 }
 
-bool PropertyTests::add(const std::string& category, const Value& script) {
-    const std::optional<Question> question = questionOf(script);
-    if (!question)
-        return false;
-    const std::size_t index = _categories.size();
-    _categories.push_back(category);
-    ByProperty& byProperty = property(question->key);
-    if (question->operation == "exists")
+std::size_t PropertyTests::ask(const std::string& key, std::string_view operation, const Value& constant) {
+    const std::size_t index = _questions++;
+    ByProperty& byProperty = property(key);
+    if (operation == "exists")
         byProperty.exists.push_back(index);
-    else if (question->operation == "not_exists")
+    else if (operation == "not_exists")
         byProperty.missing.push_back(index);
     else {
-        if (question->constant.isText())
-            byProperty.byText[question->constant.toText()].push_back(index);
-        byProperty.equals.push_back({question->constant, index});
+        if (constant.isText())
+            byProperty.byText[constant.toText()].push_back(index);
+        byProperty.equals.push_back({constant, index});
     }
+    return index;
+}
+
+bool PropertyTests::add(const std::string& category, const Value& script) {
+    std::vector<std::size_t> allOf;
+    if (const std::optional<Question> question = questionOf(script))
+        allOf.push_back(ask(question->key, question->operation, question->constant));
+    else if (const std::optional<std::vector<Question>> questions = conjunctionOf(script)) {
+        for (const Question& each : *questions)
+            allOf.push_back(ask(each.key, each.operation, each.constant));
+        if (!_stack)
+            _stack = make<script::TargetStack>(*make<script::Stack>());
+    } else
+        return false;
+    _categories.push_back(category);
+    _allOf.push_back(std::move(allOf));
     return true;
 }
 
-bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) const {
+bool PropertyTests::joiningGoesUnheard() {
+    static const script::Uri joining{std::string(script::TargetStack::TYPE), "action", "and"};
+    if (G::uris->unheard(_joining, joining))
+        return true;
+    // Learnt as the interpreter's run would learn it; a listener that is there, hearing or not, leaves it to that run.
+    [[maybe_unused]] const script::Notification chosen = G::uris->notification(_joining, joining, *_stack);
+    return G::uris->unheard(_joining, joining);
+}
+
+bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
     passes.assign(_categories.size(), false);
     const Ref<script::Action> test = propertyTestOf(object);
     // Without such a behaviour the interpreter answers no to every one of them.
     if (!test)
         return true;
     const Ref<script::Properties> properties = test->getProperties();
-    if (!properties || !test->getDescriptor().goesUnheard(script::TargetObject::TYPE))
+    if (!properties || !test->getDescriptor().goesUnheard(script::TargetObject::TYPE) ||
+        (_stack && !joiningGoesUnheard()))
         return false;
 
-    for (const ByProperty& byProperty : _properties) {
+    std::vector<std::uint8_t>& holds = _holds;
+    holds.assign(_questions, 0);
+
+    for (ByProperty& byProperty : _properties) {
         const bool has = properties->hasKey(byProperty.key);
         for (const std::size_t index : byProperty.exists)
-            passes[index] = has;
+            holds[index] = has ? 1 : 0;
         for (const std::size_t index : byProperty.missing)
-            passes[index] = !has;
+            holds[index] = has ? 0 : 1;
         if (byProperty.equals.empty())
             continue;
         const Value value = properties->getValue(byProperty.key);
@@ -129,16 +186,27 @@ bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) const
             // A text equals a text only when they are the same, and may equal a number loosely.
             if (const auto found = byProperty.byText.find(value.text()); found != byProperty.byText.end())
                 for (const std::size_t index : found->second)
-                    passes[index] = true;
+                    holds[index] = 1;
             for (const Compared& compared : byProperty.equals)
                 if (!compared.constant.isText() && looseEquals(value, compared.constant))
-                    passes[compared.category] = true;
+                    holds[compared.question] = 1;
         } else {
-            for (const Compared& compared : byProperty.equals)
-                if (looseEquals(value, compared.constant))
-                    passes[compared.category] = true;
+            // A list or a record may have changed in place since.
+            if (!byProperty.anyLast || !isConstant(value) || !(value == byProperty.last)) {
+                byProperty.lastMet.clear();
+                for (const Compared& compared : byProperty.equals)
+                    if (looseEquals(value, compared.constant))
+                        byProperty.lastMet.push_back(compared.question);
+                byProperty.last = value;
+                byProperty.anyLast = true;
+            }
+            for (const std::size_t index : byProperty.lastMet)
+                holds[index] = 1;
         }
     }
+    for (std::size_t category = 0; category < _categories.size(); ++category)
+        passes[category] =
+            std::ranges::all_of(_allOf[category], [&](std::size_t question) { return holds[question] != 0; });
     return true;
 }
 

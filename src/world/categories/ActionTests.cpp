@@ -1,0 +1,166 @@
+#include "world/categories/ActionTests.h"
+
+#include "script/behaviours/Action.h"
+#include "script/behaviours/BehaviourDescriptor.h"
+#include "script/behaviours/Controllers.h"
+#include "script/behaviours/Macros.h"
+#include "script/language/ExecutionContext.h"
+#include "script/targets/TargetObject.h"
+#include "world/categories/TestRecord.h"
+#include "world/objects/WorldObject.h"
+
+#include <algorithm>
+
+namespace zanderly::world {
+namespace {
+
+/// The newest argument under the key, as a handler peeks it: null where there is none.
+Value argument(const std::vector<Field>& args, std::string_view key) {
+    for (auto pair = args.rbegin(); pair != args.rend(); ++pair)
+        if (pair->key.text() == key)
+            return pair->value;
+    return nullptr;
+}
+
+bool hasController(script::IBehaviour& controllers, const std::vector<Field>& args) {
+    const Value kind = argument(args, "controller_type");
+    return static_cast<bool>(dynamic_cast<script::Controllers&>(controllers).getController(kind.text()));
+}
+
+bool isFree(script::IBehaviour& macros, const std::vector<Field>&) {
+    return !dynamic_cast<script::Macros&>(macros).busy();
+}
+
+bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
+    return dynamic_cast<script::Macros&>(macros).busy();
+}
+
+/// The questions whose handler, in the kind that offers it, reads nothing but the arguments on the stack and its own
+/// behaviour, and changes nothing: calling it directly answers as running the record would. The most frequent read
+/// the behaviour here as their handler does, which spares binding the action to each new object.
+struct Direct {
+    std::string_view kind;
+    std::string_view question;
+    bool (*read)(script::IBehaviour& answering, const std::vector<Field>& args) = nullptr;
+};
+
+constexpr Direct kDirect[] = {
+    {script::Controllers::kKind, "has_controller", hasController},
+    {script::Macros::kKind, "free", isFree},
+    {script::Macros::kKind, "busy", isBusy},
+    {"controller_hero_hut", "occupant"},
+};
+
+} // namespace
+
+ActionTests::ActionTests() : _context(make<script::ExecutionContext>()) {}
+
+void ActionTests::clear() {
+    _categories.clear();
+    _questions.clear();
+    _offers.clear();
+}
+
+bool ActionTests::add(const std::string& category, const Value& script) {
+    const std::optional<TestRecord> record = testRecordOf(script);
+    if (!record || !std::ranges::any_of(kDirect, [&](const Direct& each) { return each.question == record->name; }))
+        return false;
+    Asked asked{.category = _categories.size()};
+    for (const Value pair : record->args.items()) {
+        if (!isConstant(pair[1]))
+            return false;
+        asked.args.push_back({pair[0], pair[1]});
+    }
+    _categories.push_back(category);
+    const script::ActionKey key(script::ActionType::Satisfies, record->name);
+    auto question = std::ranges::find(_questions, key, &Question::key);
+    if (question == _questions.end())
+        question = _questions.insert(_questions.end(), Question{key, {}});
+    question->asked.push_back(std::move(asked));
+    // Learnt anew for the new question.
+    _offers.clear();
+    return true;
+}
+
+const ActionTests::Offers& ActionTests::offersOf(const script::IBehaviour& behaviour) {
+    const Ref<script::BehaviourDescriptor>& kind = behaviour.getDescriptor();
+    if (!kind)
+        return _nothing;
+    const auto [known, isNew] = _offers.try_emplace(kind.get());
+    Offers& offers = known->second;
+    if (!isNew)
+        return offers;
+    offers.kind = kind;
+    for (std::size_t bit = 0; bit < _questions.size(); ++bit) {
+        Offered& offered = offers.questions.emplace_back();
+        offered.action = kind->getActionDescriptor(_questions[bit].key);
+        if (!offered.action)
+            continue;
+        offers.any |= 1U << bit;
+        const auto direct = std::ranges::find_if(kDirect, [&](const Direct& each) {
+            return each.kind == kind->getType() && each.question == _questions[bit].key.name();
+        });
+        if (direct != std::end(kDirect))
+            offered.direct = static_cast<std::size_t>(direct - std::begin(kDirect));
+    }
+    return offers;
+}
+
+void ActionTests::findAnswering(WorldObject& object) {
+    _answering.assign(_questions.size(), nullptr);
+    const std::uint32_t all = (1U << _questions.size()) - 1;
+    std::uint32_t found = 0;
+    const auto take = [&](script::IBehaviour& behaviour) {
+        const std::uint32_t offered = offersOf(behaviour).any & ~found;
+        for (std::size_t bit = 0; bit < _questions.size(); ++bit)
+            if ((offered & (1U << bit)) != 0)
+                _answering[bit] = &behaviour;
+        found |= offered;
+        return found == all;
+    };
+    // As the interpreter looks: each behaviour in turn, and the controllers behind their behaviour's own actions.
+    for (const Ref<script::IBehaviour>& behaviour : object.behaviours) {
+        if (take(*behaviour))
+            return;
+        if (behaviour.get() != object.controllers.get())
+            continue;
+        for (const Ref<script::BaseObjectController>& controller : object.controllers->getControllers())
+            if (take(*controller))
+                return;
+    }
+}
+
+ActionTests::Answer ActionTests::ask(script::IBehaviour& answering, const Offered& offered, const Question& question,
+                                     const Asked& asked) {
+    const Direct& direct = kDirect[*offered.direct];
+    // Whether anyone listens is known once the action has been run, and so has been bound, on any object.
+    if (direct.read && offered.action->goesUnheard(script::TargetObject::TYPE))
+        return direct.read(answering, asked.args) ? Answer::Yes : Answer::No;
+    const Ref<script::Action> action = answering.getAction(question.key);
+    if (!action || !action->getDescriptor().goesUnheard(script::TargetObject::TYPE))
+        return Answer::AskTheInterpreter;
+    script::Stack& stack = _context->getDataStack();
+    stack.clear();
+    stack.pushAll(asked.args);
+    action->getDescriptor().getCallback()(*action, *_context);
+    return stack.pop("satisfies").truthy() ? Answer::Yes : Answer::No;
+}
+
+void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
+    answers.assign(_categories.size(), Answer::No);
+    if (_questions.empty())
+        return;
+    findAnswering(object);
+    for (std::size_t bit = 0; bit < _questions.size(); ++bit) {
+        // Where no behaviour has the action, the interpreter answers no.
+        const Ref<script::IBehaviour>& answering = _answering[bit];
+        if (!answering)
+            continue;
+        const Offered& offered = offersOf(*answering).questions[bit];
+        for (const Asked& asked : _questions[bit].asked)
+            answers[asked.category] =
+                offered.direct ? ask(*answering, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
+    }
+}
+
+} // namespace zanderly::world
