@@ -4,6 +4,7 @@
 #include "link/Content.h"
 #include "script/Kind.h"
 #include "script/ScriptError.h"
+#include "script/behaviours/DirectAction.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -138,6 +139,14 @@ Result BehaviourManager::execGameAction(const Ref<ITarget>& game, Action& action
     return guarded([&] {
         context.setCurrentTarget(game);
         return action.exec(context);
+    });
+}
+
+Result BehaviourManager::execDirect(const Ref<ITarget>& game, const DirectAction& direct, Action& action,
+                                    ExecutionContext& context) {
+    return guarded([&] {
+        context.setCurrentTarget(game);
+        return direct.run(action, context);
     });
 }
 

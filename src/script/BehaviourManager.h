@@ -12,6 +12,7 @@ class Action;
 class ActionDescriptor;
 class BehaviourDescriptor;
 class ControllerDescriptor;
+class DirectAction;
 class ExecutionContext;
 class IBehaviour;
 class ITarget;
@@ -50,6 +51,9 @@ public:
     std::uint64_t gameActionsVersion() const { return gameBehavioursMade + IBehaviour::descriptorsVersion(); }
     /// What `exec` does outside a simulation with an action of the game that `gameAction` gave, and is not a client's.
     Result execGameAction(const Ref<ITarget>& game, Action& action, ExecutionContext& context);
+    /// The same with the action's direct form for a record in place of its handler, and no announcement: for an action
+    /// that is known to go unheard.
+    Result execDirect(const Ref<ITarget>& game, const DirectAction& direct, Action& action, ExecutionContext& context);
 
     // The same in a context of their own.
     Result exec(const Ref<ITarget>& target, const ActionKey& key);

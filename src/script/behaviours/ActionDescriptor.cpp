@@ -22,8 +22,9 @@ std::string_view segmentOf(ActionType type) {
 
 } // namespace
 
-ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback)
-    : _behaviour(behaviour), _key(std::move(key)), _callback(std::move(callback)) {}
+ActionDescriptor::ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback,
+                                   DirectActionMaker direct)
+    : _behaviour(behaviour), _key(std::move(key)), _callback(std::move(callback)), _direct(direct) {}
 
 bool ActionDescriptor::goesUnheard(std::string_view targetType) const {
     return G::uris->unheard(_unheard, {targetType, segmentOf(getType()), getName()});

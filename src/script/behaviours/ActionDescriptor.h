@@ -2,6 +2,7 @@
 
 #include "script/Result.h"
 #include "script/behaviours/ActionKey.h"
+#include "script/behaviours/DirectAction.h"
 #include "script/uris/UnheardPath.h"
 
 #include <functional>
@@ -19,13 +20,18 @@ using ActionHandler = std::function<Result(Action&, ExecutionContext&)>;
 /// One thing that scripts may call on a kind of behaviour.
 class ActionDescriptor final : public virtual Object {
 public:
-    ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback);
+    ActionDescriptor(BehaviourDescriptor& behaviour, ActionKey key, ActionHandler callback,
+                     DirectActionMaker direct = nullptr);
 
     const ActionKey& key() const { return _key; }
     ActionType getType() const { return _key.type(); }
     std::string_view getName() const { return _key.name(); }
     BehaviourDescriptor& getBehaviour() const { return *_behaviour; }
     const ActionHandler& getCallback() const { return _callback; }
+    /// The direct form of the handler for a record's arguments; none if the kind has none or they do not allow one.
+    Ref<DirectAction> makeDirect(std::span<const Field> arguments) const {
+        return _direct ? _direct(arguments) : nullptr;
+    }
 
     /// The announcement of a run on the context's current target: [target type, action type, name].
     [[nodiscard]] Notification getNotification(ExecutionContext& context) const;
@@ -37,6 +43,7 @@ private:
     Weak<BehaviourDescriptor> _behaviour;
     ActionKey _key;
     ActionHandler _callback;
+    DirectActionMaker _direct;
     mutable UnheardPath _unheard;
 };
 

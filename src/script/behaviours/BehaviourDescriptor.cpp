@@ -8,7 +8,8 @@ namespace zanderly::script {
 void BehaviourDescriptor::constructed() {
     Object::constructed();
     for (Declaration& declared : std::exchange(_declared, {}))
-        _actions.push_back(make<ActionDescriptor>(*this, std::move(declared.key), std::move(declared.handler)));
+        _actions.push_back(
+            make<ActionDescriptor>(*this, std::move(declared.key), std::move(declared.handler), declared.direct));
 }
 
 Ref<ActionDescriptor> BehaviourDescriptor::getActionDescriptor(const ActionKey& key) const {
@@ -31,8 +32,8 @@ Ref<Action> BehaviourDescriptor::getAction(ActionDescriptor& action, Weak<IBehav
     return make<Action>(action, std::move(behaviour));
 }
 
-void BehaviourDescriptor::addAction(std::string_view name, ActionHandler handler) {
-    _declared.push_back({{ActionType::Action, name}, std::move(handler)});
+void BehaviourDescriptor::addAction(std::string_view name, ActionHandler handler, DirectActionMaker direct) {
+    _declared.push_back({{ActionType::Action, name}, std::move(handler), direct});
 }
 
 void BehaviourDescriptor::addClient(std::string_view name, ActionHandler handler) {

@@ -27,7 +27,7 @@ protected:
     virtual Ref<IBehaviour> instantiate(ITarget& target) = 0;
 
     // For the constructor of a kind.
-    void addAction(std::string_view name, ActionHandler handler);
+    void addAction(std::string_view name, ActionHandler handler, DirectActionMaker direct = nullptr);
     void addClient(std::string_view name, ActionHandler handler);
     void addObtain(std::string_view name, ActionHandler handler);
     void addSatisfies(std::string_view name, ActionHandler handler);
@@ -36,6 +36,7 @@ private:
     struct Declaration {
         ActionKey key;
         ActionHandler handler;
+        DirectActionMaker direct = nullptr;
     };
 
     std::string _type;

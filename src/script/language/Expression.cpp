@@ -2,10 +2,13 @@
 
 #include "script/BehaviourManager.h"
 #include "script/behaviours/Action.h"
+#include "script/behaviours/DirectAction.h"
 #include "script/language/ExecutionContext.h"
 #include "script/language/ScriptHost.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
+#include "script/targets/TargetGame.h"
+#include "script/uris/Uris.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::script {
@@ -26,10 +29,18 @@ public:
             schedule->markResumePoint();
         // In this order, so that "identity" means what was on the stack before this record's own arguments.
         const Ref<ITarget> target = context.getTarget(_target);
+        BehaviourManager& behaviours = ScriptHost::installed().behaviours();
+        if (Action* const action = keptGameAction(behaviours, context)) {
+            // Unheard, nobody looks at the arguments on the stack, so the direct form need not put them there.
+            if (_keptDirect && goesUnheard(*action))
+                return behaviours.execDirect(target, *_keptDirect, *action, context);
+            pushArgs(context);
+            return behaviours.execGameAction(target, *action, context);
+        }
         pushArgs(context);
         if (!_action)
             return Result::Failed;
-        const Result result = run(target, context);
+        const Result result = behaviours.exec(target, *_action, context);
         if (target && changesAnIdentity()) {
             if (const auto object = target->worldObject())
                 object->sync();
@@ -38,20 +49,31 @@ public:
     }
 
 private:
-    Result run(const Ref<ITarget>& target, ExecutionContext& context) const {
-        BehaviourManager& behaviours = ScriptHost::installed().behaviours();
-        // Outside a simulation the game's target always stands for the game's behaviours, whose action is kept.
-        if (_target.kind != TargetDescription::Kind::Game || _action->type() == ActionType::Client ||
+    /// The action of the game that the record calls, where it may run it without asking for it again: outside a
+    /// simulation the game's target always stands for the game's behaviours, whose action is kept.
+    Action* keptGameAction(BehaviourManager& behaviours, const ExecutionContext& context) const {
+        if (!_action || _target.kind != TargetDescription::Kind::Game || _action->type() == ActionType::Client ||
             context.isSimulation())
-            return behaviours.exec(target, *_action, context);
+            return nullptr;
         const std::uint64_t version = behaviours.gameActionsVersion();
         if (_keptVersion != version) {
             _keptGameAction = behaviours.gameAction(*_action);
+            _keptDirect = _keptGameAction ? _keptGameAction->getDescriptor().makeDirect(args()) : nullptr;
             _keptVersion = version;
         }
-        Action* const action = _keptGameAction.get();
-        return action ? behaviours.execGameAction(target, *action, context)
-                      : behaviours.exec(target, *_action, context);
+        return _keptGameAction.get();
+    }
+
+    /// Whether the game's action is known to go unheard, asked of it only when a listener came or went since it last
+    /// went unheard.
+    bool goesUnheard(const Action& action) const {
+        const std::uint64_t version = ScriptHost::installed().uris().version();
+        if (version == _unheardAt)
+            return true;
+        if (!action.getDescriptor().goesUnheard(TargetGame::TYPE))
+            return false;
+        _unheardAt = version;
+        return true;
     }
 
     /// Such an object is no member, so its macro will not sync it.
@@ -65,7 +87,11 @@ private:
     /// The game's action of that key, while the behaviour manager's version stays the one it was found at. Weak, so
     /// that a script kept over a reload holds nothing of the game before.
     mutable Weak<Action> _keptGameAction;
+    /// Its direct form for this record's arguments, if it has one. It holds only constants.
+    mutable Ref<DirectAction> _keptDirect;
     mutable std::uint64_t _keptVersion = 0;
+    /// The URI tree's version when the kept action last went unheard; no tree has version 0.
+    mutable std::uint64_t _unheardAt = 0;
 };
 
 /// Starts a row of the table "macros", with the record's target as its one member.

@@ -23,6 +23,8 @@ public:
 
 protected:
     void pushArgs(ExecutionContext& context) const;
+    /// The pairs that `pushArgs` pushes, in order.
+    std::span<const Field> args() const { return _args; }
 
 private:
     Value _record;

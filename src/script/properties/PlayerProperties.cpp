@@ -25,13 +25,17 @@ void PlayerProperties::destroy() {
 
 void PlayerProperties::setup(Value properties) {
     Properties::setup(std::move(properties));
-    changed.add(this, &PlayerProperties::updateStorages, kBeforeNotifications);
     _storages.clear();
     _propertyStorages.clear();
     for (const Value row : G::cnt->getTable(T::PROPERTIES).items()) {
         const std::string id = row["id"].toText();
         ObjectStorage::initRelations(id, row["category"], _propertyStorages, getValue(id).wholeOrZero());
     }
+    // Where no property fills a storage, a change spares the listener's step.
+    if (_propertyStorages.empty())
+        changed.remove(this, &PlayerProperties::updateStorages);
+    else
+        changed.add(this, &PlayerProperties::updateStorages, kBeforeNotifications);
 }
 
 Storage& PlayerProperties::getStorage(std::string_view name) {
@@ -71,8 +75,6 @@ bool PlayerProperties::canStore(std::string_view id, std::int32_t amount, Runnin
 }
 
 void PlayerProperties::updateStorages(std::string_view key, const Value& oldValue, const Value& newValue) {
-    if (_propertyStorages.empty()) // Spares hashing the key on every change where no property fills a storage.
-        return;
     if (const auto relations = _propertyStorages.find(key); relations != _propertyStorages.end())
         relations->second->changeFrom(oldValue.toInt32(), newValue.toInt32());
 }

@@ -74,9 +74,6 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
     if (oldValue == newValue)
         return;
     using namespace std::string_view_literals;
-    // The distance of two 32-bit numbers, wrapped to 32 bits as `toInt32` wraps.
-    const auto amount =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(std::abs(std::int64_t{newValue} - oldValue)));
     ITarget& target = *_target;
     // The new value is written only for someone who may hear it.
     if (!G::uris->unheard(_unheardSet, {"properties"sv, "set"sv, key})) {
@@ -85,10 +82,16 @@ void Properties::update(std::string_view key, std::int32_t oldValue, std::int32_
         G::uris->notification(_unheardSet, {"properties"sv, "set"sv, key, written}, target).dispatch();
     }
     const bool added = newValue > oldValue;
-    G::uris
-        ->notification(added ? _unheardAdd : _unheardSubtract, {"properties"sv, added ? "add"sv : "subtract"sv, key},
-                       target, amount)
-        .dispatch();
+    UnheardPath& unheard = added ? _unheardAdd : _unheardSubtract;
+    const std::initializer_list<std::string_view> path{"properties"sv, added ? "add"sv : "subtract"sv, key};
+    // Read again: whoever heard the new value may have replaced the tree.
+    Uris& uris = *G::uris;
+    if (uris.unheard(unheard, path))
+        return;
+    // The distance of two 32-bit numbers, wrapped to 32 bits as `toInt32` wraps.
+    const auto amount =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(std::abs(std::int64_t{newValue} - oldValue)));
+    uris.notification(unheard, path, target, amount).dispatch();
 }
 
 } // namespace zanderly::script

@@ -30,6 +30,9 @@ public:
 
     /// Whether every path that begins with these segments goes unheard, as the place that announces them last found.
     bool unheard(const UnheardPath& unheard, UriPath beginning) const { return unheard.holds(beginning, _version); }
+    /// Changes whenever a listener comes or goes, and differs between trees: whatever went unheard at one version
+    /// goes unheard for as long as it stays.
+    std::uint64_t version() const { return _version; }
 
     PersistentSet& persistingAt(UriPath path);
     /// Persisting a target again has the listeners test it anew.
