@@ -29,6 +29,7 @@
 #include "ui/widgets/rewards/PriceTag.h"
 #include "ui/widgets/tooltip/Tooltip.h"
 #include "views/indicators/IndicatorView.h"
+#include "world/objects/AdditionalViews.h"
 #include "world/objects/WorldObject.h"
 #include "world/tiles/TransformationUtil.h"
 
@@ -581,9 +582,9 @@ TEST_P(AnimalScreens, AFullDonationsBubbleStandsOverTheDogInItsDen) {
     screenshot("animal-donation-full");
     // The den's board hangs on the right of its gable: the dog stands left of the den's foot and in front of it, so
     // that the bubble over its head leaves the board in sight.
-    const std::vector<Ref<views::IAdditionalView>> shown = dog()->additionalViews.shown();
+    const std::vector<Ref<world::IAdditionalView>> shown = dog()->additionalViews.shown();
     std::optional<Point> bubble;
-    for (const Ref<views::IAdditionalView>& view : shown)
+    for (const Ref<world::IAdditionalView>& view : shown)
         if (view.as<views::IndicatorView>())
             bubble = view->getNode()->derivedPosition();
     ASSERT_TRUE(bubble) << "no coin bubble";
