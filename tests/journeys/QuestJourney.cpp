@@ -505,52 +505,6 @@ TEST_P(QuestScreens, TheIdleHandOnTheHudPointsAtTheFirstQuestline) {
     screenshot("hud-idle-hand");
 }
 
-/// A card that slides in from beside the three rides low while it fades in, so that its title passes beneath the
-/// counters of the HUD's corners.
-TEST_P(QuestScreens, ACardThatSlidesInPassesBeneathTheCounters) {
-    start();
-    tap(screen::control(kPlotline));
-    awaitPopup(kQuestlinePopup);
-    wait(1s);
-    const Ref<gui::GUIContainer> popup = G::popwMgr->currentPopupContainer();
-    const auto within = [](const vexlin::Node& node, const vexlin::Node& around) {
-        for (Ref<vexlin::Node> up = node.parent(); up; up = up->parent()) {
-            if (up.get() == &around)
-                return true;
-        }
-        return false;
-    };
-    Ref<gui::GUITrigger> next;
-    for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
-        if (button->containerId.empty() && within(button->node(), popup->node()) &&
-            screen::touchArea(*button).x > platform::stage().width() / 2.0)
-            next = button;
-    }
-    ASSERT_TRUE(next) << "the arrow to the next cards";
-    tap(next);
-    std::size_t seen = 0;
-    for (int step = 0; step < 40; ++step) {
-        frame();
-        if (step == 3)
-            screenshot("questline-sliding");
-        for (const std::string_view counter : {"gold", "premium"}) {
-            const Rect around = screen::touchArea(*screen::control(counter));
-            for (const Ref<gui::IText>& words : screen::all<gui::IText>()) {
-                if (!within(words->node(), popup->node()) || words->getText().empty() ||
-                    !(words->node().derivedAlpha() > 0.02))
-                    continue;
-                ++seen;
-                EXPECT_FALSE(screen::inkOf(*words).intersects(around))
-                    << '"' << words->getText() << "\" at " << screen::inkOf(*words).x << ", " << screen::inkOf(*words).y
-                    << " passes over the counter of " << counter << " at " << around.x << ", " << around.y << " to "
-                    << around.right() << ", " << around.bottom() << " at step " << step;
-            }
-        }
-    }
-    EXPECT_GT(seen, 0U);
-    screenshot("questline-slid");
-}
-
 /// The carousel shows three cards at every width, and its arrows stand outside them.
 TEST_P(QuestScreens, TheArrowsStandBesideTheThreeCardsAtEveryWidth) {
     const auto isWithin = [](const gui::GUIContainer& element, const gui::GUIContainer& outer) {

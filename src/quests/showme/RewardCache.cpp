@@ -1,7 +1,7 @@
 #include "quests/showme/RewardCache.h"
 
 #include "quests/showme/ShowInitializers.h"
-#include "script/behaviours/BaseObjectController.h"
+#include "quests/showme/UriCache.h"
 #include "script/behaviours/ControllerDescriptor.h"
 #include "script/initializers/UserAction.h"
 #include "script/properties/Properties.h"
@@ -40,11 +40,7 @@ std::vector<Ref<WorldObject>> holding(std::string_view property) {
     return found;
 }
 
-const std::vector<Ref<WorldObject>> kNoObjects;
-
 } // namespace
-
-const std::vector<RewardCache::ControllerYield> RewardCache::kNoYields;
 
 world::CacheGroup& RewardCache::groupFor(const std::string& propertyId) {
     Ref<CacheGroup>& group = _groups[propertyId];
@@ -62,29 +58,21 @@ void RewardCache::addUserAction(script::UserAction& action, const std::string& p
     groupFor(propertyId).addChild(applies);
 }
 
-void RewardCache::addController(script::InitializerDescriptor& descriptor, script::ControllerDescriptor& controller,
-                                const std::string& propertyId) {
-    const auto objects = make<CacheGroup>();
-    objects->addItem(CacheGroup::ItemType::CONTROLLER, controller.getType(), Value::handle(descriptor));
-    _controllerYields[propertyId].push_back({controller, descriptor, objects});
+void RewardCache::addController(script::InitializerDescriptor& descriptor,
+                                const script::ControllerDescriptor& controller, const std::string& propertyId) {
+    groupFor(propertyId).addItem(CacheGroup::ItemType::CONTROLLER, controller.getType(), Value::handle(descriptor));
 }
 
 bool RewardCache::handleShow(const shell::ShowMeEvent& event) {
     const std::string property = event.getId().textOr();
     std::vector<Ref<WorldObject>> objects = holding(property);
     const auto group = _groups.find(property);
-    const auto take = [&](const Ref<WorldObject>& object) {
-        if (std::ranges::find(objects, object) == objects.end())
-            objects.push_back(object);
-    };
-    if (const auto learned = group != _groups.end() ? G::categories->getObjects(*group->second) : std::nullopt)
-        std::ranges::for_each(*learned, take);
-    const auto yields = _controllerYields.find(property);
-    for (const ControllerYield& yield : yields != _controllerYields.end() ? yields->second : kNoYields) {
-        for (const Ref<WorldObject>& object : G::categories->getObjects(*yield.objects).value_or(kNoObjects)) {
-            const Ref<script::BaseObjectController> controller = object->getController(yield.controller->getType());
-            if (controller && yield.controller->filter(*controller, *yield.action))
-                take(object);
+    // As for a requirement, an object counts through a controller only where its own controller offers the action.
+    if (const auto learned =
+            group != _groups.end() ? G::categories->getObjects(*group->second, offeringOnly) : std::nullopt) {
+        for (const Ref<WorldObject>& object : *learned) {
+            if (std::ranges::find(objects, object) == objects.end())
+                objects.push_back(object);
         }
     }
     if (objects.empty())

@@ -26,9 +26,10 @@ void walk(const script::UriNode& recorded, UriCacheNode& cached, const std::func
         walk(*child, cached.child(segment), mark);
 }
 
-/// Keeps, of a controller item's objects, those whose controller of that kind offers one of the item's actions.
-world::ObjectTree offering(CacheGroup::ItemType type, const world::ObjectTree& objects, const std::string& kind,
-                           const Value& descriptors) {
+} // namespace
+
+world::ObjectTree offeringOnly(CacheGroup::ItemType type, const world::ObjectTree& objects, const std::string& kind,
+                               const Value& descriptors) {
     if (type == CacheGroup::ItemType::CATEGORY)
         return objects;
     const Ref<script::ControllerDescriptor> controllerKind = G::behaviours->controller(kind);
@@ -44,8 +45,6 @@ world::ObjectTree offering(CacheGroup::ItemType type, const world::ObjectTree& o
         return false;
     });
 }
-
-} // namespace
 
 UriCacheNode::UriCacheNode() : _group(make<CacheGroup>()) {
     _group->setOperator(CacheGroup::Operator::UNION);
@@ -129,7 +128,7 @@ std::optional<UriCache::Objects> UriCache::fetch(const script::RequirementTarget
     } else {
         return std::nullopt;
     }
-    std::optional<Objects> objects = G::categories->getObjects(*query, offering);
+    std::optional<Objects> objects = G::categories->getObjects(*query, offeringOnly);
     if (!objects || objects->empty())
         return std::nullopt;
     return objects;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quests/showme/ShowMeHandler.h"
+#include "world/categories/CategoryCache.h"
 
 #include <map>
 #include <optional>
@@ -19,6 +20,12 @@ class WorldObject;
 } // namespace zanderly::world
 
 namespace zanderly::quests {
+
+/// Keeps, of a controller item's objects, those whose controller of that kind offers one of the item's actions: a kind
+/// of controller serves many objects, and each offers only its own share of the kind's actions (a field sows, a bakery
+/// bakes). Category items pass unchanged.
+world::ObjectTree offeringOnly(world::CacheGroup::ItemType type, const world::ObjectTree& objects,
+                               const std::string& kind, const Value& descriptors);
 
 /// An address of the paths that learned actions announce. Its group stands for the objects on which some action
 /// announces this path or one below it.

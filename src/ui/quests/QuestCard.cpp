@@ -29,9 +29,8 @@ constexpr double kRequirementSpacing = 173;
 /// Seen from a requirement's button.
 constexpr Point kRequirementIconAt{-10, -40};
 constexpr Rect kProgressArea{0, 78, 160, 56};
-/// The hint points down at the top of the requirement's button.
-/// Where the idle hint stands, which its fingertip reaches beyond, down onto the card's button.
-constexpr double kHintY = 170;
+/// Where the idle hint stands over the requirement's button; its fingertip reaches on, down into the button.
+constexpr double kHintY = 260;
 /// How far the hand reaches to each side of its finger, and the room left between it and the words beside it.
 constexpr double kHandHalfWidth = 80;
 constexpr double kToDoGap = 16;

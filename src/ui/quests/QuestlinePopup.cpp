@@ -29,14 +29,13 @@ constexpr Point kCarouselAt{-kItemSpacing, -150};
 constexpr int kVisibleItems = 3;
 /// How far below the middle card an item rides at each position, and how opaque it is: only the three visible
 /// positions show, so that a wide screen shows no more cards than the narrowest, all between the arrows. The cards
-/// beside them stay built and fade in as they come, riding up from low enough that their titles pass beneath the
-/// counters in the HUD's corners.
+/// beside them stay built and fade in as they come.
 struct ArcPlace {
     int position;
     double drop;
     double alpha;
 };
-constexpr ArcPlace kArc[] = {{-2, 640, 0}, {-1, 520, 0}, {0, 44, 1}, {1, 0, 1}, {2, 44, 1}, {3, 520, 0}, {4, 640, 0}};
+constexpr ArcPlace kArc[] = {{-2, 132, 0}, {-1, 88, 0}, {0, 44, 1}, {1, 0, 1}, {2, 44, 1}, {3, 88, 0}, {4, 132, 0}};
 /// Inside the narrowest screen, and clear of the side cards.
 constexpr double kArrowX = 960;
 constexpr double kArrowY = -190;
