@@ -6,6 +6,8 @@
 #include "vexlin/materials/MaterialManager.h"
 #include "vexlin/scene/Node.h"
 
+#include <stdexcept>
+
 namespace zanderly::world {
 
 Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation,
@@ -35,7 +37,9 @@ ClipEffects::ClipEffects(Start start) {
 }
 
 Ref<Object> startClipEffects(vexlin::Node& node, vexlin::Clip& clip) {
-    return startEffects ? startEffects(node, clip) : nullptr;
+    if (!startEffects)
+        throw std::logic_error("No effects of clips are registered: the views are missing from this program");
+    return startEffects(node, clip);
 }
 
 } // namespace zanderly::world

@@ -12,7 +12,8 @@ Ref<vexlin::Clip> loopingClip(std::string_view name, std::string_view animation 
 Ref<vexlin::Node> addNode(vexlin::Node& parent, vexlin::Renderable& renderable, Point at = {});
 
 /// Starts the effects (smoke, sparkles and the like) that a clip's data places on the node that holds it, for as long
-/// as the result is held; none without the views.
+/// as the result is held. Throws if the views registered nothing, so that a build without them cannot lose the
+/// effects unnoticed.
 Ref<Object> startClipEffects(vexlin::Node& node, vexlin::Clip& clip);
 
 /// How the views start a clip's effects. A constant of this type in their source file registers it for the whole run.

@@ -1,8 +1,8 @@
 #include "economy/Statistics.h"
 #include "economy/costs/CostUtil.h"
 #include "economy/costs/Packets.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptTest.h"
-#include "ui/popups/PopupManager.h"
 
 namespace zanderly::economy {
 namespace {
@@ -38,14 +38,13 @@ TEST_F(Costs, EveryFormOfPriceBecomesAPacket) {
 }
 
 TEST_F(Costs, AChargeTakesAllOrNothing) {
-    addPopupQueue();
-    G::popwMgr->setLocked(true);
+    const RecordingScreens& screens = recordScreens();
     int paid = 0;
     price(R"([["gold", 10], ["gold", 10]])")->charge("", [&] { ++paid; });
     EXPECT_FALSE(CostUtil::checkAndCharge(parse(R"([["gold", 10], ["gold", 10]])"), ""));
     EXPECT_FALSE(CostUtil::checkAndCharge(parse(R"([["gold", 1], ["clay", 1]])"), ""));
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(G::popwMgr->isPopupQueued(ui::PopupEnum::MISSING_REQUIREMENTS_POPUP));
+    EXPECT_THAT(screens.missing, SizeIs(3)) << "each refused charge tells the player what is missing";
     EXPECT_EQ(G::property->getValue("gold"), 15);
 
     price(R"("p")")->charge("", [&] { ++paid; });

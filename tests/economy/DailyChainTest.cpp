@@ -2,8 +2,9 @@
 #include "economy/daily/DailyRewardChain.h"
 #include "economy/daily/DailyRewardChainsManager.h"
 #include "link/session/Dispatcher.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptTest.h"
-#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupEnum.h"
 
 namespace zanderly::economy {
 namespace {
@@ -23,6 +24,7 @@ std::string tables(std::string_view parameters = "[]") {
             {{"id": "week", "type": "daily_premium", "milestone_steps": 7, "step_restore_cost": [["premium", 1]],
               "rewards": [["premium", 5], ["premium", 5], ["premium", 5], ["gold", 100], ["premium", 5],
                           ["premium", 5], ["premium", 20]]}}],
+        "shop_objects": [{{"id": "fence", "category": "fences"}}],
         "locks": [{{"id": "tutorial_done", "unlock_requirements": [{{"type": "player_has", "param": ["tutorial", 1]}}]}}],
         "parameters": {}}})",
                         json::encode(month), parameters);
@@ -36,8 +38,6 @@ protected:
             if (!path.segments.empty())
                 added.push_back(text::join(path.segments, "/"));
         });
-        addPopupQueue();
-        G::popwMgr->setLocked(true);
         G::dailyRewardChainsMgr->init();
     }
 
@@ -51,16 +51,14 @@ protected:
         return G::dailyRewardChainsMgr->getChain(DailyRewardChain::TYPE_DAILY_REWARDS);
     }
 
-    /// Whether the premium shop was asked for, which is refused as unknown while the game has no such shop.
-    bool premiumShopAsked() {
-        if (G::popwMgr->isPopupQueued(ui::PopupEnum::PREMIUM_SHOP_POPUP))
-            return true;
-        const std::vector<std::string> errors = takeContentErrors();
-        return std::ranges::any_of(errors, [](const std::string& error) {
-            return error.find(ui::PopupEnum::PREMIUM_SHOP_POPUP) != std::string::npos;
+    /// Whether the premium shop was asked for.
+    bool premiumShopAsked() const {
+        return std::ranges::any_of(screens.askedPopups, [](const RecordingScreens::Popup& popup) {
+            return popup.name == ui::PopupEnum::PREMIUM_SHOP_POPUP;
         });
     }
 
+    const RecordingScreens& screens = recordScreens();
     std::vector<std::string> added;
 };
 
@@ -107,7 +105,7 @@ TEST_F(DailyChains, ARestoreThatCannotBePaidChangesNothing) {
     chain->restore();
     EXPECT_THAT(added, IsEmpty());
     EXPECT_EQ(chain->skippedSteps(), 4);
-    EXPECT_TRUE(G::popwMgr->isPopupQueued(ui::PopupEnum::MISSING_REQUIREMENTS_POPUP));
+    EXPECT_THAT(screens.missing, ElementsAre(json::encode(chain->getRestoreCost())));
 }
 
 TEST_F(DailyChains, AResetGoesOnAfterTheLastMilestoneButNeverPastTheEnd) {

@@ -2,8 +2,9 @@
 #include "economy/costs/Packets.h"
 #include "script/language/Stack.h"
 #include "shell/ConcurrentRandom.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptTest.h"
-#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupEnum.h"
 
 namespace zanderly::economy {
 namespace {
@@ -19,8 +20,6 @@ protected:
                          "parameters": [{"id": "redraw_cost", "value": [["premium", 2]]}]})",
                      R"({"premium": 4})");
         shell::ConcurrentRandom::setSeed(7);
-        addPopupQueue();
-        G::popwMgr->setLocked(true);
     }
 
     Ref<VisualDraw> draw(std::string_view definition = kDraws) {
@@ -29,6 +28,7 @@ protected:
         return made;
     }
 
+    const RecordingScreens& screens = recordScreens();
     const Ref<script::Stack> stack = make<script::Stack>();
     std::vector<Value> completions;
 };
@@ -49,7 +49,7 @@ TEST_F(VisualDraws, PaidRedrawsAreCountedAndOnlyTheLastItemIsPushed) {
     // Unpaid, nothing changes.
     visual->redraw();
     EXPECT_EQ(visual->getCurrentDraw()->getId(), last);
-    EXPECT_TRUE(G::popwMgr->isPopupQueued(ui::PopupEnum::MISSING_REQUIREMENTS_POPUP));
+    EXPECT_THAT(screens.missing, testing::SizeIs(1));
 
     visual->accept();
     EXPECT_THAT(completions, testing::ElementsAre(IsJson(R"({"redraws": 2})")));

@@ -244,9 +244,10 @@ TEST_F(QuestJourney, AParcelsCompletedPopupClosesAtATouchBesideItAndDropsTheRewa
     tap(object("lost_parcel"));
     awaitPopup("questCompletedPopup");
     EXPECT_TRUE(screen::shows(G::cnt->getLockit(411)));
-    touchDown(Point{10, 10});
+    const Point beside = screen::pointOn(*popupBackdrop());
+    touchDown(beside);
     EXPECT_EQ(currentPopup(), "");
-    touchUp(Point{10, 10});
+    touchUp(beside);
     settle();
     EXPECT_EQ(stock("gold"), gold + 40);
 }

@@ -45,8 +45,6 @@ struct Broken : ui::PopupWindow {
 };
 const ui::PopupEntry<Broken> kBroken("brokenPopup");
 
-constexpr Point kAside{30, 400};
-
 /// Puts rows of JSON lists into the three tables, and takes the tutorial up again from the saved counts. Every other
 /// chain counts as done.
 void install(std::string_view chains, std::string_view steps, std::string_view hints = "[]",
@@ -92,7 +90,7 @@ TEST_F(TutorialChainJourney, AResumedChainSavesItsStepsAndKeepsEveryTouchButTheO
     awaitPopup("tutorialCompletePopup");
     EXPECT_TRUE(overlayShown());
 
-    tap(kAside);
+    tapBesidePopup();
     settle();
     EXPECT_EQ(currentPopup(), "tutorialCompletePopup") << "the backdrop did not hear the touch";
     tap(screen::control("accept"));

@@ -5,7 +5,6 @@
 #include "extensions/Device.h"
 #include "link/ContentError.h"
 #include "support/RecordingScreens.h"
-#include "ui/popups/PopupManager.h"
 #include "views/Layers.h"
 
 namespace zanderly {
@@ -31,10 +30,6 @@ GameTest::~GameTest() {
 
 void GameTest::setTables(std::string_view json) {
     G::cnt->setTables(json::decode(json));
-}
-
-void GameTest::addPopupQueue() {
-    G::popwMgr = make<ui::PopupManager>();
 }
 
 RecordingScreens& GameTest::recordScreens() {

@@ -16,8 +16,6 @@ public:
     /// Installs tables written as JSON: `{"masks": [{"id": "a", "value": [[3]]}]}`.
     void setTables(std::string_view json);
     std::vector<std::string> takeContentErrors() { return std::exchange(_contentErrors, {}); }
-    /// Puts the queue of popups behind the game's screens (`G::screens`), for a part whose popups are under test.
-    static void addPopupQueue();
     /// Puts a recording in place of the screens, for a part that only asks them for something: a popup, a tip, a
     /// meter of the HUD. Neither the HUD nor the popup manager is built.
     static RecordingScreens& recordScreens();

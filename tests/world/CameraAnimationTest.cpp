@@ -22,7 +22,7 @@ class CameraAnimationTest : public ScriptTest {
 protected:
     CameraAnimationTest() {
         // An approach closes the popup that is open.
-        addPopupQueue();
+        recordScreens();
         startScripts();
         G::camera->setCenterPosition({0, 500});
     }
