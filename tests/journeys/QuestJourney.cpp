@@ -506,6 +506,59 @@ TEST_P(QuestScreens, TheIdleHandOnTheHudPointsAtTheFirstQuestline) {
     screenshot("hud-idle-hand");
 }
 
+/// A card that slides in from beside the three, or out of them, shows only where its words keep clear of the counters
+/// in the HUD's corners, both ways.
+TEST_P(QuestScreens, ACardThatSlidesShowsNoWordsOverTheCounters) {
+    start();
+    tap(screen::control(kPlotline));
+    awaitPopup(kQuestlinePopup);
+    wait(1s);
+    const Ref<gui::GUIContainer> popup = G::popwMgr->currentPopupContainer();
+    const auto within = [](const vexlin::Node& node, const vexlin::Node& around) {
+        for (Ref<vexlin::Node> up = node.parent(); up; up = up->parent()) {
+            if (up.get() == &around)
+                return true;
+        }
+        return false;
+    };
+    const auto arrow = [&](bool right) {
+        Ref<gui::GUITrigger> found;
+        for (const Ref<gui::GUITrigger>& button : screen::all<gui::GUITrigger>()) {
+            if (button->containerId.empty() && within(button->node(), popup->node()) && button->visible() &&
+                (screen::touchArea(*button).x > platform::stage().width() / 2.0) == right)
+                found = button;
+        }
+        return found;
+    };
+    for (const bool right : {true, false}) {
+        const Ref<gui::GUITrigger> button = arrow(right);
+        ASSERT_TRUE(button) << "the arrow to the " << (right ? "next" : "earlier") << " cards";
+        tap(button);
+        std::size_t seen = 0;
+        for (int step = 0; step < 40; ++step) {
+            frame();
+            if (step == 1 || step == 3)
+                screenshot(text::format("questline-sliding-{}-{}", right ? "on" : "back", step));
+            for (const std::string_view counter : {"gold", "premium"}) {
+                const Rect around = screen::touchArea(*screen::control(counter));
+                for (const Ref<gui::IText>& words : screen::all<gui::IText>()) {
+                    if (!within(words->node(), popup->node()) || words->getText().empty() ||
+                        !(words->node().derivedAlpha() > 0.02))
+                        continue;
+                    ++seen;
+                    EXPECT_FALSE(screen::inkOf(*words).intersects(around))
+                        << '"' << words->getText() << "\" at " << screen::inkOf(*words).x << ", "
+                        << screen::inkOf(*words).y << " passes over the counter of " << counter << " at " << around.x
+                        << ", " << around.y << " to " << around.right() << ", " << around.bottom() << " at step "
+                        << step << (right ? " on" : " back");
+                }
+            }
+        }
+        EXPECT_GT(seen, 0U);
+        screenshot(text::format("questline-slid-{}", right ? "on" : "back"));
+    }
+}
+
 /// The carousel shows three cards at every width, and its arrows stand outside them.
 TEST_P(QuestScreens, TheArrowsStandBesideTheThreeCardsAtEveryWidth) {
     const auto isWithin = [](const gui::GUIContainer& element, const gui::GUIContainer& outer) {

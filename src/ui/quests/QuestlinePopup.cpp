@@ -29,13 +29,18 @@ constexpr Point kCarouselAt{-kItemSpacing, -150};
 constexpr int kVisibleItems = 3;
 /// How far below the middle card an item rides at each position, and how opaque it is: only the three visible
 /// positions show, so that a wide screen shows no more cards than the narrowest, all between the arrows. The cards
-/// beside them stay built and fade in as they come.
+/// beside them stay built. One that slides in stays clear while its title passes the counters in the HUD's corners,
+/// and fades in over the last seventh of its way (one that slides out fades over the first): its opacity runs on past
+/// 0 to the place beside the three, and an opacity of 0 or less hides it.
 struct ArcPlace {
     int position;
     double drop;
     double alpha;
 };
-constexpr ArcPlace kArc[] = {{-2, 132, 0}, {-1, 88, 0}, {0, 44, 1}, {1, 0, 1}, {2, 44, 1}, {3, 88, 0}, {4, 132, 0}};
+constexpr double kFadingWay = 1.0 / 7;
+constexpr double kBesideAlpha = 1 - 1 / kFadingWay;
+constexpr ArcPlace kArc[] = {{-2, 132, 0}, {-1, 88, kBesideAlpha}, {0, 44, 1}, {1, 0, 1},
+                             {2, 44, 1},   {3, 88, kBesideAlpha},  {4, 132, 0}};
 /// Inside the narrowest screen, and clear of the side cards.
 constexpr double kArrowX = 960;
 constexpr double kArrowY = -190;
