@@ -8,6 +8,7 @@
 #include "link/Content.h"
 #include "link/session/ClientToServer.h"
 #include "link/session/Dispatcher.h"
+#include "platform/image/Bitmap.h"
 #include "script/properties/PlayerProperties.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"
@@ -184,9 +185,19 @@ TEST_P(FriendsScreens, AShareSaysItWentOutOverItsButton) {
     this->playUntil([] { return ui::HeroTip::showsTip(); });
     EXPECT_FALSE(screen::shows("Thanks for sharing!")) << "the hero speaks first";
     this->tap(screen::text("OK"));
-    this->playUntil([] { return screen::shows("Thanks for sharing!"); });
-    this->frame(15);
-    this->screenshot("share-thanks");
+    // Each word says it over the level-up popup, whose bright number lies beneath it.
+    const auto readable = [this](const std::string& said) {
+        this->playUntil([&] { return screen::shows(said); });
+        this->frame(15);
+        const Ref<gui::GUIContainer> word = screen::text(said);
+        const Rect letters = screen::inkOf(*word);
+        this->screenshot(said == "Shared!" ? "share-again" : "share-thanks");
+        this->playUntil([&] { return !screen::shows(said); });
+        EXPECT_GE(screen::contrast(*word, letters, this->picture()), 3.0) << said;
+    };
+    readable("Thanks for sharing!");
+    this->tap(screen::text(TextIds::SHARED));
+    readable("Shared!");
 }
 
 TEST_F(FriendsJourney, AShareThatLogsInFirstPaysAtOnceAndShowsEveryPieceOnceTheHeroHasSpoken) {

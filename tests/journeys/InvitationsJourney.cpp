@@ -6,6 +6,7 @@
 #include "journeys/BookJourney.h"
 #include "link/Content.h"
 #include "platform/ExtensionHost.h"
+#include "platform/image/Bitmap.h"
 #include "sandbox/network/StandInNetwork.h"
 #include "sandbox/server/LocalServer.h"
 #include "script/properties/PlayerProperties.h"
@@ -91,7 +92,7 @@ protected:
 
 using InvitationsJourney = Inviting<Journey>;
 using InvitationsScreens = Inviting<ScreenJourney>;
-INSTANTIATE_SCREENS(InvitationsScreens);
+INSTANTIATE_WIDE_SCREENS(InvitationsScreens);
 
 /// Tiers at these thresholds, with the rewards of the sample's.
 std::string tiersAt(const std::vector<int>& values) {
@@ -132,8 +133,16 @@ TEST_P(InvitationsScreens, AnAcceptedInvitationReachesATierThatFillsTheTreeAndIs
     ASSERT_EQ(names.size(), 1U) << "the card shows its sender's name";
     this->tap(accept);
     this->frame(10);
-    EXPECT_TRUE(screen::shows("Friends with " + names.front() + " now!")) << "the card goes, and a word says where";
+    const std::string friendsNow = "Friends with " + names.front() + " now!";
+    ASSERT_TRUE(screen::shows(friendsNow)) << "the card goes, and a word says where";
     this->screenshot("invitation-accepted");
+    // The word keeps to its page while it floats, and reads against the paper and the cards it passes.
+    const Ref<gui::GUIContainer> word = screen::text(friendsNow);
+    const Rect page = *Reading<ScreenJourney>::openBook()->rightPage()->getBounds();
+    const Rect letters = screen::inkOf(*word);
+    EXPECT_TRUE(page.contains(letters)) << "letters " << letters << " outside the page " << page;
+    this->playUntil([&] { return !screen::shows(friendsNow); });
+    EXPECT_GE(screen::contrast(*word, letters, this->picture()), 3.0);
     this->closeBook();
     this->wait(2s);
     ASSERT_EQ(G::invitationsMgr->getInvitationsCount(), 3);

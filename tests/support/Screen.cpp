@@ -4,7 +4,9 @@
 #include "gui/images/GUIImage.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/IText.h"
+#include "gui/text/TextUtil.h"
 #include "link/Content.h"
+#include "platform/image/Bitmap.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "vexlin/Device.h"
@@ -15,6 +17,7 @@
 #include "world/tiles/TransformationUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zanderly::screen {
 namespace {
@@ -145,6 +148,38 @@ Rect inkOf(const GUIContainer& text) {
             letters = letters.isEmpty() ? box : letters.united(box);
     }
     return letters.isEmpty() ? Rect{} : onStage(text.node(), letters);
+}
+
+namespace {
+
+double linear(std::uint32_t channel) {
+    const double share = channel / 255.0;
+    return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+double luminance(std::uint32_t rgb) {
+    return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+} // namespace
+
+double contrast(const GUIContainer& text, Rect letters, const platform::Bitmap& ground) {
+    const auto* field = dynamic_cast<const gui::IText*>(&text);
+    if (!field || letters.isEmpty())
+        throw std::invalid_argument("A contrast needs a shown text");
+    if (ground.width() != static_cast<int>(shell::StageUtil::stageWidth()))
+        throw std::invalid_argument("The picture is not of the stage");
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(letters.top()); y < static_cast<int>(letters.bottom()); ++y) {
+        for (int x = static_cast<int>(letters.left()); x < static_cast<int>(letters.right()); ++x) {
+            sum += luminance(ground.pixel(x, y));
+            ++count;
+        }
+    }
+    const double under = sum / std::max(count, 1);
+    const double letter = luminance(gui::TextUtil::getTextStyle(field->styleName()).color);
+    return (std::max(under, letter) + 0.05) / (std::min(under, letter) + 0.05);
 }
 
 std::vector<std::string> textsUnder(Rect area, const GUIContainer& within) {

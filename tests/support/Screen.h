@@ -6,6 +6,9 @@ namespace zanderly::gui {
 class GUIImage;
 class GUITextField;
 } // namespace zanderly::gui
+namespace zanderly::platform {
+class Bitmap;
+}
 namespace zanderly::world {
 class WorldObject;
 }
@@ -49,6 +52,9 @@ Point pointBeside(const gui::GUIContainer& element);
 Rect touchArea(const gui::GUIContainer& element);
 /// Around the letters of a text, on the stage; empty for an empty text.
 Rect inkOf(const gui::GUIContainer& text);
+/// How far the colour of a text's style stands out from what lies under its letters in a picture of the stage taken
+/// without it: the lighter relative luminance over the darker, each plus 0.05, from 1 (none) to 21 (black on white).
+double contrast(const gui::GUIContainer& text, Rect letters, const platform::Bitmap& ground);
 /// The visible texts inside `within` whose letters overlap the area of the stage.
 std::vector<std::string> textsUnder(Rect area, const gui::GUIContainer& within);
 /// The smallest visible picture inside `within` under a point of the stage, if any.

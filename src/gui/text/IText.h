@@ -26,6 +26,8 @@ public:
     double getTextWidth() const { return _box.width; }
     double getTextHeight() const { return _box.height; }
 
+    const std::string& styleName() const { return _styleName; }
+
     /// How wide the text itself is.
     virtual double getProperTextWidth() const = 0;
     virtual int getNumLines() const = 0;

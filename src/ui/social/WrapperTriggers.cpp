@@ -34,8 +34,8 @@ constexpr double kCheckboxWidth = 150 * kCheckboxScale;
 constexpr double kCheckboxInset = 14;
 constexpr double kCaptionGap = 8;
 
-constexpr std::string_view kSharedStyle = "buttons_40";
-/// Above the middle of the screen, from where the reward drops.
+constexpr std::string_view kSharedStyle = "word_over_popup_40";
+/// Thanks for a reward stand above the middle of the screen, from where the reward drops.
 constexpr Point kSharedAbove{0, -160};
 
 bool shareIsCoolingDown() {
@@ -110,11 +110,15 @@ void ShareTrigger::sayWhenClear() {
     if (HeroTip::showsTip())
         return;
     G::enterFrame.remove(this, &ShareTrigger::sayWhenClear);
+    // A share without a reward rises from the button's top edge, clear of whatever the screen's middle shows.
+    const Point middle{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
+    const std::optional<Rect> button = getBounds();
+    const Point from =
+        _rewarded || !button ? middle + kSharedAbove * G::uiScale->scale() : Point{button->center().x, button->top()};
     make<views::FloatingText>(G::cnt->getLockit(_rewarded ? TextIds::THANKS_FOR_SHARING : TextIds::SHARED_NOW))
         ->setLayer(*G::layers->tooltipLayer)
         .setStyle(kSharedStyle)
-        .setPosition(Point{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2} +
-                     kSharedAbove * G::uiScale->scale())
+        .setPosition(from)
         .show();
 }
 

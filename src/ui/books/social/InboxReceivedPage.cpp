@@ -37,7 +37,8 @@ constexpr double kNameAbove = 26;
 // The answer buttons sit on the picture's lower corners, small enough to leave the neighbouring cards alone.
 constexpr double kButtonScale = 0.72;
 constexpr double kButtonInset = 22;
-constexpr std::string_view kFriendsNowStyle = "hud_heroes_green_34";
+// Dark letters in a light rim read on the paper and on every card alike.
+constexpr std::string_view kFriendsNowStyle = "word_on_page_34";
 
 /// One invitation to the player, with its sender's picture and name and the buttons that answer it. Once it has run
 /// out its buttons give way to a note, also each time its line comes back into view.
@@ -45,8 +46,8 @@ class ReceivedMessageView final : public GUIContainer, public IGridSlot {
 public:
     using Removal = std::function<void(GUIContainer&)>;
 
-    ReceivedMessageView(social::InboxMessage message, Removal removal)
-        : _message(std::move(message)), _removal(std::move(removal)) {}
+    ReceivedMessageView(social::InboxMessage message, const GUIContainer& page, Removal removal)
+        : _message(std::move(message)), _page(page), _removal(std::move(removal)) {}
 
     void init() override {
         _inited = true;
@@ -122,9 +123,11 @@ private:
     }
 
     /// The card goes at once, and the new friend joins the friends page only once the server has heard the answer, so
-    /// a word says where the card went. The next card moves up into its place, so the word names the friend.
+    /// a word says where the card went. The next card moves up into its place, so the word names the friend. It floats
+    /// from the card's height across the middle of the page, which a long name would otherwise run past.
     void sayFriends() {
-        if (!_avatar)
+        const Ref<const GUIContainer> page = _page.lock();
+        if (!_avatar || !page)
             return;
         const std::string name =
             G::identityMgr->obtain(_message.senderId())->getProperties().obtain(shell::IdentityProperty::NAME).textOr();
@@ -134,11 +137,12 @@ private:
         make<views::FloatingText>(words)
             ->setLayer(*G::layers->guiLayer)
             .setStyle(kFriendsNowStyle)
-            .setPosition(_avatar->node().derivedPosition())
+            .setPosition({page->node().derivedPosition().x, _avatar->node().derivedPosition().y})
             .show();
     }
 
     const social::InboxMessage _message;
+    Weak<const GUIContainer> _page;
     Removal _removal;
     bool _inited = false;
     bool _timedOut = false;
@@ -159,7 +163,7 @@ void InboxReceivedInvitationsPageContent::fill() {
     const Weak<InboxReceivedInvitationsPageContent> self(*this);
     for (const social::InboxMessage& message :
          G::inboxMgr->obtain(shell::InboxType::INVITE_SENT, social::InboxManager::RECEIVED)) {
-        list().addSlot(*make<ReceivedMessageView>(message, [self](GUIContainer& view) {
+        list().addSlot(*make<ReceivedMessageView>(message, *this, [self](GUIContainer& view) {
             if (const Ref<InboxReceivedInvitationsPageContent> page = self.lock())
                 page->removeView(view);
         }));
