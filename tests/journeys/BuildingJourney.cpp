@@ -85,7 +85,10 @@ TEST_F(BuildingJourney, ABarnIsBuiltInStagesAndUpgraded) {
         touch("barn_site");
         EXPECT_TRUE(screen::shows(stage)) << "placing it was the first";
         dragIn("build_barn");
-        wait(11s);
+        wait(1s);
+        touch("barn_site");
+        EXPECT_TRUE(screen::shows(stage)) << "while it builds";
+        wait(10s);
     }
     EXPECT_EQ(stock("plank"), 12);
 

@@ -11,6 +11,8 @@
 #include "script/properties/Properties.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
+#include "ui/books/Book.h"
+#include "ui/books/BookIndexSlot.h"
 #include "ui/ingame_hud/buttons/InitializerButton.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
@@ -286,6 +288,17 @@ TEST_P(QuestGiverScreens, HerMarkAndHerIntroductions) {
     tap(object("rose"));
     awaitPopup(QUESTLINE_DIALOG_POPUP);
     wait(1s);
+    // Its hint and its answers stand one above the other, all above the row of books.
+    const Rect hint = screen::inkOf(*screen::text(TextIds::TAP_TO_CONTINUE));
+    const Rect accept = screen::touchArea(*screen::control("accept"));
+    const Rect cancel = screen::touchArea(*screen::control("cancel"));
+    EXPECT_LT(hint.bottom(), std::min(accept.top(), cancel.top())) << "the hint over the answers";
+    const std::vector<Ref<ui::BookIndexSlot>> books = screen::all<ui::BookIndexSlot>();
+    ASSERT_FALSE(books.empty());
+    for (const Ref<ui::BookIndexSlot>& book : books) {
+        EXPECT_LT(std::max(accept.bottom(), cancel.bottom()), book->getBounds()->top())
+            << "on the book " << book->index;
+    }
     screenshot("giver-timed-offer");
 }
 

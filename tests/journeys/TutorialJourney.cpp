@@ -606,6 +606,14 @@ TEST_P(TutorialLessonScreens, TheFirstHarvestPointsOnTheScreen) {
     wait(1s);
     ASSERT_TRUE(isPanelOpen());
     expectOnStage("harvest_hold");
+    // The finger that holds the wheat comes down on it and leaves every price of the panel readable.
+    expectPointedAt("first_harvest", "sow_wheat");
+    const std::vector<Ref<ui::PriceTag>> prices = screen::all<ui::PriceTag>();
+    ASSERT_FALSE(prices.empty()) << "the cells show their prices";
+    for (const Ref<ui::PriceTag>& price : prices) {
+        EXPECT_THAT(screen::textsUnder(*hand("harvest_hold").getBounds(), *price), testing::IsEmpty())
+            << "the hand covers a price";
+    }
     screenshot("tutorial-lesson-hold");
     dragIn("sow_wheat");
     settle();

@@ -5,6 +5,7 @@
 #include "behaviours/economy/ControllerProduction.h"
 #include "gui/ControlIds.h"
 #include "link/Content.h"
+#include "link/LockitUtil.h"
 #include "script/initializers/Initializer.h"
 #include "shell/G.h"
 #include "shell/T.h"
@@ -48,6 +49,18 @@ Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_vie
     auto field = parent.add(gui::label(text, style, box), middle - Point{box.width, box.height} / 2);
     field->setVAlign(align);
     return field;
+}
+
+void addConstructionStage(gui::GUIContainer& parent, const world::WorldObject& object) {
+    constexpr Point kStageAt{0, -392};
+    constexpr Size kStageBox{600, 50};
+    const auto building = object.controller<behaviours::ControllerBuilding>();
+    if (!building || building->nextStep().count <= 1)
+        return;
+    const behaviours::ControllerBuilding::Step step = building->nextStep();
+    const std::string words =
+        link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STAGE_OF), {step.number, step.count});
+    addCentredText(parent, words, "title_and_data", kStageBox, kStageAt)->setMouseEnabled(false);
 }
 
 Ref<gui::GUITrigger> makeExpandButton() {

@@ -22,6 +22,10 @@ bool offersBuilding(const script::IHUDDescriptor& descriptor);
 Ref<gui::GUITextField> addCentredText(gui::GUIContainer& parent, std::string_view text, std::string_view style,
                                       Size box, Point middle, gui::VAlign align = gui::VAlign::Middle);
 
+/// Under the name at the head of the panel, which stage of a construction of more than one the object is at: the one
+/// it asks for next, or the one it is building while it waits. Placing counts as the first.
+void addConstructionStage(gui::GUIContainer& parent, const world::WorldObject& object);
+
 /// The square button that buys one more place. Its label is the price.
 Ref<gui::GUITrigger> makeExpandButton();
 

@@ -170,8 +170,9 @@ void DialogPopup::setupBase() {
     _skipText->setHAlign(gui::HAlign::Right);
     _skipText->setVAlign(gui::VAlign::Middle);
     _skipText->setMouseEnabled(false);
-    add(gui::label(TextIds::TAP_TO_CONTINUE, "buttons_30", kContinueBox.size()), kContinueBox.topLeft())
-        ->setMouseEnabled(false);
+    _continueText =
+        add(gui::label(TextIds::TAP_TO_CONTINUE, "buttons_30", kContinueBox.size()), kContinueBox.topLeft());
+    _continueText->setMouseEnabled(false);
 }
 
 void DialogPopup::setupColumn() {

@@ -42,6 +42,7 @@ protected:
 
     Ref<gui::GUITrigger> _skipTrigger;
     Ref<gui::GUITextField> _skipText;
+    Ref<gui::GUITextField> _continueText;
 
 private:
     void setupColumn();

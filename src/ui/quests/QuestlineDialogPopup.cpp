@@ -9,8 +9,10 @@
 namespace zanderly::ui {
 namespace {
 
-constexpr Point kConfirmAt{-120, 650};
-constexpr Point kCancelAt{120, 650};
+// The answers and the hint above them stand clear of the row of books along the bottom edge.
+constexpr double kContinueY = 400;
+constexpr Point kConfirmAt{-120, 520};
+constexpr Point kCancelAt{120, 520};
 constexpr int kButtonWidth = 220;
 
 /// Introduces a timed questline with its conversation, and starts it only when the player accepts. Declining leaves the
@@ -32,6 +34,7 @@ private:
         DialogPopup::setupBase();
         _skipTrigger->setVisible(false);
         _skipText->setVisible(false);
+        _continueText->setY(kContinueY);
         _confirmTrigger = add(gui::button("button_green", kButtonWidth, TextIds::TIP_OK, "buttons_30"), kConfirmAt);
         _confirmTrigger->containerId = ControlIds::ACCEPT;
         _confirmTrigger->tapped.add(this, &QuestlineDialogPopup::startQuest);

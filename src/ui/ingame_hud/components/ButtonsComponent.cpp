@@ -1,11 +1,8 @@
-#include "behaviours/economy/ControllerBuilding.h"
 #include "gui/MobileUIScale.h"
 #include "link/Content.h"
-#include "link/LockitUtil.h"
 #include "script/initializers/Initializer.h"
 #include "shell/G.h"
 #include "shell/StageUtil.h"
-#include "shell/TextIds.h"
 #include "ui/ingame_hud/PanelSupport.h"
 #include "ui/ingame_hud/buttons/DragButton.h"
 #include "ui/ingame_hud/buttons/HintArrow.h"
@@ -31,10 +28,6 @@ constexpr Point kWingOffset{475, -22};
 
 /// Around the object, in GUI units.
 constexpr Rect kDropZone{-273, -267, 548, 535};
-
-/// Under the name at the head of the panel.
-constexpr Point kStageAt{0, -392};
-constexpr Size kStageBox{600, 50};
 
 constexpr Point kLeftArrowAt{-320, -9};
 constexpr Point kRightArrowAt{322, -9};
@@ -186,19 +179,11 @@ private:
             add(arrow, kLeftArrowAt);
     }
 
-    /// A construction asks for its price once at each step, so the panel says which step this is, counting the
-    /// placing as the first.
+    /// A construction asks for its price once at each step.
     void addStage(const script::IHUDDescriptor& descriptor) {
         const Ref<world::WorldObject> target = descriptor.getTarget();
-        const auto building = target && _showsRequirements && offersBuilding(descriptor)
-                                  ? target->controller<behaviours::ControllerBuilding>()
-                                  : nullptr;
-        if (!building || building->nextStep().count <= 1)
-            return;
-        const behaviours::ControllerBuilding::Step step = building->nextStep();
-        const std::string words =
-            link::LockitUtil::getTextWithParameters(G::cnt->getLockit(TextIds::STAGE_OF), {step.number, step.count});
-        addCentredText(*this, words, "title_and_data", kStageBox, kStageAt)->setMouseEnabled(false);
+        if (target && _showsRequirements && offersBuilding(descriptor))
+            addConstructionStage(*this, *target);
     }
 
     void showOutline(bool shown) {

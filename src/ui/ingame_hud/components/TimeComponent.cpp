@@ -42,6 +42,9 @@ public:
         _hasModifiers = hasModifiers(descriptor.getTarget());
         IngameHudStateComponent::init(descriptor);
         IngameHudSubComponent::requestState(_hasModifiers ? STATE_TIME : STATE_BOOST, false);
+        // The stage a construction is building stays named while it waits.
+        if (const Ref<world::WorldObject> target = descriptor.getTarget())
+            addConstructionStage(*this, *target);
     }
 
 private:
