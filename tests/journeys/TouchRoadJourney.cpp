@@ -1,10 +1,15 @@
 #include "base/Json.h"
 #include "economy/drops/DropManager.h"
+#include "gui/MobileUIScale.h"
 #include "journeys/BookJourney.h"
+#include "shell/Enums.h"
+#include "shell/Screens.h"
 #include "shell/input/UserInputManager.h"
 #include "ui/ingame_hud/IngameHud.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWindow.h"
+#include "ui/widgets/tips/HeroTip.h"
 #include "views/Layers.h"
 #include "world/camera/Camera.h"
 #include "world/expansions/Expansion.h"
@@ -67,6 +72,8 @@ private:
 
 class TouchRoadJourney;
 
+constexpr std::string_view kMarket = ui::PopupEnum::SUPPLY_CENTER_POPUP;
+
 /// One tap of the player: what stands on the screen, where the finger comes down, and what the road must do with it.
 struct RoadCase {
     const char* name;
@@ -85,6 +92,30 @@ public:
     TouchRoadJourney() : Reading<Journey>({.size = GetParam().screen}) {}
 
     static Point wildPlot() { return G::expansions->getExpansion("exp_10")->getIngameHudCameraPosition(); }
+
+    /// A hero's tip that any touch ends, over whatever the screen shows.
+    void showTip() {
+        G::screens->showTip(shell::HeroesEnum::JEFF, "Jeff", "Tap anywhere to go on.");
+        frame(2);
+        EXPECT_TRUE(ui::HeroTip::showsTip());
+    }
+
+    /// The supply centre open, and a point in its trader's tap area.
+    Point openMarket() {
+        start("grown");
+        tap(object("market"));
+        awaitPopup(kMarket);
+        settle();
+        const double scale = G::uiScale->scale();
+        const Ref<ui::PopupWindow> popup = G::popwMgr->currentPopup();
+        return {popup->derivedX() + 760 * scale, popup->derivedY() + 380 * scale};
+    }
+
+    /// The trader answers a tap with his hire view.
+    static void expectHireView(TouchRoadJourney& journey, bool shown) {
+        journey.settle();
+        EXPECT_EQ(screen::has("hire_86400"), shown) << "the trader's hire view";
+    }
 
     /// Drops a piece of wheat on a wild plot, whose sign a tap on the land opens.
     void dropWheatOnAWildPlot() {
@@ -152,6 +183,26 @@ const RoadCase kCases[] = {
          return world::TransformationUtil::worldToStage(TouchRoadJourney::wildPlot());
      },
      Taken::Objects, Taken::Objects, TouchRoadJourney::expectPanel},
+    // The tap that a tip takes as it closes is nobody else's: the land beneath opens nothing, and the idle hint does
+    // not count it as the player's.
+    {"OnTheLandUnderAHeroTip", kScreen,
+     [](TouchRoadJourney& journey) {
+         journey.dropWheatOnAWildPlot();
+         journey.playUntil([] { return G::dropMgr->numFlying() == 0; });
+         journey.showTip();
+         return world::TransformationUtil::worldToStage(TouchRoadJourney::wildPlot());
+     },
+     Taken::Fixed, Taken::Swallowed, TouchRoadJourney::expectNoPanel},
+    {"OnTheSupplyTraderUnderAHeroTip", kScreen,
+     [](TouchRoadJourney& journey) {
+         const Point trader = journey.openMarket();
+         journey.showTip();
+         return trader;
+     },
+     Taken::Fixed, Taken::Swallowed,
+     [](TouchRoadJourney& journey) { TouchRoadJourney::expectHireView(journey, false); }},
+    {"OnTheSupplyTrader", kScreen, [](TouchRoadJourney& journey) { return journey.openMarket(); }, Taken::Fixed,
+     Taken::Fixed, [](TouchRoadJourney& journey) { TouchRoadJourney::expectHireView(journey, true); }},
     {"BesideTheMapOnAWideScreen", kWideScreen,
      [](TouchRoadJourney& journey) {
          journey.start("grown");

@@ -1,6 +1,7 @@
 #include "shell/input/UserInputManager.h"
 
 #include "base/Numbers.h"
+#include "gui/GUIContainer.h"
 #include "platform/Loop.h"
 #include "shell/Application.h"
 #include "shell/G.h"
@@ -54,6 +55,10 @@ bool moveToPoint(const TouchEvent& touch) {
     return isTapOnVillage(touch) && world().tapMap(touch);
 }
 
+std::optional<Weak<gui::GUIContainer>> frontElement(const Ref<gui::GUIContainer>& element) {
+    return element ? std::optional(Weak<gui::GUIContainer>(element)) : std::nullopt;
+}
+
 } // namespace
 
 void UserInputManager::init() {
@@ -80,9 +85,21 @@ void UserInputManager::onTouch(const TouchEvent& touch) {
         onTouchMove(touch);
     else if (touch.type() == TouchEvent::kEnd)
         onTouchEnd(touch);
-    else
+    else {
+        swallowIfFrontClosed();
         // The listeners of every tap stand beside this manager's own, by their priorities.
         _tapListeners.dispatchEvent(touch);
+    }
+}
+
+void UserInputManager::swallowIfFrontClosed() {
+    // One that has been freed since is gone too, whatever stands in front now.
+    const auto gone = [](const std::optional<Weak<gui::GUIContainer>>& atBegin, const Ref<gui::GUIContainer>& now) {
+        return atBegin && (!*atBegin || atBegin->get() != now.get());
+    };
+    if ((_tipAtBegin && !G::screens->showsTip()) || gone(_popupAtBegin, G::screens->currentPopup()) ||
+        gone(_panelAtBegin, G::screens->panel()))
+        _deleteClick = true;
 }
 
 void UserInputManager::addWorldStops() {
@@ -118,8 +135,15 @@ void UserInputManager::deliver(const TouchEvent& touch) {
 
 void UserInputManager::onTouchBegin(const TouchEvent& touch) {
     // A popup that closed itself between gestures, on a timer or a reply, took no tap: the next gesture's is its own.
-    if (_touchPoints.empty())
+    if (_touchPoints.empty()) {
         _deleteClick = false;
+        _tipAtBegin = G::screens->showsTip();
+        _popupAtBegin = frontElement(G::screens->currentPopup());
+        // The panel takes only a gesture that begins on it; one beside it may close it and go on.
+        const Ref<gui::GUIContainer> panel = G::screens->panel();
+        _panelAtBegin =
+            panel && panel->node().getHitNode(touch.position.x, touch.position.y) ? frontElement(panel) : std::nullopt;
+    }
     if (PopupLogger::isShown())
         return;
     _touchOnGUI = isPointerOnInterface();
@@ -177,6 +201,8 @@ void UserInputManager::onTouchMove(const TouchEvent& touch) {
 
 void UserInputManager::onTouchEnd(const TouchEvent& touch) {
     deliver(touch);
+    // Before the listeners of every touch, which judge the lift by it.
+    swallowIfFrontClosed();
 }
 
 void UserInputManager::onTap(const TouchEvent& touch) {
@@ -192,7 +218,6 @@ void UserInputManager::onTap(const TouchEvent& touch) {
 void UserInputManager::onMouseUpOnMap() {
     stage().removeEventListener(MouseEvent::kUp, this, &UserInputManager::onMouseUpOnMap);
     G::enterFrame.remove(this, &UserInputManager::swipe);
-    G::enterFrame.addOnce(this, &UserInputManager::resetDeleteClick);
 }
 
 void UserInputManager::swipe() {

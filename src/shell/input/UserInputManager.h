@@ -4,7 +4,12 @@
 #include "shell/input/TouchRoad.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
+
+namespace zanderly::gui {
+class GUIContainer;
+}
 
 namespace zanderly::shell {
 
@@ -39,18 +44,9 @@ public:
 
     /// This gesture has panned or pinched.
     bool mouseMoved() const { return _mouseMoved; }
-    /// The tap that ends this gesture is to be swallowed.
+    /// The tap that ends this gesture is to be swallowed: the gesture was a drag, or what it began on has closed since.
+    /// This manager alone decides it, from the gesture and from what lies in front of the screen.
     bool deleteClick() const { return _deleteClick; }
-    /// Keeps the tap that ends this gesture from the scene and the map: what the gesture did was something else, such
-    /// as closing a popup or performing an action.
-    void swallowTap() { _deleteClick = true; }
-    /// Runs `action` without changing whether this gesture's tap is swallowed, for what runs outside any touch.
-    template <class Action>
-    void leavingTapAlone(Action&& action) {
-        const bool swallowed = _deleteClick;
-        std::forward<Action>(action)();
-        _deleteClick = swallowed;
-    }
 
     /// Hears every tap, whatever the locks and whether it is swallowed. Above priority 0 it comes before this manager,
     /// and finds the flags as the gesture left them.
@@ -86,8 +82,8 @@ private:
     void onTouchEnd(const platform::TouchEvent& touch);
     void onTap(const platform::TouchEvent& touch);
     void onMouseUpOnMap();
-    /// On the frame after the pointer up, once the tap of the same lift has seen the flag.
-    void resetDeleteClick() { _deleteClick = false; }
+    /// A tip, popup or panel that lay in front when the gesture began and is gone by now took the gesture with it.
+    void swallowIfFrontClosed();
 
     void addTouchPoint(const platform::TouchEvent& touch);
     void removeTouchPoint(std::int32_t id);
@@ -107,6 +103,10 @@ private:
     Point _beginPosition;
     bool _mouseMoved = false;
     bool _deleteClick = false;
+    /// What lay in front when the gesture began; an element is empty where there was none.
+    bool _tipAtBegin = false;
+    std::optional<Weak<gui::GUIContainer>> _popupAtBegin;
+    std::optional<Weak<gui::GUIContainer>> _panelAtBegin;
     bool _touchOnGUI = false;
     bool _startedZooming = false;
     double _zoomStartValue = 1;

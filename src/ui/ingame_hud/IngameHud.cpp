@@ -260,7 +260,6 @@ void IngameHud::onTouchEnd() {
         if (isReleaseAccepted(*button) &&
             !G::removals->isConfirmationRequired(initializer, interactable, _descriptor->getTarget()) &&
             initializer.perform(interactable)) {
-            G::inputMgr->swallowTap();
             destroy();
         } else if (!button->disposed()) {
             button->handleDrop();

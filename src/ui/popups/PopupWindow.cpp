@@ -6,7 +6,6 @@
 #include "shell/G.h"
 #include "shell/StageUtil.h"
 #include "shell/events/ScreenEvents.h"
-#include "shell/input/UserInputManager.h"
 #include "shell/sound/SoundEffectManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScreenSide.h"
@@ -127,7 +126,6 @@ void PopupWindow::announceOpened() {
 }
 
 void PopupWindow::handleClose() {
-    G::inputMgr->swallowTap();
     remove();
 }
 

@@ -19,7 +19,6 @@
 #include "shell/G.h"
 #include "shell/T.h"
 #include "shell/events/ScreenEvents.h"
-#include "shell/input/UserInputManager.h"
 #include "ui/popups/PopupEnum.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWindow.h"
@@ -152,8 +151,7 @@ void PremiumShopStandardSlot::closePopup() {
     const Ref<PopupWindow> current = G::popwMgr->currentPopup();
     if (!current || current->windowTypeName != PopupEnum::PREMIUM_SHOP_POPUP || current->isRemoved())
         return;
-    // Run late, by the store, no touch is under way whose tap the closing could take.
-    G::inputMgr->leavingTapAlone([&] { current->handleClose(); });
+    current->handleClose();
 }
 
 void PremiumShopDailyPremiumSlot::constructed() {

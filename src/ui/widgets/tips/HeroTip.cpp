@@ -111,7 +111,6 @@ HeroTip& HeroTip::show() {
 }
 
 void HeroTip::dismiss() {
-    G::inputMgr->swallowTap();
     dispose();
 }
 
