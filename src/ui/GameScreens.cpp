@@ -80,7 +80,7 @@ bool GameScreens::isBlendSwipeActive() const {
 }
 
 Ref<gui::GUIContainer> GameScreens::currentPopup() const {
-    return G::popwMgr->currentPopupContainer();
+    return G::popwMgr ? G::popwMgr->currentPopupContainer() : nullptr;
 }
 
 gui::GUIContainer& GameScreens::popupLayer() {
