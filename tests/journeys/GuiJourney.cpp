@@ -11,6 +11,7 @@
 #include "link/assets/AssetsDownloadManager.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Picture.h"
+#include "platform/gpu/GlContext.h"
 #include "platform/gpu/Gpu.h"
 #include "shell/EventBus.h"
 #include "shell/events/LoadingEvents.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <ranges>
 
 namespace zanderly::gui {
 namespace {
@@ -225,9 +227,20 @@ TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
         }
         EXPECT_EQ(white, 0) << "a cloud cut off at x " << x;
     }
+    // Beneath the loading screen the village is drawn into one pixel only, which readies the frame that shows it.
+    fillPixels(true);
+    auto& scene = dynamic_cast<platform::GlContext&>(G::device->context());
+    scene.setRenderTarget(nullptr);
+    scene.clear(1, 0, 1, 1);
     G::device->stats() = {};
     frame(2);
-    EXPECT_EQ(G::device->stats().visibleNodes, 0) << "a frame walked the village beneath the loading screen";
+    EXPECT_GT(G::device->stats().visibleNodes, 0) << "the frames beneath the loading screen left the village unreadied";
+    constexpr std::uint32_t kMagenta = 0xFFFF00FF;
+    EXPECT_LE(
+        std::ranges::count_if(scene.readBackBuffer().pixels(), [](std::uint32_t shown) { return shown != kMagenta; }),
+        1)
+        << "a frame filled the village beneath the loading screen";
+    fillPixels(false);
     EXPECT_FALSE(G::main->isLoadingBarCompleted);
     awaitLoad();
     EXPECT_FALSE(MobileLoader::instance());

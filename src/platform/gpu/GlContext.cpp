@@ -300,6 +300,7 @@ void GlContext::setRenderTarget(GpuTexture* texture) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name, 0);
     _isDrawingToTexture = target != nullptr;
     setFillingBackBuffer(_isFillingBackBuffer);
+    applyReadyingOnly();
 }
 
 void GlContext::setFillingBackBuffer(bool filling) {
@@ -310,6 +311,22 @@ void GlContext::setFillingBackBuffer(bool filling) {
         glDisable(GL_RASTERIZER_DISCARD);
     else
         glEnable(GL_RASTERIZER_DISCARD);
+}
+
+void GlContext::setReadyingOnly(bool readying) {
+    _isReadyingOnly = readying;
+    if (_isValid)
+        applyReadyingOnly();
+}
+
+void GlContext::applyReadyingOnly() const {
+    // A drawing into a texture is kept, so it is never cut to the pixel.
+    if (_isReadyingOnly && !_isDrawingToTexture) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void GlContext::setTextureAt(int sampler, GpuTexture* texture, Sampling sampling) {
@@ -382,9 +399,11 @@ void GlContext::finish() {
     glFinish();
 }
 
-void GlContext::copyBackBuffer() const {
+void GlContext::copyBackBuffer(bool onePixel) const {
+    const int width = onePixel ? 1 : _width;
+    const int height = onePixel ? 1 : _height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _backBuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GlContext::readBackBuffer() const {

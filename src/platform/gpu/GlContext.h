@@ -31,6 +31,7 @@ public:
     void setFragmentConstants(std::span<const ProgramConstant> constants) override;
     void setVertexBuffer(GpuBuffer* buffer, std::span<const VertexElement> format) override;
 
+    void setReadyingOnly(bool readying) override;
     void clear(double red, double green, double blue, double alpha) override;
     void drawTriangles(GpuBuffer& indices, std::size_t firstIndex, std::size_t numTriangles) override;
     void present() override { _hasPicture = _isValid; }
@@ -39,11 +40,14 @@ public:
     bool hasPicture() const { return _hasPicture; }
     /// See `Gpu::setFillingPixels`; only the back buffer is left unfilled.
     void setFillingBackBuffer(bool filling);
-    /// Into the framebuffer that is bound for drawing.
-    void copyBackBuffer() const;
+    /// Into the framebuffer that is bound for drawing; only its first pixel while `onePixel`, which readies the copy
+    /// for the frame that shows it.
+    void copyBackBuffer(bool onePixel = false) const;
     Bitmap readBackBuffer() const;
 
 private:
+    void applyReadyingOnly() const;
+
     /// Every OpenGL object that was made through this context and still exists.
     std::unordered_set<Name*> _names;
     unsigned _backBuffer = 0;
@@ -57,6 +61,7 @@ private:
     bool _hasPicture = false;
     bool _isFillingBackBuffer = true;
     bool _isDrawingToTexture = false;
+    bool _isReadyingOnly = false;
 };
 
 } // namespace zanderly::platform

@@ -55,6 +55,10 @@ public:
     /// Feeds input i from element i of the interleaved vertices, and switches the other inputs off.
     virtual void setVertexBuffer(GpuBuffer* buffer, std::span<const VertexElement> format = {}) = 0;
 
+    /// While on, the back buffer takes what is drawn into one pixel only: a pass that nobody is to see then readies
+    /// its programs and textures for the frame that shows it, at the cost of that pixel.
+    virtual void setReadyingOnly(bool readying) = 0;
+
     virtual void clear(double red, double green, double blue, double alpha) = 0;
     virtual void drawTriangles(GpuBuffer& indices, std::size_t firstIndex, std::size_t numTriangles) = 0;
     /// The back buffer is finished, and goes to the screen when the frame ends.

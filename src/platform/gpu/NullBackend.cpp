@@ -32,6 +32,7 @@ public:
     void setVertexConstants(std::span<const ProgramConstant>) override {}
     void setFragmentConstants(std::span<const ProgramConstant>) override {}
     void setVertexBuffer(GpuBuffer*, std::span<const VertexElement>) override {}
+    void setReadyingOnly(bool) override {}
     void clear(double, double, double, double) override {}
     void drawTriangles(GpuBuffer&, std::size_t, std::size_t) override {}
     void present() override {}
