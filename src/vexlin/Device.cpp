@@ -147,15 +147,15 @@ void Device::renderScene() {
     if (!isContextValid())
         return;
     if (isSceneShown()) {
+        _readiesHiddenScene = false;
         _renderPass->run(*_rootNode);
-        return;
+    } else if (_readiesHiddenScene) {
+        _context->setReadyingOnly(true);
+        _renderPass->run(*_rootNode);
+        _context->setReadyingOnly(false);
+    } else {
+        _rootNode->updateTransformation(); // Touches and the tutorial's pointers still ask where the nodes stand.
     }
-    // Hidden, the scene is still drawn, into one pixel: what the first frame that shows it would otherwise do first
-    // (a software renderer builds each program's variant on first use, and each texture goes up on first use) is done
-    // while nobody waits; and touches and the tutorial's pointers still ask where the nodes stand.
-    _context->setReadyingOnly(true);
-    _renderPass->run(*_rootNode);
-    _context->setReadyingOnly(false);
 }
 
 void Device::present() {

@@ -40,7 +40,7 @@ struct Stats {
 /// The host waits for `events::kContextCreated` after `requestContext3d`, and from then on ends every frame with
 /// `clear`, `resetStateVariables`, `renderScene` and `present`. These do nothing while there is no valid context, and
 /// the scene is not drawn (its clips stand still, its nodes still take their places) while the overlay hides the whole
-/// stage, as a loading screen does.
+/// stage, as a loading screen does, unless it is to be readied for the frame that shows it (`readyHiddenScene`).
 class Device : public Notifier {
 public:
     /// The memory is the machine's, in megabytes, or 0 if unknown; it decides the quality of the assets.
@@ -73,6 +73,10 @@ public:
     void present();
     /// Whether a frame drawn now would show: not while the display list covers the whole stage with opaque pixels.
     bool isSceneShown() const;
+    /// Until the scene shows again, each frame draws it into one pixel, which readies what the frame that shows it
+    /// would otherwise do first: a software renderer builds each program's variant on its first use, and a texture goes
+    /// up on its first use. For a wait whose end is known, such as a loading bar's run to its end.
+    void readyHiddenScene() { _readiesHiddenScene = true; }
 
     /// Sends a touch to the node under it and up to the root, or `events::kNoneNodeTouched` to this device.
     void dispatchInputEvent(const platform::TouchEvent& touch);
@@ -115,6 +119,7 @@ private:
     std::array<float, 4> _screenConstants{};
     std::array<double, 3> _clearColor{1, 1, 1};
     bool _appActivated = true;
+    bool _readiesHiddenScene = false;
     double _timeStep = 0;
     std::int64_t _lastFrameTime = 0;
     Stats _stats;

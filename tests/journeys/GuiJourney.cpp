@@ -227,14 +227,19 @@ TEST_P(LoadingScreens, TheLoadingScreenFillsAndLeavesOnceEverythingHasCome) {
         }
         EXPECT_EQ(white, 0) << "a cloud cut off at x " << x;
     }
-    // Beneath the loading screen the village is drawn into one pixel only, which readies the frame that shows it.
+    // Once everything has come, the bar runs to its end while the village beneath is drawn into one pixel only, which
+    // readies the frame that shows it.
     fillPixels(true);
     auto& scene = dynamic_cast<platform::GlContext&>(G::device->context());
-    scene.setRenderTarget(nullptr);
-    scene.clear(1, 0, 1, 1);
-    G::device->stats() = {};
-    frame(2);
-    EXPECT_GT(G::device->stats().visibleNodes, 0) << "the frames beneath the loading screen left the village unreadied";
+    bool isReadied = false;
+    for (int frames = 0; frames < 600 && MobileLoader::instance() && !isReadied; ++frames) {
+        scene.setRenderTarget(nullptr);
+        scene.clear(1, 0, 1, 1);
+        G::device->stats() = {};
+        frame();
+        isReadied = G::device->stats().visibleNodes > 0;
+    }
+    EXPECT_TRUE(isReadied && MobileLoader::instance()) << "the village was not readied beneath the loading screen";
     constexpr std::uint32_t kMagenta = 0xFFFF00FF;
     EXPECT_LE(
         std::ranges::count_if(scene.readBackBuffer().pixels(), [](std::uint32_t shown) { return shown != kMagenta; }),

@@ -81,8 +81,11 @@ void MobileLoader::texturesLoaded() {
 }
 
 void MobileLoader::onLoadEvent() {
-    if (std::ranges::all_of(_loaderWaitVector, std::identity()))
-        _layout->onFinished();
+    if (!std::ranges::all_of(_loaderWaitVector, std::identity()))
+        return;
+    // While the bar runs to its end, the village beneath gets ready to be shown.
+    G::device->readyHiddenScene();
+    _layout->onFinished();
 }
 
 void MobileLoader::destroy() {
