@@ -54,9 +54,9 @@ public:
         glViewport(0, 0, width, height);
         // A copy is no draw, so leaving the pixels unfilled would not spare it.
         if (_overlay && coversScreen(width, height)) {
-            // Nothing of the scene would show; one pixel of it, beneath the overlay, readies the copy for the frame
-            // that shows it.
-            if (_scene && _scene->isValid() && _isFilling)
+            // Nothing of the scene would show. Once it is being readied for the frame that shows it, one pixel of it
+            // beneath the overlay readies the copy too.
+            if (_scene && _scene->isValid() && _scene->isReadiedForShowing() && _isFilling)
                 _scene->copyBackBuffer(true);
         } else if (hasScene()) {
             if (_isFilling)

@@ -315,6 +315,7 @@ void GlContext::setFillingBackBuffer(bool filling) {
 
 void GlContext::setReadyingOnly(bool readying) {
     _isReadyingOnly = readying;
+    _isReadiedForShowing = _isReadiedForShowing || readying;
     if (_isValid)
         applyReadyingOnly();
 }

@@ -34,7 +34,10 @@ public:
     void setReadyingOnly(bool readying) override;
     void clear(double red, double green, double blue, double alpha) override;
     void drawTriangles(GpuBuffer& indices, std::size_t firstIndex, std::size_t numTriangles) override;
-    void present() override { _hasPicture = _isValid; }
+    void present() override {
+        _hasPicture = _isValid;
+        _isReadiedForShowing = false;
+    }
     void finish() override;
 
     bool hasPicture() const { return _hasPicture; }
@@ -44,6 +47,8 @@ public:
     /// for the frame that shows it.
     void copyBackBuffer(bool onePixel = false) const;
     Bitmap readBackBuffer() const;
+    /// Whether a pass has been readied for the frame that shows it (`setReadyingOnly`) since the last shown one.
+    bool isReadiedForShowing() const { return _isReadiedForShowing; }
 
 private:
     void applyReadyingOnly() const;
@@ -62,6 +67,7 @@ private:
     bool _isFillingBackBuffer = true;
     bool _isDrawingToTexture = false;
     bool _isReadyingOnly = false;
+    bool _isReadiedForShowing = false;
 };
 
 } // namespace zanderly::platform
