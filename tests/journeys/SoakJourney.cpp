@@ -76,8 +76,27 @@ protected:
         wait(1s);
     }
 
+    /// Takes down what the game brought up by itself, as a player would before reaching for the HUD: a book (the
+    /// profile's calendar comes up on a new day) or a popup, each noted as opened.
+    void takeDownWhatCameByItself() {
+        for (const Ref<gui::GUIContainer>& element : G::gui->children()) {
+            const auto books = element.as<ui::HudBooks>();
+            if (const Ref<ui::Book> raised = books ? books->currentBook() : nullptr) {
+                _opened.insert(text::format("book {}", raised->getId()));
+                tap(screen::control(ui::HudBooks::DIM_ID));
+                wait(1s);
+            }
+        }
+        if (!currentPopup().empty()) {
+            _opened.insert("popup " + currentPopup());
+            G::popwMgr->removeAllVisiblePopups();
+            wait(1s);
+        }
+    }
+
     /// Runs the opener, notes the popup it brings up and takes every popup down again.
     void popUp(const std::function<void()>& open) {
+        takeDownWhatCameByItself();
         open();
         wait(1s);
         if (!currentPopup().empty())
