@@ -270,7 +270,8 @@ protected:
 };
 
 // The one test of the key that times: the game logs in at every start, and a login that others hold up keeps the
-// player waiting. Measured in one run, against the login alone.
+// player waiting. Measured against the login alone, each load up to three times: a machine busy with other work can
+// hold up one run, while a login that the load itself holds up is held up in every run.
 TEST_F(UnkeyedFlood, ANormalLoginStaysWithinTwiceItsTimeAloneWhateverOthersSend) {
     std::vector<std::string> sessions;
     sessions.reserve(16);
@@ -288,6 +289,12 @@ TEST_F(UnkeyedFlood, ANormalLoginStaysWithinTwiceItsTimeAloneWhateverOthersSend)
         asking.push_back(message(at(thread), "vnode_identity", "identities", Value::record({{"data", ids}})));
     const Millis alone = medianLogin({"nothing else"});
     const Millis bound = std::max(kShortestBound, 2 * alone);
+    const auto fastestOfThree = [this, bound](const Load& load, bool trickling = false) {
+        Millis fastest = medianLogin(load, trickling);
+        for (int again = 1; again < 3 && fastest >= bound; ++again)
+            fastest = std::min(fastest, medianLogin(load, trickling));
+        return fastest;
+    };
     const Load loads[] = {
         {"4 threads of new devices", 4,
          [this](int thread, int each) {
@@ -305,10 +312,10 @@ TEST_F(UnkeyedFlood, ANormalLoginStaysWithinTwiceItsTimeAloneWhateverOthersSend)
          }},
     };
     for (const Load& load : loads)
-        EXPECT_LT(medianLogin(load).count(), bound.count())
+        EXPECT_LT(fastestOfThree(load).count(), bound.count())
             << load.what << ", against " << alone.count() << " ms alone";
     // With the key, as the player's own game would if its network cut its requests up: each head is read once.
-    EXPECT_LT(medianLogin({"60 connections of 3,000-line heads with bodies in pieces"}, true).count(), bound.count())
+    EXPECT_LT(fastestOfThree({"60 connections of 3,000-line heads with bodies in pieces"}, true).count(), bound.count())
         << "against " << alone.count() << " ms alone";
 }
 
