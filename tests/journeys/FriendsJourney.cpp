@@ -10,6 +10,7 @@
 #include "link/session/Dispatcher.h"
 #include "platform/image/Bitmap.h"
 #include "script/properties/PlayerProperties.h"
+#include "shell/StageUtil.h"
 #include "shell/T.h"
 #include "shell/TextIds.h"
 #include "shell/TimeManager.h"
@@ -176,7 +177,7 @@ TEST_F(FriendsJourney, TheLevelUpShareButtonLogsInSharesAndPaysOncePerCoolDown) 
     EXPECT_EQ(Journey::stock("premium"), premium + 1);
 }
 
-TEST_P(FriendsScreens, AShareSaysItWentOutOverItsButton) {
+TEST_P(FriendsScreens, AShareSaysItWentOutClearOfThePopupsButtons) {
     this->start();
     G::property->setValue("level", 1);
     G::dropMgr->dropAtScreenCenter(json::decode(R"([["xp", 60]])"));
@@ -185,13 +186,25 @@ TEST_P(FriendsScreens, AShareSaysItWentOutOverItsButton) {
     this->playUntil([] { return ui::HeroTip::showsTip(); });
     EXPECT_FALSE(screen::shows("Thanks for sharing!")) << "the hero speaks first";
     this->tap(screen::text("OK"));
-    // Each word says it over the level-up popup, whose bright number lies beneath it.
+    // Each word says it over the level-up popup, whose bright number lies beneath it, and while it rises the fastest
+    // it crosses neither the popup's own button nor the share's.
     const auto readable = [this](const std::string& said) {
         this->playUntil([&] { return screen::shows(said); });
-        this->frame(15);
         const Ref<gui::GUIContainer> word = screen::text(said);
-        const Rect letters = screen::inkOf(*word);
-        this->screenshot(said == "Shared!" ? "share-again" : "share-thanks");
+        const Rect stage{0, 0, shell::StageUtil::stageWidth(), shell::StageUtil::stageHeight()};
+        Rect letters;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Rect rising = screen::inkOf(*word);
+            for (const int button : {TextIds::COLLECT, TextIds::SHARED})
+                ASSERT_FALSE(rising.intersects(screen::inkOf(*screen::text(button))))
+                    << said << " crosses " << G::cnt->getLockit(button) << " after " << frame << " frames";
+            ASSERT_EQ(rising.intersection(stage), rising) << said << " leaves the screen";
+            if (frame == 15) {
+                letters = rising;
+                this->screenshot(said == "Shared!" ? "share-again" : "share-thanks");
+            }
+            this->frame();
+        }
         this->playUntil([&] { return !screen::shows(said); });
         EXPECT_GE(screen::contrast(*word, letters, this->picture()), 3.0) << said;
     };

@@ -2,6 +2,7 @@
 
 #include "gui/MobileUIScale.h"
 #include "gui/buttons/TriggerStyles.h"
+#include "gui/text/GUITextField.h"
 #include "link/Content.h"
 #include "link/LockitUtil.h"
 #include "script/properties/PlayerProperties.h"
@@ -35,8 +36,13 @@ constexpr double kCheckboxInset = 14;
 constexpr double kCaptionGap = 8;
 
 constexpr std::string_view kSharedStyle = "word_over_popup_40";
+/// Beside the button the word lies on the dimmed world rather than on the popup's light.
+constexpr std::string_view kSharedBesideStyle = "buttons_40";
 /// Thanks for a reward stand above the middle of the screen, from where the reward drops.
 constexpr Point kSharedAbove{0, -160};
+/// A share without a reward speaks beside its button, as far from its left end as this; above the button it would
+/// rise across whatever stands there, a popup's own button as like as not.
+constexpr double kSharedGap = 24;
 
 bool shareIsCoolingDown() {
     const Value nextShare = G::property->getValue(kNextShare);
@@ -110,16 +116,27 @@ void ShareTrigger::sayWhenClear() {
     if (HeroTip::showsTip())
         return;
     G::enterFrame.remove(this, &ShareTrigger::sayWhenClear);
-    // A share without a reward rises from the button's top edge, clear of whatever the screen's middle shows.
     const Point middle{shell::StageUtil::stageWidth() / 2, shell::StageUtil::stageHeight() / 2};
     const std::optional<Rect> button = getBounds();
-    const Point from =
-        _rewarded || !button ? middle + kSharedAbove * G::uiScale->scale() : Point{button->center().x, button->top()};
-    make<views::FloatingText>(G::cnt->getLockit(_rewarded ? TextIds::THANKS_FOR_SHARING : TextIds::SHARED_NOW))
-        ->setLayer(*G::layers->tooltipLayer)
-        .setStyle(kSharedStyle)
-        .setPosition(from)
+    const bool beside = !_rewarded && button;
+    const auto word =
+        make<views::FloatingText>(G::cnt->getLockit(_rewarded ? TextIds::THANKS_FOR_SHARING : TextIds::SHARED_NOW));
+    word->setLayer(*G::layers->tooltipLayer)
+        .setStyle(beside ? kSharedBesideStyle : kSharedStyle)
+        .setPosition(beside ? button->center() : middle + kSharedAbove * G::uiScale->scale())
         .show();
+    if (beside)
+        placeBeside(*word, *button);
+}
+
+/// Ends the word's letters, at the size it floats at, a little short of the button's left end.
+void ShareTrigger::placeBeside(gui::GUIContainer& word, const Rect& button) {
+    const Ref<gui::GUIContainer> scaled = word.getChildAt(0);
+    const Ref<gui::GUITextField> letters = scaled->getChildAt(0).as<gui::GUITextField>();
+    if (!letters)
+        return;
+    const double halfWidth = letters->getProperTextWidth() * scaled->scaleX() / 2;
+    word.setX(button.left() - kSharedGap * G::uiScale->scale() - halfWidth);
 }
 
 void ShareTrigger::updateShareLabel() {

@@ -50,6 +50,7 @@ private:
     /// A word once its share has gone out: thanks, over the reward that drops, or that it was shared.
     void sayShared();
     void sayWhenClear();
+    static void placeBeside(gui::GUIContainer& word, const Rect& button);
 
     Weak<social::IShare> _wrapper;
     std::string _id;
