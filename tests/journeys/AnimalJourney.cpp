@@ -180,11 +180,13 @@ TEST_F(AnimalJourney, AReleasePaysTheCoinsThatTheAnimalHasEarned) {
     awaitPopup("animalReleasePopup");
     EXPECT_EQ(stock("gold"), gold + earned);
     EXPECT_THAT(screen::texts(), testing::Contains("x60"));
+    // The player takes a while to decide, as long as the animal takes to earn more than it had.
+    wait(3min);
     tapBesidePopup();
     playUntil([] { return currentPopup().empty(); });
     closePopups();
     settle();
-    EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it earned, and the release's own 60";
+    EXPECT_EQ(stock("gold"), gold + earned + 60) << "what it had earned, and the popup's 60, and nothing unannounced";
     EXPECT_EQ(server().heardCounts()["macro_start"], macros + 2) << "the claim and the release, each once";
 }
 
