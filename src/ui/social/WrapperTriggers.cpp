@@ -40,7 +40,7 @@ constexpr std::string_view kSharedStyle = "word_over_popup_40";
 constexpr std::string_view kSharedBesideStyle = "buttons_40";
 /// Thanks for a reward stand above the middle of the screen, from where the reward drops.
 constexpr Point kSharedAbove{0, -160};
-/// A share without a reward speaks beside its button, as far from its left end as this; above the button it would
+/// A share without a reward speaks beside its button, as far from its end as this; above the button it would
 /// rise across whatever stands there, a popup's own button as like as not.
 constexpr double kSharedGap = 24;
 
@@ -129,14 +129,17 @@ void ShareTrigger::sayWhenClear() {
         placeBeside(*word, *button);
 }
 
-/// Ends the word's letters, at the size it floats at, a little short of the button's left end.
+/// Sets the word's letters, at the size it floats at, a little way beside the button: on its left, or on its right
+/// where the screen ends first.
 void ShareTrigger::placeBeside(gui::GUIContainer& word, const Rect& button) {
     const Ref<gui::GUIContainer> scaled = word.getChildAt(0);
     const Ref<gui::GUITextField> letters = scaled->getChildAt(0).as<gui::GUITextField>();
     if (!letters)
         return;
     const double halfWidth = letters->getProperTextWidth() * scaled->scaleX() / 2;
-    word.setX(button.left() - kSharedGap * G::uiScale->scale() - halfWidth);
+    const double gap = kSharedGap * G::uiScale->scale();
+    const double onTheLeft = button.left() - gap - halfWidth;
+    word.setX(onTheLeft - halfWidth >= 0 ? onTheLeft : button.right() + gap + halfWidth);
 }
 
 void ShareTrigger::updateShareLabel() {
