@@ -7,7 +7,8 @@
 # The client's layers.
 zanderly_library(base PRIVATE PkgConfig::BaseLibraries simdjson::simdjson)
 target_include_directories(base PUBLIC src)
-zanderly_library(platform PCH StandardHeaders.h USES base PRIVATE PkgConfig::PlatformLibraries)
+zanderly_library(platform PCH StandardHeaders.h USES base PRIVATE PkgConfig::PlatformLibraries ${CMAKE_DL_LIBS})
+target_include_directories(platform SYSTEM PRIVATE ${MediaLibraries_INCLUDE_DIRS})
 zanderly_library(vexlin PCH StandardHeaders.h USES platform)
 zanderly_library(extensions PCH StandardHeaders.h USES platform)
 zanderly_library(game PCH StandardHeaders.h USES vexlin extensions)

@@ -15,6 +15,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/tween/Tweens.h"
 
@@ -90,6 +91,11 @@ struct DesktopApp::Pieces {
     std::unique_ptr<Speaker> speaker;
     Runtime runtime;
     SdlEvents events;
+    /// The media libraries load while the first frames play. Not earlier: the window and the speaker load libraries
+    /// of their own too, and would wait, since only one library loads at a time.
+    struct MediaPreload {
+        MediaPreload() { preloadMediaLibraries(); }
+    } mediaPreload;
     FramePacer pacer{clock.now()};
 };
 

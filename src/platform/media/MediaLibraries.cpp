@@ -1,0 +1,201 @@
+// The functions of the media libraries that the decoders call, each of which loads the libraries on its first call
+// and then calls on into them. The program is not linked with the libraries, so these are the only definitions it
+// has; they are hidden, so that the libraries' calls among themselves never come here.
+
+#include "platform/media/MediaLibraries.h"
+
+#include "base/Errors.h"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#pragma GCC visibility push(hidden)
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace zanderly::platform {
+namespace {
+
+enum Library { kUtil, kCodec, kFormat, kResample, kScale, kLibraryCount };
+
+/// In the order in which they depend on each other, with the versions whose headers the decoders were built with.
+const std::array<std::string, kLibraryCount> kFiles = {
+    "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR),
+    "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
+    "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
+    "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR),
+    "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
+};
+
+class Libraries {
+public:
+    /// Throws `DecodeError` where one is missing; a later call tries again.
+    static const Libraries& loaded() {
+        static std::once_flag once;
+        static Libraries libraries;
+        std::call_once(once, [] { libraries.load(); });
+        return libraries;
+    }
+
+    void* find(Library library, const char* name) const {
+        void* const function = dlsym(_handles[library], name);
+        if (!function)
+            throw DecodeError(kFiles[library] + " lacks " + name + ", which sounds and videos need");
+        return function;
+    }
+
+private:
+    void load() {
+        for (std::size_t i = 0; i < kFiles.size(); ++i) {
+            if (!_handles[i] && !(_handles[i] = dlopen(kFiles[i].c_str(), RTLD_LAZY | RTLD_LOCAL))) {
+                const char* const reason = dlerror();
+                throw DecodeError("Sounds and videos cannot be played: " + std::string(reason ? reason : kFiles[i]));
+            }
+        }
+    }
+
+    std::array<void*, kLibraryCount> _handles{};
+};
+
+template <class Function>
+Function* find(Library library, const char* name) {
+    return reinterpret_cast<Function*>(Libraries::loaded().find(library, name));
+}
+
+} // namespace
+
+void preloadMediaLibraries() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        std::thread([] {
+            try {
+                Libraries::loaded();
+            } catch (const DecodeError&) {
+                // The first decoder to need them says so.
+            }
+        }).detach();
+    });
+}
+
+} // namespace zanderly::platform
+
+// Each resolves the function of its own name once, in the library named.
+#define ZANDERLY_MEDIA_CALL(library, name, ...)                                                                        \
+    static const auto real = zanderly::platform::find<decltype(name)>(zanderly::platform::library, #name);             \
+    return real(__VA_ARGS__)
+
+using namespace zanderly::platform;
+
+extern "C" {
+
+void av_log_set_level(int level) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_log_set_level, level);
+}
+int av_dict_set(AVDictionary** options, const char* key, const char* value, int flags) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_dict_set, options, key, value, flags);
+}
+void av_dict_free(AVDictionary** options) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_dict_free, options);
+}
+AVFrame* av_frame_alloc() {
+    ZANDERLY_MEDIA_CALL(kUtil, av_frame_alloc);
+}
+AVFrame* av_frame_clone(const AVFrame* frame) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_frame_clone, frame);
+}
+void av_frame_free(AVFrame** frame) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_frame_free, frame);
+}
+void av_frame_unref(AVFrame* frame) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_frame_unref, frame);
+}
+void av_channel_layout_default(AVChannelLayout* layout, int channels) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_channel_layout_default, layout, channels);
+}
+int64_t av_rescale_q(int64_t value, AVRational from, AVRational to) {
+    ZANDERLY_MEDIA_CALL(kUtil, av_rescale_q, value, from, to);
+}
+
+AVPacket* av_packet_alloc() {
+    ZANDERLY_MEDIA_CALL(kCodec, av_packet_alloc);
+}
+void av_packet_free(AVPacket** packet) {
+    ZANDERLY_MEDIA_CALL(kCodec, av_packet_free, packet);
+}
+void av_packet_unref(AVPacket* packet) {
+    ZANDERLY_MEDIA_CALL(kCodec, av_packet_unref, packet);
+}
+AVCodecContext* avcodec_alloc_context3(const AVCodec* codec) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_alloc_context3, codec);
+}
+void avcodec_free_context(AVCodecContext** decoder) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_free_context, decoder);
+}
+int avcodec_open2(AVCodecContext* decoder, const AVCodec* codec, AVDictionary** options) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_open2, decoder, codec, options);
+}
+int avcodec_parameters_to_context(AVCodecContext* decoder, const AVCodecParameters* parameters) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_parameters_to_context, decoder, parameters);
+}
+int avcodec_send_packet(AVCodecContext* decoder, const AVPacket* packet) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_send_packet, decoder, packet);
+}
+int avcodec_receive_frame(AVCodecContext* decoder, AVFrame* frame) {
+    ZANDERLY_MEDIA_CALL(kCodec, avcodec_receive_frame, decoder, frame);
+}
+
+int avformat_open_input(AVFormatContext** file, const char* url, const AVInputFormat* format, AVDictionary** options) {
+    ZANDERLY_MEDIA_CALL(kFormat, avformat_open_input, file, url, format, options);
+}
+void avformat_close_input(AVFormatContext** file) {
+    ZANDERLY_MEDIA_CALL(kFormat, avformat_close_input, file);
+}
+int avformat_find_stream_info(AVFormatContext* file, AVDictionary** options) {
+    ZANDERLY_MEDIA_CALL(kFormat, avformat_find_stream_info, file, options);
+}
+int av_find_best_stream(AVFormatContext* file, enum AVMediaType type, int wanted, int related, const AVCodec** decoder,
+                        int flags) {
+    ZANDERLY_MEDIA_CALL(kFormat, av_find_best_stream, file, type, wanted, related, decoder, flags);
+}
+int av_read_frame(AVFormatContext* file, AVPacket* packet) {
+    ZANDERLY_MEDIA_CALL(kFormat, av_read_frame, file, packet);
+}
+
+SwrContext* swr_alloc() {
+    ZANDERLY_MEDIA_CALL(kResample, swr_alloc);
+}
+void swr_free(SwrContext** resampler) {
+    ZANDERLY_MEDIA_CALL(kResample, swr_free, resampler);
+}
+int swr_convert_frame(SwrContext* resampler, AVFrame* output, const AVFrame* input) {
+    ZANDERLY_MEDIA_CALL(kResample, swr_convert_frame, resampler, output, input);
+}
+
+SwsContext* sws_getCachedContext(SwsContext* scaler, int width, int height, enum AVPixelFormat format, int toWidth,
+                                 int toHeight, enum AVPixelFormat toFormat, int flags, SwsFilter* sourceFilter,
+                                 SwsFilter* targetFilter, const double* parameters) {
+    ZANDERLY_MEDIA_CALL(kScale, sws_getCachedContext, scaler, width, height, format, toWidth, toHeight, toFormat, flags,
+                        sourceFilter, targetFilter, parameters);
+}
+void sws_freeContext(SwsContext* scaler) {
+    ZANDERLY_MEDIA_CALL(kScale, sws_freeContext, scaler);
+}
+int sws_scale(SwsContext* scaler, const uint8_t* const source[], const int sourceStride[], int sourceSliceY,
+              int sourceSliceHeight, uint8_t* const target[], const int targetStride[]) {
+    ZANDERLY_MEDIA_CALL(kScale, sws_scale, scaler, source, sourceStride, sourceSliceY, sourceSliceHeight, target,
+                        targetStride);
+}
+
+} // extern "C"
+
+#pragma GCC visibility pop
