@@ -49,8 +49,8 @@ public:
         return *this;
     }
 
-    Bytes file() {
-        Bytes filteredRow{0};
+    Bytes file(std::uint8_t filter = 0) {
+        Bytes filteredRow{filter};
         filteredRow.insert(filteredRow.end(), _row.begin(), _row.end());
         chunk("IDAT", compression::deflate(filteredRow, compression::Format::Zlib));
         chunk("IEND", {});
@@ -102,6 +102,22 @@ TEST(ImageCodecTest, PalettesColourKeysAndAlphaChannelsComeOutPremultiplied) {
     }
 }
 
+/// Gradients and noise, with every kind of alpha: the encoder then stores its rows with each of the four filters that
+/// predict a byte from its neighbours, and its data in several chunks.
+TEST(ImageCodecTest, ALargePictureComesBackWhateverFiltersItsRowsWereStoredWith) {
+    Bitmap picture(203, 61);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245 + 12345;
+            const std::uint32_t alpha = y < 20 ? 0xFF : y < 40 ? noise >> 24 : (x * 5) & 0xFF;
+            const std::uint32_t colour = x < 100 ? (x * 2) << 16 | (y * 4) << 8 | ((x + y) & 0xFF) : noise & 0xFFFFFF;
+            picture.setPixel(x, y, premultiplied(alpha << 24 | colour));
+        }
+    }
+    EXPECT_EQ(decodeImage(encodePng(picture)), picture);
+}
+
 TEST(BitmapTest, ACopyOfADecodedPictureHasPixelsOfItsOwn) {
     const Bitmap original(2, 1, 0xFF123456);
     Bitmap decoded = decodeImage(encodePng(original));
@@ -137,7 +153,8 @@ TEST(ImageCodecTest, RefusesWhatIsCutShortHugeOrNoPicture) {
     Bytes widePng = sound;
     widePng[17] = 1;
     const Bytes wideJpeg{0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xC0, 0, 17, 8, 0, 1, 0xF0, 0};
-    for (const Bytes& file : {Bytes(), toBytes("GIF89a"), Bytes(sound.begin(), sound.begin() + 45)})
+    const Bytes unknownFilter = TwoPixelPng(6, {1, 2, 3, 4, 5, 6, 7, 8}).file(5);
+    for (const Bytes& file : {Bytes(), toBytes("GIF89a"), Bytes(sound.begin(), sound.begin() + 45), unknownFilter})
         EXPECT_THROW(decodeImage(file), DecodeError);
     for (const Bytes& file : {widePng, wideJpeg})
         EXPECT_THAT([&] { decodeImage(file); }, testing::ThrowsMessage<DecodeError>("The picture is too large"));

@@ -1,6 +1,7 @@
 #include "platform/image/ImageCodec.h"
 
 #include "base/Errors.h"
+#include "platform/image/RgbaPng.h"
 
 #include <SDL_image.h>
 
@@ -125,6 +126,8 @@ Bitmap decodeImage(ByteView file) {
 Bitmap decodeBoundedImage(ByteView file, int maxSide) {
     if (std::cmp_greater(longestSide(file), maxSide) || file.size() > INT_MAX)
         throw DecodeError("The picture is too large");
+    if (std::optional<Bitmap> sheet = decodeRgbaPng(file))
+        return std::move(*sheet);
     prepareCodecs();
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
                     SDL_FreeSurface);
