@@ -57,7 +57,9 @@ public:
 private:
     void load() {
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
-            if (!_handles[i] && !(_handles[i] = dlopen(kFiles[i].c_str(), RTLD_LAZY | RTLD_LOCAL))) {
+            if (!_handles[i])
+                _handles[i] = dlopen(kFiles[i].c_str(), RTLD_LAZY | RTLD_LOCAL);
+            if (!_handles[i]) {
                 const char* const reason = dlerror();
                 throw DecodeError("Sounds and videos cannot be played: " + std::string(reason ? reason : kFiles[i]));
             }
