@@ -2,7 +2,7 @@
 
 #include "base/Errors.h"
 
-#include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -94,6 +94,22 @@ std::uint32_t premultipliedPixel(const std::uint8_t* rgba) {
     return rgba[3] == 0 ? 0 : premultiplied(argb);
 }
 
+/// Inflates the picture's rows into exactly `rows`: a stream that ends early, runs on or is damaged throws.
+void inflateRows(ByteView packed, std::span<std::uint8_t> rows) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        throw std::bad_alloc();
+    stream.next_in = const_cast<Bytef*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = rows.data();
+    stream.avail_out = static_cast<uInt>(rows.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    if (!whole)
+        throw damaged();
+}
+
 } // namespace
 
 std::optional<Bitmap> decodeRgbaPng(ByteView file) {
@@ -130,13 +146,7 @@ std::optional<Bitmap> decodeRgbaPng(ByteView file) {
     const std::size_t rowsLength = (rowLength + 1) * height;
     auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>((rowsLength + 3) / 4);
     auto* const rows = reinterpret_cast<std::uint8_t*>(pixels.get());
-    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater)
-        throw std::bad_alloc();
-    if (libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), rows, rowsLength, nullptr) !=
-        LIBDEFLATE_SUCCESS)
-        throw damaged();
+    inflateRows(packed, {rows, rowsLength});
 
     std::vector<std::uint8_t> above(rowLength, 0);
     std::vector<std::uint8_t> row(rowLength);
