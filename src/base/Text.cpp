@@ -67,10 +67,15 @@ namespace zanderly::text {
 
 std::string formatAll(std::string_view pattern, std::initializer_list<Argument> arguments) {
     fmt::dynamic_format_arg_store<fmt::format_context> store;
+    store.reserve(arguments.size(), 0);
     const auto push = [&store]<class Held>(Held held) {
-        if constexpr (std::is_same_v<Held, const Value*>)
-            store.push_back(held->toText());
-        else if constexpr (std::is_same_v<Held, double>)
+        // A text value is read in place, since the caller holds it until the call returns; the store copies others.
+        if constexpr (std::is_same_v<Held, const Value*>) {
+            if (held->isText())
+                store.push_back(held->text());
+            else
+                store.push_back(held->toText());
+        } else if constexpr (std::is_same_v<Held, double>)
             store.push_back(Real{held});
         else
             store.push_back(held);

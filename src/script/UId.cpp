@@ -24,7 +24,9 @@ std::int32_t* counterOf(std::string_view type) {
 }
 
 Value textOrNull(const Value& value) {
-    return value.isNullish() ? Value::null() : Value(value.toText());
+    if (value.isNullish())
+        return Value::null();
+    return value.isText() ? value : Value(value.toText());
 }
 
 /// Takes what stands before the separator off the text, and the separator with it.

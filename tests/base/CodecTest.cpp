@@ -291,6 +291,10 @@ TEST(TextTest, HandlesUnicodeEscapesAndFormats) {
     EXPECT_EQ(text::replaceAll(",a,,", ",", ",,"), ",,a,,,,");
     EXPECT_EQ(text::format("{} {:02} {} {:.1f} {}", "a", 7, 1e20, 2.25, Value(true)),
               "a 07 100000000000000000000 2.2 true");
+    // Texts held inline and texts held apart are both read where they lie.
+    const std::string longText(40, 'x');
+    EXPECT_EQ(text::format("{}|{:>6}|{}|{}", Value("ab"), Value("cd"), Value(longText), Value(2.5)),
+              "ab|    cd|" + longText + "|2.5");
 }
 
 } // namespace
