@@ -80,10 +80,13 @@ std::string WorldObjectView::groupKeyOf(const AssetView& view) const {
 }
 
 AssetViewGroup& WorldObjectView::groupOf(const AssetView& view) {
-    const std::string key = groupKeyOf(view);
-    if (!_assetGroups.contains(key))
-        _assetGroups.emplace(key, make<AssetViewGroup>(*_object, layerNamed(key), getPosition()));
-    return *_assetGroups.at(key);
+    std::string key = groupKeyOf(view);
+    auto group = _assetGroups.lower_bound(key);
+    if (group == _assetGroups.end() || group->first != key) {
+        auto made = make<AssetViewGroup>(*_object, layerNamed(key), getPosition());
+        group = _assetGroups.emplace_hint(group, std::move(key), std::move(made));
+    }
+    return *group->second;
 }
 
 void WorldObjectView::destroyGroups() {
