@@ -11,6 +11,7 @@
 #include <array>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #pragma GCC visibility push(hidden)
@@ -29,12 +30,13 @@ namespace {
 enum Library { kUtil, kCodec, kFormat, kResample, kScale, kLibraryCount };
 
 /// In the order in which they depend on each other, with the versions whose headers the decoders were built with.
-const std::array<std::string, kLibraryCount> kFiles = {
-    "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR),
-    "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
-    "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
-    "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR),
-    "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
+/// Plain constants, so that a load still under way on its thread as the program ends never reads a freed name.
+constexpr std::array<const char*, kLibraryCount> kFiles = {
+    "libavutil.so." AV_TOSTRING(LIBAVUTIL_VERSION_MAJOR),
+    "libavcodec.so." AV_TOSTRING(LIBAVCODEC_VERSION_MAJOR),
+    "libavformat.so." AV_TOSTRING(LIBAVFORMAT_VERSION_MAJOR),
+    "libswresample.so." AV_TOSTRING(LIBSWRESAMPLE_VERSION_MAJOR),
+    "libswscale.so." AV_TOSTRING(LIBSWSCALE_VERSION_MAJOR),
 };
 
 class Libraries {
@@ -50,7 +52,7 @@ public:
     void* find(Library library, const char* name) const {
         void* const function = dlsym(_handles[library], name);
         if (!function)
-            throw DecodeError(kFiles[library] + " lacks " + name + ", which sounds and videos need");
+            throw DecodeError(std::string(kFiles[library]) + " lacks " + name + ", which sounds and videos need");
         return function;
     }
 
@@ -58,7 +60,7 @@ private:
     void load() {
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
             if (!_handles[i])
-                _handles[i] = dlopen(kFiles[i].c_str(), RTLD_LAZY | RTLD_LOCAL);
+                _handles[i] = dlopen(kFiles[i], RTLD_LAZY | RTLD_LOCAL);
             if (!_handles[i]) {
                 const char* const reason = dlerror();
                 throw DecodeError("Sounds and videos cannot be played: " + std::string(reason ? reason : kFiles[i]));
@@ -79,13 +81,17 @@ Function* find(Library library, const char* name) {
 void preloadMediaLibraries() {
     static std::once_flag started;
     std::call_once(started, [] {
-        std::thread([] {
-            try {
-                Libraries::loaded();
-            } catch (const DecodeError&) {
-                // The first decoder to need them says so.
-            }
-        }).detach();
+        try {
+            std::thread([] {
+                try {
+                    Libraries::loaded();
+                } catch (...) {
+                    // The first decoder to need them says so, or loads them itself.
+                }
+            }).detach();
+        } catch (const std::system_error&) {
+            // Without a thread of their own they load on their first use.
+        }
     });
 }
 
