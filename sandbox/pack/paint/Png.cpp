@@ -1,5 +1,7 @@
 #include "sandbox/pack/paint/Png.h"
 
+#include "base/PngFormat.h"
+
 #include <zlib.h>
 
 #include <stdexcept>
@@ -7,11 +9,6 @@
 namespace zanderly::pack {
 
 namespace {
-
-constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::uint8_t kBitDepth = 8;
-constexpr std::uint8_t kColorWithAlpha = 6;
-constexpr std::uint8_t kNoFilter = 0;
 
 void appendWord(Bytes& bytes, std::size_t word) {
     for (const int shift : {24, 16, 8, 0})
@@ -42,7 +39,7 @@ Bytes unfilteredRows(const Raster& raster) {
     Bytes rows(raster.pixels.size() * sizeof(std::uint32_t) + raster.height);
     std::uint8_t* next = rows.data();
     for (int y = 0; y < raster.height; ++y) {
-        *next++ = kNoFilter;
+        *next++ = png::kNoFilter;
         for (int x = 0; x < raster.width; ++x) {
             const std::uint32_t pixel = straightened(raster.at(x, y));
             *next++ = static_cast<std::uint8_t>(pixel >> 16);
@@ -69,9 +66,9 @@ Bytes encodePng(const Raster& raster) {
     Bytes header;
     appendWord(header, raster.width);
     appendWord(header, raster.height);
-    header.insert(header.end(), {kBitDepth, kColorWithAlpha, 0, 0, 0});
+    header.insert(header.end(), {png::kEightBits, png::kColourWithAlpha, 0, 0, 0});
 
-    Bytes file = toBytes(kSignature);
+    Bytes file = toBytes(png::kSignature);
     appendChunk(file, "IHDR", header);
     appendChunk(file, "IDAT", deflateQuickly(unfilteredRows(raster)));
     appendChunk(file, "IEND", {});

@@ -1,6 +1,7 @@
 #include "platform/image/RgbaPng.h"
 
 #include "base/Errors.h"
+#include "base/PngFormat.h"
 
 #include <zlib.h>
 
@@ -13,9 +14,6 @@
 namespace zanderly::platform {
 namespace {
 
-constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::uint8_t kEightBits = 8;
-constexpr std::uint8_t kRedGreenBlueAlpha = 6;
 constexpr std::size_t kChannels = 4;
 constexpr std::size_t kChunkFrame = 12; // Its length and kind before its data, and its check after.
 constexpr std::size_t kHeaderSize = 13;
@@ -35,7 +33,7 @@ DecodeError damaged() {
 
 class Chunks {
 public:
-    explicit Chunks(ByteView file) : _file(file), _at(kSignature.size()) {}
+    explicit Chunks(ByteView file) : _file(file), _at(png::kSignature.size()) {}
 
     Chunk next() {
         if (_file.size() - _at < kChunkFrame)
@@ -113,7 +111,7 @@ void inflateRows(ByteView packed, std::span<std::uint8_t> rows) {
 } // namespace
 
 std::optional<Bitmap> decodeRgbaPng(ByteView file) {
-    if (!asText(file).starts_with(kSignature))
+    if (!asText(file).starts_with(png::kSignature))
         return std::nullopt;
     Chunks chunks(file);
     const Chunk header = chunks.next();
@@ -121,7 +119,7 @@ std::optional<Bitmap> decodeRgbaPng(ByteView file) {
         throw damaged();
     const std::uint32_t width = bigEndian(header.data.subspan(0, 4));
     const std::uint32_t height = bigEndian(header.data.subspan(4, 4));
-    if (header.data[8] != kEightBits || header.data[9] != kRedGreenBlueAlpha || header.data[12] != 0)
+    if (header.data[8] != png::kEightBits || header.data[9] != png::kColourWithAlpha || header.data[12] != 0)
         return std::nullopt; // Not interlaced, or the general decoder takes it.
     if (width == 0 || height == 0 || header.data[10] != 0 || header.data[11] != 0)
         throw damaged();
