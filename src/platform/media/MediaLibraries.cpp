@@ -5,6 +5,7 @@
 #include "platform/media/MediaLibraries.h"
 
 #include "base/Errors.h"
+#include "platform/OperatingSystem.h"
 
 #include <dlfcn.h>
 
@@ -32,11 +33,11 @@ enum Library { kUtil, kCodec, kFormat, kResample, kScale, kLibraryCount };
 /// In the order in which they depend on each other, with the versions whose headers the decoders were built with.
 /// Plain constants, so that a load still under way on its thread as the program ends never reads a freed name.
 constexpr std::array<const char*, kLibraryCount> kFiles = {
-    "libavutil.so." AV_TOSTRING(LIBAVUTIL_VERSION_MAJOR),
-    "libavcodec.so." AV_TOSTRING(LIBAVCODEC_VERSION_MAJOR),
-    "libavformat.so." AV_TOSTRING(LIBAVFORMAT_VERSION_MAJOR),
-    "libswresample.so." AV_TOSTRING(LIBSWRESAMPLE_VERSION_MAJOR),
-    "libswscale.so." AV_TOSTRING(LIBSWSCALE_VERSION_MAJOR),
+    "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+    "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+    "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+    "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
+    "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
 };
 
 class Libraries {
@@ -85,12 +86,13 @@ void preloadMediaLibraries() {
             std::thread([] {
                 try {
                     Libraries::loaded();
-                } catch (...) {
-                    // The first decoder to need them says so, or loads them itself.
+                } catch (const DecodeError&) {
+                    // The first decoder to need them says so.
                 }
             }).detach();
-        } catch (const std::system_error&) {
-            // Without a thread of their own they load on their first use.
+        } catch (const std::system_error& error) {
+            trace(std::string("The media libraries load on their first use, with no thread to load them before: ") +
+                  error.what());
         }
     });
 }
