@@ -12,6 +12,7 @@
 #include "link/LockitUtil.h"
 #include "link/Notice.h"
 #include "link/session/ClientToServer.h"
+#include "link/session/GivenVillages.h"
 #include "platform/ExtensionHost.h"
 #include "platform/Loop.h"
 #include "platform/OperatingSystem.h"
@@ -67,6 +68,8 @@ VillageKeeper::~VillageKeeper() {
 void VillageKeeper::constructed() {
     Object::constructed();
     constexpr std::int32_t kFirst = std::numeric_limits<std::int32_t>::max();
+    // This server keeps each village it gives, a snapshot at a time.
+    G::c2s->givenVillages().trustKeeping();
     platform::loop().framePresent.add(this, &VillageKeeper::saveIfHeard);
     platform::loop().exiting.add(this, &VillageKeeper::save, kFirst);
     platform::loop().closeRequested.add(this, &VillageKeeper::keepBeforeClosing);

@@ -331,6 +331,7 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
         }
         Session session = current->session;
         Exchange exchange{message["data"].clone(), session, _accounts, _samples, _settings, _baseUrl, _accounts.now()};
+        exchange.waitingSteps = current->waitingSteps;
         // A request changes the player's records as a whole or not at all.
         try {
             _accounts.database().transaction([&] {
@@ -356,6 +357,9 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
         writeHeldOrKeep(exchange.heldFiles);
         if (action == "purchased")
             startPaidChains(_accounts, _dailyChains);
+        // What waited for a snapshot of another village is not this one's.
+        if (session.village != current->session.village)
+            current->waitingSteps = Value();
         current->session = std::move(session);
         current->stateDeleted = current->stateDeleted || exchange.stateDeleted;
         reply = {.body = exchange.lines + std::exchange(current->pushes, {})};
@@ -514,14 +518,17 @@ void LocalServer::storeVillage(std::string_view session, std::string_view json, 
         alerts = Value();
         const Value stored = _accounts.loadVillage(live->session.village);
         const Value village =
-            Tutorials::merge(stored, Rankings::merge(_accounts, stored, json::decode(json), live->session.device,
-                                                     live->session.village, _settings, _options.clock(), alerts));
+            Tutorials::merge(stored,
+                             Rankings::merge(_accounts, stored, json::decode(json), live->session.device,
+                                             live->session.village, _settings, _options.clock(), alerts),
+                             live->waitingSteps);
         _accounts.saveVillage(live->session.village, json::encode(village));
         Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
         // After what the snapshot claimed, so that the tree shows no day twice.
         if (alerts.isRecord())
             alerts = _dailyChains.treeWith(live->session.village, alerts);
     });
+    live->waitingSteps = Value::record();
     if (alerts.isRecord())
         live->pushes += replyLine("alerts_update", alerts);
     ++_saveCount;
@@ -537,10 +544,12 @@ void LocalServer::storeOwnState(std::string_view session, std::string_view json,
             return;
         for (const auto [field, value] : json::decode(json).fields())
             stored.set(field, value);
+        Tutorials::keepWaiting(stored, live->waitingSteps);
         _accounts.saveVillage(live->session.village, json::encode(stored));
         // The village's alerts are not in it: only the orders are told.
         Ledger(_accounts.database()).keep(live->session.village, {.orders = held.orders}, stored["alerts"]);
     });
+    live->waitingSteps = Value::record();
     ++_saveCount;
 }
 

@@ -168,6 +168,9 @@ private:
         std::uint64_t latestRequest = 0;
         /// When it was last heard from, in requests and polls of any session.
         std::uint64_t heardAt = 0;
+        /// The tutorial's counts heard since the village's last snapshot, kept with the next one; undefined until the
+        /// game has first snapshotted the village (as a server that serves another game's client never is).
+        Value waitingSteps{};
     };
 
     bool inSession(std::string_view sid);

@@ -53,6 +53,9 @@ struct Exchange {
     std::string lines{};
     /// Set by a route that deleted the player's state, which the session then no longer snapshots.
     bool stateDeleted = false;
+    /// Once the game has snapshotted the session's village, the tutorial's counts that wait for its next snapshot;
+    /// undefined before.
+    Value waitingSteps{};
     /// Written once the message's transaction has committed.
     HeldFiles heldFiles{};
     /// What the damaged files of the message's player came to.

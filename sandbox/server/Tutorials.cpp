@@ -32,10 +32,18 @@ void completeStep(Exchange& exchange) {
         counts = Value::record();
         village.set(kTutorials, counts);
     }
-    if (counts[chain.text()].toNumber() >= count.toNumber())
+    const Value& waiting = exchange.waitingSteps;
+    const bool snapshotted = waiting.isRecord();
+    if (counts[chain.text()].toNumber() >= count.toNumber() ||
+        (snapshotted && waiting[chain.text()].toNumber() >= count.toNumber()))
         return;
-    if (!counts.has(chain.text()) && counts.size() >= kMostKeptIds)
+    const bool known = counts.has(chain.text()) || (snapshotted && waiting.has(chain.text()));
+    if (!known && counts.size() + (snapshotted ? waiting.size() : 0) >= kMostKeptIds)
         throw Refusal("No content has so many tutorial chains");
+    if (snapshotted) {
+        waiting.set(chain.text(), count);
+        return;
+    }
     counts.set(chain.text(), count);
     exchange.accounts.saveVillage(exchange.session.village, json::encode(village));
 }
@@ -58,10 +66,22 @@ std::string startingVillage(std::string village, const Value& finished) {
     return json::encode(state);
 }
 
-Value merge(const Value& stored, const Value& incoming) {
+Value merge(const Value& stored, const Value& incoming, const Value& waiting) {
     if (incoming.isRecord() && stored.isRecord() && stored[kTutorials].isRecord())
         incoming.set(kTutorials, stored[kTutorials]);
+    keepWaiting(incoming, waiting);
     return incoming;
+}
+
+void keepWaiting(const Value& stored, const Value& waiting) {
+    if (!stored.isRecord() || !waiting.isRecord() || waiting.size() == 0)
+        return;
+    if (!stored[kTutorials].isRecord())
+        stored.set(kTutorials, Value::record());
+    const Value counts = stored[kTutorials];
+    for (const auto [chain, count] : waiting.fields())
+        if (!(counts[chain.text()].toNumber() >= count.toNumber()))
+            counts.set(chain.text(), count);
 }
 
 } // namespace zanderly::sandbox::Tutorials

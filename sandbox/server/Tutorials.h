@@ -6,13 +6,17 @@ namespace zanderly::sandbox {
 
 /// How far the player has come in each chain of the tutorial, as the client reports it step by step (`tutorialRoutes`).
 /// The server's count is the one that a start hands back, since the client's snapshot carries the count it started
-/// with.
+/// with. Once the game in this process snapshots the village, what it reports waits for the next snapshot and is kept
+/// with it: a kill then loses both the play and its steps, and the tutorial never runs ahead of the village it stands
+/// on.
 namespace Tutorials {
 
 /// The sample village as JSON text, with the properties and counts of a finished tutorial if any are given.
 std::string startingVillage(std::string village, const Value& finished);
-/// The incoming snapshot, with the stored counts in place of its own.
-Value merge(const Value& stored, const Value& incoming);
+/// The incoming snapshot, with the stored counts in place of its own, raised by the counts that waited for it.
+Value merge(const Value& stored, const Value& incoming, const Value& waiting);
+/// The stored state, with its counts raised by those that waited for its snapshot.
+void keepWaiting(const Value& stored, const Value& waiting);
 
 } // namespace Tutorials
 } // namespace zanderly::sandbox

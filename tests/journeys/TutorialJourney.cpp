@@ -439,6 +439,47 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
     EXPECT_EQ(stock("village_guide"), 1);
 }
 
+TEST_F(TutorialJourney, AKillBeforeTheVillageIsKeptTakesUpWhereTheVillageWasKept) {
+    start("starter");
+    settle();
+    // The field at once and the seed dragged in quick: the steps and the coins that the seed costs are kept with the
+    // next snapshot of the village, half a second away.
+    tap(shown("first_harvest").getTargetPosition().value());
+    while (!isPanelOpen() || !screen::control("sow_wheat"))
+        frame();
+    const double coins = stock("gold");
+    const std::uint64_t saves = server().saveCount();
+    drag(screen::pointOn(*screen::control("sow_wheat")), ui::IngameHud::getCurrentIngameHud()->position(), 2);
+    frame(2);
+    ASSERT_LT(stock("gold"), coins);
+    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
+    ASSERT_EQ(server().saveCount(), saves) << "the snapshot came before the kill";
+    kill();
+    launch();
+    awaitLoad();
+    settle();
+    // The game's own server gives the village that it kept last, with the tutorial as it stood then: no card asks
+    // for a crop that was never sown, and no box says that a village was lost.
+    EXPECT_FALSE(device().showing) << device().showing->title;
+    EXPECT_EQ(stock("gold"), coins);
+    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(shown("first_harvest").getStepId(), "harvest_tap");
+    EXPECT_FALSE(G::tutorial->chain("harvest_in"));
+    expectAWayOn("the field again");
+
+    // Played on, the steps are kept with the village.
+    tapTarget("first_harvest");
+    ASSERT_TRUE(isPanelOpen());
+    dragIn("sow_wheat");
+    kill();
+    launch();
+    awaitLoad();
+    settle();
+    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 3U);
+    EXPECT_LT(stock("gold"), coins);
+}
+
 TEST_F(TutorialJourney, AKillAtAnyStepOfTheLaterChainsLeavesTheWayOn) {
     start("starter");
     playFirstHarvest();

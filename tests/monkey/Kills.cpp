@@ -104,6 +104,8 @@ struct Save {
     /// What the file holds. Its inode cannot tell saves apart, since a replaced file's number is soon used again.
     std::string file;
     std::string census;
+    /// How many snapshots the server had taken in that start, as it took this one.
+    std::uint64_t count = 0;
 };
 
 /// The orders that the store keeps paid and not yet consumed, in that storage.
@@ -169,10 +171,11 @@ public:
         // A save made while a level waits for its experience to be picked up starts at that level: it is not compared.
         if (std::exchange(_saves, saves) != saves) {
             const Value snapshot = stands && _stood ? sandbox::snapshotPlayerState() : Value();
-            write(text::format("save {} {} {}\n", now, savedFile(_storage, _monkey.village()).value(),
+            write(text::format("save {} {} {} {}\n", now, savedFile(_storage, _monkey.village()).value(),
                                stands && _stood && !levelWaitsForPickup(snapshot["properties"])
                                    ? keepCensus(_storage, snapshot)
-                                   : std::string(kUncounted)));
+                                   : std::string(kUncounted),
+                               saves));
         }
         const std::uint64_t requests = _monkey.game().server().requestCount();
         if (std::exchange(_requests, requests) != requests && stands)
@@ -205,10 +208,12 @@ private:
         if (!store || store.get() == _store.lock().get())
             return;
         _store = store;
+        // With the snapshots taken so far: only a later one can hold its credit, though it may be taken within the same
+        // millisecond.
         store->status.addUnowned([this](const platform::StatusEvent& event) {
             if (event.level == extensions::PlayPayment::VERIFIED_TRANSACTION_FINISHED)
-                write(text::format("delivered {} {}\n", _monkey.platform().clock.now(),
-                                   event.code.substr(event.code.find('#') + 1)));
+                write(text::format("delivered {} {} {}\n", _monkey.platform().clock.now(),
+                                   event.code.substr(event.code.find('#') + 1), _monkey.game().server().saveCount()));
         });
     }
 
@@ -288,6 +293,13 @@ Millis number(std::string_view text) {
     return value;
 }
 
+struct Delivery {
+    std::string order;
+    Millis time = 0;
+    /// The snapshots that the server had taken in that start before it.
+    std::uint64_t savesBefore = 0;
+};
+
 /// What a child's log says about its last moments.
 struct Account {
     Millis end = 0;
@@ -298,7 +310,7 @@ struct Account {
     bool restored = false;
     /// Orders with the time at which the store consumed them, and at which it told the game to deliver them.
     std::map<std::string, Millis> consumed;
-    std::vector<std::pair<std::string, Millis>> delivered;
+    std::vector<Delivery> delivered;
     /// The counts of the tutorial's chains that the server heard, and when.
     std::vector<std::tuple<std::string, std::int32_t, Millis>> tutorial;
 };
@@ -316,14 +328,15 @@ Account readLog(const std::filesystem::path& log) {
             account.story.push_back(line);
         if (words[0] == "heard")
             account.heard.push_back(number(words[1]));
-        else if (words[0] == "save" && words.size() == 4)
-            account.saves.push_back({number(words[1]), words[2], words[3]});
+        else if (words[0] == "save" && words.size() == 5)
+            account.saves.push_back(
+                {number(words[1]), words[2], words[3], static_cast<std::uint64_t>(number(words[4]))});
         else if (words[0] == "restored")
             account.restored = true;
         else if (words[0] == "consumed" && words.size() == 3)
             account.consumed[words[2]] = number(words[1]);
-        else if (words[0] == "delivered" && words.size() == 3)
-            account.delivered.emplace_back(words[2], number(words[1]));
+        else if (words[0] == "delivered" && words.size() == 4)
+            account.delivered.push_back({words[2], number(words[1]), static_cast<std::uint64_t>(number(words[3]))});
         else if (words[0] == "tutorial" && words.size() == 4)
             account.tutorial.emplace_back(words[2], static_cast<std::int32_t>(number(words[3])), number(words[1]));
     }
@@ -335,8 +348,8 @@ Account readLog(const std::filesystem::path& log) {
 std::optional<Millis> lostMessage(const Account& account) {
     const Millis lastSave = account.saves.empty() ? -1 : account.saves.back().time;
     std::vector<Millis> changes = account.heard;
-    for (const auto& [order, time] : account.delivered)
-        changes.push_back(time);
+    for (const Delivery& delivery : account.delivered)
+        changes.push_back(delivery.time);
     for (const Millis change : changes)
         if (change + kMostLost <= account.end && change > lastSave)
             return change;
@@ -454,13 +467,14 @@ public:
             faults.push_back("The registration of " + address + " was lost");
         _registered = _registered || database.registered;
 
-        const Millis lastSave = account.saves.empty() ? -1 : account.saves.back().time;
-        for (const auto& [order, time] : account.delivered) {
+        const std::uint64_t lastSave = account.saves.empty() ? 0 : account.saves.back().count;
+        for (const Delivery& delivery : account.delivered) {
+            const std::string& order = delivery.order;
             if (_handed.contains(order))
                 faults.push_back(text::format("The order {} was handed over at a start and credited again", order));
             if (++_deliveries[order] > 1)
                 faults.push_back(text::format("The order {} was delivered {} times", order, _deliveries[order]));
-            if (time <= lastSave)
+            if (delivery.savesBefore < lastSave)
                 _kept.insert(order);
         }
         // A purchase consumed by the store reaches the village at any moment of a kill: credited by the game and kept

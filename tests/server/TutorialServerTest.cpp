@@ -47,5 +47,28 @@ TEST_F(TutorialServer, ASnapshotKeepsTheServersCountsAndNotTheClientsCopy) {
     EXPECT_TRUE(player.server().village()["tutorials"]["invented"].isUndefined());
 }
 
+TEST_F(TutorialServer, OnceTheVillageIsSnapshottedItsCountsAreKeptWithTheNextSnapshot) {
+    complete("harvest", 1);
+    player.server().saveVillage(json::encode(player.server().village()));
+    complete("harvest", 3);
+    complete("shop", 1);
+    complete("harvest", 2);
+    const auto kept = [this] {
+        const Value counts = player.server().village()["tutorials"];
+        return json::encode(Value::list({counts["harvest"], counts["shop"]}));
+    };
+    // A kill now loses the play since the snapshot, and the steps with it.
+    EXPECT_EQ(kept(), "[1,null]");
+
+    Value snapshot = player.server().village().clone();
+    snapshot.set("tutorials", Value::record({{"harvest", 0}}));
+    player.server().saveVillage(json::encode(snapshot));
+    EXPECT_EQ(kept(), "[3,1]");
+    // What waited is kept once, and no lower count heard later takes it back.
+    complete("harvest", 2);
+    player.server().saveVillage(json::encode(player.server().village()));
+    EXPECT_EQ(kept(), "[3,1]");
+}
+
 } // namespace
 } // namespace zanderly

@@ -57,6 +57,8 @@ void GivenVillages::store(const Value& entries) const {
 }
 
 void GivenVillages::receive(const Value& playerState) {
+    if (_trusted)
+        return;
     const Value entries = load();
     const Value entry = entries[key()];
     const Value marks = marksOf(playerState);
@@ -84,7 +86,8 @@ void GivenVillages::receive(const Value& playerState) {
 }
 
 void GivenVillages::notePlay() {
-    if (_played || !_first.isList() || !G::playerState.isRecord() || sameMarks(_first, marksOf(G::playerState)))
+    if (_trusted || _played || !_first.isList() || !G::playerState.isRecord() ||
+        sameMarks(_first, marksOf(G::playerState)))
         return;
     _played = true;
     const Value entries = load();

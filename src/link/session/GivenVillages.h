@@ -18,6 +18,10 @@ public:
     void notePlay();
     /// The player has asked for a new village, or for another of theirs: the next one given is a first one.
     void forget();
+    /// The server is the game's own, which keeps what is played, a little after it is played: a kill before it has
+    /// kept the latest play brings back the village it kept last, perhaps still the first, and that is no village
+    /// lost. Nothing is judged or remembered from then on.
+    void trustKeeping() { _trusted = true; }
 
 private:
     void tell();
@@ -29,6 +33,7 @@ private:
     bool _played = false;
     /// The first state's marks, while the game plays a village of this server.
     Value _first;
+    bool _trusted = false;
 };
 
 } // namespace zanderly::link
