@@ -84,8 +84,11 @@ void VillageKeeper::constructed() {
 
 void VillageKeeper::saveIfHeard() {
     tellMishaps();
-    // A purchase that the game credited brings no message of its own, and is kept as soon as another.
-    if (platform::clock().now() >= _nextSaveAt && (_server.requestCount() != _savedAtRequest || !_credited.empty()))
+    // A purchase that the game credited brings no message of its own, and is kept as soon as another. A step of the
+    // tutorial is reported a frame after the play that did it, which the snapshot before may already hold: it waits
+    // for no gap.
+    if ((platform::clock().now() >= _nextSaveAt && (_server.requestCount() != _savedAtRequest || !_credited.empty())) ||
+        _server.stepsWait(G::c2s->session_id()))
         save();
     if (_server.takeWrittenBack())
         writeBackTheGamesFiles();
@@ -126,6 +129,10 @@ void VillageKeeper::save() {
         _server.saveOwnState(session, json::encode(snapshotOwnState()), held);
     else
         _server.saveVillage(session, json::encode(snapshotPlayerState()), held);
+    // The snapshot at exit may be the write that finds the folder gone: the game's own files, its identity among them,
+    // go back before it ends.
+    if (_server.takeWrittenBack())
+        writeBackTheGamesFiles();
     releaseFreedMemory();
 }
 

@@ -357,7 +357,8 @@ LocalServer::Reply LocalServer::answerMessage(const Value& message, std::unique_
         writeHeldOrKeep(exchange.heldFiles);
         if (action == "purchased")
             startPaidChains(_accounts, _dailyChains);
-        // What waited for a snapshot of another village is not this one's.
+        // What waited for a snapshot of another village is not this one's (a guard: no message moves a session to
+        // another village yet).
         if (session.village != current->session.village)
             current->waitingSteps = Value();
         current->session = std::move(session);
@@ -474,6 +475,12 @@ std::optional<std::string> LocalServer::answerPoll(std::uint64_t poll) {
 std::uint64_t LocalServer::requestCount() const {
     const std::lock_guard lock(_mutex);
     return _requestCount;
+}
+
+bool LocalServer::stepsWait(std::string_view session) {
+    const std::lock_guard lock(_mutex);
+    const Live* const live = liveSession(session);
+    return live != nullptr && !live->stateDeleted && live->waitingSteps.isRecord() && live->waitingSteps.size() > 0;
 }
 
 void LocalServer::saveVillage(std::string_view session, std::string_view json, const HeldCredits& held) {

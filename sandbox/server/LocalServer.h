@@ -92,6 +92,8 @@ public:
 
     /// Grows with every message that is heard.
     std::uint64_t requestCount() const;
+    /// Whether steps of the tutorial that the session reported wait for its village's next snapshot.
+    bool stepsWait(std::string_view session);
     /// Stores a player state for the village that the session plays, with what it holds of the credits granted, in one
     /// transaction; nothing for a session that has ended.
     void saveVillage(std::string_view session, std::string_view json, const HeldCredits& held = {});

@@ -37,8 +37,12 @@ void completeStep(Exchange& exchange) {
     if (counts[chain.text()].toNumber() >= count.toNumber() ||
         (snapshotted && waiting[chain.text()].toNumber() >= count.toNumber()))
         return;
+    std::size_t chains = counts.size();
+    if (snapshotted)
+        for (const auto [each, _] : waiting.fields())
+            chains += counts.has(each.text()) ? 0 : 1;
     const bool known = counts.has(chain.text()) || (snapshotted && waiting.has(chain.text()));
-    if (!known && counts.size() + (snapshotted ? waiting.size() : 0) >= kMostKeptIds)
+    if (!known && chains >= kMostKeptIds)
         throw Refusal("No content has so many tutorial chains");
     if (snapshotted) {
         waiting.set(chain.text(), count);

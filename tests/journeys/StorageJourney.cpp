@@ -230,6 +230,24 @@ TEST_F(StorageJourney, AFolderRemovedDuringPlayIsNoticedAtTheNextWriteAndWritten
     EXPECT_TRUE(objectAt(46, 44)) << "what was played after the folder went";
 }
 
+TEST_F(StorageJourney, AFolderRemovedJustBeforeTheGameIsClosedIsWrittenBackWithTheGamesOwnFiles) {
+    startOnFreeLand();
+    ASSERT_TRUE(buy("lantern", 44, 44));
+    const std::string player = G::cfg->getPlayerId();
+    wait(2s);
+    std::filesystem::remove_all(platform::storage().root());
+    // Closed before another frame: the snapshot at the exit is the first write to find the folder gone.
+    quit();
+    for (const char* file : {"server/server.db", "app_preferences", "options"})
+        EXPECT_TRUE(platform::storage().exists(file)) << file;
+
+    launch();
+    awaitLoad();
+    lookAtFreeLand();
+    EXPECT_EQ(G::cfg->getPlayerId(), player) << "the same player, in the same village";
+    EXPECT_TRUE(objectAt(44, 44));
+}
+
 TEST_F(StorageJourney, DamagedDailyRewardsGoOnFromTheirCopyAndTheScreenSaysSo) {
     start();
     quit();

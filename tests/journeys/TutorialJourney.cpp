@@ -2,6 +2,8 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "economy/drops/DropManager.h"
+#include "extensions/Device.h"
+#include "extensions/Preferences.h"
 #include "journeys/BookJourney.h"
 #include "journeys/PanelJourney.h"
 #include "journeys/ShopJourney.h"
@@ -18,6 +20,9 @@
 #include "quests/tutorial/hud/TutorialSummary.h"
 #include "quests/tutorial/steps/GUIElementFinder.h"
 #include "quests/tutorial/steps/TutorialStep.h"
+#include "shell/BuildConfig.h"
+#include "shell/Config.h"
+#include "shell/Enums.h"
 #include "shell/GameState.h"
 #include "shell/TextIds.h"
 #include "support/Journey.h"
@@ -439,45 +444,29 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
     EXPECT_EQ(stock("village_guide"), 1);
 }
 
-TEST_F(TutorialJourney, AKillBeforeTheVillageIsKeptTakesUpWhereTheVillageWasKept) {
+TEST_F(TutorialJourney, OnTheGamesOwnServerAVillageGivenAgainWithItsFirstMarksIsNoVillageLost) {
     start("starter");
-    settle();
-    // The field at once and the seed dragged in quick: the steps and the coins that the seed costs are kept with the
-    // next snapshot of the village, half a second away.
-    tap(shown("first_harvest").getTargetPosition().value());
-    while (!isPanelOpen() || !screen::control("sow_wheat"))
-        frame();
-    const double coins = stock("gold");
-    const std::uint64_t saves = server().saveCount();
-    drag(screen::pointOn(*screen::control("sow_wheat")), ui::IngameHud::getCurrentIngameHud()->position(), 2);
-    frame(2);
-    ASSERT_LT(stock("gold"), coins);
-    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
-    ASSERT_EQ(server().saveCount(), saves) << "the snapshot came before the kill";
-    kill();
-    launch();
-    awaitLoad();
-    settle();
-    // The game's own server gives the village that it kept last, with the tutorial as it stood then: no card asks
-    // for a crop that was never sown, and no box says that a village was lost.
-    EXPECT_FALSE(device().showing) << device().showing->title;
-    EXPECT_EQ(stock("gold"), coins);
-    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
-    EXPECT_EQ(shown("first_harvest").getStepId(), "harvest_tap");
-    EXPECT_FALSE(G::tutorial->chain("harvest_in"));
-    expectAWayOn("the field again");
-
-    // Played on, the steps are kept with the village.
+    // As a kill between a reward and the snapshot that keeps it leaves a game that judges: the village played since
+    // it was first given, and given again as the server kept it last, still with its first level, experience, coins
+    // and gems.
+    const Value properties = G::playerState["properties"];
+    Value marks = Value::list();
+    for (const std::string_view mark :
+         {shell::GameEnum::LEVEL, shell::GameEnum::XP, shell::GameEnum::GOLD, shell::GameEnum::PREMIUM})
+        marks.push(properties[mark].orElse(0).toNumber());
+    const Value remembered = Value::record(
+        {{"first", marks}, {"tutorials", Value::record({{"first_harvest", 0}})}, {"played", true}, {"lost", false}});
+    extensions::Device::preferences().writeString(
+        "given_villages",
+        json::encode(Value::record(
+            {{text::format("{} {}", BuildConfig::serverAddress(), G::cfg->identityId().toText()), remembered}})));
     tapTarget("first_harvest");
     ASSERT_TRUE(isPanelOpen());
-    dragIn("sow_wheat");
-    kill();
-    launch();
-    awaitLoad();
+    restart();
     settle();
+    EXPECT_FALSE(device().showing) << device().showing->title;
     ASSERT_TRUE(G::tutorial->chain("first_harvest"));
-    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 3U);
-    EXPECT_LT(stock("gold"), coins);
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 1U) << "the tutorial follows the server's count";
 }
 
 TEST_F(TutorialJourney, AKillAtAnyStepOfTheLaterChainsLeavesTheWayOn) {

@@ -30,6 +30,7 @@ public:
 
     sandbox::LocalServer& server() { return *_server; }
     const sandbox::LocalServer& server() const { return *_server; }
+    const std::string& sessionId() const { return _sessionId; }
     double now = 1'800'000'000;
 
 private:

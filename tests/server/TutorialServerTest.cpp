@@ -57,17 +57,24 @@ TEST_F(TutorialServer, OnceTheVillageIsSnapshottedItsCountsAreKeptWithTheNextSna
         const Value counts = player.server().village()["tutorials"];
         return json::encode(Value::list({counts["harvest"], counts["shop"]}));
     };
-    // A kill now loses the play since the snapshot, and the steps with it.
+    // A kill now loses the play since the snapshot, and the steps with it; the game snapshots again at once.
     EXPECT_EQ(kept(), "[1,null]");
+    EXPECT_TRUE(player.server().stepsWait(player.sessionId()));
 
     Value snapshot = player.server().village().clone();
     snapshot.set("tutorials", Value::record({{"harvest", 0}}));
     player.server().saveVillage(json::encode(snapshot));
     EXPECT_EQ(kept(), "[3,1]");
+    EXPECT_FALSE(player.server().stepsWait(player.sessionId()));
+    // Away in another's village, what the player owns is snapshotted, and the steps with it.
+    complete("shop", 2);
+    player.server().saveOwnState(
+        player.sessionId(), json::encode(Value::record({{"properties", player.server().village()["properties"]}})));
+    EXPECT_EQ(kept(), "[3,2]");
     // What waited is kept once, and no lower count heard later takes it back.
     complete("harvest", 2);
     player.server().saveVillage(json::encode(player.server().village()));
-    EXPECT_EQ(kept(), "[3,1]");
+    EXPECT_EQ(kept(), "[3,2]");
 }
 
 } // namespace
