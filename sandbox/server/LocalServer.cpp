@@ -479,8 +479,13 @@ std::uint64_t LocalServer::requestCount() const {
 
 bool LocalServer::stepsWait(std::string_view session) {
     const std::lock_guard lock(_mutex);
-    const Live* const live = liveSession(session);
-    return live != nullptr && !live->stateDeleted && live->waitingSteps.isRecord() && live->waitingSteps.size() > 0;
+    // Asked every frame: the session's record first, the device behind it only once steps wait. A snapshot held for
+    // want of room takes what waits when it is kept, and is tried again at the usual pace.
+    const auto found = _sessions.find(session);
+    if (found == _sessions.end() || _unsaved || found->second.stateDeleted || !found->second.waitingSteps.isRecord() ||
+        found->second.waitingSteps.size() == 0)
+        return false;
+    return liveSession(session) != nullptr;
 }
 
 void LocalServer::saveVillage(std::string_view session, std::string_view json, const HeldCredits& held) {

@@ -444,6 +444,30 @@ TEST_F(TutorialJourney, AKillAtAnyStepOfTheFirstMinutesLeavesTheWayOnOpen) {
     EXPECT_EQ(stock("village_guide"), 1);
 }
 
+TEST_F(TutorialJourney, AStepIsKeptWithTheVillageAtOnceThoughTheSnapshotBeforeCameJustNow) {
+    start("starter");
+    settle();
+    // The field at once and the seed dragged in quick, well within the half second that spaces snapshots out.
+    tap(shown("first_harvest").getTargetPosition().value());
+    while (!isPanelOpen() || !screen::control("sow_wheat"))
+        frame();
+    const double coins = stock("gold");
+    const std::uint64_t saves = server().saveCount();
+    drag(screen::pointOn(*screen::control("sow_wheat")), ui::IngameHud::getCurrentIngameHud()->position(), 2);
+    frame(2);
+    ASSERT_EQ(shown("first_harvest").getStepId(), "harvest_grow");
+    EXPECT_GT(server().saveCount(), saves) << "the steps heard were snapshotted with the village";
+    kill();
+    launch();
+    awaitLoad();
+    settle();
+    EXPECT_FALSE(device().showing) << device().showing->title;
+    EXPECT_LT(stock("gold"), coins) << "the seed is paid";
+    ASSERT_TRUE(G::tutorial->chain("first_harvest"));
+    EXPECT_EQ(G::tutorial->chain("first_harvest")->doneCount(), 3U) << "and the wheat grows where it was sown";
+    expectAWayOn("the wheat sown");
+}
+
 TEST_F(TutorialJourney, OnTheGamesOwnServerAVillageGivenAgainWithItsFirstMarksIsNoVillageLost) {
     start("starter");
     // As a kill between a reward and the snapshot that keeps it leaves a game that judges: the village played since
