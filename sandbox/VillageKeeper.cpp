@@ -18,6 +18,7 @@
 #include "platform/OperatingSystem.h"
 #include "platform/Storage.h"
 #include "platform/desktop/GameDialog.h"
+#include "quests/tutorial/Tutorial.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/LocalServer.h"
 #include "sandbox/snapshot/Snapshot.h"
@@ -123,8 +124,10 @@ void VillageKeeper::save() {
     // The snapshot goes to the session that this game logged in with, and so only to its own account.
     const std::string& session = G::c2s->session_id();
     // The alert tree that the game took in last, whole, carries the server's mark of the days that it shows.
+    // The tutorial's counts go with the play they count: a step's message leaves a frame after the play.
     const HeldCredits held{.days = G::playerState["alerts"]["ledger"].wholeOrZero(),
-                           .orders = std::exchange(_credited, {})};
+                           .orders = std::exchange(_credited, {}),
+                           .steps = G::tutorial ? G::tutorial->toldCounts().clone() : Value()};
     if (G::stateMgr->isInVisitMode())
         _server.saveOwnState(session, json::encode(snapshotOwnState()), held);
     else

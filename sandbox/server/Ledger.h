@@ -18,6 +18,9 @@ class Database;
 struct HeldCredits {
     std::int64_t days = 0;
     std::vector<std::string> orders{};
+    /// The tutorial's counts that the game has told the server or is about to, by chain: the snapshot holds the play
+    /// that they count, though their messages may not have come yet.
+    Value steps{};
 };
 
 /// One chain's day that the village has not claimed yet, by its entry.

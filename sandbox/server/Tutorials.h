@@ -15,7 +15,8 @@ namespace Tutorials {
 std::string startingVillage(std::string village, const Value& finished);
 /// The incoming snapshot, with the stored counts in place of its own, raised by the counts that waited for it.
 Value merge(const Value& stored, const Value& incoming, const Value& waiting);
-/// The stored state, with its counts raised by those that waited for its snapshot.
+/// The stored state, with its counts raised by those given (that waited for its snapshot, or that the game's own
+/// snapshot holds), chain by chain.
 void keepWaiting(const Value& stored, const Value& waiting);
 
 } // namespace Tutorials

@@ -75,6 +75,10 @@ TEST_F(TutorialServer, OnceTheVillageIsSnapshottedItsCountsAreKeptWithTheNextSna
     complete("harvest", 2);
     player.server().saveVillage(json::encode(player.server().village()));
     EXPECT_EQ(kept(), "[3,2]");
+    // The game's own snapshot holds the steps of the play that it holds, before their messages come.
+    player.server().saveVillage(player.sessionId(), json::encode(player.server().village()),
+                                {.steps = Value::record({{"harvest", 4}, {"shop", 1}})});
+    EXPECT_EQ(kept(), "[4,2]");
 }
 
 } // namespace

@@ -38,6 +38,7 @@ std::vector<Ref<TutorialChain>> Tutorial::runningChains() const {
 void Tutorial::abstractInitialize() {
     abstractUninitialize();
     _context = make<TutorialContext>();
+    _told = Value::record();
     // A game whose content has no chains has no tutorial.
     if (!G::cnt->hasTable(kTutorials))
         return;
@@ -125,12 +126,18 @@ void Tutorial::showChain(std::string_view chainId, bool forceUpdate) {
     _chains.emplace(chainId, started);
     if (!forceUpdate)
         return;
+    noteTold(chainId, 0);
     G::enterFrame.addOnce(this, [id = std::string(chainId)] { G::c2s->complete_tutorial_step(Value(id), 0); });
     try {
         started->updateSteps();
     } catch (const std::exception& error) {
         onChainFailed(std::string(chainId), error.what());
     }
+}
+
+void Tutorial::noteTold(std::string_view chainId, std::int32_t count) {
+    if (!(_told[chainId].toNumber() >= count))
+        _told.set(chainId, count);
 }
 
 void Tutorial::onChainCompleted(const std::string& chainId) {

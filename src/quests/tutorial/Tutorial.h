@@ -34,6 +34,11 @@ public:
     void showChain(std::string_view chainId, bool forceUpdate = false);
 
     const Ref<TutorialContext>& context() const { return _context; }
+    /// Notes a count of the chain that goes to the server.
+    void noteTold(std::string_view chainId, std::int32_t count);
+    /// The highest count of each chain told to the server since the village was given, sent or still to be sent: a
+    /// snapshot of the village that holds the play holds these with it.
+    const Value& toldCounts() const { return _told; }
     /// The running chain, or none.
     Ref<TutorialChain> chain(std::string_view chainId) const;
     std::vector<Ref<TutorialChain>> runningChains() const;
@@ -53,6 +58,7 @@ private:
     std::map<std::string, Ref<TutorialChain>, std::less<>> _chains;
     /// The triggers that wait; each cleans itself as it fires.
     std::vector<Ref<TutorialTrigger>> _triggers;
+    Value _told = Value::record();
 };
 
 } // namespace zanderly::quests

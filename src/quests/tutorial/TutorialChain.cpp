@@ -71,6 +71,7 @@ void TutorialChain::updateSteps() {
 }
 
 void TutorialChain::sendLater(std::int32_t count) const {
+    G::tutorial->noteTold(id(), count);
     // The manager sends it, since the last one goes after the chain is gone.
     G::enterFrame.addOnce(G::tutorial.get(),
                           [chainId = id(), count] { G::c2s->complete_tutorial_step(Value(chainId), count); });
