@@ -125,9 +125,10 @@ void VillageKeeper::save() {
     const std::string& session = G::c2s->session_id();
     // The alert tree that the game took in last, whole, carries the server's mark of the days that it shows.
     // The tutorial's counts go with the play they count: a step's message leaves a frame after the play.
-    const HeldCredits held{.days = G::playerState["alerts"]["ledger"].wholeOrZero(),
-                           .orders = std::exchange(_credited, {}),
-                           .steps = G::tutorial ? G::tutorial->toldCounts().clone() : Value()};
+    HeldCredits held{.days = G::playerState["alerts"]["ledger"].wholeOrZero(), .orders = std::exchange(_credited, {})};
+    if (G::tutorial)
+        for (const auto [chain, count] : G::tutorial->toldCounts().fields())
+            held.steps.emplace(chain.text(), count.toInt32());
     if (G::stateMgr->isInVisitMode())
         _server.saveOwnState(session, json::encode(snapshotOwnState()), held);
     else

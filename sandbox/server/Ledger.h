@@ -3,6 +3,7 @@
 #include "base/Value.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +20,9 @@ struct HeldCredits {
     std::int64_t days = 0;
     std::vector<std::string> orders{};
     /// The tutorial's counts that the game has told the server or is about to, by chain: the snapshot holds the play
-    /// that they count, though their messages may not have come yet.
-    Value steps{};
+    /// that they count, though their messages may not have come yet. Plain data, since a snapshot held for want of
+    /// room is kept by whichever thread serves the next message.
+    std::map<std::string, std::int32_t, std::less<>> steps{};
 };
 
 /// One chain's day that the village has not claimed yet, by its entry.

@@ -534,7 +534,7 @@ void LocalServer::storeVillage(std::string_view session, std::string_view json, 
                              Rankings::merge(_accounts, stored, json::decode(json), live->session.device,
                                              live->session.village, _settings, _options.clock(), alerts),
                              live->waitingSteps);
-        Tutorials::keepWaiting(village, held.steps);
+        Tutorials::keepWaiting(village, Tutorials::counts(held.steps));
         _accounts.saveVillage(live->session.village, json::encode(village));
         Ledger(_accounts.database()).keep(live->session.village, held, village["alerts"]);
         // After what the snapshot claimed, so that the tree shows no day twice.
@@ -558,7 +558,7 @@ void LocalServer::storeOwnState(std::string_view session, std::string_view json,
         for (const auto [field, value] : json::decode(json).fields())
             stored.set(field, value);
         Tutorials::keepWaiting(stored, live->waitingSteps);
-        Tutorials::keepWaiting(stored, held.steps);
+        Tutorials::keepWaiting(stored, Tutorials::counts(held.steps));
         _accounts.saveVillage(live->session.village, json::encode(stored));
         // The village's alerts are not in it: only the orders are told.
         Ledger(_accounts.database()).keep(live->session.village, {.orders = held.orders}, stored["alerts"]);

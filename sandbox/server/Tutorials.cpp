@@ -77,6 +77,13 @@ Value merge(const Value& stored, const Value& incoming, const Value& waiting) {
     return incoming;
 }
 
+Value counts(const std::map<std::string, std::int32_t, std::less<>>& steps) {
+    const Value record = Value::record();
+    for (const auto& [chain, count] : steps)
+        record.set(chain, count);
+    return record;
+}
+
 void keepWaiting(const Value& stored, const Value& waiting) {
     if (!stored.isRecord() || !waiting.isRecord() || waiting.size() == 0)
         return;

@@ -2,6 +2,9 @@
 
 #include "base/Value.h"
 
+#include <map>
+#include <string>
+
 namespace zanderly::sandbox {
 
 /// How far the player has come in each chain of the tutorial, as the client reports it step by step (`tutorialRoutes`).
@@ -15,6 +18,8 @@ namespace Tutorials {
 std::string startingVillage(std::string village, const Value& finished);
 /// The incoming snapshot, with the stored counts in place of its own, raised by the counts that waited for it.
 Value merge(const Value& stored, const Value& incoming, const Value& waiting);
+/// The counts as a record of chains.
+Value counts(const std::map<std::string, std::int32_t, std::less<>>& steps);
 /// The stored state, with its counts raised by those given (that waited for its snapshot, or that the game's own
 /// snapshot holds), chain by chain.
 void keepWaiting(const Value& stored, const Value& waiting);

@@ -77,7 +77,7 @@ TEST_F(TutorialServer, OnceTheVillageIsSnapshottedItsCountsAreKeptWithTheNextSna
     EXPECT_EQ(kept(), "[3,2]");
     // The game's own snapshot holds the steps of the play that it holds, before their messages come.
     player.server().saveVillage(player.sessionId(), json::encode(player.server().village()),
-                                {.steps = Value::record({{"harvest", 4}, {"shop", 1}})});
+                                {.steps = {{"harvest", 4}, {"shop", 1}}});
     EXPECT_EQ(kept(), "[4,2]");
 }
 
