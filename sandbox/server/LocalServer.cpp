@@ -483,7 +483,7 @@ bool LocalServer::stepsWait(std::string_view session) {
     // want of room takes what waits when it is kept, and is tried again at the usual pace.
     const auto found = _sessions.find(session);
     if (found == _sessions.end() || _unsaved || found->second.stateDeleted || !found->second.waitingSteps.isRecord() ||
-        found->second.waitingSteps.size() == 0)
+        found->second.waitingSteps.empty())
         return false;
     return liveSession(session) != nullptr;
 }

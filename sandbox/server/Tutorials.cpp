@@ -85,7 +85,7 @@ Value counts(const std::map<std::string, std::int32_t, std::less<>>& steps) {
 }
 
 void keepWaiting(const Value& stored, const Value& waiting) {
-    if (!stored.isRecord() || !waiting.isRecord() || waiting.size() == 0)
+    if (!stored.isRecord() || !waiting.isRecord() || waiting.empty())
         return;
     if (!stored[kTutorials].isRecord())
         stored.set(kTutorials, Value::record());
