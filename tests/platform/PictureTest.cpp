@@ -158,6 +158,16 @@ TEST(ImageCodecTest, RefusesWhatIsCutShortHugeOrNoPicture) {
         EXPECT_THROW(decodeImage(file), DecodeError);
     for (const Bytes& file : {widePng, wideJpeg})
         EXPECT_THAT([&] { decodeImage(file); }, testing::ThrowsMessage<DecodeError>("The picture is too large"));
+
+    // A chunk that claims more than the file holds, of a picture that only the general decoder takes.
+    Bytes overlong = TwoPixelPng(2, {1, 2, 3, 4, 5, 6}).file();
+    ASSERT_EQ(asText(ByteView(overlong).subspan(37, 4)), "IDAT");
+    overlong[33] = 0x61;
+    Bytes headless = TwoPixelPng(2, {1, 2, 3, 4, 5, 6}).file();
+    headless.resize(33 + 6);
+    for (const Bytes& file : {overlong, headless})
+        EXPECT_THAT([&] { decodeImage(file); }, testing::ThrowsMessage<DecodeError>("The picture is cut short"));
+    EXPECT_EQ(decodeImage(TwoPixelPng(2, {1, 2, 3, 4, 5, 6}).file()).pixel(1, 0), 0xFF040506);
 }
 
 struct GpuTest : PlatformTest {

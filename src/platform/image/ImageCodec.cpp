@@ -21,6 +21,10 @@ constexpr std::string_view kJpegStart = "\xFF\xD8";
 constexpr std::size_t kPngWidthAt = 16;
 constexpr std::size_t kPngHeightAt = 20;
 constexpr std::size_t kPngOverhead = 4096;
+constexpr std::size_t kPngFirstChunkAt = 8;
+constexpr std::size_t kPngChunkHead = 8;   // its length and its kind
+constexpr std::size_t kPngChunkFrame = 12; // and its checksum
+constexpr std::uint32_t kPngLongestChunk = 0x7FFFFFFF;
 constexpr std::uint8_t kJpegMarker = 0xFF;
 
 std::uint32_t bigEndianAt(ByteView file, std::size_t offset, std::size_t size) {
@@ -53,6 +57,19 @@ std::uint32_t longestSide(ByteView file) {
     if (asText(file).starts_with(kJpegStart))
         return longestJpegSide(file);
     throw DecodeError("The picture is neither PNG nor JPEG");
+}
+
+/// The general decoder takes a chunk's length as it stands and checksums that many bytes however few the file has
+/// left, so that a damaged length would cost it seconds; a chunk whose data runs past the end is refused here at once.
+void checkPngChunks(ByteView file) {
+    for (std::size_t at = kPngFirstChunkAt; at < file.size();) {
+        const std::uint32_t length = bigEndianAt(file, at, 4);
+        if (length > kPngLongestChunk || at + kPngChunkHead + length > file.size())
+            throw DecodeError("The picture is cut short");
+        if (asText(file.subspan(at + 4, 4)) == "IEND")
+            return;
+        at += length + kPngChunkFrame;
+    }
 }
 
 constexpr int kBytesPerPixel = 4;
@@ -128,6 +145,8 @@ Bitmap decodeBoundedImage(ByteView file, int maxSide) {
         throw DecodeError("The picture is too large");
     if (std::optional<Bitmap> sheet = decodeRgbaPng(file))
         return std::move(*sheet);
+    if (asText(file).starts_with(kPngStart))
+        checkPngChunks(file);
     prepareCodecs();
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
                     SDL_FreeSurface);
