@@ -168,6 +168,13 @@ TEST(ImageCodecTest, RefusesWhatIsCutShortHugeOrNoPicture) {
     for (const Bytes& file : {overlong, headless})
         EXPECT_THAT([&] { decodeImage(file); }, testing::ThrowsMessage<DecodeError>("The picture is cut short"));
     EXPECT_EQ(decodeImage(TwoPixelPng(2, {1, 2, 3, 4, 5, 6}).file()).pixel(1, 0), 0xFF040506);
+
+    // Only a JPEG by its first bytes: read as the drawing that follows, it would be a picture.
+    Bytes drawing{0xFF, 0xD8, 0xFF, 0xC2, 1, 1, 1, 1, 1, 1, 1};
+    const Bytes svg = toBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                              R"(<rect width="4" height="4" fill="red"/></svg>)");
+    drawing.insert(drawing.end(), svg.begin(), svg.end());
+    EXPECT_THROW(decodeImage(drawing), DecodeError);
 }
 
 struct GpuTest : PlatformTest {

@@ -145,11 +145,14 @@ Bitmap decodeBoundedImage(ByteView file, int maxSide) {
         throw DecodeError("The picture is too large");
     if (std::optional<Bitmap> sheet = decodeRgbaPng(file))
         return std::move(*sheet);
-    if (asText(file).starts_with(kPngStart))
+    const bool png = asText(file).starts_with(kPngStart);
+    if (png)
         checkPngChunks(file);
     prepareCodecs();
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                    SDL_FreeSurface);
+    // By the kind its first bytes gave: a file that only begins like one may otherwise be read as another kind.
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    Surface decoded(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (!decoded)
         throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
     return canConvertInPlace(*decoded) ? convertInPlace(std::move(decoded)) : convertCopying(*decoded);
