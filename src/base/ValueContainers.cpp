@@ -36,6 +36,11 @@ std::uint32_t checkedRoom(std::size_t room) {
     return static_cast<std::uint32_t>(room);
 }
 
+/// Kept out of line, so that the accessors that check the kind stay small enough to be inlined.
+[[noreturn]] [[gnu::noinline]] void throwNotA(const char* kind) {
+    throw TypeError(std::string("A value that is no ") + kind + " was used as one");
+}
+
 } // namespace
 
 Key::Key(const Value& value) {
@@ -217,7 +222,15 @@ Value Value::listMovedFrom(std::span<Value> items) {
 }
 
 Value Value::record(std::initializer_list<Field> fields) {
-    return recordOf(fields);
+    // Copied straight into the record's own block, without a vector in between.
+    Value record(Kind::Record, RecordData::make(fields.size()));
+    if (RecordData::arePlainlyDistinct(fields)) {
+        record.recordData().fields.assign(fields.begin(), fields.end());
+        return record;
+    }
+    for (const Field& field : fields)
+        record.set(field.key, field.value);
+    return record;
 }
 
 Value Value::recordOf(std::vector<Field> fields) {
@@ -243,20 +256,20 @@ void Value::Shared::beforeWrite(const Value& container) {
 
 Value::ListItems& Value::listItems() const {
     if (!isList())
-        throw TypeError("A value that is no list was used as one");
+        throwNotA("list");
     return static_cast<ListData*>(_head.shared)->items;
 }
 
 Value::RecordData& Value::recordData() const {
     if (!isRecord())
-        throw TypeError("A value that is no record was used as one");
+        throwNotA("record");
     return *static_cast<RecordData*>(_head.shared);
 }
 
 std::size_t Value::size() const {
     if (isList())
-        return listItems().size();
-    return isRecord() ? recordData().fields.size() : 0;
+        return static_cast<ListData*>(_head.shared)->items.size();
+    return isRecord() ? static_cast<RecordData*>(_head.shared)->fields.size() : 0;
 }
 
 std::ptrdiff_t Value::positionOf(const Key& key) const {
@@ -272,6 +285,8 @@ std::ptrdiff_t Value::positionOf(const Key& key) const {
 }
 
 const Value* Value::find(const Key& key) const {
+    if (isRecord() && !key._isNumber) // A field by name, the common case of content and state, in one search.
+        return static_cast<RecordData*>(_head.shared)->valueOf(key._name);
     const auto position = static_cast<std::size_t>(positionOf(key));
     if (position >= size())
         return nullptr;
@@ -291,7 +306,8 @@ Value Value::operator[](Key key) const {
         const std::int32_t position = zanderly::toInt32(key._number);
         return position == key._number && position >= 0 && position < std::ssize(items) ? items[position] : Value();
     }
-    const Value* found = find(key);
+    const Value* found =
+        isRecord() && !key._isNumber ? static_cast<RecordData*>(_head.shared)->valueOf(key._name) : find(key);
     return found ? *found : Value();
 }
 

@@ -120,6 +120,23 @@ TEST(ValueTest, ContainersAreSharedUntilCloned) {
     EXPECT_THROW(row["cost"].set(4'000'000'000, 1), TypeError);
 }
 
+TEST(ValueTest, ARecordMadeOfFieldsKeepsARepeatedKeyAtItsFirstPlace) {
+    const auto keysAndValues = [](const Value& record) {
+        std::string written;
+        for (const auto [key, value] : record.fields())
+            written += key.toText() + "=" + value.toText() + " ";
+        return written;
+    };
+    const std::vector<Field> fields = {{"a", 1}, {"b", 2}, {"a", 3}, {7, 4}, {"7", 5}, {"long name of a field", 6}};
+    EXPECT_EQ(
+        keysAndValues(Value::record({{"a", 1}, {"b", 2}, {"a", 3}, {7, 4}, {"7", 5}, {"long name of a field", 6}})),
+        "a=3 b=2 7=5 long name of a field=6 ");
+    EXPECT_EQ(keysAndValues(Value::recordOf(fields)), "a=3 b=2 7=5 long name of a field=6 ");
+    const Value plain = Value::record({{"x", 1}, {"long name of a field", Value::list({2})}});
+    EXPECT_EQ(plain["long name of a field"][0], 2);
+    EXPECT_TRUE(plain["y"].isUndefined());
+}
+
 TEST(ValueTest, ALargeRecordKeepsItsOrderThroughErasingAndGrowing) {
     const Value record = Value::record();
     const auto key = [](int i) { return (i % 2 ? "a rather long field name " : "k") + std::to_string(i); };
