@@ -11,7 +11,6 @@
 namespace zanderly {
 namespace {
 
-constexpr std::size_t kIndexedFrom = 24;
 constexpr std::ptrdiff_t kAbsent = -1;
 
 /// How far past its end a list may be written; a position from bad data must not cost gigabytes.
@@ -125,7 +124,7 @@ void Value::Builder::finishOpen(Open record) {
     }
 }
 
-std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
+std::ptrdiff_t Value::RecordData::positionOfLongOrIndexed(std::string_view name) {
     if (fields.size() >= kIndexedFrom) {
         if (!_slots)
             buildIndex();
@@ -137,17 +136,9 @@ std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     }
     const auto count = std::ssize(fields);
     const Field* const first = fields.data();
-    if (name.size() <= kInlineCapacity) {
-        Value wanted;
-        wanted.setInlineText(name);
-        for (std::ptrdiff_t i = 0; i < count; ++i)
-            if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
-                return i;
-    } else {
-        for (std::ptrdiff_t i = 0; i < count; ++i)
-            if (first[i].key.is(Kind::Text) && first[i].key.text() == name)
-                return i;
-    }
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        if (first[i].key.is(Kind::Text) && first[i].key.text() == name)
+            return i;
     return kAbsent;
 }
 

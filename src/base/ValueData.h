@@ -145,7 +145,23 @@ struct Value::RecordData : Shared {
     /// Whether a quick look shows that all keys are texts and none is repeated.
     static bool arePlainlyDistinct(std::span<const Field> fields);
 
-    std::ptrdiff_t positionOf(std::string_view name);
+    /// From this many fields, a record is searched through its hash index.
+    static constexpr std::size_t kIndexedFrom = 24;
+
+    /// The position of the field of that name, or -1. A short name in a small record, by far the most common search,
+    /// is compared in line with each key as two words.
+    std::ptrdiff_t positionOf(std::string_view name) {
+        if (name.size() > kInlineCapacity || fields.size() >= kIndexedFrom)
+            return positionOfLongOrIndexed(name);
+        Value wanted;
+        wanted.setInlineText(name);
+        const Field* const first = fields.data();
+        const auto count = static_cast<std::ptrdiff_t>(fields.size());
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
+                return i;
+        return -1;
+    }
     /// The value of the field of that name, valid until the record changes; null if there is none.
     Value* valueOf(std::string_view name) {
         const std::ptrdiff_t position = positionOf(name);
@@ -163,6 +179,7 @@ private:
     explicit RecordData(std::uint32_t room);
     ~RecordData() = default;
 
+    std::ptrdiff_t positionOfLongOrIndexed(std::string_view name);
     void buildIndex();
     void addToIndex(std::size_t position);
 
