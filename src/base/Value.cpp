@@ -16,17 +16,6 @@ namespace zanderly {
 static_assert(sizeof(Value) == 16);
 static_assert(std::endian::native == std::endian::little, "The tag must be the last byte of a value");
 
-namespace {
-
-template <class Word>
-std::uint64_t load(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-} // namespace
-
 Value::Value(std::string_view text) {
     if (text.size() <= kInlineCapacity) {
         setInlineText(text);
@@ -47,30 +36,6 @@ Value::TextData* Value::TextData::makeIn(void* block, std::string_view text) {
 
 void Value::TextData::free(TextData* data) {
     Chunk::releaseBlock(data, data->chunkOffset, blockSize(data->length));
-}
-
-void Value::setInlineText(std::string_view text) {
-    // Keys of records and stacks are short texts made all the time: their characters are read in at most four loads,
-    // which overlap where the text is shorter than the words, instead of by a call that copies them.
-    const char* at = text.data();
-    const std::size_t size = text.size();
-    std::uint64_t head = 0;
-    std::uint64_t rest = 0;
-    if (size >= sizeof(std::uint64_t)) {
-        head = load<std::uint64_t>(at);
-        if (size > sizeof(std::uint64_t))
-            rest = load<std::uint64_t>(at + size - sizeof(std::uint64_t)) >> ((2 * sizeof(std::uint64_t) - size) * 8);
-    } else if (size >= sizeof(std::uint32_t)) {
-        head = load<std::uint32_t>(at) | load<std::uint32_t>(at + size - sizeof(std::uint32_t))
-                                             << ((size - sizeof(std::uint32_t)) * 8);
-    } else if (size > 0) {
-        const auto byte = [at](std::size_t position) {
-            return std::uint64_t{static_cast<unsigned char>(at[position])} << (position * 8);
-        };
-        head = byte(0) | byte(size / 2) | byte(size - 1);
-    }
-    _head.word = head;
-    _tail = rest | static_cast<std::uint64_t>(kInlineText + size) << kTagShift;
 }
 
 Value::Value(Bytes bytes) : Value(Kind::Bytes, new BytesData{{}, std::move(bytes)}) {}

@@ -11,7 +11,6 @@
 namespace zanderly {
 namespace {
 
-constexpr std::size_t kIndexedFrom = 24;
 constexpr std::ptrdiff_t kAbsent = -1;
 
 /// How far past its end a list may be written; a position from bad data must not cost gigabytes.
@@ -34,6 +33,11 @@ std::uint32_t checkedRoom(std::size_t room) {
     if (room > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("A list or record is too long to be a value");
     return static_cast<std::uint32_t>(room);
+}
+
+/// Kept out of line, so that the accessors that check the kind stay small enough to be inlined.
+[[noreturn]] [[gnu::noinline]] void throwNotA(const char* kind) {
+    throw TypeError(std::string("A value that is no ") + kind + " was used as one");
 }
 
 } // namespace
@@ -120,7 +124,7 @@ void Value::Builder::finishOpen(Open record) {
     }
 }
 
-std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
+std::ptrdiff_t Value::RecordData::positionOfLongOrIndexed(std::string_view name) {
     if (fields.size() >= kIndexedFrom) {
         if (!_slots)
             buildIndex();
@@ -132,17 +136,9 @@ std::ptrdiff_t Value::RecordData::positionOf(std::string_view name) {
     }
     const auto count = std::ssize(fields);
     const Field* const first = fields.data();
-    if (name.size() <= kInlineCapacity) {
-        Value wanted;
-        wanted.setInlineText(name);
-        for (std::ptrdiff_t i = 0; i < count; ++i)
-            if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
-                return i;
-    } else {
-        for (std::ptrdiff_t i = 0; i < count; ++i)
-            if (first[i].key.is(Kind::Text) && first[i].key.text() == name)
-                return i;
-    }
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        if (first[i].key.is(Kind::Text) && first[i].key.text() == name)
+            return i;
     return kAbsent;
 }
 
@@ -217,7 +213,15 @@ Value Value::listMovedFrom(std::span<Value> items) {
 }
 
 Value Value::record(std::initializer_list<Field> fields) {
-    return recordOf(fields);
+    // Copied straight into the record's own block, without a vector in between.
+    Value record(Kind::Record, RecordData::make(fields.size()));
+    if (RecordData::arePlainlyDistinct(fields)) {
+        record.recordData().fields.assign(fields.begin(), fields.end());
+        return record;
+    }
+    for (const Field& field : fields)
+        record.set(field.key, field.value);
+    return record;
 }
 
 Value Value::recordOf(std::vector<Field> fields) {
@@ -243,20 +247,20 @@ void Value::Shared::beforeWrite(const Value& container) {
 
 Value::ListItems& Value::listItems() const {
     if (!isList())
-        throw TypeError("A value that is no list was used as one");
+        throwNotA("list");
     return static_cast<ListData*>(_head.shared)->items;
 }
 
 Value::RecordData& Value::recordData() const {
     if (!isRecord())
-        throw TypeError("A value that is no record was used as one");
+        throwNotA("record");
     return *static_cast<RecordData*>(_head.shared);
 }
 
 std::size_t Value::size() const {
     if (isList())
-        return listItems().size();
-    return isRecord() ? recordData().fields.size() : 0;
+        return static_cast<ListData*>(_head.shared)->items.size();
+    return isRecord() ? static_cast<RecordData*>(_head.shared)->fields.size() : 0;
 }
 
 std::ptrdiff_t Value::positionOf(const Key& key) const {
@@ -272,6 +276,8 @@ std::ptrdiff_t Value::positionOf(const Key& key) const {
 }
 
 const Value* Value::find(const Key& key) const {
+    if (isRecord() && !key._isNumber) // A field by name, the common case of content and state, in one search.
+        return static_cast<RecordData*>(_head.shared)->valueOf(key._name);
     const auto position = static_cast<std::size_t>(positionOf(key));
     if (position >= size())
         return nullptr;
@@ -291,7 +297,8 @@ Value Value::operator[](Key key) const {
         const std::int32_t position = zanderly::toInt32(key._number);
         return position == key._number && position >= 0 && position < std::ssize(items) ? items[position] : Value();
     }
-    const Value* found = find(key);
+    const Value* found =
+        isRecord() && !key._isNumber ? static_cast<RecordData*>(_head.shared)->valueOf(key._name) : find(key);
     return found ? *found : Value();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -62,6 +63,35 @@ private:
     bool _roomTaken = false;
 };
 
+// Keys of records and stacks are short texts made all the time, and every search of a record makes one of the name it
+// looks for: their characters are read in at most four loads, which overlap where the text is shorter than the words,
+// in line rather than by a call that copies them.
+inline void Value::setInlineText(std::string_view text) {
+    const auto load = [at = text.data()]<class Word>(Word, std::size_t offset) -> std::uint64_t {
+        Word word;
+        std::memcpy(&word, at + offset, sizeof word);
+        return word;
+    };
+    const std::size_t size = text.size();
+    std::uint64_t head = 0;
+    std::uint64_t rest = 0;
+    if (size >= sizeof(std::uint64_t)) {
+        head = load(std::uint64_t{}, 0);
+        if (size > sizeof(std::uint64_t))
+            rest = load(std::uint64_t{}, size - sizeof(std::uint64_t)) >> ((2 * sizeof(std::uint64_t) - size) * 8);
+    } else if (size >= sizeof(std::uint32_t)) {
+        head = load(std::uint32_t{}, 0) | load(std::uint32_t{}, size - sizeof(std::uint32_t))
+                                              << ((size - sizeof(std::uint32_t)) * 8);
+    } else if (size > 0) {
+        const auto byte = [at = text.data()](std::size_t position) {
+            return std::uint64_t{static_cast<unsigned char>(at[position])} << (position * 8);
+        };
+        head = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    _head.word = head;
+    _tail = rest | static_cast<std::uint64_t>(kInlineText + size) << kTagShift;
+}
+
 struct Value::Shared {
     std::uint32_t holders = 1;
     /// How far past the start of its chunk a block that a decoder carved lies; 0 for a block allocated alone.
@@ -115,7 +145,28 @@ struct Value::RecordData : Shared {
     /// Whether a quick look shows that all keys are texts and none is repeated.
     static bool arePlainlyDistinct(std::span<const Field> fields);
 
-    std::ptrdiff_t positionOf(std::string_view name);
+    /// From this many fields, a record is searched through its hash index.
+    static constexpr std::size_t kIndexedFrom = 24;
+
+    /// The position of the field of that name, or -1. A short name in a small record, by far the most common search,
+    /// is compared in line with each key as two words.
+    std::ptrdiff_t positionOf(std::string_view name) {
+        if (name.size() > kInlineCapacity || fields.size() >= kIndexedFrom)
+            return positionOfLongOrIndexed(name);
+        Value wanted;
+        wanted.setInlineText(name);
+        const Field* const first = fields.data();
+        const auto count = static_cast<std::ptrdiff_t>(fields.size());
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            if (first[i].key._head.word == wanted._head.word && first[i].key._tail == wanted._tail)
+                return i;
+        return -1;
+    }
+    /// The value of the field of that name, valid until the record changes; null if there is none.
+    Value* valueOf(std::string_view name) {
+        const std::ptrdiff_t position = positionOf(name);
+        return position < 0 ? nullptr : &fields[static_cast<std::size_t>(position)].value;
+    }
     void append(Value key, Value value);
     void eraseAt(std::ptrdiff_t position);
     void clear();
@@ -128,6 +179,7 @@ private:
     explicit RecordData(std::uint32_t room);
     ~RecordData() = default;
 
+    std::ptrdiff_t positionOfLongOrIndexed(std::string_view name);
     void buildIndex();
     void addToIndex(std::size_t position);
 

@@ -120,6 +120,26 @@ TEST(ValueTest, ContainersAreSharedUntilCloned) {
     EXPECT_THROW(row["cost"].set(4'000'000'000, 1), TypeError);
 }
 
+TEST(ValueTest, ARecordMadeOfFieldsKeepsARepeatedKeyAtItsFirstPlace) {
+    const auto keysAndValues = [](const Value& record) {
+        std::string written;
+        for (const auto [key, value] : record.fields())
+            written += key.toText() + "=" + value.toText() + " ";
+        return written;
+    };
+    const std::string longKey = "long name of a field";
+    const std::vector<Field> fields = {{"a", 1}, {longKey, 2}, {"a", 3}, {7, 4}, {"7", 5}, {"b", 6}, {longKey, 8}};
+    EXPECT_EQ(keysAndValues(Value::recordOf(fields)), "a=3 long name of a field=8 7=5 b=6 ");
+    EXPECT_EQ(
+        keysAndValues(Value::record({{"a", 1}, {longKey, 2}, {"a", 3}, {7, 4}, {"7", 5}, {"b", 6}, {longKey, 8}})),
+        "a=3 long name of a field=8 7=5 b=6 ");
+    EXPECT_EQ(keysAndValues(json::decode(R"({"a":1,"long name of a field":2,"b":3,"long name of a field":4,"a":5})")),
+              "a=5 long name of a field=4 b=3 ");
+    const Value plain = Value::record({{"x", 1}, {longKey, Value::list({2})}});
+    EXPECT_EQ(plain[longKey][0], 2);
+    EXPECT_TRUE(plain["y"].isUndefined());
+}
+
 TEST(ValueTest, ALargeRecordKeepsItsOrderThroughErasingAndGrowing) {
     const Value record = Value::record();
     const auto key = [](int i) { return (i % 2 ? "a rather long field name " : "k") + std::to_string(i); };
