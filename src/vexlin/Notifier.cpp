@@ -4,6 +4,11 @@
 #include <stdexcept>
 
 namespace zanderly::vexlin {
+namespace {
+
+constexpr std::size_t kChannelsReserved = 4;
+
+} // namespace
 
 const platform::TouchEvent& Notifier::Payload::asTouch() const {
     if (!touch)
@@ -53,8 +58,12 @@ void Notifier::deliver(std::string_view type, const Payload& payload) {
 }
 
 Notifier::Channel& Notifier::channel(std::string_view type) {
-    Channel* found = find(type);
-    return found ? *found : _channels.emplace_back(Channel{std::string(type)});
+    if (Channel* found = find(type))
+        return *found;
+    // A clip or node of the world takes two or three types when it is made, so the list is made once with room.
+    if (_channels.empty())
+        _channels.reserve(kChannelsReserved);
+    return _channels.emplace_back(Channel{std::string(type)});
 }
 
 Notifier::Channel* Notifier::find(std::string_view type) {

@@ -24,10 +24,13 @@ Value data(std::string_view name) {
 void play(vexlin::Clip& clip, const Value& row) {
     const std::int32_t loops = toInt32(std::abs(row["value"].toNumber()));
     const int repeats = !row["play"].truthy() ? 0 : loops == 0 ? vexlin::Clip::kEndless : loops;
+    const Value animation = row["animation"];
+    const std::string copied = animation.isText() ? std::string() : animation.textOr();
+    const std::string_view name = animation.isText() ? animation.text() : copied;
     if (row["properties"]["backwards"].truthy())
-        clip.playAnimationBackwards(row["animation"].textOr(), row["start"].toInt32(), repeats);
+        clip.playAnimationBackwards(name, row["start"].toInt32(), repeats);
     else
-        clip.playAnimation(row["animation"].textOr(), row["start"].toInt32(), repeats);
+        clip.playAnimation(name, row["start"].toInt32(), repeats);
 }
 
 bool handleAuxiliary(vexlin::Clip& clip, const Value& row, std::uint32_t loopIndex) {

@@ -35,7 +35,13 @@ void AssetView::setVisible(bool visible) {
 }
 
 void AssetView::setupClip() {
-    updateAnimation(_assetData["id"].textOr(), _assetData["animation"].textOr());
+    // Both are texts in every record: read in place rather than copied, since this runs at each update of the view.
+    const Value id = _assetData["id"];
+    const Value animation = _assetData["animation"];
+    if (id.isText() && animation.isText())
+        updateAnimation(id.text(), animation.text());
+    else
+        updateAnimation(id.textOr(), animation.textOr());
     setVisible(isVisible());
 }
 
