@@ -53,8 +53,12 @@ void Notifier::deliver(std::string_view type, const Payload& payload) {
 }
 
 Notifier::Channel& Notifier::channel(std::string_view type) {
-    Channel* found = find(type);
-    return found ? *found : _channels.emplace_back(Channel{std::string(type)});
+    if (Channel* found = find(type))
+        return *found;
+    // Most nodes that are listened to at all are listened to for one or two types.
+    if (_channels.empty())
+        _channels.reserve(2);
+    return _channels.emplace_back(Channel{std::string(type)});
 }
 
 Notifier::Channel* Notifier::find(std::string_view type) {
