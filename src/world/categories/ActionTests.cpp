@@ -109,14 +109,15 @@ const ActionTests::Offers& ActionTests::offersOf(const script::IBehaviour& behav
 }
 
 void ActionTests::findAnswering(WorldObject& object) {
-    _answering.assign(_questions.size(), nullptr);
+    _answering.assign(_questions.size(), {});
     const std::uint32_t all = (1U << _questions.size()) - 1;
     std::uint32_t found = 0;
     const auto take = [&](script::IBehaviour& behaviour) {
-        const std::uint32_t offered = offersOf(behaviour).any & ~found;
+        const Offers& offers = offersOf(behaviour);
+        const std::uint32_t offered = offers.any & ~found;
         for (std::size_t bit = 0; bit < _questions.size(); ++bit)
             if ((offered & (1U << bit)) != 0)
-                _answering[bit] = &behaviour;
+                _answering[bit] = {&behaviour, &offers};
         found |= offered;
         return found == all;
     };
@@ -154,16 +155,16 @@ void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
     findAnswering(object);
     for (std::size_t bit = 0; bit < _questions.size(); ++bit) {
         // Where no behaviour has the action, the interpreter answers no.
-        const Ref<script::IBehaviour>& answering = _answering[bit];
-        if (!answering)
+        const Answering& answering = _answering[bit];
+        if (!answering.behaviour)
             continue;
-        const Offered& offered = offersOf(*answering).questions[bit];
+        const Offered& offered = answering.offers->questions[bit];
         for (const Asked& asked : _questions[bit].asked)
             answers[asked.category] =
-                offered.direct ? ask(*answering, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
+                offered.direct ? ask(*answering.behaviour, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
     }
     // Holds nothing of the object beyond its indexing.
-    std::ranges::fill(_answering, nullptr);
+    std::ranges::fill(_answering, Answering{});
 }
 
 } // namespace zanderly::world

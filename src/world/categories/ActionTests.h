@@ -71,7 +71,12 @@ private:
     std::unordered_map<const script::BehaviourDescriptor*, Offers> _offers;
     Offers _nothing;
     /// For each question while an object is answered.
-    std::vector<Ref<script::IBehaviour>> _answering;
+    /// For each question, the behaviour that answers it for the object at hand, and what its kind offers.
+    struct Answering {
+        Ref<script::IBehaviour> behaviour;
+        const Offers* offers = nullptr;
+    };
+    std::vector<Answering> _answering;
     Ref<script::ExecutionContext> _context;
 };
 
