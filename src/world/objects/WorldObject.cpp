@@ -63,7 +63,7 @@ void WorldObject::init(const Value& record) {
     enterMap();
     G::objects->add(*this);
     G::removals->registerObject(*this);
-    if (!_uid.getRaw()["origin"].truthy())
+    if (!_uid.hasOrigin())
         _persistence = make<WorldObjectPersist>(*properties);
 }
 
