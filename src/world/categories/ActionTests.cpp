@@ -22,17 +22,23 @@ Value argument(const std::vector<Field>& args, std::string_view key) {
     return nullptr;
 }
 
-bool hasController(script::IBehaviour& controllers, const std::vector<Field>& args) {
+/// The answering behaviour as what its kind makes: nearly always the object's own, known without a cast.
+template <class Kind>
+Kind& asKind(const Ref<Kind>& own, script::IBehaviour& answering) {
+    return own.get() == &answering ? *own : dynamic_cast<Kind&>(answering);
+}
+
+bool hasController(WorldObject& object, script::IBehaviour& controllers, const std::vector<Field>& args) {
     const Value kind = argument(args, "controller_type");
-    return static_cast<bool>(dynamic_cast<script::Controllers&>(controllers).getController(kind.text()));
+    return static_cast<bool>(asKind(object.controllers, controllers).getController(kind.text()));
 }
 
-bool isFree(script::IBehaviour& macros, const std::vector<Field>&) {
-    return !dynamic_cast<script::Macros&>(macros).busy();
+bool isFree(WorldObject& object, script::IBehaviour& macros, const std::vector<Field>&) {
+    return !asKind(object.macros, macros).busy();
 }
 
-bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
-    return dynamic_cast<script::Macros&>(macros).busy();
+bool isBusy(WorldObject& object, script::IBehaviour& macros, const std::vector<Field>&) {
+    return asKind(object.macros, macros).busy();
 }
 
 /// The questions whose handler, in the kind that offers it, reads nothing but the arguments on the stack and its own
@@ -41,7 +47,7 @@ bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
 struct Direct {
     std::string_view kind;
     std::string_view question;
-    bool (*read)(script::IBehaviour& answering, const std::vector<Field>& args) = nullptr;
+    bool (*read)(WorldObject& object, script::IBehaviour& answering, const std::vector<Field>& args) = nullptr;
 };
 
 constexpr Direct kDirect[] = {
@@ -133,14 +139,14 @@ void ActionTests::findAnswering(WorldObject& object) {
     }
 }
 
-ActionTests::Answer ActionTests::ask(script::IBehaviour& answering, const Offered& offered, const Question& question,
-                                     const Asked& asked) {
+ActionTests::Answer ActionTests::ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered,
+                                     const Question& question, const Asked& asked) {
     // Bound as the interpreter binds it, so that the object holds what it would have held.
     const Ref<script::Action> action = answering.getAction(question.key);
     if (!action || !action->getDescriptor().goesUnheard(script::TargetObject::TYPE))
         return Answer::AskTheInterpreter;
     if (const Direct& direct = kDirect[*offered.direct]; direct.read)
-        return direct.read(answering, asked.args) ? Answer::Yes : Answer::No;
+        return direct.read(object, answering, asked.args) ? Answer::Yes : Answer::No;
     script::Stack& stack = _context->getDataStack();
     stack.clear();
     stack.pushAll(asked.args);
@@ -160,8 +166,9 @@ void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
             continue;
         const Offered& offered = answering.offers->questions[bit];
         for (const Asked& asked : _questions[bit].asked)
-            answers[asked.category] =
-                offered.direct ? ask(*answering.behaviour, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
+            answers[asked.category] = offered.direct
+                                          ? ask(object, *answering.behaviour, offered, _questions[bit], asked)
+                                          : Answer::AskTheInterpreter;
     }
     // Holds nothing of the object beyond its indexing.
     std::ranges::fill(_answering, Answering{});

@@ -64,7 +64,8 @@ private:
     const Offers& offersOf(const script::IBehaviour& behaviour);
     /// The behaviour whose action the interpreter would run for each question, or none.
     void findAnswering(WorldObject& object);
-    Answer ask(script::IBehaviour& answering, const Offered& offered, const Question& question, const Asked& asked);
+    Answer ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered, const Question& question,
+               const Asked& asked);
 
     std::vector<std::string> _categories;
     std::vector<Question> _questions;
