@@ -97,7 +97,11 @@ void WorldObject::createBehaviours(const Value& data) {
         const Value entry = data[name];
         const bool madeAnyway = (which == Slot::Macros || which == Slot::Miscellaneous) && !slot(which);
         if (!entry.isNullish() || madeAnyway) {
-            if (const auto descriptor = G::behaviours->behaviour(entry["_type_"].textOr(name))) {
+            // As `textOr` reads it, without a copy of a text.
+            const Value type = entry["_type_"];
+            const std::string other = type.isNullish() || type.isText() ? std::string() : type.toText();
+            const std::string_view kind = type.isNullish() ? name : type.isText() ? type.text() : other;
+            if (const auto descriptor = G::behaviours->behaviour(kind)) {
                 setSlot(which, descriptor->create(*target));
                 continue;
             }
