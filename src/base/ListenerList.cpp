@@ -180,6 +180,8 @@ Listener* ListenerList::find(const detail::WeakLink* owner, MethodKey method) co
 ListenerList::Entries& ListenerList::writable() {
     if (!_entries) {
         _entries = new Entries;
+        // Lists of one or two listeners are the most common; both fit in the first room.
+        _entries->items.reserve(2);
     } else if (_entries->walks > 0) {
         auto* copy = new Entries{_entries->items};
         for (const Entries::Entry& entry : copy->items)

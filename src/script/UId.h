@@ -33,6 +33,8 @@ public:
     std::string_view getSource() const { return _source.text(); }
     std::string_view getOrigin() const { return _origin.text(); }
     std::string_view getType() const { return _type.text(); }
+    /// Whether it comes from another village than the player's own.
+    bool hasOrigin() const { return _origin.truthy(); }
 
     /// A new record {id, source, origin, type}.
     Value getRaw() const;

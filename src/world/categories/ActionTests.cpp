@@ -22,17 +22,23 @@ Value argument(const std::vector<Field>& args, std::string_view key) {
     return nullptr;
 }
 
-bool hasController(script::IBehaviour& controllers, const std::vector<Field>& args) {
+/// The answering behaviour as what its kind makes: nearly always the object's own, known without a cast.
+template <class Kind>
+Kind& asKind(const Ref<Kind>& own, script::IBehaviour& answering) {
+    return own.get() == &answering ? *own : dynamic_cast<Kind&>(answering);
+}
+
+bool hasController(WorldObject& object, script::IBehaviour& controllers, const std::vector<Field>& args) {
     const Value kind = argument(args, "controller_type");
-    return static_cast<bool>(dynamic_cast<script::Controllers&>(controllers).getController(kind.text()));
+    return static_cast<bool>(asKind(object.controllers, controllers).getController(kind.text()));
 }
 
-bool isFree(script::IBehaviour& macros, const std::vector<Field>&) {
-    return !dynamic_cast<script::Macros&>(macros).busy();
+bool isFree(WorldObject& object, script::IBehaviour& macros, const std::vector<Field>&) {
+    return !asKind(object.macros, macros).busy();
 }
 
-bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
-    return dynamic_cast<script::Macros&>(macros).busy();
+bool isBusy(WorldObject& object, script::IBehaviour& macros, const std::vector<Field>&) {
+    return asKind(object.macros, macros).busy();
 }
 
 /// The questions whose handler, in the kind that offers it, reads nothing but the arguments on the stack and its own
@@ -41,7 +47,7 @@ bool isBusy(script::IBehaviour& macros, const std::vector<Field>&) {
 struct Direct {
     std::string_view kind;
     std::string_view question;
-    bool (*read)(script::IBehaviour& answering, const std::vector<Field>& args) = nullptr;
+    bool (*read)(WorldObject& object, script::IBehaviour& answering, const std::vector<Field>& args) = nullptr;
 };
 
 constexpr Direct kDirect[] = {
@@ -109,14 +115,15 @@ const ActionTests::Offers& ActionTests::offersOf(const script::IBehaviour& behav
 }
 
 void ActionTests::findAnswering(WorldObject& object) {
-    _answering.assign(_questions.size(), nullptr);
+    _answering.assign(_questions.size(), {});
     const std::uint32_t all = (1U << _questions.size()) - 1;
     std::uint32_t found = 0;
     const auto take = [&](script::IBehaviour& behaviour) {
-        const std::uint32_t offered = offersOf(behaviour).any & ~found;
+        const Offers& offers = offersOf(behaviour);
+        const std::uint32_t offered = offers.any & ~found;
         for (std::size_t bit = 0; bit < _questions.size(); ++bit)
             if ((offered & (1U << bit)) != 0)
-                _answering[bit] = &behaviour;
+                _answering[bit] = {&behaviour, &offers};
         found |= offered;
         return found == all;
     };
@@ -132,14 +139,14 @@ void ActionTests::findAnswering(WorldObject& object) {
     }
 }
 
-ActionTests::Answer ActionTests::ask(script::IBehaviour& answering, const Offered& offered, const Question& question,
-                                     const Asked& asked) {
+ActionTests::Answer ActionTests::ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered,
+                                     const Question& question, const Asked& asked) {
     // Bound as the interpreter binds it, so that the object holds what it would have held.
     const Ref<script::Action> action = answering.getAction(question.key);
     if (!action || !action->getDescriptor().goesUnheard(script::TargetObject::TYPE))
         return Answer::AskTheInterpreter;
     if (const Direct& direct = kDirect[*offered.direct]; direct.read)
-        return direct.read(answering, asked.args) ? Answer::Yes : Answer::No;
+        return direct.read(object, answering, asked.args) ? Answer::Yes : Answer::No;
     script::Stack& stack = _context->getDataStack();
     stack.clear();
     stack.pushAll(asked.args);
@@ -154,16 +161,17 @@ void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
     findAnswering(object);
     for (std::size_t bit = 0; bit < _questions.size(); ++bit) {
         // Where no behaviour has the action, the interpreter answers no.
-        const Ref<script::IBehaviour>& answering = _answering[bit];
-        if (!answering)
+        const Answering& answering = _answering[bit];
+        if (!answering.behaviour)
             continue;
-        const Offered& offered = offersOf(*answering).questions[bit];
+        const Offered& offered = answering.offers->questions[bit];
         for (const Asked& asked : _questions[bit].asked)
-            answers[asked.category] =
-                offered.direct ? ask(*answering, offered, _questions[bit], asked) : Answer::AskTheInterpreter;
+            answers[asked.category] = offered.direct
+                                          ? ask(object, *answering.behaviour, offered, _questions[bit], asked)
+                                          : Answer::AskTheInterpreter;
     }
     // Holds nothing of the object beyond its indexing.
-    std::ranges::fill(_answering, nullptr);
+    std::ranges::fill(_answering, Answering{});
 }
 
 } // namespace zanderly::world

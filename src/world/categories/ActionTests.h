@@ -64,14 +64,20 @@ private:
     const Offers& offersOf(const script::IBehaviour& behaviour);
     /// The behaviour whose action the interpreter would run for each question, or none.
     void findAnswering(WorldObject& object);
-    Answer ask(script::IBehaviour& answering, const Offered& offered, const Question& question, const Asked& asked);
+    Answer ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered, const Question& question,
+               const Asked& asked);
 
     std::vector<std::string> _categories;
     std::vector<Question> _questions;
     std::unordered_map<const script::BehaviourDescriptor*, Offers> _offers;
     Offers _nothing;
     /// For each question while an object is answered.
-    std::vector<Ref<script::IBehaviour>> _answering;
+    /// For each question, the behaviour that answers it for the object at hand, and what its kind offers.
+    struct Answering {
+        Ref<script::IBehaviour> behaviour;
+        const Offers* offers = nullptr;
+    };
+    std::vector<Answering> _answering;
     Ref<script::ExecutionContext> _context;
 };
 

@@ -51,12 +51,17 @@ void CategoryCache::abstractInitialize() {
         else if (_actionTests.add(id, script))
             test = {test.script, AnsweredBy::Actions, _actionTests.categories().size() - 1};
     }
+    _ordered.reserve(_tests.size());
+    for (const Tests::value_type& each : _tests)
+        _ordered.push_back(&each);
+    _filed.reserve(_tests.size());
     for (const Value row : G::cnt->getTable(T::USER_ACTIONS, true).items())
         _userActions.push_back(make<script::UserAction>(row));
 }
 
 void CategoryCache::abstractUninitialize() {
     _tests.clear();
+    _ordered.clear();
     _propertyTests.clear();
     _actionTests.clear();
     _userActions.clear();
@@ -115,7 +120,7 @@ void CategoryCache::addObject(WorldObject& object) {
     switch (test.by) {
     case AnsweredBy::Properties:
         if (byProperties)
-            return _passes[test.position];
+            return _passes[test.position] != 0;
         break;
     case AnsweredBy::Actions:
         if (_answers[test.position] != ActionTests::Answer::AskTheInterpreter)
@@ -131,12 +136,15 @@ void CategoryCache::index(WorldObject& object) {
     _actionTests.answer(object, _answers);
     // The scripts come last, since one may set off the indexing of another object.
     std::vector<const Tests::value_type*> left;
+    // An object that was never listed need not be told where it is not.
+    const bool known = _byCategory.knows(object);
     _filed.clear();
-    for (const Tests::value_type& each : _tests) {
-        if (const std::optional<bool> holds = answered(each.second, byProperties))
-            _filed.push_back({each.first, *holds});
-        else
-            left.push_back(&each);
+    for (const Tests::value_type* each : _ordered) {
+        if (const std::optional<bool> holds = answered(each->second, byProperties)) {
+            if (*holds || known)
+                _filed.push_back({each->first, *holds});
+        } else
+            left.push_back(each);
     }
     _byCategory.file(object, _filed);
     if (!left.empty()) {
@@ -156,7 +164,7 @@ void CategoryCache::index(WorldObject& object) {
         return;
     for (const Ref<script::BaseObjectController>& controller : object.controllers->getControllers())
         if (!_byController.has(controller->kind(), object))
-            _byController.enter(std::string(controller->kind()), object);
+            _byController.enter(controller->kind(), object);
 }
 
 void CategoryCache::removeObject(WorldObject& object) {

@@ -82,10 +82,12 @@ private:
     using Tests = std::map<std::string, Test, std::less<>>;
 
     Tests _tests;
+    /// The same, in the order of their ids, for the walk over all of them that every indexing takes.
+    std::vector<const Tests::value_type*> _ordered;
     PropertyTests _propertyTests;
     ActionTests _actionTests;
     // What each answered for the object being indexed.
-    std::vector<bool> _passes;
+    std::vector<std::uint8_t> _passes;
     std::vector<ActionTests::Answer> _answers;
     std::vector<ObjectIndex::Filed> _filed;
     UserActions _userActions;

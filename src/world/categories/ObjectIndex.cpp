@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "world/objects/WorldObject.h"
 
+#include <algorithm>
+
 namespace zanderly::world {
 namespace {
 
@@ -13,26 +15,52 @@ std::int32_t sortWeightOf(const WorldObject& object) {
 
 } // namespace
 
-void ObjectIndex::enter(const std::string& name, WorldObject& object) {
-    const std::int32_t weight = sortWeightOf(object);
-    const auto [listed, isNew] = _weights[&object].try_emplace(name, weight);
-    if (!isNew && listed->second == weight)
-        return;
-    ObjectTree& tree = _trees[name];
-    if (!isNew)
-        tree.removeValue(std::exchange(listed->second, weight), object);
-    tree.put(weight, object);
+ObjectIndex::Weights::iterator ObjectIndex::placeOf(Weights& weights, std::string_view name) {
+    return std::ranges::lower_bound(weights, name, {}, &Weight::name);
 }
 
-void ObjectIndex::leave(const std::string& name, WorldObject& object) {
-    if (has(name, object))
-        _trees[name].removeValue(_weights[&object].extract(name).mapped(), object);
+ObjectIndex::Weights::const_iterator ObjectIndex::placeOf(const Weights& weights, std::string_view name) {
+    return std::ranges::lower_bound(weights, name, {}, &Weight::name);
+}
+
+void ObjectIndex::enter(Weights& weights, std::string_view name, std::int32_t weight, WorldObject& object) {
+    const auto place = placeOf(weights, name);
+    if (place != weights.end() && place->name == name) {
+        if (place->weight == weight)
+            return;
+        place->tree->removeValue(std::exchange(place->weight, weight), object);
+        place->tree->put(weight, object);
+        return;
+    }
+    auto tree = _trees.find(name);
+    if (tree == _trees.end())
+        tree = _trees.try_emplace(std::string(name)).first;
+    weights.insert(place, {tree->first, &tree->second, weight});
+    tree->second.put(weight, object);
+}
+
+void ObjectIndex::enter(std::string_view name, WorldObject& object) {
+    enter(_weights[&object], name, sortWeightOf(object), object);
+}
+
+void ObjectIndex::leave(std::string_view name, WorldObject& object) {
+    const auto found = _weights.find(&object);
+    if (found == _weights.end())
+        return;
+    Weights& weights = found->second;
+    if (const auto place = placeOf(weights, name); place != weights.end() && place->name == name) {
+        place->tree->removeValue(place->weight, object);
+        weights.erase(place);
+    }
 }
 
 void ObjectIndex::leaveAll(WorldObject& object) {
-    for (const std::string& name : namesOf(object))
-        leave(name, object);
-    _weights.erase(&object);
+    const auto found = _weights.find(&object);
+    if (found == _weights.end())
+        return;
+    for (const Weight& each : found->second)
+        each.tree->removeValue(each.weight, object);
+    _weights.erase(found);
 }
 
 void ObjectIndex::file(WorldObject& object, std::span<const Filed> names) {
@@ -45,34 +73,33 @@ void ObjectIndex::file(WorldObject& object, std::span<const Filed> names) {
         if (!listed) {
             if (!listedBefore)
                 continue;
-            if (const auto entry = weights->find(name); entry != weights->end()) {
-                _trees.find(name)->second.removeValue(entry->second, object);
-                weights->erase(entry);
+            if (const auto place = placeOf(*weights, name); place != weights->end() && place->name == name) {
+                place->tree->removeValue(place->weight, object);
+                weights->erase(place);
             }
             continue;
         }
         if (!weights)
             weights = &_weights[&object];
-        const auto [entry, isNew] = weights->try_emplace(std::string(name), weight);
-        if (!isNew && entry->second == weight)
-            continue;
-        ObjectTree& tree = _trees[entry->first];
-        if (!isNew)
-            tree.removeValue(std::exchange(entry->second, weight), object);
-        tree.put(weight, object);
+        enter(*weights, name, weight, object);
     }
 }
 
 bool ObjectIndex::has(std::string_view name, const WorldObject& object) const {
-    const auto weights = _weights.find(&object);
-    return weights != _weights.end() && weights->second.contains(name);
+    const auto found = _weights.find(&object);
+    if (found == _weights.end())
+        return false;
+    const auto place = placeOf(found->second, name);
+    return place != found->second.end() && place->name == name;
 }
 
 std::vector<std::string> ObjectIndex::namesOf(const WorldObject& object) const {
     std::vector<std::string> names;
-    if (const auto weights = _weights.find(&object); weights != _weights.end())
-        for (const auto& [name, weight] : weights->second)
-            names.push_back(name);
+    if (const auto found = _weights.find(&object); found != _weights.end()) {
+        names.reserve(found->second.size());
+        for (const Weight& each : found->second)
+            names.emplace_back(each.name);
+    }
     return names;
 }
 

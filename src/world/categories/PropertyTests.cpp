@@ -159,8 +159,8 @@ bool PropertyTests::joiningGoesUnheard() {
     return G::uris->unheard(_joining, joining);
 }
 
-bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
-    passes.assign(_categories.size(), false);
+bool PropertyTests::answer(WorldObject& object, std::vector<std::uint8_t>& passes) {
+    passes.assign(_categories.size(), 0);
     const Ref<script::Action> test = propertyTestOf(object);
     // Without such a behaviour the interpreter answers no to every one of them.
     if (!test)
@@ -205,9 +205,13 @@ bool PropertyTests::answer(WorldObject& object, std::vector<bool>& passes) {
                 holds[index] = 1;
         }
     }
-    for (std::size_t category = 0; category < _categories.size(); ++category)
-        passes[category] =
-            std::ranges::all_of(_allOf[category], [&](std::size_t question) { return holds[question] != 0; });
+    // What a question holds is 0 or 1.
+    for (std::size_t category = 0; category < _allOf.size(); ++category) {
+        std::uint8_t all = 1;
+        for (const std::size_t question : _allOf[category])
+            all &= holds[question];
+        passes[category] = all;
+    }
     return true;
 }
 

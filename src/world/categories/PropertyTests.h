@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& categories() const { return _categories; }
     /// Which of `categories()` the object is in, by their index; false where only the interpreter may answer, since
     /// someone listens to the test or the object has no bag of its own.
-    bool answer(WorldObject& object, std::vector<bool>& passes);
+    bool answer(WorldObject& object, std::vector<std::uint8_t>& passes);
 
 private:
     struct Compared {

@@ -37,13 +37,19 @@ constexpr SlotName kSlots[] = {
 } // namespace
 
 Ref<WorldObject> WorldObject::createWorldObject(const Value& record) {
-    auto object = make<WorldObject>();
+    auto object = make<WorldObject>(ForRecord{});
     object->init(record);
     return object;
 }
 
 void WorldObject::constructed() {
     Object::constructed();
+    // One made for a record learns its bag from the record, and makes none to throw away.
+    if (!_propertiesFromRecord)
+        makeOwnProperties();
+}
+
+void WorldObject::makeOwnProperties() {
     setSlot(Slot::Properties, make<script::ObjectProperties>(*make<script::TargetObject>(*this)));
 }
 
@@ -51,12 +57,13 @@ void WorldObject::init(const Value& record) {
     _data = record;
     _uid = script::UId(record["uid"]);
     createBehaviours(record);
+    behaviours.reserve(kSlotCount);
     for (const SlotName& each : kSlots)
         initBehaviour(each.slot);
     enterMap();
     G::objects->add(*this);
     G::removals->registerObject(*this);
-    if (!_uid.getRaw()["origin"].truthy())
+    if (!_uid.hasOrigin())
         _persistence = make<WorldObjectPersist>(*properties);
 }
 
@@ -89,10 +96,19 @@ void WorldObject::createBehaviours(const Value& data) {
     for (const auto& [which, name] : kSlots) {
         const Value entry = data[name];
         const bool madeAnyway = (which == Slot::Macros || which == Slot::Miscellaneous) && !slot(which);
-        if (entry.isNullish() && !madeAnyway)
-            continue;
-        if (const auto descriptor = G::behaviours->behaviour(entry["_type_"].textOr(name)))
-            setSlot(which, descriptor->create(*target));
+        if (!entry.isNullish() || madeAnyway) {
+            // As `textOr` reads it, without a copy of a text.
+            const Value type = entry["_type_"];
+            const std::string other = type.isNullish() || type.isText() ? std::string() : type.toText();
+            const std::string_view kind = type.isNullish() ? name : type.isText() ? type.text() : other;
+            if (const auto descriptor = G::behaviours->behaviour(kind)) {
+                setSlot(which, descriptor->create(*target));
+                continue;
+            }
+        }
+        // Only an object made for a record can still lack a bag here.
+        if (which == Slot::Properties && !properties)
+            makeOwnProperties();
     }
 }
 

@@ -50,12 +50,19 @@ private:
 
 /// One thing of the village: a building, a plant, an animal, a hero. Its record names the behaviours it is made of.
 class WorldObject final : public IInteractable {
+    /// Made for a record, which says what bag of properties the object has.
+    struct ForRecord {};
+
 public:
     /// In the order in which their behaviours are made, initialised, asked for actions and destroyed.
     enum class Slot { Properties, Controllers, Macros, Positioning, Assets, Miscellaneous };
 
     /// Makes an object that adopts the record.
     static Ref<WorldObject> createWorldObject(const Value& record);
+
+    /// An object of no record yet, with a bag of properties of its own.
+    WorldObject() = default;
+    explicit WorldObject(ForRecord) : _propertiesFromRecord(true) {}
 
     /// These three stay readable after `destroy`, when there are no controllers left.
     Ref<script::Properties> properties;
@@ -157,6 +164,9 @@ public:
 private:
     static constexpr std::size_t kSlotCount = 6;
 
+    /// The bag that an object has where its record gives none of a known kind.
+    void makeOwnProperties();
+
     void constructed() override;
     void init(const Value& record);
     void setSlot(Slot which, const Ref<script::IBehaviour>& behaviour);
@@ -172,6 +182,7 @@ private:
     Weak<script::ClientAction> _tapAction;
     Weak<script::IInterfaceDescriptor> _tapDescriptor;
     Signal<WorldObject&, const Value&> _actionPerformSignal;
+    bool _propertiesFromRecord = false;
     bool _hudEnabled = true;
     bool _destroying = false;
     bool _destroyed = false;

@@ -8,13 +8,19 @@
 namespace zanderly::world {
 namespace {
 
+/// The table of an object that names none: one cell, its anchor. Shared by all of them.
+const Value& singleCell() {
+    static const Value cell = Value::list({Value::list({ObjectMask::OCCUPANCY_BITMASK | ObjectMask::ANCHOR_BITMASK})});
+    return cell;
+}
+
 Value resolve(const Value& mask) {
     Value table = mask.truthy() && mask.isText() ? G::cnt->getData(T::MASK, mask)["value"] : mask;
     if (table.isList())
         return table;
     if (mask.truthy())
         G::handleContentError(shell::InfoType::MISSING_TUPLE, Value::record({{"table", T::MASK}, {"id", mask}}));
-    return Value::list({Value::list({ObjectMask::OCCUPANCY_BITMASK | ObjectMask::ANCHOR_BITMASK})});
+    return singleCell();
 }
 
 } // namespace
@@ -53,9 +59,11 @@ std::vector<TileCoords> ObjectMask::tileCoords() const {
 
 std::vector<Ref<Tile>> ObjectMask::tiles() const {
     std::vector<Ref<Tile>> inside;
-    for (const TileCoords coords : tileCoords())
-        if (Ref<Tile> tile = G::getTileByCoords(coords))
-            inside.push_back(std::move(tile));
+    forEachCell([&inside](TileCoords coords, std::uint32_t flags) {
+        if (flags & OCCUPANCY_BITMASK)
+            if (Ref<Tile> tile = G::getTileByCoords(coords))
+                inside.push_back(std::move(tile));
+    });
     return inside;
 }
 
