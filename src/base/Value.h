@@ -242,7 +242,7 @@ private:
     }
     bool sameCountedText(const Value& other) const;
     /// Fills this value with a text of up to `kInlineCapacity` characters.
-    void setInlineText(std::string_view text);
+    inline void setInlineText(std::string_view text);
     using ListItems = std::vector<Value, RoomAllocator<Value>>;
 
     ListItems& listItems() const;

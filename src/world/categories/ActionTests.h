@@ -71,7 +71,6 @@ private:
     std::vector<Question> _questions;
     std::unordered_map<const script::BehaviourDescriptor*, Offers> _offers;
     Offers _nothing;
-    /// For each question while an object is answered.
     /// For each question, the behaviour that answers it for the object at hand, and what its kind offers.
     struct Answering {
         Ref<script::IBehaviour> behaviour;
