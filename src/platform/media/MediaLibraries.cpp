@@ -79,22 +79,37 @@ Function* find(Library library, const char* name) {
 
 } // namespace
 
+namespace {
+
+/// Joined as the program ends, so that it never ends while a library is half loaded: a game that gives up at once
+/// waits the few milliseconds that the loading has left.
+class Preloader {
+public:
+    Preloader()
+        : _thread([] {
+              try {
+                  Libraries::loaded();
+              } catch (const DecodeError&) {
+                  // The first decoder to need them says so.
+              }
+          }) {}
+    Preloader(const Preloader&) = delete;
+    Preloader& operator=(const Preloader&) = delete;
+    ~Preloader() { _thread.join(); }
+
+private:
+    std::thread _thread;
+};
+
+} // namespace
+
 void preloadMediaLibraries() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        try {
-            std::thread([] {
-                try {
-                    Libraries::loaded();
-                } catch (const DecodeError&) {
-                    // The first decoder to need them says so.
-                }
-            }).detach();
-        } catch (const std::system_error& error) {
-            trace(std::string("The media libraries load on their first use, with no thread to load them before: ") +
-                  error.what());
-        }
-    });
+    try {
+        static const Preloader preloader;
+    } catch (const std::system_error& error) {
+        trace(std::string("The media libraries load on their first use, with no thread to load them before: ") +
+              error.what());
+    }
 }
 
 } // namespace zanderly::platform
