@@ -205,11 +205,17 @@ const std::map<std::string, Preparation, std::less<>>& preparedOpeners() {
     return openers;
 }
 
+/// As many frames as the rewards that an object's action dropped may take to be picked up.
+constexpr int kMostPickUpFrames = 300;
+
 void closeEverything(TestPlatform& platform) {
     G::popwMgr->removeAllVisiblePopups();
     G::popwMgr->clearPopupQueue();
     ui::IngameHud::destroyCurrent();
     platform.settle();
+    // Popups wait while rewards are in the air, as they do for the player.
+    for (int frames = 0; G::popwMgr->getLocked() && frames < kMostPickUpFrames; ++frames)
+        platform.frame();
 }
 
 /// The first object of the village whose own screen is that popup, tried one of each kind.
