@@ -54,6 +54,8 @@ public:
 
 protected:
     virtual void createClip(std::string_view clipName);
+    /// Follows `animationChanged`, for the owner of a view that tells it directly.
+    virtual void changed() {}
 
     Weak<INodeOwner> _nodeOwner;
     /// The row that is playing.
@@ -67,7 +69,10 @@ private:
     void loopFinished();
     void playStage();
     void updateMaterial();
-    void announceChange() { animationChanged.dispatch(*this); }
+    void announceChange() {
+        animationChanged.dispatch(*this);
+        changed();
+    }
 
     Ref<vexlin::Clip> _clip;
     Weak<world::WorldObject> _stageSource;

@@ -4,11 +4,13 @@
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "vexlin/clips/Clip.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::views {
 
-AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {
+AssetView::AssetView(world::WorldObject& object, Value assetData, WorldObjectView& owner)
+    : _object(object), _owner(owner), _assetData(std::move(assetData)) {
     setStageSource(object);
 }
 
@@ -52,6 +54,7 @@ std::string AssetView::playAnimation(std::string_view name, bool force, const Va
 }
 
 void AssetView::destroy() {
+    _owner = nullptr;
     if (const Ref<AssetParts>& parts = AssetParts::installed())
         parts->destroy(_parts);
     AnimationViewBase::destroy();
@@ -60,6 +63,11 @@ void AssetView::destroy() {
 void AssetView::createClip(std::string_view clipName) {
     AnimationViewBase::createClip(clipName);
     getClip()->addListener(vexlin::events::kLabelReached, this, &AssetView::handleLabel);
+}
+
+void AssetView::changed() {
+    if (_owner)
+        _owner->readAnchors(*this);
 }
 
 void AssetView::handleLabel(const std::string& label) {
