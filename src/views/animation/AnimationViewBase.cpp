@@ -55,8 +55,7 @@ void AnimationViewBase::createClip(std::string_view clipName) {
     _currentMaterial = AnimationUtil::DEFAULT;
     _clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(clipName),
                                G::device->materialMgr().materialBasicDefault());
-    _clip->addListener(vexlin::events::kLoopFinished, this, &AnimationViewBase::loopFinished);
-    _clip->addListener(vexlin::events::kAnimationFinished, this, &AnimationViewBase::animationFinished);
+    _clip->setPlayer(this);
     _nodeOwner->addClip(*this, *_clip);
 }
 
@@ -65,7 +64,9 @@ void AnimationViewBase::destroyClip() {
         return;
     if (_nodeOwner)
         _nodeOwner->removeClip(*this, *_clip);
-    std::exchange(_clip, nullptr)->removeListeners(this);
+    const Ref<vexlin::Clip> clip = std::exchange(_clip, nullptr);
+    clip->setPlayer(nullptr);
+    clip->removeListeners(this);
     _cachedAnimationNames.clear();
     _animationQueue.clear();
 }

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Value.h"
+#include "vexlin/clips/ClipPlayer.h"
 
 namespace zanderly::vexlin {
 class Clip;
@@ -28,7 +29,7 @@ public:
 /// Drives one clip by the names of the table "animations". Animations of a number of loops queue up; when none is
 /// left, the resting one plays. A row with the property `stage` shows the one of the clip's animations with its prefix
 /// that the progress of an object's running wait has reached, and the last of them without a wait.
-class AnimationViewBase : public virtual Object {
+class AnimationViewBase : public vexlin::ClipPlayer {
 public:
     explicit AnimationViewBase(Weak<INodeOwner> nodeOwner = {}) : _nodeOwner(std::move(nodeOwner)) {}
 
@@ -63,10 +64,10 @@ protected:
 
 private:
     void destroyClip();
-    void animationFinished();
+    void animationFinished() override;
     void start(Value row);
     void startPlayback();
-    void loopFinished();
+    void loopFinished() override;
     void playStage();
     void updateMaterial();
     void announceChange() {

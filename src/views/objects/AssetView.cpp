@@ -60,17 +60,12 @@ void AssetView::destroy() {
     AnimationViewBase::destroy();
 }
 
-void AssetView::createClip(std::string_view clipName) {
-    AnimationViewBase::createClip(clipName);
-    getClip()->addListener(vexlin::events::kLabelReached, this, &AssetView::handleLabel);
-}
-
 void AssetView::changed() {
     if (_owner)
         _owner->readAnchors(*this);
 }
 
-void AssetView::handleLabel(const std::string& label) {
+void AssetView::labelReached(const std::string& label) {
     if (const std::size_t split = label.find('_'); split != std::string::npos && _object)
         G::eventBus->dispatchEvent(
             shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));

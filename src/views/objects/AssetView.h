@@ -32,9 +32,9 @@ public:
 
 private:
     void constructed() override;
-    void createClip(std::string_view clipName) override;
     void changed() override;
-    void handleLabel(const std::string& label);
+    /// Makes a game event of a label with its name and its object's.
+    void labelReached(const std::string& label) override;
 
     Weak<world::WorldObject> _object;
     Weak<WorldObjectView> _owner;
