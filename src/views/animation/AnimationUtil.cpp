@@ -63,7 +63,10 @@ std::vector<std::string> animationNames(const vexlin::Clip& clip) {
 }
 
 std::string getMaterialName(const Value& material, bool alpha) {
-    return material[0].textOr(DEFAULT) + (alpha ? "_alpha" : "");
+    std::string name = material[0].textOr(DEFAULT);
+    if (alpha)
+        name += "_alpha";
+    return name;
 }
 
 Ref<vexlin::Material> getMaterial(const Value& material, bool alpha) {

@@ -69,7 +69,8 @@ private:
     void startPlayback();
     void loopFinished() override;
     void playStage();
-    void updateMaterial();
+    /// Of the playing row's properties.
+    void updateMaterial(const Value& properties);
     void announceChange() {
         animationChanged.dispatch(*this);
         changed();
