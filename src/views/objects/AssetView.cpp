@@ -49,7 +49,9 @@ void AssetView::setupClip() {
 
 std::string AssetView::playAnimation(std::string_view name, bool force, const Value& overrides) {
     std::string resting = AnimationViewBase::playAnimation(name, force, overrides);
-    _assetData.set("animation", resting);
+    // Mostly it is the record's own, as the record's animation starts each view.
+    if (const Value held = _assetData["animation"]; !held.isText() || held.text() != resting)
+        _assetData.set("animation", resting);
     return resting;
 }
 
