@@ -48,7 +48,7 @@ public:
         callNowOrAt(_animationFixed, events::kAnimationFixed, owner, std::move(callback));
     }
 
-    /// Hears of the labels, loops and ends before the listeners do; none lets go of it.
+    /// Hears of the labels, loops and ends before the listeners do; null lets go of the player.
     void setPlayer(ClipPlayer* player) { _player = player; }
 
     ClipData& clipData() const { return *_clipData; }
