@@ -1,5 +1,7 @@
 #include "base/ListenerList.h"
 
+#include "base/Pool.h"
+
 #include <algorithm>
 
 namespace zanderly {
@@ -22,27 +24,73 @@ Listener::~Listener() {
         _owner->drop();
 }
 
-/// Shared between a list and the dispatches that are walking it.
-struct ListenerList::Entries {
+/// Shared between a list and the dispatches that are walking it. The first listeners lie in the block itself: most
+/// lists have one or two.
+struct ListenerList::Entries : Pooled {
     /// The owner is repeated here so that a search reads only this array.
     struct Entry {
         const detail::WeakLink* owner;
         Listener* listener;
     };
 
+    static constexpr std::uint32_t kRoom = 2;
+
+    Entries() = default;
+    /// A copy whose listeners are held once more.
+    Entries(const Entries& other) {
+        reserve(other.count);
+        std::copy(other.begin(), other.end(), items);
+        count = other.count;
+        for (const Entry& entry : *this)
+            ++entry.listener->_holders;
+    }
+    Entries& operator=(const Entries&) = delete;
+    ~Entries() {
+        if (items != room.data())
+            pool::give(items, capacity * sizeof(Entry));
+    }
+
     static void drop(Listener* listener) {
         if (--listener->_holders == 0)
             delete listener;
     }
 
+    Entry* begin() { return items; }
+    Entry* end() { return items + count; }
+    const Entry* begin() const { return items; }
+    const Entry* end() const { return items + count; }
+    std::size_t size() const { return count; }
+    bool full() const { return count == capacity; }
+
+    void reserve(std::uint32_t wanted) {
+        if (wanted <= capacity)
+            return;
+        auto* grown = static_cast<Entry*>(pool::take(wanted * sizeof(Entry)));
+        std::copy(begin(), end(), grown);
+        if (items != room.data())
+            pool::give(items, capacity * sizeof(Entry));
+        items = grown;
+        capacity = wanted;
+    }
+
+    void insert(Entry* place, Entry entry) {
+        const auto offset = place - items;
+        if (full())
+            reserve(capacity * 2);
+        std::copy_backward(items + offset, end(), end() + 1);
+        items[offset] = entry;
+        ++count;
+    }
+
     template <class Test>
     void eraseIf(Test test) {
-        std::erase_if(items, [&](const Entry& entry) {
+        Entry* kept = std::remove_if(begin(), end(), [&](const Entry& entry) {
             if (!test(entry))
                 return false;
             drop(entry.listener);
             return true;
         });
+        count = static_cast<std::uint32_t>(kept - items);
     }
 
     void sweep() {
@@ -53,12 +101,15 @@ struct ListenerList::Entries {
     void release() {
         if (--holders > 0)
             return;
-        for (const Entry& entry : items)
+        for (const Entry& entry : *this)
             drop(entry.listener);
         delete this;
     }
 
-    std::vector<Entry> items;
+    std::array<Entry, kRoom> room;
+    Entry* items = room.data();
+    std::uint32_t count = 0;
+    std::uint32_t capacity = kRoom;
     std::uint32_t holders = 1;
     std::uint32_t walks = 0;
     bool hasDead = false;
@@ -77,7 +128,7 @@ ListenerList::Walk::~Walk() {
 
 // Inline in both ways of walking, which every dispatch takes.
 [[gnu::always_inline]] inline Listener* ListenerList::Walk::nextAlive() {
-    for (; _position < _entries->items.size(); ++_position) {
+    for (; _position < _entries->size(); ++_position) {
         Listener* listener = _entries->items[_position].listener;
         if (listener->alive())
             return listener;
@@ -113,21 +164,20 @@ ListenerId ListenerList::add(Listener* listener) {
             return existing->_id;
 
     Entries& entries = writable();
-    auto& items = entries.items;
     // A list that is seldom dispatched would otherwise collect the listeners of dead owners without end.
-    if (items.size() == items.capacity())
+    if (entries.full())
         entries.sweep();
-    const auto place = std::partition_point(items.begin(), items.end(), [&](const Entries::Entry& entry) {
+    Entries::Entry* place = std::partition_point(entries.begin(), entries.end(), [&](const Entries::Entry& entry) {
         return entry.listener->_priority >= added->_priority;
     });
-    items.insert(place, {added->_owner, added.get()});
+    entries.insert(place, {added->_owner, added.get()});
     ++added->_holders;
     return added.release()->_id;
 }
 
 template <class Test>
 void ListenerList::removeIf(Test test) {
-    if (!_entries || std::none_of(_entries->items.begin(), _entries->items.end(), test))
+    if (!_entries || std::none_of(_entries->begin(), _entries->end(), test))
         return;
     writable().eraseIf(test);
 }
@@ -160,34 +210,28 @@ bool ListenerList::contains(const Object& owner, MethodKey method) const {
 std::size_t ListenerList::size() const {
     if (!_entries)
         return 0;
-    return static_cast<std::size_t>(std::count_if(_entries->items.begin(), _entries->items.end(),
+    return static_cast<std::size_t>(std::count_if(_entries->begin(), _entries->end(),
                                                   [](const Entries::Entry& entry) { return entry.listener->alive(); }));
 }
 
 bool ListenerList::empty() const {
-    return !_entries || std::none_of(_entries->items.begin(), _entries->items.end(),
+    return !_entries || std::none_of(_entries->begin(), _entries->end(),
                                      [](const Entries::Entry& entry) { return entry.listener->alive(); });
 }
 
 Listener* ListenerList::find(const detail::WeakLink* owner, MethodKey method) const {
     if (_entries)
-        for (const Entries::Entry& entry : _entries->items)
+        for (const Entries::Entry& entry : *_entries)
             if (entry.owner == owner && entry.listener->_method == method && entry.listener->alive())
                 return entry.listener;
     return nullptr;
 }
 
 ListenerList::Entries& ListenerList::writable() {
-    if (!_entries) {
+    if (!_entries)
         _entries = new Entries;
-        // Lists of one or two listeners are the most common; both fit in the first room.
-        _entries->items.reserve(2);
-    } else if (_entries->walks > 0) {
-        auto* copy = new Entries{_entries->items};
-        for (const Entries::Entry& entry : copy->items)
-            ++entry.listener->_holders;
-        std::exchange(_entries, copy)->release();
-    }
+    else if (_entries->walks > 0)
+        std::exchange(_entries, new Entries(*_entries))->release();
     return *_entries;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Pool.h"
 
 #include <array>
 #include <cstring>
@@ -50,8 +51,8 @@ struct MethodKey {
     std::array<std::uintptr_t, 2> words{};
 };
 
-/// One subscription. `Signal` derives from it to add the call.
-class Listener {
+/// One subscription. `Signal` derives from it to add the call; the virtual destructor frees each kind at its own size.
+class Listener : public Pooled {
 public:
     Listener(const Object* owner, MethodKey method, ListenOptions options);
     Listener(const Listener&) = delete;

@@ -45,7 +45,7 @@ void Object::endSubscriptions() {
 
 detail::WeakLink& Object::weakLink() const {
     if (!_link)
-        _link = new detail::WeakLink{const_cast<Object*>(this)};
+        _link = new detail::WeakLink(const_cast<Object*>(this));
     return *_link;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Pool.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,9 @@ class Ref;
 namespace detail {
 
 /// What `Weak`s and listeners hold in place of an object. It outlives the object, and then points at nothing.
-struct WeakLink {
+struct WeakLink : Pooled {
+    explicit WeakLink(Object* target) : object(target) {}
+
     Object* object;
     std::uint32_t holders = 1;
     /// Raised by `endSubscriptions`; a listener added under an older value is dead.

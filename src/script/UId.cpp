@@ -1,7 +1,6 @@
 #include "script/UId.h"
 
 #include "base/Numbers.h"
-#include "base/Text.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
 #include "script/targets/RunTargets.h"
@@ -29,6 +28,24 @@ Value textOrNull(const Value& value) {
     return value.isText() ? value : Value(value.toText());
 }
 
+/// A text or null field as the text form writes it.
+std::string_view shownAs(const Value& field) {
+    return field.isText() ? field.text() : "null";
+}
+
+/// As in 12[object]@client:friend, put together directly since every world object makes one.
+std::string textOf(std::int32_t id, const Value& type, const Value& source, std::string_view origin) {
+    const std::string number = std::to_string(id);
+    const std::string_view typeText = shownAs(type);
+    const std::string_view sourceText = shownAs(source);
+    std::string text;
+    text.reserve(number.size() + typeText.size() + sourceText.size() + origin.size() + 4);
+    text.append(number).append("[").append(typeText).append("]@").append(sourceText);
+    if (!origin.empty())
+        text.append(":").append(origin);
+    return text;
+}
+
 /// Takes what stands before the separator off the text, and the separator with it.
 std::string_view takeUntil(std::string_view& text, std::string_view separator) {
     const std::string_view taken = text.substr(0, text.find(separator));
@@ -49,7 +66,7 @@ UId::UId(const Value& record) : UId(record["id"].toInt32(), record["source"], re
 
 UId::UId(std::int32_t id, const Value& source, const Value& origin, const Value& type)
     : _id(id), _source(textOrNull(source)), _origin(textOrNull(origin)), _type(textOrNull(type)),
-      _text(text::format("{}[{}]@{}{}{}", id, _type, _source, getOrigin().empty() ? "" : ":", getOrigin())) {
+      _text(textOf(id, _type, _source, getOrigin())) {
     std::int32_t* counter = counterOf(getType());
     if (counter && getSource() == SOURCE_CLIENT && id >= *counter)
         *counter = toInt32(id + 1.0);

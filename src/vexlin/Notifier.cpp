@@ -63,7 +63,9 @@ Notifier::Channel& Notifier::channel(std::string_view type) {
     // A clip or node of the world takes two or three types when it is made, so the list is made once with room.
     if (_channels.empty())
         _channels.reserve(kChannelsReserved);
-    return _channels.emplace_back(Channel{std::string(type)});
+    Channel& made = _channels.emplace_back();
+    made.type = type;
+    return made;
 }
 
 Notifier::Channel* Notifier::find(std::string_view type) {

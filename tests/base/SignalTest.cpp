@@ -78,6 +78,24 @@ TEST_F(SignalTest, ADispatchServesThoseWhoListenedWhenItBegan) {
     EXPECT_EQ(dispatch(), "ac");
 }
 
+TEST_F(SignalTest, ADispatchKeepsItsListenersWhileTheListGrowsPastItsFirstRoom) {
+    signal.addOnce(a.get(), [this] {
+        log += '1';
+        for (const Ref<Ear>& ear : {b, c})
+            signal.add(ear.get(), &Ear::hear, 1);
+        signal.add(
+            a.get(), [this] { log += '2'; }, -1);
+        signal.dispatch();
+    });
+    signal.add(c.get(), [this] { log += '3'; });
+    EXPECT_EQ(signal.numListeners(), 2u);
+    // The nested dispatch sees the grown list, the outer one still the two it began with.
+    EXPECT_EQ(dispatch(), "1bc323");
+    EXPECT_EQ(signal.numListeners(), 4u);
+    signal.removeOwner(a.get());
+    EXPECT_EQ(dispatch(), "bc3");
+}
+
 TEST_F(SignalTest, AOnceListenerIsSpentBeforeANestedDispatch) {
     signal.addOnce(a.get(), [this] {
         log += '1';

@@ -128,6 +128,34 @@ TEST_F(ClipTest, ARequestMadeAtTheEndOfALoopTakesOver) {
     EXPECT_EQ(watch(*clip, 4), "3L23LF3");
 }
 
+TEST_F(ClipTest, ItsPlayerHearsEachEventBeforeTheListenersUntilItLetsGo) {
+    struct Player : ClipPlayer {
+        explicit Player(std::string& seen) : seen(seen) {}
+        void labelReached(const std::string& label) override { seen += static_cast<char>(std::toupper(label.front())); }
+        void loopFinished() override { seen += 'l'; }
+        void animationFinished() override { seen += 'f'; }
+        std::string& seen;
+    };
+    const auto clip = loadedClip();
+    show(*clip);
+    std::string seen;
+    clip->addUnownedListener(events::kLabelReached, [&](const std::string& label) { seen += label.front(); });
+    clip->addUnownedListener(events::kLoopFinished, [&] { seen += 'L'; });
+    clip->addUnownedListener(events::kAnimationFinished, [&] { seen += 'F'; });
+    const auto playOnce = [&] {
+        seen.clear();
+        clip->playAnimation("walk", 0, 1);
+        for (int i = 0; i < 5; ++i)
+            render();
+        return seen;
+    };
+    const auto player = make<Player>(seen);
+    clip->setPlayer(player.get());
+    EXPECT_EQ(playOnce(), "SslLfF");
+    clip->setPlayer(nullptr);
+    EXPECT_EQ(playOnce(), "sLF");
+}
+
 TEST_F(ClipTest, ReplaysARequestWhenItsDataArrives) {
     const auto clip = newClip();
     clip->playAnimationBackwards("walk", -1);

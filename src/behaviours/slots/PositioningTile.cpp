@@ -11,9 +11,10 @@
 namespace zanderly::behaviours {
 
 void PositioningTile::init() {
-    _mask = world::ObjectMask(record()["mask"]);
+    const Value positioning = record();
+    _mask = world::ObjectMask(positioning["mask"]);
     IPositioning::init();
-    setPlace(record()["col"].toInt32(), record()["row"].toInt32());
+    setPlace(positioning["col"].toInt32(), positioning["row"].toInt32());
 }
 
 world::Footing PositioningTile::footing() const {

@@ -76,8 +76,11 @@ void Clip::tick() {
         return;
     _currentFrame = frameFromOffset(_stepFrame);
     if (_animationData->hasLabels()) {
-        if (const auto& label = _animationData->frame(_currentFrame).label)
+        if (const auto& label = _animationData->frame(_currentFrame).label) {
+            if (_player)
+                _player->labelReached(*label);
             dispatch(events::kLabelReached, *label);
+        }
     }
     if (_currentFrame == 0)
         finishLoop();
@@ -86,11 +89,15 @@ void Clip::tick() {
 void Clip::finishLoop() {
     if (_repeats >= 0)
         --_repeats;
+    if (_player)
+        _player->loopFinished();
     dispatch(events::kLoopFinished);
     if (_repeats != 0)
         return;
     const bool restsOnLastFrame = (_stepFrame > 0) != _rewindAtEnd;
     _currentFrame = restsOnLastFrame ? totalFrames() - 1 : 0;
+    if (_player)
+        _player->animationFinished();
     dispatch(events::kAnimationFinished);
 }
 

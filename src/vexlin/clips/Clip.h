@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexlin/clips/ClipData.h"
+#include "vexlin/clips/ClipPlayer.h"
 #include "vexlin/scene/Renderable.h"
 
 namespace zanderly::vexlin {
@@ -9,8 +10,8 @@ namespace zanderly::vexlin {
 /// arrived: it then draws nothing, and starts when the data does.
 ///
 /// It sends `events::kAnimationFixed` when a request takes effect, `kClipDataLoaded`, and from within the render pass
-/// `kLabelReached`, `kLoopFinished` (on reaching frame 0) and `kAnimationFinished`. A single frame never steps, and so
-/// never finishes.
+/// `kLabelReached`, `kLoopFinished` (on reaching frame 0) and `kAnimationFinished`, which its player hears first. A
+/// single frame never steps, and so never finishes.
 ///
 ///     const auto clip = make<Clip>(*device.clipDataMgr().getClipData("fx_trobber"), material);
 ///     node->addRenderable(*clip);
@@ -46,6 +47,9 @@ public:
     void callAfterAnimationFixed(Owner* owner, Callback callback) {
         callNowOrAt(_animationFixed, events::kAnimationFixed, owner, std::move(callback));
     }
+
+    /// Hears of the labels, loops and ends before the listeners do; null lets go of the player.
+    void setPlayer(ClipPlayer* player) { _player = player; }
 
     ClipData& clipData() const { return *_clipData; }
     Material& material() const { return *_material; }
@@ -100,6 +104,7 @@ private:
     Ref<ClipData> _clipData;
     Ref<ClipAnimationData> _animationData;
     Ref<Material> _material;
+    Weak<ClipPlayer> _player;
     std::string _animationName;
     int _currentFrame = 0;
     int _startFrame = 0;

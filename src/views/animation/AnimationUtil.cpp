@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace zanderly::views::AnimationUtil {
@@ -18,7 +19,13 @@ namespace zanderly::views::AnimationUtil {
 Value data(std::string_view name) {
     if (Value row = G::cnt->getData(T::ANIMATIONS, name); !row.isNullish())
         return row;
-    return Value::record({{"animation", name}, {"play", true}, {"value", 0}, {"start", 0}});
+    // Such a row follows from the name alone, and rows are only read, so every view that plays the name shares one.
+    thread_local std::map<std::string, Value, std::less<>> made;
+    auto row = made.lower_bound(name);
+    if (row == made.end() || row->first != name)
+        row = made.emplace_hint(row, name,
+                                Value::record({{"animation", name}, {"play", true}, {"value", 0}, {"start", 0}}));
+    return row->second;
 }
 
 void play(vexlin::Clip& clip, const Value& row) {
@@ -56,7 +63,10 @@ std::vector<std::string> animationNames(const vexlin::Clip& clip) {
 }
 
 std::string getMaterialName(const Value& material, bool alpha) {
-    return material[0].textOr(DEFAULT) + (alpha ? "_alpha" : "");
+    std::string name = material[0].textOr(DEFAULT);
+    if (alpha)
+        name += "_alpha";
+    return name;
 }
 
 Ref<vexlin::Material> getMaterial(const Value& material, bool alpha) {

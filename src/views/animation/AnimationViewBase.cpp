@@ -33,7 +33,7 @@ void AnimationViewBase::setNodeOwner(INodeOwner& owner) {
 void AnimationViewBase::setRequireAlpha(bool required) {
     _requireAlpha = required;
     if (_clip)
-        updateMaterial();
+        updateMaterial(_animationData["properties"]);
 }
 
 void AnimationViewBase::setStageSource(world::WorldObject& object) {
@@ -55,8 +55,7 @@ void AnimationViewBase::createClip(std::string_view clipName) {
     _currentMaterial = AnimationUtil::DEFAULT;
     _clip = make<vexlin::Clip>(*G::device->clipDataMgr().getClipData(clipName),
                                G::device->materialMgr().materialBasicDefault());
-    _clip->addListener(vexlin::events::kLoopFinished, this, &AnimationViewBase::loopFinished);
-    _clip->addListener(vexlin::events::kAnimationFinished, this, &AnimationViewBase::animationFinished);
+    _clip->setPlayer(this);
     _nodeOwner->addClip(*this, *_clip);
 }
 
@@ -65,7 +64,9 @@ void AnimationViewBase::destroyClip() {
         return;
     if (_nodeOwner)
         _nodeOwner->removeClip(*this, *_clip);
-    std::exchange(_clip, nullptr)->removeListeners(this);
+    const Ref<vexlin::Clip> clip = std::exchange(_clip, nullptr);
+    clip->setPlayer(nullptr);
+    clip->removeListeners(this);
     _cachedAnimationNames.clear();
     _animationQueue.clear();
 }
@@ -92,14 +93,17 @@ std::string AnimationViewBase::playAnimation(std::string_view name, bool force, 
 void AnimationViewBase::start(Value row) {
     _loopIteration = 0;
     _animationData = std::move(row);
+    // Most rows have no properties, and then none of them is looked for.
     const Value properties = _animationData["properties"];
-    _staged = properties["stage"].truthy();
-    _hasAuxiliary = !properties["auxiliary"].empty();
+    const bool plain = properties.empty();
+    _staged = !plain && properties["stage"].truthy();
+    _hasAuxiliary = !plain && !properties["auxiliary"].empty();
     // Effects start while the clip is not shifted, so that they hang on the node that outlasts the shift.
     _nodeOwner->offset(*this, {});
-    _nodeOwner->setFx(*this, properties["fx"].truthy() ? _clip : nullptr);
-    _nodeOwner->offset(*this, {1.0 * properties["x"].toInt32(), 1.0 * properties["y"].toInt32()});
-    updateMaterial();
+    _nodeOwner->setFx(*this, !plain && properties["fx"].truthy() ? _clip : nullptr);
+    _nodeOwner->offset(*this,
+                       plain ? Point{} : Point{1.0 * properties["x"].toInt32(), 1.0 * properties["y"].toInt32()});
+    updateMaterial(properties);
     startPlayback();
 }
 
@@ -130,12 +134,13 @@ void AnimationViewBase::playStage() {
 }
 
 /// Only at a change of name, so that a material which an owner has given the clip stays.
-void AnimationViewBase::updateMaterial() {
-    const Value properties = _animationData["properties"];
+void AnimationViewBase::updateMaterial(const Value& properties) {
+    const Value material = properties["material"];
     const bool alpha = _requireAlpha || properties["alpha"].truthy();
-    const std::string name = AnimationUtil::getMaterialName(properties["material"], alpha);
-    if (std::exchange(_currentMaterial, name) != name)
-        _clip->setMaterial(*AnimationUtil::getMaterial(properties["material"], alpha));
+    if (std::string name = AnimationUtil::getMaterialName(material, alpha); name != _currentMaterial) {
+        _currentMaterial = std::move(name);
+        _clip->setMaterial(*AnimationUtil::getMaterial(material, alpha));
+    }
 }
 
 void AnimationViewBase::loopFinished() {

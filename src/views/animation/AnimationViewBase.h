@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Value.h"
+#include "vexlin/clips/ClipPlayer.h"
 
 namespace zanderly::vexlin {
 class Clip;
@@ -28,7 +29,7 @@ public:
 /// Drives one clip by the names of the table "animations". Animations of a number of loops queue up; when none is
 /// left, the resting one plays. A row with the property `stage` shows the one of the clip's animations with its prefix
 /// that the progress of an object's running wait has reached, and the last of them without a wait.
-class AnimationViewBase : public virtual Object {
+class AnimationViewBase : public vexlin::ClipPlayer {
 public:
     explicit AnimationViewBase(Weak<INodeOwner> nodeOwner = {}) : _nodeOwner(std::move(nodeOwner)) {}
 
@@ -54,6 +55,8 @@ public:
 
 protected:
     virtual void createClip(std::string_view clipName);
+    /// Follows `animationChanged`, for the owner of a view that tells it directly.
+    virtual void changed() {}
 
     Weak<INodeOwner> _nodeOwner;
     /// The row that is playing.
@@ -61,13 +64,17 @@ protected:
 
 private:
     void destroyClip();
-    void animationFinished();
+    void animationFinished() override;
     void start(Value row);
     void startPlayback();
-    void loopFinished();
+    void loopFinished() override;
     void playStage();
-    void updateMaterial();
-    void announceChange() { animationChanged.dispatch(*this); }
+    /// Of the playing row's properties.
+    void updateMaterial(const Value& properties);
+    void announceChange() {
+        animationChanged.dispatch(*this);
+        changed();
+    }
 
     Ref<vexlin::Clip> _clip;
     Weak<world::WorldObject> _stageSource;

@@ -4,11 +4,13 @@
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
 #include "vexlin/clips/Clip.h"
+#include "views/objects/WorldObjectView.h"
 #include "world/objects/WorldObject.h"
 
 namespace zanderly::views {
 
-AssetView::AssetView(world::WorldObject& object, Value assetData) : _object(object), _assetData(std::move(assetData)) {
+AssetView::AssetView(world::WorldObject& object, Value assetData, WorldObjectView& owner)
+    : _object(object), _owner(owner), _assetData(std::move(assetData)) {
     setStageSource(object);
 }
 
@@ -47,22 +49,25 @@ void AssetView::setupClip() {
 
 std::string AssetView::playAnimation(std::string_view name, bool force, const Value& overrides) {
     std::string resting = AnimationViewBase::playAnimation(name, force, overrides);
-    _assetData.set("animation", resting);
+    // Mostly it is the record's own, as the record's animation starts each view.
+    if (const Value held = _assetData["animation"]; !held.isText() || held.text() != resting)
+        _assetData.set("animation", resting);
     return resting;
 }
 
 void AssetView::destroy() {
+    _owner = nullptr;
     if (const Ref<AssetParts>& parts = AssetParts::installed())
         parts->destroy(_parts);
     AnimationViewBase::destroy();
 }
 
-void AssetView::createClip(std::string_view clipName) {
-    AnimationViewBase::createClip(clipName);
-    getClip()->addListener(vexlin::events::kLabelReached, this, &AssetView::handleLabel);
+void AssetView::changed() {
+    if (_owner)
+        _owner->readAnchors(*this);
 }
 
-void AssetView::handleLabel(const std::string& label) {
+void AssetView::labelReached(const std::string& label) {
     if (const std::size_t split = label.find('_'); split != std::string::npos && _object)
         G::eventBus->dispatchEvent(
             shell::AnimationEvent(label.substr(0, split), label.substr(split + 1), _object.lock()));

@@ -10,11 +10,14 @@ class WorldObject;
 
 namespace zanderly::views {
 
+class WorldObjectView;
+
 /// The animation view of one asset record of a world object. It keeps the record's `animation` at the resting one, and
-/// turns the labels that its clip reaches into game events.
+/// turns the labels that its clip reaches into game events. Its object's view reads the clip's anchors at each change
+/// of its animation.
 class AssetView final : public AnimationViewBase, public Pooled {
 public:
-    AssetView(world::WorldObject& object, Value assetData);
+    AssetView(world::WorldObject& object, Value assetData, WorldObjectView& owner);
 
     std::string getLayer() const;
     bool isVisible() const { return _assetData["properties"]["visible"].orElse(true).truthy(); }
@@ -29,10 +32,12 @@ public:
 
 private:
     void constructed() override;
-    void createClip(std::string_view clipName) override;
-    void handleLabel(const std::string& label);
+    void changed() override;
+    /// Makes a game event of a label with its name and its object's.
+    void labelReached(const std::string& label) override;
 
     Weak<world::WorldObject> _object;
+    Weak<WorldObjectView> _owner;
     Value _assetData;
     AssetParts::Parts _parts;
 };

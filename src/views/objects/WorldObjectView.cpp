@@ -70,9 +70,7 @@ void WorldObjectView::destroy() {
 }
 
 Ref<AssetView> WorldObjectView::createAssetView(const Value& record) {
-    Ref<AssetView> view = make<AssetView>(*_object, record);
-    view->animationChanged.add(this, &WorldObjectView::readAnchors);
-    return view;
+    return make<AssetView>(*_object, record, *this);
 }
 
 std::string WorldObjectView::groupKeyOf(const AssetView& view) const {

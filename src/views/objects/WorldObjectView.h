@@ -71,12 +71,14 @@ public:
     void addOutline();
     void removeOutline();
 
+    /// Takes the clip's anchors, at each change of the animation of one of its asset views.
+    void readAnchors(AnimationViewBase& view);
+
 private:
     Ref<AssetView> createAssetView(const Value& record);
     std::string groupKeyOf(const AssetView& view) const;
     AssetViewGroup& groupOf(const AssetView& view);
     void destroyGroups();
-    void readAnchors(AnimationViewBase& view);
 
     Weak<world::WorldObject> _object;
     std::vector<Ref<AssetView>> _assetViews;

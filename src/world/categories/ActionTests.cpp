@@ -139,18 +139,14 @@ void ActionTests::findAnswering(WorldObject& object) {
     }
 }
 
-ActionTests::Answer ActionTests::ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered,
-                                     const Question& question, const Asked& asked) {
-    // Bound as the interpreter binds it, so that the object holds what it would have held.
-    const Ref<script::Action> action = answering.getAction(question.key);
-    if (!action || !action->getDescriptor().goesUnheard(script::TargetObject::TYPE))
-        return Answer::AskTheInterpreter;
+ActionTests::Answer ActionTests::ask(WorldObject& object, script::IBehaviour& answering, script::Action& action,
+                                     const Offered& offered, const Asked& asked) {
     if (const Direct& direct = kDirect[*offered.direct]; direct.read)
         return direct.read(object, answering, asked.args) ? Answer::Yes : Answer::No;
     script::Stack& stack = _context->getDataStack();
     stack.clear();
     stack.pushAll(asked.args);
-    action->getDescriptor().getCallback()(*action, *_context);
+    action.getDescriptor().getCallback()(action, *_context);
     return stack.pop("satisfies").truthy() ? Answer::Yes : Answer::No;
 }
 
@@ -165,10 +161,15 @@ void ActionTests::answer(WorldObject& object, std::vector<Answer>& answers) {
         if (!answering.behaviour)
             continue;
         const Offered& offered = answering.offers->questions[bit];
-        for (const Asked& asked : _questions[bit].asked)
-            answers[asked.category] = offered.direct
-                                          ? ask(object, *answering.behaviour, offered, _questions[bit], asked)
-                                          : Answer::AskTheInterpreter;
+        const Question& question = _questions[bit];
+        // Bound as the interpreter binds it, so that the object holds what it would have held. No answer changes
+        // anything, so the action and whether anyone listens to it hold for each time the question is asked.
+        const Ref<script::Action> action =
+            offered.direct ? answering.behaviour->getAction(question.key) : Ref<script::Action>();
+        const bool unheard = action && action->getDescriptor().goesUnheard(script::TargetObject::TYPE);
+        for (const Asked& asked : question.asked)
+            answers[asked.category] =
+                unheard ? ask(object, *answering.behaviour, *action, offered, asked) : Answer::AskTheInterpreter;
     }
     // Holds nothing of the object beyond its indexing.
     std::ranges::fill(_answering, Answering{});

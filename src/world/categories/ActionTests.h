@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 namespace zanderly::script {
+class Action;
 class ActionDescriptor;
 class BehaviourDescriptor;
 class ExecutionContext;
@@ -64,7 +65,8 @@ private:
     const Offers& offersOf(const script::IBehaviour& behaviour);
     /// The behaviour whose action the interpreter would run for each question, or none.
     void findAnswering(WorldObject& object);
-    Answer ask(WorldObject& object, script::IBehaviour& answering, const Offered& offered, const Question& question,
+    /// One category's answer, from the question's unheard action that the behaviour has bound.
+    Answer ask(WorldObject& object, script::IBehaviour& answering, script::Action& action, const Offered& offered,
                const Asked& asked);
 
     std::vector<std::string> _categories;
