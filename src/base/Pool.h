@@ -15,8 +15,8 @@ void give(void* block, std::size_t size) noexcept;
 } // namespace pool
 
 /// A base that has a class's objects come from the pool, for the kinds that a village makes and frees by the thousand
-/// at every load: the views of its objects. Each thread keeps lists of its own. Sanitizer builds leave it to the
-/// allocator, which then still sees every use of a freed object.
+/// at every load: its objects' views, listeners and weak links. Each thread keeps lists of its own. Sanitizer builds
+/// leave it to the allocator, which then still sees every use of a freed object. Blocks are aligned as `new`'s are.
 class Pooled {
 public:
     static void* operator new(std::size_t size) { return pool::take(size); }
