@@ -4,6 +4,7 @@
 #include "economy/alerts/AlertNode.h"
 #include "economy/alerts/AlertsManager.h"
 #include "economy/daily/DailyRewardChain.h"
+#include "economy/drops/DropBehaviours.h"
 #include "economy/drops/DropManager.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/StoreId.h"
@@ -113,6 +114,16 @@ Ref<Owner> ownerOf(const gui::GUIContainer& element) {
 
 double stock(std::string_view property) {
     return G::property->getValue(property).orElse(0).toNumber();
+}
+
+/// What the player holds of a property, with what waits to be credited when its popup closes, such as the rewards of a
+/// level whose popup shows: those are the player's already, whenever that popup closes.
+double stockWithWaiting(std::string_view property) {
+    double waiting = 0;
+    for (const Ref<const economy::IDropBehaviour>& piece : G::dropMgr->delayedPieces())
+        if (piece->getType() == T::PROPERTIES && piece->getId() == property)
+            waiting += piece->getAmount();
+    return stock(property) + waiting;
 }
 
 /// What the shop hands over for a store product: pairs of a property and its amount.
@@ -346,7 +357,7 @@ void Monkey::answerStore() {
     const Value rewards = rewardsOf(question->product);
     std::map<std::string, double> before;
     for (const Value reward : rewards.items())
-        before[reward[0].toText()] += stock(reward[0].textOr());
+        before[reward[0].toText()] += stockWithWaiting(reward[0].textOr());
     std::int32_t levelBefore = G::property->getValue(shell::GameEnum::LEVEL).toInt32();
 
     // A purchase that closes the shop hands over the day of a bought daily chain that waited in it.
@@ -407,17 +418,14 @@ void Monkey::answerStore() {
         for (const Value reward : rewardsOfAlerts.items())
             if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
                 it->second += reward[1].toNumber();
-    // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards
-    // once the first of the level-up popups closes; until then they are still to come.
-    const bool levelRewardsWait = G::popwMgr->getCurrentPopupType() == ui::PopupEnum::LEVEL_UP_POPUP ||
-                                  G::popwMgr->isPopupQueued(ui::PopupEnum::LEVEL_UP_POPUP);
-    for (std::int32_t level = levelBefore;
-         !levelRewardsWait && level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
+    // A level reached meanwhile, by experience picked up or waiting for it as the game started, brings its rewards,
+    // counted as held while they wait for its popup to close.
+    for (std::int32_t level = levelBefore; level < G::property->getValue(shell::GameEnum::LEVEL).toInt32(); ++level)
         for (const Value reward : G::cnt->getData(T::LEVELS, std::to_string(level))["rewards"].items())
             if (const auto it = wanted.find(reward[0].toText()); it != wanted.end())
                 it->second += reward[1].toNumber();
     for (const auto& [property, amount] : wanted)
-        if (const double got = stock(property) - before[property]; got != amount)
+        if (const double got = stockWithWaiting(property) - before[property]; got != amount)
             faults.push_back(text::format("A purchase of {} {} brought {} {}, not {}", question->product, how, got,
                                           property, amount));
     if (waitingInTheStore() != 0)
