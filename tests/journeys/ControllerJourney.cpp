@@ -91,7 +91,7 @@ TEST_F(ControllerJourney, AStashedObjectTakesStorageUntilItIsPlacedAgain) {
     EXPECT_EQ(property("field", "bustle"), 0);
 
     restart();
-    EXPECT_FALSE(object("scarecrow")->view);
+    EXPECT_FALSE(object("scarecrow")->view());
     EXPECT_EQ(stored(), before + 1);
     EXPECT_EQ(G::stash->getObjectsFromType(G::stash->getObjectStashType(*object("scarecrow"))).size(), 1U);
 

@@ -63,7 +63,7 @@ TEST_F(IndicatorJourney, NeitherASecondBadgeNorAnEmptyDropLeavesOneBehind) {
 TEST_F(IndicatorJourney, OnlyAnOpaqueObjectGetsAnOutlineAndOnlyOne) {
     const vexlin::Node& node = *cabin->getNode();
     const int plain = node.numChildren();
-    views::WorldObjectView& view = views::WorldObjectView::of(*cabin->view);
+    views::WorldObjectView& view = views::WorldObjectView::of(*cabin->view());
     cabin->setAlpha(0.5);
     view.addOutline();
     EXPECT_EQ(node.numChildren(), plain);

@@ -77,8 +77,8 @@ TEST_P(PanelFrameScreens, ThePanelsNameStandsOnlyOverFadedNeighbours) {
         for (const double along : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
             const Point under = middle + Point{along * halfSpan, 0};
             for (const Ref<world::WorldObject>& neighbour : G::objects->all()) {
-                if (neighbour != target && neighbour->view &&
-                    views::WorldObjectView::of(*neighbour->view).hits(under)) {
+                if (neighbour != target && neighbour->view() &&
+                    views::WorldObjectView::of(*neighbour->view()).hits(under)) {
                     EXPECT_LT(neighbour->getNode()->alpha(), 1)
                         << neighbour->getData()["id"].toText() << " stands opaque behind the name of " << building;
                 }
@@ -117,12 +117,12 @@ TEST_P(PanelFrameScreens, WhatStandsInFrontWithinThePanelHasFadedToo) {
             // Only what stands on its tiles fades; a walker does not.
             const bool inFront = its.row + its.column > at.row + at.column && G::getTile(its.column, its.row) &&
                                  G::getTile(its.column, its.row)->collider() == other;
-            if (!inFront || !other->view || !other->getNode() || other->getNode()->alpha() < 1)
+            if (!inFront || !other->view() || !other->getNode() || other->getNode()->alpha() < 1)
                 continue;
             bool reaches = false;
             for (double y = panel.y; y < panel.y + panel.height && !reaches; y += kProbeStep) {
                 for (double x = panel.x; x < panel.x + panel.width && !reaches; x += kProbeStep)
-                    reaches = static_cast<bool>(views::WorldObjectView::of(*other->view).hits({x, y}));
+                    reaches = static_cast<bool>(views::WorldObjectView::of(*other->view()).hits({x, y}));
             }
             EXPECT_FALSE(reaches) << other->getData()["id"].toText() << " stands bright in front of " << chosen << ", "
                                   << its.row - at.row << " rows and " << its.column - at.column << " columns on";

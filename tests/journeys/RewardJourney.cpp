@@ -119,7 +119,7 @@ TEST_F(RewardJourney, WaitingRewardsFanOutBehindTheFirst) {
     start();
     const Ref<world::WorldObject> tree = object("apple_tree");
     const auto fan =
-        make<views::ImagesView>(views::WorldObjectView::of(*tree->view), views::ImagesView::Source::Collect);
+        make<views::ImagesView>(views::WorldObjectView::of(*tree->view()), views::ImagesView::Source::Collect);
     const auto placesOf = [&](std::size_t count) {
         tree->properties->setValue("collect_resources", Value::listOf(std::vector(count, Value::list({"wood", 1}))));
         fan->update();

@@ -588,7 +588,7 @@ TEST_F(TutorialStepJourney, AnObjectStepCentresOnItsTargetAgainOnceItsPictureHas
     record.set("uid", script::UId::newFree().getRaw());
     record.set("assets", json::decode(R"([{"id": "bakery", "animation": "idle", "properties": {}}])"));
     const Ref<world::WorldObject> unseen = world::WorldObject::createWorldObject(record);
-    ASSERT_FALSE(unseen->view->getClip()->clipData().isLoaded());
+    ASSERT_FALSE(unseen->view()->getClip()->clipData().isLoaded());
     const Point guessed = unseen->getIngameHudCameraPosition();
     // Asked once and by no chain, so that nothing but the step itself can centre the camera again.
     const Ref<quests::TutorialStep> step =
@@ -596,7 +596,7 @@ TEST_F(TutorialStepJourney, AnObjectStepCentresOnItsTargetAgainOnceItsPictureHas
         "type": ["initializers", "start", "productions", "sow_wheat"], "target": [], "locked": true})"));
     ASSERT_TRUE(step->isPossible());
     wait(3s);
-    ASSERT_TRUE(unseen->view->getClip()->clipData().isLoaded());
+    ASSERT_TRUE(unseen->view()->getClip()->clipData().isLoaded());
     const Point wanted = unseen->getIngameHudCameraPosition();
     ASSERT_GT(std::abs(wanted.y - guessed.y) + std::abs(wanted.x - guessed.x), 10) << "the picture moves the centre";
     const Point centre = G::camera->getCenterPosition();

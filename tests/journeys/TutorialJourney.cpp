@@ -704,8 +704,8 @@ TEST_P(TutorialLessonScreens, TheFirstHandPointsWhereTheFieldTakesTheTap) {
         const double angle = 2 * std::numbers::pi * step / kAroundTheTip;
         const Point at = step == kAroundTheTip ? tip : tip + Point{std::cos(angle), std::sin(angle)} * reach;
         for (const Ref<world::WorldObject>& other : G::objects->all()) {
-            EXPECT_TRUE(other->getData()["id"] == "field" || !other->view ||
-                        !views::WorldObjectView::of(*other->view).hits(at))
+            EXPECT_TRUE(other->getData()["id"] == "field" || !other->view() ||
+                        !views::WorldObjectView::of(*other->view()).hits(at))
                 << other->getData()["id"].toText() << " is under the finger at " << at.x << ", " << at.y;
         }
         EXPECT_FALSE(shown("first_harvest").checkLock(platform::TouchEvent(platform::TouchEvent::kTap, at)))

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "interaction/locks/LockManager.h"
+#include "sandbox/snapshot/Snapshot.h"
 #include "script/properties/PlayerProperties.h"
 #include "script/schedules/MacroManager.h"
 #include "script/schedules/Schedule.h"
@@ -12,6 +13,7 @@
 #include "views/effects/TapDust.h"
 #include "views/modifiers/MapListenerSim.h"
 #include "world/camera/Camera.h"
+#include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
@@ -132,6 +134,59 @@ TEST_F(VillageJourney, NoTwoSampleObjectsShareATile) {
         for (const Ref<world::Tile>& tile : mask.tiles())
             EXPECT_TRUE(tile->collider() == object) << object->getData()["id"] << tile->coords;
     }
+}
+
+/// Whether the object stands in the part of the world that the camera shows.
+bool inSight(const WorldObject& object) {
+    const Point at = object.getMapPosition() - G::camera->getCenterPosition();
+    return std::abs(at.x) <= G::camera->currentWidth() / 2 && std::abs(at.y) <= G::camera->currentHeight() / 2;
+}
+
+TEST_F(VillageJourney, ABuiltVillageMakesTheViewsInSightForItsFirstFrameAndTheOthersInTheFramesAfter) {
+    start("crowded");
+    const Value state = sandbox::snapshotPlayerState();
+    const auto rebuild = [&] {
+        G::gameMgr->destroyVillage();
+        frame();
+        G::gameMgr->initGame({state["objects"], state["available_expansions"], nullptr, nullptr});
+    };
+    rebuild();
+    const auto promised = [] {
+        std::vector<Ref<WorldObject>> waiting;
+        std::ranges::copy_if(G::objects->all(), std::back_inserter(waiting), &WorldObject::isViewPromised);
+        return waiting;
+    };
+    ASSERT_GT(promised().size(), 1000u) << "a crowded village shows a small part of itself";
+    // The categories know an object before its view is made.
+    EXPECT_TRUE(std::ranges::any_of(promised(), [](const Ref<WorldObject>& object) {
+        return !G::categories->getObjectCategories(*object).empty();
+    }));
+
+    frame();
+    std::vector<Ref<WorldObject>> waiting = promised();
+    ASSERT_FALSE(waiting.empty()) << "the first frame makes only what it may show";
+    for (const Ref<WorldObject>& object : G::objects->all()) {
+        if (object->positioning && inSight(*object)) {
+            EXPECT_TRUE(object->viewIfMade()) << object->toString() << " is in sight but not shown";
+        }
+    }
+    // A use makes a promised view at once.
+    EXPECT_TRUE(waiting.back()->getNode());
+    EXPECT_FALSE(waiting.back()->isViewPromised());
+
+    frame(12);
+    EXPECT_TRUE(promised().empty());
+    for (const Ref<WorldObject>& object : G::objects->all())
+        EXPECT_EQ(static_cast<bool>(object->viewIfMade()), static_cast<bool>(object->positioning));
+
+    // Torn down with its promises unkept, and built again.
+    rebuild();
+    G::gameMgr->destroyVillage();
+    frame(2);
+    rebuild();
+    frame(12);
+    EXPECT_TRUE(promised().empty());
+    EXPECT_GE(G::objects->all().size(), 2000u);
 }
 
 TEST_F(VillageJourney, AWaitSurvivesARestartUnderItsRingThenEndsAndReports) {

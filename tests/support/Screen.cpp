@@ -215,12 +215,12 @@ std::optional<Point> findPointOn(const GUIContainer& element) {
 
 std::optional<Point> findPointOn(const world::WorldObject& object) {
     // A stashed object stays in the village without a view.
-    if (!object.view)
+    if (!object.view())
         return std::nullopt;
     // From the top down, since whatever stands in front covers the foot first.
     constexpr double kStep = 6;
     const Point foot = world::TransformationUtil::worldToStage(object.getPosition());
-    const views::WorldObjectView& view = views::WorldObjectView::of(*object.view);
+    const views::WorldObjectView& view = views::WorldObjectView::of(*object.view());
     for (Point at{foot.x, 0}; at.y <= foot.y; at.y += kStep) {
         const Point inside = at + Point{0, kStep};
         const Ref<vexlin::Node> hit = view.hits(at) ? view.hits(inside) : nullptr;

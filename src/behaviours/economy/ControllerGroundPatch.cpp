@@ -51,7 +51,7 @@ void ControllerGroundPatch::destroy() {
 void ControllerGroundPatch::setPatchVisibility(bool visible, std::optional<Point> point) {
     _wantedVisibility = visible;
     removeEffect();
-    if (_owner->view && isPatchVisible() != visible)
+    if (_owner->view() && isPatchVisible() != visible)
         playEffect(point.value_or(_owner->getPosition()));
     else
         applyVisibility();

@@ -33,7 +33,7 @@ Result ControllerPopup::setData(const Value& data) {
     if (!data["immediate"].truthy())
         return Result::Ok;
     // An object that is being built from its record has no position yet.
-    if (_owner->view)
+    if (_owner->view())
         callCamera();
     else
         G::enterFrame.addOnce(this, &ControllerPopup::callCamera);
@@ -46,7 +46,7 @@ bool ControllerPopup::onClick(const platform::TouchEvent&) {
 }
 
 void ControllerPopup::callCamera() {
-    if (!_owner || !_owner->view)
+    if (!_owner || !_owner->view())
         return;
     // The popup opens even if a script drops the controller meanwhile, as long as the object stands.
     G::camera->animateToAndNotify(_owner->getPosition(), [self = Ref(this), object = _owner] {

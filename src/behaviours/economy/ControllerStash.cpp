@@ -5,6 +5,7 @@
 #include "shell/G.h"
 #include "shell/TimeManager.h"
 #include "views/objects/WorldObjectView.h"
+#include "world/categories/CategoryCache.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/Stash.h"
 #include "world/objects/WorldObject.h"
@@ -92,8 +93,9 @@ void ControllerStash::placeFromStash() {
     _owner->createBehaviours(Value::record({{"positioning", _positioning}}));
     _owner->initBehaviour(kPositioningSlot);
     // The view first: a new one forgets the changes so far, and this arrival is to be announced.
-    _owner->view = make<views::WorldObjectView>(*_owner);
-    _owner->view->init();
+    _owner->setView(make<views::WorldObjectView>(*_owner));
+    _owner->view()->init();
+    G::categories->addObject(*_owner);
     _owner->positioning->addToMap();
     _positioning = nullptr;
 }

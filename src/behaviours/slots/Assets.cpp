@@ -22,8 +22,8 @@ void Assets::init() {
 
 Value Assets::popAsset() {
     Value front = getData();
-    if (_assets.erase(0) && _owner && _owner->view)
-        views::WorldObjectView::of(*_owner->view).dropAsset();
+    if (_assets.erase(0) && _owner && _owner->view())
+        views::WorldObjectView::of(*_owner->view()).dropAsset();
     return front;
 }
 
@@ -31,8 +31,8 @@ void Assets::pushAsset(const Value& record) {
     if (!record.isRecord())
         return;
     _assets.insert(0, record.clone());
-    if (_owner && _owner->view)
-        views::WorldObjectView::of(*_owner->view).pushAsset(_assets[0]);
+    if (_owner && _owner->view())
+        views::WorldObjectView::of(*_owner->view()).pushAsset(_assets[0]);
 }
 
 namespace {

@@ -27,7 +27,7 @@ std::vector<Ref<WorldObjectView>> partnersOf(const world::WorldObject& object) {
     if (!macro)
         return partners;
     for (const Ref<script::ITarget>& member : macro->getMembers()) {
-        if (const auto other = member ? member->worldObject() : nullptr; other && other != &object && other->view)
+        if (const auto other = member ? member->worldObject() : nullptr; other && other != &object && other->view())
             partners.push_back(WorldObjectView::of(*other));
     }
     return partners;

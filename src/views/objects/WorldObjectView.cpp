@@ -7,7 +7,6 @@
 #include "views/indicators/ListenerView.h"
 #include "views/objects/AssetViewGroup.h"
 #include "views/objects/OutlineView.h"
-#include "world/categories/CategoryCache.h"
 #include "world/objects/WorldObject.h"
 #include "world/ownerships/OwnershipsManager.h"
 
@@ -36,7 +35,7 @@ const world::IObjectView::Registration kMaker(makeView);
 WorldObjectView::WorldObjectView(world::WorldObject& object) : _object(object) {}
 
 Ref<WorldObjectView> WorldObjectView::of(const world::WorldObject& object) {
-    return object.view ? &of(*object.view) : nullptr;
+    return object.view() ? &of(*object.view()) : nullptr;
 }
 
 void WorldObjectView::showListener(const Value& listenerId) {
@@ -57,11 +56,9 @@ void WorldObjectView::init() {
     reattach();
     _object->additionalViews.loadPendingViews(*this);
     _object->cleanDirty();
-    G::categories->addObject(*_object);
 }
 
 void WorldObjectView::destroy() {
-    G::categories->removeObject(*_object);
     removeOutline();
     destroyGroups();
     _object->additionalViews.destroyViews();

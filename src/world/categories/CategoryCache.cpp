@@ -112,7 +112,7 @@ script::Initializers CategoryCache::getPossibleActionsForObject(WorldObject& obj
 }
 
 void CategoryCache::addObject(WorldObject& object) {
-    if (!G::stateMgr->isInVisitMode() && object.view)
+    if (!G::stateMgr->isInVisitMode() && object.hasView())
         index(object);
 }
 

@@ -62,6 +62,7 @@ public:
 
     /// A new view of the object from the registered maker; none if there is none.
     static Ref<IObjectView> makeFor(WorldObject& object) { return _maker ? _maker(object) : nullptr; }
+    static bool canMake() { return _maker != nullptr; }
 
 private:
     static inline Maker _maker = nullptr;

@@ -10,12 +10,14 @@
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
+#include "world/categories/CategoryCache.h"
 #include "world/objects/IAssets.h"
 #include "world/objects/IObjectView.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/ObjectRemovalCache.h"
 #include "world/objects/WorldObjectManager.h"
 #include "world/objects/WorldObjectPersist.h"
+#include "world/village/VillageManager.h"
 
 namespace zanderly::world {
 
@@ -75,16 +77,41 @@ void WorldObject::enterMap() {
     if (!positioning)
         return;
     positioning->addToMap();
-    view = IObjectView::makeFor(*this);
-    if (view)
-        view->init();
+    if (G::village && G::village->promisesViews() && IObjectView::canMake()) {
+        _viewPromised = true;
+        G::village->promiseView(*this);
+    } else {
+        _view = IObjectView::makeFor(*this);
+        if (_view)
+            _view->init();
+    }
+    G::categories->addObject(*this);
+}
+
+const Ref<IObjectView>& WorldObject::view() const {
+    if (std::exchange(_viewPromised, false)) {
+        // As at the entry to the map: the view is the object's before it starts.
+        _view = IObjectView::makeFor(const_cast<WorldObject&>(*this));
+        if (_view)
+            _view->init();
+    }
+    return _view;
+}
+
+void WorldObject::setView(Ref<IObjectView> made) {
+    _viewPromised = false;
+    _view = std::move(made);
 }
 
 void WorldObject::destroyView() {
-    if (!view)
+    if (!hasView())
         return;
-    Ref(view)->destroy();
-    view = nullptr;
+    G::categories->removeObject(*this);
+    _viewPromised = false;
+    if (!_view)
+        return;
+    Ref(_view)->destroy();
+    _view = nullptr;
 }
 
 Ref<script::BaseObjectController> WorldObject::getController(std::string_view kind) const {
@@ -151,7 +178,7 @@ void WorldObject::sync() {
     const DirtySources dirty = std::exchange(_dirty, {});
     if (_persistence)
         _persistence->dispatch();
-    if (view && !dirty.empty())
+    if (hasView() && !dirty.empty())
         G::eventBus->dispatchEvent(
             shell::WorldObjectModifiedEvent(this, {.positioning = dirty.has(DirtySource::Positioning),
                                                    .controllers = dirty.has(DirtySource::Controllers),

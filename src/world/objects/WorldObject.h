@@ -71,8 +71,6 @@ public:
     // Only an object with a positioning is on the map and has a view.
     Ref<IPositioning> positioning;
     Ref<IAssets> assets;
-    /// Made by the views' registered maker as the object enters the map.
-    Ref<IObjectView> view;
     AdditionalViews additionalViews;
     /// The initialised behaviours, in the order in which they are asked for an action.
     std::vector<Ref<script::IBehaviour>> behaviours;
@@ -107,9 +105,19 @@ public:
     /// True from the moment the behaviours are gone. Targets on the object are empty from then on.
     bool isDestroyed() const { return _destroyed; }
 
-    /// Puts an object that has a positioning on the map, and gives it its view.
+    /// Puts an object that has a positioning on the map, and gives it its view. While the village is being built, an
+    /// object's view is only promised: it is made at its first use, or by the village in the frames that follow.
     void enterMap();
     void destroyView();
+    /// Made by the views' registered maker; a promised one is made now.
+    const Ref<IObjectView>& view() const;
+    /// The view if it has been made, without making a promised one.
+    IObjectView* viewIfMade() const { return _view.get(); }
+    /// Whether it has a view, made or promised: whether it is on the map as shown.
+    bool hasView() const { return _view || _viewPromised; }
+    bool isViewPromised() const { return _viewPromised; }
+    /// For a view made apart; it must still be initialised.
+    void setView(Ref<IObjectView> made);
 
     // Without a view, these answer nothing or zero, and do nothing.
     Ref<vexlin::Node> getNode() const override;
@@ -175,6 +183,9 @@ private:
 
     script::UId _uid;
     Value _data;
+    // Making a promised view changes nothing that the object shows to its callers, so even a const use may make it.
+    mutable Ref<IObjectView> _view;
+    mutable bool _viewPromised = false;
     std::array<Ref<script::IBehaviour>, kSlotCount> _slots;
     DirtySources _dirty;
     Ref<WorldObjectPersist> _persistence;

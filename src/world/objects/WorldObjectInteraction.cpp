@@ -40,8 +40,9 @@ constexpr double kBounceSeconds = 0.25;
 constexpr int kDeepestHolding = 8;
 
 Point ownPosition(const WorldObject& object) {
-    if (object.view)
-        return object.view->getPosition();
+    // A promised view has not been moved yet.
+    if (const IObjectView* view = object.viewIfMade())
+        return view->getPosition();
     return object.getMapPosition();
 }
 
@@ -58,11 +59,11 @@ Ref<platform::Animation> scaleTo(vexlin::Node& node, Size scale, double seconds,
 } // namespace
 
 Ref<vexlin::Node> WorldObject::getNode() const {
-    return view ? view->getNode() : nullptr;
+    return view() ? view()->getNode() : nullptr;
 }
 
 Ref<vexlin::Clip> WorldObject::getClip() const {
-    return view ? view->getClip() : nullptr;
+    return view() ? view()->getClip() : nullptr;
 }
 
 Point WorldObject::getPosition() const {
@@ -70,7 +71,7 @@ Point WorldObject::getPosition() const {
     Point inside;
     for (int depth = 0; depth < kDeepestHolding; ++depth) {
         const Ref<WorldObject> holder = G::ownerships->getHolder(*outermost);
-        if (!holder || !holder->view)
+        if (!holder || !holder->hasView())
             break;
         if (!G::ownerships->getIntercept(*outermost).isUndefined())
             inside = inside + ownPosition(*outermost);
@@ -80,11 +81,11 @@ Point WorldObject::getPosition() const {
 }
 
 int WorldObject::getGuiX() const {
-    return view ? view->getGuiX() : 0;
+    return view() ? view()->getGuiX() : 0;
 }
 
 int WorldObject::getGuiY() const {
-    return view ? view->getGuiY() : 0;
+    return view() ? view()->getGuiY() : 0;
 }
 
 double WorldObject::getHeight() const {
@@ -92,7 +93,7 @@ double WorldObject::getHeight() const {
 }
 
 std::vector<Ref<interaction::BaseComponent>> WorldObject::getComponents() const {
-    return view ? view->getComponents() : std::vector<Ref<interaction::BaseComponent>>{};
+    return view() ? view()->getComponents() : std::vector<Ref<interaction::BaseComponent>>{};
 }
 
 Point WorldObject::getMapPosition() const {
@@ -108,27 +109,28 @@ void WorldObject::moveOnMap(std::int32_t x, std::int32_t y) {
 }
 
 Point WorldObject::getIngameHudCameraPosition() const {
-    return view ? view->getIngameHudCameraPosition() : getPosition();
+    return view() ? view()->getIngameHudCameraPosition() : getPosition();
 }
 
 void WorldObject::playAnimation(std::string_view name, bool force, const Value& params) {
-    if (view)
-        view->playAnimation(name, force, params);
+    if (view())
+        view()->playAnimation(name, force, params);
 }
 
 void WorldObject::updateView() {
-    if (view)
-        view->updateView();
+    // A promised view is made from the object as it is then.
+    if (_view)
+        _view->updateView();
 }
 
 void WorldObject::setVisibility(bool visible) {
-    if (view)
-        view->setVisibility(visible);
+    if (view())
+        view()->setVisibility(visible);
 }
 
 void WorldObject::setAlpha(double alpha) {
-    if (view)
-        view->setAlpha(alpha);
+    if (view())
+        view()->setAlpha(alpha);
 }
 
 void WorldObject::animateSelection() {
@@ -143,8 +145,9 @@ void WorldObject::animateSelection() {
 
 WorldObjectViewId WorldObject::showAdditionalView(WorldObjectViewData request) {
     const WorldObjectViewId handle = additionalViews.request(std::move(request));
-    if (view)
-        additionalViews.loadPendingViews(*view);
+    // A promised view loads the waiting requests when it is made.
+    if (_view)
+        additionalViews.loadPendingViews(*_view);
     return handle;
 }
 
@@ -189,8 +192,8 @@ void WorldObject::onClick(const platform::TouchEvent& touch) {
         touch.isTouchPointCanceled = true;
         return;
     }
-    if (view && positioning && !positioning->getListeners().empty()) {
-        view->showListener(positioning->getListeners().front()->getId());
+    if (view() && positioning && !positioning->getListeners().empty()) {
+        view()->showListener(positioning->getListeners().front()->getId());
         touch.isTouchPointCanceled = true;
     }
 }

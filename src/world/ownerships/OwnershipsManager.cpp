@@ -35,7 +35,7 @@ std::vector<AnimationSpot> readSpots(const vexlin::Clip& clip) {
 std::vector<std::string> animationsAt(const AnimationSpot& spot, const WorldObject& child) {
     const bool keepsItsOwn = child.properties->getValue("animation_fixed").truthy();
     std::vector<std::string> names =
-        keepsItsOwn ? std::vector{child.getClip()->animationName()} : child.view->getAnimationsNames();
+        keepsItsOwn ? std::vector{child.getClip()->animationName()} : child.view()->getAnimationsNames();
     std::erase_if(names, [&](const std::string& name) {
         return !spot.canDisplayAnimation(keepsItsOwn ? AnimationSpot::FIXED : AnimationSpot::RANDOM, name);
     });
@@ -45,8 +45,8 @@ std::vector<std::string> animationsAt(const AnimationSpot& spot, const WorldObje
 void place(WorldObject& child, const WorldObject& owner, const AnimationSpot& spot) {
     const std::vector<std::string> names = animationsAt(spot, child);
     child.properties->setValue("name_text_id", owner.properties->getValue("name_text_id"));
-    child.view->reattach(owner.getNode());
-    child.view->setPosition(spot.getPosition());
+    child.view()->reattach(owner.getNode());
+    child.view()->setPosition(spot.getPosition());
     child.updateView();
     const int choice = RandomUtil::getRandomNumber(0, static_cast<int>(names.size()) - 1);
     const int startFrame = RandomUtil::getRandomNumber(0, child.getClip()->totalFrames() - 1);

@@ -60,7 +60,7 @@ bool ObjectPerformStep::isPossible() {
         return false;
     if (!game.anyPopupQueued() && _target) {
         // Where the panel would centre rests on the picture's size, unknown until its clip has loaded.
-        if (const Ref<vexlin::Clip> clip = _target->view ? _target->view->getClip() : nullptr)
+        if (const Ref<vexlin::Clip> clip = _target->view() ? _target->view()->getClip() : nullptr)
             clip->callAfterLoad(this, &ObjectPerformStep::onTargetLoaded);
         listenToTarget();
         centre();
@@ -163,10 +163,10 @@ std::optional<Point> ObjectPerformStep::getTargetPosition() const {
 bool ObjectPerformStep::checkLock(const platform::TouchEvent& touch) {
     if (context().anyPopupQueued() || touch.type() != platform::TouchEvent::kTap)
         return true;
-    if (!_target || _target->isDestroyed() || isActionLocked(*_target) || !_target->view)
+    if (!_target || _target->isDestroyed() || isActionLocked(*_target) || !_target->view())
         return true;
     const Ref<vexlin::Node> topmost = G::device->rootNode().getHitNode(touch.position.x, touch.position.y);
-    return !topmost || topmost != views::WorldObjectView::of(*_target->view).hits(touch.position);
+    return !topmost || topmost != views::WorldObjectView::of(*_target->view()).hits(touch.position);
 }
 
 void ObjectPerformStep::clean() {

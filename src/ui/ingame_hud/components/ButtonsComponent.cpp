@@ -188,12 +188,12 @@ private:
 
     void showOutline(bool shown) {
         const Ref<world::WorldObject> target = _descriptor->getTarget();
-        if (!target || !target->view)
+        if (!target || !target->view())
             return;
         if (shown)
-            views::WorldObjectView::of(*target->view).addOutline();
+            views::WorldObjectView::of(*target->view()).addOutline();
         else
-            views::WorldObjectView::of(*target->view).removeOutline();
+            views::WorldObjectView::of(*target->view()).removeOutline();
     }
 
     script::Initializers _initializers;

@@ -63,7 +63,7 @@ public:
         platform::tween(*_upgraded.node, kPulseSeconds).alpha(kPulseAlpha).ease(platform::Ease::sineIn()).yoyo();
         _objectNode->setVisible(false);
         _tiles->setupGrid(world::ObjectMask(_upgradeMask), "tile_border", "single");
-        _tiles->attachAtNode(*_objectNode, _object->view->getClip());
+        _tiles->attachAtNode(*_objectNode, _object->view()->getClip());
     }
 
     void remove() {
