@@ -30,6 +30,9 @@ void ComponentIndex::constructed() {
 void ComponentIndex::add(BaseComponent& component) {
     component._serial = ++_lastSerial;
     _entries[component._serial].component = component;
+    // One that comes after the village's first look, as with a view made in a later frame, looks in the next frame.
+    _added.insert(component._serial);
+    G::enterFrame.addOnce(this, &ComponentIndex::updateAdded);
 
     // A reload ends these subscriptions, but it also makes every component anew.
     shell::EventBus& bus = *G::eventBus;
@@ -131,6 +134,7 @@ void ComponentIndex::onPavementsModified(const PavementsModifiedEvent& event) {
 }
 
 void ComponentIndex::updateAll() {
+    _added.clear();
     Serials all;
     for (const auto& [serial, entry] : _entries)
         all.insert(all.end(), serial);
@@ -139,6 +143,10 @@ void ComponentIndex::updateAll() {
 
 void ComponentIndex::updateDisturbed() {
     update(std::exchange(_disturbed, {}), BaseComponent::OBJECT_COMPONENT);
+}
+
+void ComponentIndex::updateAdded() {
+    update(std::exchange(_added, {}), std::nullopt);
 }
 
 } // namespace zanderly::interaction

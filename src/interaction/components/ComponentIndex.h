@@ -53,12 +53,15 @@ private:
     void onPavementsModified(const PavementsModifiedEvent& event);
     void updateAll();
     void updateDisturbed();
+    void updateAdded();
 
     std::map<std::uint64_t, Entry> _entries;
     std::uint64_t _lastSerial = 0;
     /// By the number of a tile.
     std::unordered_map<int, Serials> _watchers;
     Serials _disturbed;
+    /// Added since all last looked.
+    Serials _added;
 };
 
 } // namespace zanderly::interaction

@@ -64,6 +64,7 @@ void AdditionalViews::updateShown() const {
 }
 
 void AdditionalViews::destroyViews() {
+    _pending.clear();
     for (const Entry& entry : std::exchange(_views, {}))
         entry.view->destroy();
 }

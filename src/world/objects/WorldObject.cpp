@@ -80,6 +80,8 @@ void WorldObject::enterMap() {
     if (G::village && G::village->promisesViews() && IObjectView::canMake()) {
         _viewPromised = true;
         G::village->promiseView(*this);
+        // As a view made now would: what changed before the entry is not news.
+        cleanDirty();
     } else {
         _view = IObjectView::makeFor(*this);
         if (_view)
@@ -90,10 +92,14 @@ void WorldObject::enterMap() {
 
 const Ref<IObjectView>& WorldObject::view() const {
     if (std::exchange(_viewPromised, false)) {
-        // As at the entry to the map: the view is the object's before it starts.
-        _view = IObjectView::makeFor(const_cast<WorldObject&>(*this));
+        WorldObject& self = const_cast<WorldObject&>(*this);
+        // As at the entry to the map, the view is the object's before it starts; but the changes since then are still
+        // to be announced.
+        const DirtySources changed = _dirty;
+        _view = IObjectView::makeFor(self);
         if (_view)
             _view->init();
+        self._dirty = changed;
     }
     return _view;
 }
@@ -107,7 +113,11 @@ void WorldObject::destroyView() {
     if (!hasView())
         return;
     G::categories->removeObject(*this);
-    _viewPromised = false;
+    if (std::exchange(_viewPromised, false)) {
+        // What waited for the view goes with it, as it would have gone with a view made.
+        additionalViews.destroyViews();
+        return;
+    }
     if (!_view)
         return;
     Ref(_view)->destroy();

@@ -118,9 +118,14 @@ void WorldObject::playAnimation(std::string_view name, bool force, const Value& 
 }
 
 void WorldObject::updateView() {
-    // A promised view is made from the object as it is then.
-    if (_view)
+    if (_view) {
         _view->updateView();
+        return;
+    }
+    // A promised view is made from the object as it is then; what it holds may have made its own.
+    if (_viewPromised)
+        for (const Ref<WorldObject>& child : G::ownerships->getChildren(_uid))
+            child->updateView();
 }
 
 void WorldObject::setVisibility(bool visible) {
