@@ -176,8 +176,9 @@ TEST_F(VillageJourney, ABuiltVillageMakesTheViewsInSightForItsFirstFrameAndTheOt
 
     frame(12);
     EXPECT_TRUE(promised().empty());
-    for (const Ref<WorldObject>& object : G::objects->all())
+    for (const Ref<WorldObject>& object : G::objects->all()) {
         EXPECT_EQ(static_cast<bool>(object->viewIfMade()), static_cast<bool>(object->positioning));
+    }
 
     // Torn down with its promises unkept, and built again.
     rebuild();

@@ -3,6 +3,7 @@
 #include "interaction/components/ComponentEvents.h"
 #include "interaction/components/Pavement.h"
 #include "interaction/placement/Placeable.h"
+#include "platform/Loop.h"
 #include "shell/EventBus.h"
 #include "shell/G.h"
 #include "shell/events/WorldEvents.h"
@@ -15,6 +16,9 @@ namespace zanderly::interaction {
 namespace {
 
 using shell::WorldObjectModifiedEvent;
+
+/// Above the layers' drawing at the end of a frame.
+constexpr std::int32_t kBeforeTheDrawing = 1;
 
 int numberOf(world::TileCoords tile) {
     return tile.column * world::kMapRows + tile.row;
@@ -30,9 +34,10 @@ void ComponentIndex::constructed() {
 void ComponentIndex::add(BaseComponent& component) {
     component._serial = ++_lastSerial;
     _entries[component._serial].component = component;
-    // One that comes after the village's first look, as with a view made in a later frame, looks in the next frame.
+    // One that comes after the village's first look, as with a view made in a later frame, looks before the frame is
+    // drawn, unless something has had it look already.
     _added.insert(component._serial);
-    G::enterFrame.addOnce(this, &ComponentIndex::updateAdded);
+    platform::loop().frameExit.addOnce(this, &ComponentIndex::updateAdded, kBeforeTheDrawing);
 
     // A reload ends these subscriptions, but it also makes every component anew.
     shell::EventBus& bus = *G::eventBus;
@@ -98,8 +103,10 @@ void ComponentIndex::update(const Serials& serials, std::optional<BaseComponent:
     for (const std::uint64_t serial : serials) {
         const auto found = _entries.find(serial);
         const Ref<BaseComponent> component = found == _entries.end() ? nullptr : found->second.component.lock();
-        if (component && component->getKind() == onlyKind.value_or(component->getKind()))
+        if (component && component->getKind() == onlyKind.value_or(component->getKind())) {
+            _added.erase(serial);
             component->update();
+        }
     }
 }
 
