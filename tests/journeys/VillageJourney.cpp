@@ -15,6 +15,7 @@
 #include "world/camera/Camera.h"
 #include "world/categories/CategoryCache.h"
 #include "world/expansions/ExpansionManager.h"
+#include "world/objects/IAssets.h"
 #include "world/objects/IPositioning.h"
 #include "world/objects/WorldObject.h"
 #include "world/objects/WorldObjectManager.h"
@@ -161,6 +162,18 @@ TEST_F(VillageJourney, ABuiltVillageMakesTheViewsInSightForItsFirstFrameAndTheOt
     EXPECT_TRUE(std::ranges::any_of(promised(), [](const Ref<WorldObject>& object) {
         return !G::categories->getObjectCategories(*object).empty();
     }));
+
+    // Pictures that change before the view is made show once it is: one pushed, then the front one dropped twice.
+    const std::vector<Ref<WorldObject>> unmade = promised();
+    const auto pictured = std::ranges::find_if(
+        unmade, [](const Ref<WorldObject>& object) { return object->assets && object->assets->all().size() == 1; });
+    ASSERT_NE(pictured, unmade.end());
+    const Ref<WorldObject> changed = *pictured;
+    changed->assets->pushAsset(json::decode(R"({"id": "oak", "animation": "idle"})"));
+    changed->assets->pushAsset(json::decode(R"({"id": "oak", "animation": "idle"})"));
+    changed->assets->popAsset();
+    EXPECT_EQ(changed->assets->all().size(), 2u);
+    EXPECT_EQ(changed->getNode()->renderables().size(), 2u);
 
     frame();
     std::vector<Ref<WorldObject>> waiting = promised();

@@ -22,8 +22,9 @@ void Assets::init() {
 
 Value Assets::popAsset() {
     Value front = getData();
-    if (_assets.erase(0) && _owner && _owner->view())
-        views::WorldObjectView::of(*_owner->view()).dropAsset();
+    // A view still to be made shows the list as it stands when it is made.
+    if (_assets.erase(0) && _owner && _owner->viewIfMade())
+        views::WorldObjectView::of(*_owner->viewIfMade()).dropAsset();
     return front;
 }
 
@@ -31,8 +32,8 @@ void Assets::pushAsset(const Value& record) {
     if (!record.isRecord())
         return;
     _assets.insert(0, record.clone());
-    if (_owner && _owner->view())
-        views::WorldObjectView::of(*_owner->view()).pushAsset(_assets[0]);
+    if (_owner && _owner->viewIfMade())
+        views::WorldObjectView::of(*_owner->viewIfMade()).pushAsset(_assets[0]);
 }
 
 namespace {
