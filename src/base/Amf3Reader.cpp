@@ -50,23 +50,31 @@ public:
 
     ByteView rest() const { return _rest; }
 
-    /// Scalars, most of a document, are read in line; lists and records by a call.
-    [[gnu::always_inline]] Value read() {
-        addWeight(1);
-        const auto marker = static_cast<Marker>(readByte());
-        switch (marker) {
-        case Marker::Undefined: return {};
-        case Marker::Null: return nullptr;
-        case Marker::False: return false;
-        case Marker::True: return true;
-        case Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
-        case Marker::Double: return readDouble();
-        case Marker::String: return readText().value;
-        default: return readShared(marker);
-        }
+    Value read() {
+        Value value;
+        readInto(value);
+        return value;
     }
 
 private:
+    /// Reads a value into an undefined slot of the document. Lists and records are made in the slot itself, with no
+    /// value handed back and moved in, which cost a store, a load and a test at each of them. Scalars, most of a
+    /// document, are read in line; lists and records by a call.
+    [[gnu::always_inline]] void readInto(Value& slot) {
+        addWeight(1);
+        const auto marker = static_cast<Marker>(readByte());
+        switch (marker) {
+        case Marker::Undefined: return;
+        case Marker::Null: return Value::Builder::put(slot, nullptr);
+        case Marker::False: return Value::Builder::put(slot, false);
+        case Marker::True: return Value::Builder::put(slot, true);
+        case Marker::Integer: return Value::Builder::put(slot, static_cast<std::int32_t>(readU29() << 3) >> 3);
+        case Marker::Double: return Value::Builder::put(slot, readDouble());
+        case Marker::String: return Value::Builder::putTextOfThis(slot, readText().value);
+        default: return readShared(marker, slot);
+        }
+    }
+
     struct Text {
         Value value;
         std::size_t length;
@@ -179,30 +187,28 @@ private:
 
     const Text& readNewText(std::size_t length) { return _texts.emplace_back(Text{readCharacters(length), length}); }
 
-    [[gnu::noinline]] Value readShared(Marker marker) {
+    [[gnu::noinline]] void readShared(Marker marker, Value& slot) {
         if (marker > Marker::Dictionary)
             fail("an unknown kind of value");
         const std::uint32_t header = readU29();
         if (!(header & kInlineValue))
-            return follow(header >> 1);
-        return _keepsTable ? readIntoTable(marker, header) : readNested(marker, header);
+            return _builder.fill(slot, follow(header >> 1));
+        return _keepsTable ? readIntoTable(marker, header, slot) : readNested(marker, header, slot);
     }
 
-    Value readNested(Marker marker, std::uint32_t header) {
+    void readNested(Marker marker, std::uint32_t header, Value& slot) {
         reachDepth(++_depth);
-        Value value = readBody(marker, header);
+        readBody(marker, header, slot);
         --_depth;
-        return value;
     }
 
-    Value readIntoTable(Marker marker, std::uint32_t header) {
+    void readIntoTable(Marker marker, std::uint32_t header, Value& slot) {
         Shared& entry = _shared.emplace_back();
         const std::size_t weightBefore = _weight;
         const std::size_t deepestBefore = std::exchange(_deepest, 0);
-        Value value = readNested(marker, header);
-        entry = {value, _weight - weightBefore, _deepest - _depth};
+        readNested(marker, header, slot);
+        entry = {slot, _weight - weightBefore, _deepest - _depth};
         reachDepth(deepestBefore);
-        return value;
     }
 
     Value follow(std::size_t slot) {
@@ -218,17 +224,17 @@ private:
         return shared.value;
     }
 
-    Value readBody(Marker marker, std::uint32_t header) {
+    void readBody(Marker marker, std::uint32_t header, Value& slot) {
         const std::size_t count = header >> 1;
         switch (marker) {
-        case Marker::Object: return readObject(readTraits(header));
-        case Marker::Array: return readArray(count);
-        case Marker::Date: return readDouble();
+        case Marker::Object: return readObject(readTraits(header), slot);
+        case Marker::Array: return readArray(count, slot);
+        case Marker::Date: return Value::Builder::put(slot, readDouble());
         case Marker::Xml:
-        case Marker::XmlDocument: return readCharacters(count);
-        case Marker::ByteArray: return readBytes(count);
-        case Marker::Dictionary: return readDictionary(count);
-        default: return readVector(marker, count);
+        case Marker::XmlDocument: return Value::Builder::put(slot, readCharacters(count));
+        case Marker::ByteArray: return _builder.fill(slot, readBytes(count));
+        case Marker::Dictionary: return Value::Builder::put(slot, readDictionary(count));
+        default: return readVector(marker, count, slot);
         }
     }
 
@@ -238,31 +244,33 @@ private:
         return Value(Bytes(bytes.begin(), bytes.end()));
     }
 
+    /// `readItem` fills the undefined slot that it is given.
     template <class ReadItem>
-    Value readList(std::size_t count, ReadItem readItem) {
+    void readList(std::size_t count, Value& slot, ReadItem readItem) {
         // A count is only a claim, but every item takes a byte at least: a list that claims more than the bytes left is
         // cut short, and any other is made with its room at once and filled in place.
         if (count > _rest.size())
             fail("the document is cut short");
-        Value list;
-        const Value::Builder::Open open = _builder.openList(list, static_cast<std::uint32_t>(count));
+        const Value::Builder::Open open = _builder.openList(slot, static_cast<std::uint32_t>(count));
         for (std::size_t i = 0; i < count; ++i)
-            _builder.fill(Value::Builder::nextItem(open), readItem());
-        return list;
+            readItem(Value::Builder::nextItem(open));
     }
 
-    Value readVector(Marker marker, std::size_t count) {
+    void readVector(Marker marker, std::size_t count, Value& slot) {
         readByte(); // Whether its length is fixed.
         if (marker == Marker::ObjectVector) {
             readText(); // The class of its items.
-            return readList(count, [this] { return read(); });
+            return readList(count, slot, [this](Value& item) { readInto(item); });
         }
         addWeight(count);
         if (marker == Marker::DoubleVector)
-            return readList(count, [this] { return readDouble(); });
+            return readList(count, slot, [this](Value& item) { Value::Builder::put(item, readDouble()); });
         if (marker == Marker::UintVector)
-            return readList(count, [this] { return readBigEndian<std::uint32_t>(); });
-        return readList(count, [this] { return static_cast<std::int32_t>(readBigEndian<std::uint32_t>()); });
+            return readList(count, slot,
+                            [this](Value& item) { Value::Builder::put(item, readBigEndian<std::uint32_t>()); });
+        return readList(count, slot, [this](Value& item) {
+            Value::Builder::put(item, static_cast<std::int32_t>(readBigEndian<std::uint32_t>()));
+        });
     }
 
     void readField(Value key) {
@@ -283,14 +291,14 @@ private:
         return record;
     }
 
-    Value readArray(std::size_t count) {
+    void readArray(std::size_t count, Value& slot) {
         const std::size_t first = _pending.size();
         readNamedFields();
         if (_pending.size() == first)
-            return readList(count, [this] { return read(); });
+            return readList(count, slot, [this](Value& item) { readInto(item); });
         for (std::size_t position = 0; position < count; ++position)
             readField(position);
-        return takeRecord(first);
+        Value::Builder::put(slot, takeRecord(first));
     }
 
     Value readDictionary(std::size_t count) {
@@ -317,26 +325,25 @@ private:
 
     /// Objects of one class mostly have as many fields as the one before, so they are read in place into a record
     /// with that much room. Where one has more, its fields go on among the pending ones and make a record of their own.
-    Value readObject(Traits& traits) {
+    void readObject(Traits& traits, Value& record) {
         // Objects read meanwhile may add shapes of their own depth: this one's is looked up again after them.
         const std::size_t depth = _depth;
         if (traits.shapes.size() <= depth)
             traits.shapes.resize(depth + 1);
-        Value record;
         const Value::Builder::Open open = _builder.openRecord(record, static_cast<std::uint32_t>(traits.names.size()) +
                                                                           traits.shapes[depth].dynamicCount);
         const std::size_t first = _pending.size();
         bool spilled = false;
-        const auto readOne = [&](Value key) {
+        const auto readOne = [&](const Value& key) {
             if (!spilled && Value::Builder::isFull(open)) {
                 for (Field& field : Value::Builder::fieldsOf(open))
                     _pending.push_back(std::move(field));
                 spilled = true;
             }
             if (spilled)
-                readField(std::move(key));
+                readField(key);
             else
-                readFieldInto(open, std::move(key));
+                readFieldInto(open, key);
         };
         for (const Text& name : traits.names) {
             addWeight(name.length);
@@ -354,13 +361,12 @@ private:
             Value::Builder::finishLike(record, traits.shapes[depth].keys);
         if (traits.className.length > 0)
             Value::Builder::setClassName(record, traits.className.value);
-        return record;
     }
 
-    void readFieldInto(Value::Builder::Open record, Value key) {
+    void readFieldInto(Value::Builder::Open record, const Value& key) {
         Field& field = Value::Builder::nextField(record);
-        Value::Builder::put(field.key, std::move(key));
-        _builder.fill(field.value, read());
+        Value::Builder::putTextOfThis(field.key, key);
+        readInto(field.value);
     }
 
     const Text _emptyText{"", 0};

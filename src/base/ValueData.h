@@ -332,6 +332,14 @@ public:
         value._head.word = 0;
         value._tail = 0;
     }
+    /// Fills an undefined slot with a text that this builder made: its document is not yet whole, so another holder
+    /// is only counted, with no look at the document.
+    static void putTextOfThis(Value& slot, const Value& text) {
+        slot._head = text._head;
+        slot._tail = text._tail;
+        if (text.isCounted())
+            ++text._head.shared->holders;
+    }
     void putText(Value& slot, std::string_view characters) {
         if (characters.size() <= kInlineCapacity)
             slot.setInlineText(characters);
@@ -415,9 +423,10 @@ private:
     static constexpr std::size_t kRedZone = 0;
 #endif
 
-    /// What lies outside the document's chunks cannot go with them.
+    /// What lies outside the document's chunks cannot go with them. Before the first block there are none: what fills
+    /// the root then is all there is.
     void noteForeign(const Value& member) {
-        if (member.isBytes() || member.isHandle())
+        if ((member.isBytes() || member.isHandle()) && _document)
             _document->mayGoWhole = false;
     }
 

@@ -214,6 +214,7 @@ TEST(Amf3Test, RoundTripsSharingAliasesAndBytes) {
     EXPECT_TRUE(deepEquals(read, root)) << read;
     EXPECT_EQ(read["points"][0], read["points"][1]);
     EXPECT_EQ(read["points"][2].className(), "Point");
+    EXPECT_TRUE(deepEquals(amf3::decode(hex("0c 05 00 ff")), Value(hex("00 ff"))));
     for (std::size_t size = 0; size < encoded.size(); ++size)
         EXPECT_THROW(amf3::decode(ByteView(encoded).first(size)), DecodeError) << size;
 }
