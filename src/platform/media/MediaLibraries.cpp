@@ -15,6 +15,13 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define ZANDERLY_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
+
 #pragma GCC visibility push(hidden)
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,6 +66,11 @@ public:
 
 private:
     void load() {
+#ifdef ZANDERLY_LEAK_CHECKED
+        // What the libraries and those they pull in allocate as they load stays theirs until the process ends, and
+        // one of them keeps it where the leak checker cannot follow when the process ends while they still load.
+        const __lsan::ScopedDisabler theirsForGood;
+#endif
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
             if (!_handles[i])
                 _handles[i] = dlopen(kFiles[i], RTLD_LAZY | RTLD_LOCAL);
